@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "skin/builder/JsonText.h"
 #include "skin/builder/Packer.h"
 
 namespace skin {
@@ -128,10 +129,7 @@ BitmapFont renderBitmapFont(const FontRecipe& font, const std::string& textureNa
       glyph.append(value);
     table[std::to_string(points[i])] = glyph;
   }
-  Json::StreamWriterBuilder writer;
-  writer["indentation"] = "";
-  writer["emitUTF8"] = true;
-  return {std::move(atlas.texture), Json::writeString(writer, description)};
+  return {std::move(atlas.texture), compactJson(description)};
 }
 
 }  // namespace skin

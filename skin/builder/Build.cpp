@@ -11,6 +11,7 @@
 
 #include "skin/builder/BitmapFont.h"
 #include "skin/builder/Icons.h"
+#include "skin/builder/JsonText.h"
 #include "skin/builder/Layout.h"
 #include "skin/builder/Motion.h"
 #include "skin/builder/Packer.h"
@@ -50,7 +51,7 @@ bool upToDate(const fs::path& out, const Output& output) {
   }
   for (const std::string& target : output.targets) {
     auto time = fs::last_write_time(out / target, error);
-    if (error || time <= newestInput) return false;
+    if (error || time < newestInput) return false;  // equal counts as built: file times are coarse
   }
   return true;
 }
@@ -269,10 +270,7 @@ class Builder {
       frame["w"] = at.width;
       frame["h"] = at.height;
     }
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    return Json::writeString(writer, document);
+    return compactJson(document);
   }
 
   void addFont(const FontRecipe& font) {

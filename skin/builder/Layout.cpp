@@ -5,6 +5,7 @@
 #include <set>
 
 #include "skin/builder/Expression.h"
+#include "skin/builder/JsonText.h"
 
 namespace skin {
 
@@ -36,6 +37,7 @@ const std::set<std::string> kPictureMembers{"image",    "normal", "pressed", "di
 Json::Value parseJson(const Line& line, const std::string& text) {
   Json::CharReaderBuilder builder;
   builder["allowComments"] = false;
+  builder["failIfExtra"] = true;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value value;
   std::string errors;
@@ -72,9 +74,7 @@ Scope parameters(const Line& line, const std::vector<Word>& words, size_t from) 
 
 std::string textOf(const Json::Value& value) {
   if (value.isString()) return value.asString();
-  Json::StreamWriterBuilder writer;
-  writer["indentation"] = "";
-  return Json::writeString(writer, value);
+  return compactJson(value);
 }
 
 }  // namespace
@@ -200,10 +200,7 @@ std::vector<CompiledLayout> Layouts::compile(const PictureCheck& pictureExists) 
     document["size"].append(width);
     document["size"].append(height);
     document["root"] = widget(layout.root, Scope{}, 0);
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    result.json = Json::writeString(writer, document);
+    result.json = compactJson(document);
     results.push_back(std::move(result));
   }
   return results;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "skin/builder/Expression.h"
+#include "skin/builder/JsonText.h"
 
 namespace skin {
 
@@ -30,8 +31,8 @@ std::vector<std::string> list(const std::string& text) {
 
 Json::Value pair(double a, double b) {
   Json::Value value(Json::arrayValue);
-  value.append(a);
-  value.append(b);
+  value.append(jsonNumber(a));
+  value.append(jsonNumber(b));
   return value;
 }
 
@@ -67,12 +68,12 @@ Json::Value presetTrack(const Line& line, const std::string& preset, int frames,
     }
   } else if (preset == "shine") {
     Json::Value start = key(0), middle = key(half), end = key(frames);
-    start["x"] = -amount;
+    start["x"] = jsonNumber(-amount);
     start["opacity"] = 0;
     start["ease"] = "sineOut";
     middle["opacity"] = 255;
     middle["ease"] = "sineIn";
-    end["x"] = amount;
+    end["x"] = jsonNumber(amount);
     end["opacity"] = 0;
     track.append(start);
     track.append(middle);
@@ -167,7 +168,7 @@ CompiledMotion compileMotion(const std::filesystem::path& file, const std::strin
           if (!bones.count(word.value)) line.fail("parent '" + word.value + "' is not a bone listed before");
           bone["parent"] = word.value;
         } else if (word.key == "x" || word.key == "y" || word.key == "z") {
-          bone[word.key] = number(line, word);
+          bone[word.key] = jsonNumber(number(line, word));
         } else {
           line.fail("bone has no setting '" + word.key + "'");
         }
@@ -228,7 +229,7 @@ CompiledMotion compileMotion(const std::filesystem::path& file, const std::strin
       for (size_t w = 3; w < words.size(); ++w) {
         const Word& word = words[w];
         if (word.key == "x" || word.key == "y" || word.key == "rotation" || word.key == "opacity") {
-          value[word.key] = number(line, word);
+          value[word.key] = jsonNumber(number(line, word));
         } else if (word.key == "scale") {
           double s = number(line, word);
           value["scale"] = pair(s, s);
@@ -253,10 +254,7 @@ CompiledMotion compileMotion(const std::filesystem::path& file, const std::strin
     }
   }
   if (!document.isMember("armatures")) lines[0].fail("no armature in this file");
-  Json::StreamWriterBuilder writer;
-  writer["indentation"] = "";
-  writer["emitUTF8"] = true;
-  result.json = Json::writeString(writer, document);
+  result.json = compactJson(document);
   return result;
 }
 
