@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   std::error_code error;
-  options.tool = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) options.tool = argv[0];
+  options.program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) options.program = argv[0];
   if (verbose) options.log = &std::cout;
 
   auto start = std::chrono::steady_clock::now();

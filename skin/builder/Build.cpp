@@ -181,7 +181,7 @@ class Builder {
     const Template* tpl = templates_.find(recipe.templateName);
     std::vector<fs::path> inputs = tpl->inputs;
     inputs.push_back(options_.skin / recipe.origin.file);
-    inputs.push_back(options_.tool);
+    inputs.push_back(options_.program);
     if (tpl->usesIcons) inputs.push_back(options_.icons);
     return inputs;
   }
@@ -278,7 +278,7 @@ class Builder {
     claim(font.path, font.origin);
     claim(texture, font.origin);
     outputs_.push_back({{font.path, texture},
-                        {options_.skin / font.origin.file, options_.tool},
+                        {options_.skin / font.origin.file, options_.program},
                         [this, &font, texture] {
                           BitmapFont built = renderBitmapFont(font, fileName(texture));
                           writeFileAtomically(options_.out / texture, encodePng(built.texture));
@@ -292,14 +292,14 @@ class Builder {
     const CueRecipe& cue = recipes_.cues.at(sound.cue);
     outputs_.push_back(
         {{sound.path},
-         {options_.skin / sound.origin.file, options_.skin / cue.origin.file, options_.tool},
+         {options_.skin / sound.origin.file, options_.skin / cue.origin.file, options_.program},
          [this, &sound, &cue] { writeFileAtomically(options_.out / sound.path, encodeMp3(synthesise(cue))); },
          where(sound.origin)});
   }
 
   void addText(const std::string& path, std::string text, std::vector<fs::path> inputs, const Line& origin) {
     claim(path, origin);
-    inputs.push_back(options_.tool);
+    inputs.push_back(options_.program);
     outputs_.push_back({{path},
                         inputs,
                         [this, path, text = std::move(text)] { writeFileAtomically(options_.out / path, text); },

@@ -8,10 +8,10 @@
 namespace skin {
 
 struct BuildOptions {
-  std::filesystem::path skin;   // the sources: one folder per area
-  std::filesystem::path out;    // the resource root
-  std::filesystem::path icons;  // the icon set's JSON
-  std::filesystem::path tool;   // the builder itself: a newer builder rebuilds everything
+  std::filesystem::path skin;     // the sources: one folder per area
+  std::filesystem::path out;      // the resource root
+  std::filesystem::path icons;    // the icon set's JSON
+  std::filesystem::path program;  // the builder itself: a newer builder rebuilds everything
   unsigned jobs = 4;
   bool force = false;
   std::ostream* log = nullptr;  // one line per file written, when set

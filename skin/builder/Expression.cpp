@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 
 namespace skin {
@@ -207,16 +208,17 @@ std::string applyFormat(const std::string& value, const std::string& format) {
   double number = 0;
   if (!readNumber(value, number))
     throw std::runtime_error("format '" + format + "' needs a number, got '" + value + "'");
+  // Only a flag, a width, a precision and a kind reach printf, so a recipe cannot smuggle in a conversion of its own.
+  static const std::regex allowed(R"([-0]?[0-9]{0,2}(\.[0-9]{1,2})?[xXdf])");
+  if (!std::regex_match(format, allowed)) throw std::runtime_error("unknown format '" + format + "'");
   char kind = format.back();
-  std::string spec = "%" + format;
-  char text[64];
-  if (kind == 'x' || kind == 'X' || kind == 'd') {
-    spec.insert(spec.size() - 1, "ll");
-    std::snprintf(text, sizeof text, spec.c_str(), static_cast<long long>(std::llround(number)));
-  } else if (kind == 'f') {
-    std::snprintf(text, sizeof text, spec.c_str(), number);
+  std::string pattern = "%" + format;
+  char text[160];
+  if (kind == 'f') {
+    std::snprintf(text, sizeof text, pattern.c_str(), number);
   } else {
-    throw std::runtime_error("unknown format '" + format + "'");
+    pattern.insert(pattern.size() - 1, "ll");
+    std::snprintf(text, sizeof text, pattern.c_str(), static_cast<long long>(std::llround(number)));
   }
   return text;
 }
@@ -239,7 +241,7 @@ std::string expand(std::string_view text, const Scope& scope, const Functions* f
     std::string_view inside = text.substr(open + 1, close - open - 1);
     size_t colon = inside.rfind(':');
     std::string format;
-    // A colon begins a format only when it is followed by a printf-like spec, never inside a text literal.
+    // A colon begins a format only when it is followed by a printf-like format, never inside a text literal.
     if (colon != std::string_view::npos && inside.find('\'', colon) == std::string_view::npos) {
       format = std::string(inside.substr(colon + 1));
       inside = inside.substr(0, colon);

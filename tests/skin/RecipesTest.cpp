@@ -18,6 +18,7 @@ TEST_F(Recipes, AFaultNamesItsFileAndLine) {
       {"picture a.png 40x40 box", "common/a.recipes:3: template 'box' needs the parameter 'fill'"},
       {"picture a_{i}.png 40x40 box fill=#fff each i=3..1", "common/a.recipes:3: bad range '3..1'"},
       {"picture a_{j}.png 40x40 box fill=#fff each i=1..2", "common/a.recipes:3: unknown name 'j'"},
+      {"picture a_{i:%s}.png 40x40 box fill=#fff each i=1..2", "common/a.recipes:3: unknown format '%s'"},
       {"picture a.png 40x40 box fill={colours[9]}", "common/a.recipes:3: table 'colours' has no row '9'"},
       {"picture ../a.png 40x40 box fill=#fff", "common/a.recipes:3: output path '../a.png' must stay inside"},
       {"font a.fnt chars=\"0\" size=12", "common/a.recipes:3: font size 12 is below"},

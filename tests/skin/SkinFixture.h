@@ -33,7 +33,7 @@ class SkinFixture : public ::testing::Test {
     options.skin = skin.empty() ? root_ / "src" : skin;
     options.out = root_ / "out";
     options.icons = repository() / "node_modules/@iconify-json/noto/icons.json";
-    options.tool = repository() / "skin/CMakeLists.txt";  // stands in for the builder: older than any output
+    options.program = repository() / "skin/CMakeLists.txt";  // stands in for the builder: older than any output
     options.jobs = 4;
     return skin::buildSkin(options);
   }
