@@ -1,11 +1,12 @@
-# What the tests of the platform services need beyond the engine: the audio headers to look at the mixer, and for
-# the Java bridge a real JVM with the host's classes and a probe class of the tests' own.
+# What the tests of the platform services need beyond the engine: the audio headers to look at the mixer, a real
+# JVM with the host's classes and a probe class of the tests' own, and the host started as a user would.
+include(${CMAKE_SOURCE_DIR}/cmake/Java.cmake)
+set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -encoding UTF-8 -Xlint:all -Werror)
+get_target_property(host_jar cardhall-host JAR_FILE)
+
 if(TARGET engine-tests)
   pkg_check_modules(engine_tests_audio REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
-  include(${CMAKE_SOURCE_DIR}/cmake/Java.cmake)
-  set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -encoding UTF-8 -Xlint:all -Werror)
   add_jar(engine-tests-probe SOURCES engine/jni/java/cardhall/check/Probe.java OUTPUT_NAME engine-tests-probe)
-  get_target_property(host_jar cardhall-host JAR_FILE)
   get_target_property(probe_jar engine-tests-probe JAR_FILE)
   add_dependencies(engine-tests cardhall-host engine-tests-probe)
   target_include_directories(engine-tests SYSTEM PRIVATE ${JNI_INCLUDE_DIRS})
@@ -13,3 +14,13 @@ if(TARGET engine-tests)
   target_compile_definitions(engine-tests PRIVATE
     ENGINE_TESTS_LIBJVM="${JAVA_JVM_LIBRARY}" ENGINE_TESTS_CLASS_PATH="${host_jar}:${probe_jar}")
 endif()
+
+# A stand-in libcardhall.so that records what reached the engine.
+add_library(host-check SHARED host/RecordingRun.cpp)
+target_link_libraries(host-check PRIVATE engine_host_entry engine)
+target_link_options(host-check PRIVATE -Wl,--no-undefined)
+set_target_properties(host-check PROPERTIES OUTPUT_NAME cardhall LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/host)
+add_dependencies(host-check cardhall-host)
+add_test(NAME host.Launch COMMAND ${CMAKE_COMMAND} -DJAVA=${Java_JAVA_EXECUTABLE} -DJAR=${host_jar}
+  -DLIBRARY=$<TARGET_FILE:host-check> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/host/work
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/host/run-host.cmake)
