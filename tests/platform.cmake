@@ -15,7 +15,11 @@ if(TARGET engine-tests)
     ENGINE_TESTS_LIBJVM="${JAVA_JVM_LIBRARY}" ENGINE_TESTS_CLASS_PATH="${host_jar}:${probe_jar}")
 endif()
 
-# A stand-in libcardhall.so that records what reached the engine.
+# A stand-in libcardhall.so that records what reached the engine. Not with sanitizers: their runtime must be in the
+# program, and here the program is java.
+if(CARDHALL_SANITIZE)
+  return()
+endif()
 add_library(host-check SHARED host/RecordingRun.cpp)
 target_link_libraries(host-check PRIVATE engine_host_entry engine)
 target_link_options(host-check PRIVATE -Wl,--no-undefined)

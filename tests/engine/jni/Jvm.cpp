@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -29,6 +30,15 @@ jint JNICALL keepOutput(FILE* stream, const char* format, va_list args) {
   }
   return std::vfprintf(stream, format, args);
 }
+
+// A process that started a JVM ends right after the last test. The leak checker of the sanitizer builds, which runs
+// at exit, cannot walk the JVM's memory and crashes; and a JVM is never taken down in a process anyway.
+class EndAfterTheTests : public ::testing::EmptyTestEventListener {
+  void OnTestProgramEnd(const ::testing::UnitTest& tests) override {
+    std::fflush(nullptr);
+    std::_Exit(tests.Passed() ? 0 : 1);
+  }
+};
 
 }  // namespace
 
@@ -60,6 +70,7 @@ Jvm* Jvm::shared() {
       delete made;
       return nullptr;
     }
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EndAfterTheTests);
     return made;
   }();
   return jvm;
