@@ -12,8 +12,7 @@ int runApplication(const std::vector<std::string>& args) {
   std::string line = "runApplication";
   for (const auto& arg : args) line += ' ' + arg;
   std::printf("%s\n", line.c_str());
-  auto version =
-      JavaBridge::current().call<std::string>("java/lang/System", "getProperty", "java.specification.version");
+  auto version = JavaBridge::current().call<std::string>("java/lang/System", "getProperty", "java.version");
   std::printf("bridge reaches Java %s\n", version.c_str());
   std::fflush(stdout);
   return 7;

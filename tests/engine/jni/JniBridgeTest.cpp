@@ -42,7 +42,7 @@ TEST_F(JniBridgeTest, MissingOrFailingMethodIsNeutralAndLoggedOnce) {
   testing::LogCapture log;
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(bridge().call<int>(probe, "noSuchMethod"), 0);
-    EXPECT_EQ(bridge().call<std::string>("no/such/Helper", "getUUID"), "");
+    EXPECT_EQ(bridge().call<std::string>("no/such/Utility", "getUUID"), "");
     EXPECT_EQ(bridge().call<int>(probe, "echo", "wrong result type"), 0);
     EXPECT_EQ(bridge().call<int>(probe, "fail"), 0);
     bridge().call("cn/pelunar/jni/ViewPage", "removeWebPage");
@@ -94,13 +94,13 @@ TEST_F(JniBridgeTest, HostClassesDeclareTheNativeMethods) {
       {"nativeCheckWxApp", "()V"},
       {"nativeInitDeepLink", "(Ljava/lang/String;)V"},
   };
-  jclass helper = env->FindClass("cn/pelunar/jni/MiscHelper");
-  ASSERT_NE(helper, nullptr);
+  jclass misc = env->FindClass("cn/pelunar/jni/MiscHelper");
+  ASSERT_NE(misc, nullptr);
   for (const auto& native : natives) {
-    EXPECT_NE(env->GetStaticMethodID(helper, native.name, native.signature), nullptr) << native.name;
+    EXPECT_NE(env->GetStaticMethodID(misc, native.name, native.signature), nullptr) << native.name;
     env->ExceptionClear();
   }
-  env->DeleteLocalRef(helper);
+  env->DeleteLocalRef(misc);
   for (const char* name : {"cn/pelunar/jni/ViewPage", "com/vandu/romix/PlPay", "cardhall/host/Main"}) {
     jclass type = env->FindClass(name);
     EXPECT_NE(type, nullptr) << name;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/base/Callback.h"
 #include "engine/base/MainQueue.h"
 #include "engine/network/HttpClient.h"
 
@@ -263,6 +264,28 @@ TEST_F(HttpClientTest, TransportFailuresAreReported) {
   EXPECT_FALSE(reply.succeeded);
   EXPECT_FALSE(reply.error.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+}
+
+struct Screen : Ref {
+  int replies = 0;
+  void onReply(const HttpResponse&) { ++replies; }
+};
+
+TEST_F(HttpClientTest, ReplyToAClosedScreenGoesNowhere) {
+  auto* closed = new Screen;
+  auto* open = new Screen;
+  HttpRequest request;
+  request.url = server.url("/status/200");
+  client.send(request, Callback<void(const HttpResponse&)>(closed, &Screen::onReply));
+  client.send(request, Callback<void(const HttpResponse&)>(open, &Screen::onReply));
+  closed->release();
+  waitFor([&] { return open->replies == 1 && server.requests().size() == 2; });
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(5ms);
+    MainQueue::drain();
+  }
+  EXPECT_EQ(open->replies, 1);
+  open->release();
 }
 
 TEST_F(HttpClientTest, EndingTheClientDropsWhatIsInFlight) {
