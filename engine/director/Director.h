@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace engine {
+
+class Scene;
+
+/// Where finished frames go: the window's GL back end, an offscreen surface, or nothing in tests.
+class FrameTarget {
+ public:
+  virtual ~FrameTarget() = default;
+  /// Draws the scene; called only when something changed since the last frame.
+  virtual void drawFrame(Scene& scene) = 0;
+};
+
+/// Runs the frames: work posted from other threads, actions, timers, the deferred change of scene, drawing, and
+/// the release of what the frame let go of.
+class Director {
+ public:
+  static Director* getInstance();
+
+  Scheduler& getScheduler() { return scheduler_; }
+  ActionManager& getActionManager() { return actions_; }
+
+  /// The design resolution, in points; the window stretches it to its own size.
+  void setDesignResolution(Size size) { winSize_ = size; }
+  Size getWinSize() const { return winSize_; }
+  Size getVisibleSize() const { return winSize_; }
+  Vec2 getVisibleOrigin() const { return {}; }
+  void setAnimationInterval(double seconds) { interval_ = seconds; }
+  double getAnimationInterval() const { return interval_; }
+
+  void runWithScene(Scene* scene);
+  /// Takes effect at the end of the frame; until then the running scene is still the old one.
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return running_.get(); }
+
+  /// A paused director runs no actions and no timers.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+  /// Asks the frame loop to stop after this frame.
+  void end() { ended_ = true; }
+  bool hasEnded() const { return ended_; }
+
+  void setFrameTarget(FrameTarget* target) { frameTarget_ = target; }
+  /// Draws the next frame even when nothing changed, as after the window was exposed.
+  void requestRedraw() { redraw_ = true; }
+  uint64_t framesDrawn() const { return framesDrawn_; }
+
+  /// One frame of `dt` seconds.
+  void frame(float dt);
+
+  /// Drops the scene and everything scheduled, for tests and for shutting down.
+  void reset();
+
+ private:
+  Director() = default;
+  void switchScene();
+
+  Scheduler scheduler_;
+  ActionManager actions_;
+  Size winSize_{1280, 720};
+  double interval_ = 1.0 / 60;
+  RefPtr<Scene> running_;
+  RefPtr<Scene> next_;
+  bool paused_ = false;
+  bool ended_ = false;
+  bool redraw_ = true;
+  uint64_t drawnAtChange_ = ~0ull;
+  uint64_t framesDrawn_ = 0;
+  FrameTarget* frameTarget_ = nullptr;
+};
+
+}  // namespace engine
