@@ -31,7 +31,7 @@ Node::~Node() {
   }
   scheduler().unscheduleAll(this);
   scheduler().resume(this);
-  actions().removeAll(this);
+  actions().forget(this);
 }
 
 Scheduler& Node::scheduler() { return Director::getInstance()->getScheduler(); }
