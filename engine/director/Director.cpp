@@ -60,6 +60,8 @@ void Director::reset() {
   }
   running_ = RefPtr<Scene>();
   next_ = RefPtr<Scene>();
+  touches_.removeAll();
+  keys_.removeAll();
   paused_ = false;
   ended_ = false;
   redraw_ = true;

@@ -5,6 +5,8 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ class Director {
 
   Scheduler& getScheduler() { return scheduler_; }
   ActionManager& getActionManager() { return actions_; }
+  /// Fed by the window: the mouse is the finger, the wheel scrolls, Esc is the back key.
+  TouchDispatcher& getTouchDispatcher() { return touches_; }
+  KeyDispatcher& getKeyDispatcher() { return keys_; }
 
   /// The design resolution, in points; the window stretches it to its own size.
   void setDesignResolution(Size size) { winSize_ = size; }
@@ -66,6 +71,8 @@ class Director {
 
   Scheduler scheduler_;
   ActionManager actions_;
+  TouchDispatcher touches_;
+  KeyDispatcher keys_;
   Size winSize_{1280, 720};
   double interval_ = 1.0 / 60;
   RefPtr<Scene> running_;
