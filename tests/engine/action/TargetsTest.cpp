@@ -53,7 +53,7 @@ struct Targets : testing::Test {
   Picture* picture = nullptr;
 };
 
-TEST_F(Targets, AnimateShowsEachFrameInTurnAndRestoresTheOriginal) {
+TEST_F(Targets, AnimateShowsEachFrameInTurnAndRestoresTheFormerFrame) {
   RefPtr<Frame> original(new Frame(0));
   original->release();
   picture->shown = original.get();
