@@ -8,6 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/director/Director.h"
+#include "engine/input/TouchListener.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ namespace {
 uint64_t nextArrival = 0;
 uint64_t changes = 0;
 ActionManager& actions() { return Director::getInstance()->getActionManager(); }
+TouchDispatcher& touches() { return Director::getInstance()->getTouchDispatcher(); }
+KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
 }  // namespace
 
 uint64_t Node::changeCount() { return changes; }
@@ -31,7 +34,9 @@ Node::~Node() {
   }
   scheduler().unscheduleAll(this);
   scheduler().resume(this);
-  actions().removeAll(this);
+  actions().forget(this);
+  for (auto& listener : touchListeners_) touches().remove(listener.get());
+  keys().remove(this);
 }
 
 Scheduler& Node::scheduler() { return Director::getInstance()->getScheduler(); }
@@ -78,6 +83,13 @@ void Node::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   markChanged();
+}
+
+bool Node::isVisibleInTree() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -218,6 +230,9 @@ Rect Node::getBoundingBox() const {
 void Node::onEnter() {
   running_ = true;
   resumeSchedulerAndActions();
+  // Registered before the children, so that at equal priority a child is served before its parent.
+  for (auto& listener : touchListeners_) touches().add(listener.get());
+  if (keypadEnabled_) keys().add(this);
   sortChildren();
   // A child's onEnter may add or remove siblings.
   std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
@@ -243,6 +258,8 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
   pauseSchedulerAndActions();
   running_ = false;
+  for (auto& listener : touchListeners_) touches().remove(listener.get());
+  keys().remove(this);
   std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
   for (auto& child : children) {
     if (child->parent_ == this && child->running_) child->onExit();
@@ -254,6 +271,37 @@ void Node::cleanup() {
   unscheduleAllCallbacks();
   std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
   for (auto& child : children) child->cleanup();
+}
+
+void Node::runDetached() {
+  if (!parent_ && !running_) onEnter();
+}
+
+void Node::addTouchListener(TouchListener* listener) {
+  if (!listener) return;
+  listener->setOwner(this);
+  touchListeners_.emplace_back(listener);
+  if (running_) touches().add(listener);
+}
+
+void Node::removeTouchListener(TouchListener* listener) {
+  touches().remove(listener);
+  std::erase_if(touchListeners_, [listener](const RefPtr<TouchListener>& l) { return l.get() == listener; });
+}
+
+void Node::removeAllTouchListeners() {
+  while (!touchListeners_.empty()) removeTouchListener(touchListeners_.back().get());
+}
+
+void Node::setKeypadEnabled(bool enabled) {
+  if (enabled == keypadEnabled_) return;
+  keypadEnabled_ = enabled;
+  if (!running_) return;
+  if (enabled) {
+    keys().add(this);
+  } else {
+    keys().remove(this);
+  }
 }
 
 void Node::holdTimersUntilEntry() {
