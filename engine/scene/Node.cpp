@@ -79,6 +79,18 @@ void Node::setRotation(float degrees) {
   markChanged();
 }
 
+void Node::setSkewX(float degrees) {
+  if (degrees == skewX_) return;
+  skewX_ = degrees;
+  markChanged();
+}
+
+void Node::setSkewY(float degrees) {
+  if (degrees == skewY_) return;
+  skewY_ = degrees;
+  markChanged();
+}
+
 void Node::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
@@ -209,8 +221,15 @@ Affine Node::nodeToParentTransform() const {
   const Vec2 anchor = ignoreAnchor_ ? Vec2{} : getAnchorPointInPoints();
   const float radians = -rotation_ * std::numbers::pi_v<float> / 180;
   const float c = std::cos(radians), s = std::sin(radians);
-  // position * rotation * scale * (-anchor)
+  // position * rotation * skew * scale * (-anchor)
   Affine t{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, 0, 0};
+  if (skewX_ != 0 || skewY_ != 0) {
+    const float toRadians = std::numbers::pi_v<float> / 180;
+    const Affine skew{1, std::tan(skewY_ * toRadians), std::tan(skewX_ * toRadians), 1, 0, 0};
+    const Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    const Affine rotation{c, s, -s, c, 0, 0};
+    t = scale.then(skew).then(rotation);
+  }
   Vec2 shifted = t.apply(Vec2{} - anchor);
   t.tx = shifted.x + position_.x;
   t.ty = shifted.y + position_.y;

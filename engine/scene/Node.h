@@ -49,6 +49,11 @@ class Node : public Ref {
   /// Degrees, clockwise.
   void setRotation(float degrees);
   float getRotation() const { return rotation_; }
+  /// Degrees: x leans the vertical edges, y the horizontal ones.
+  void setSkewX(float degrees);
+  void setSkewY(float degrees);
+  float getSkewX() const { return skewX_; }
+  float getSkewY() const { return skewY_; }
 
   // Looks.
   virtual void setVisible(bool visible);
@@ -203,6 +208,7 @@ class Node : public Ref {
   bool ignoreAnchor_ = false;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
+  float skewX_ = 0, skewY_ = 0;
   bool visible_ = true;
   uint8_t opacity_ = 255;
   Color3B color_;
