@@ -6,7 +6,7 @@ namespace engine {
 class NineSlice;
 }  // namespace engine
 
-/// Small helpers of every part of the program. None keeps state but the filter's word list; all run on the
+/// Small functions that every part of the program uses. None keeps state but the filter's word list; all run on the
 /// caller's thread, and only `log` reads the configuration.
 class Utils {
  public:
