@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/config/Deployment.h"
-#include "core/util/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void string_res::deEncryptData(unsigned char** buffer, const char* key, int leng
 
 bool string_res::add_file(const char* name) {
   if (name == nullptr) return false;
-  std::string text = core::Files::shared().readText(name);
+  std::string text = engine::FileUtils::shared().readText(name);
   if (text.empty()) {
     engine::logf("file not open =%s", name);
     return true;

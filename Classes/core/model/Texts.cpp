@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/util/Files.h"
 #include "core/util/MD5.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace core {
 
@@ -19,8 +19,7 @@ constexpr const char* kTextMembers[] = {"wan",       "yi",        "win_fail", "n
 }  // namespace
 
 bool initFileContent(Json::Value& texts) {
-  std::string path = Files::shared().fullPath(kTextsFile);
-  auto parsed = engine::parseJson(Files::shared().readText(path));
+  auto parsed = engine::parseJson(engine::FileUtils::shared().readText(kTextsFile));
   if (!parsed) return false;
   texts = std::move(*parsed);
   return true;
@@ -53,9 +52,9 @@ void parseNums2_1(char* out, const Json::Value& texts, long long amount) {
 
 void initSensitiveWord(std::vector<std::string>& words) {
   words.clear();
-  std::string path = Files::shared().fullPath(kSensitiveWordsFile);
+  std::string path = engine::FileUtils::shared().fullPath(kSensitiveWordsFile);
   engine::logf("sensitive words: %s", path.c_str());
-  std::string content = Files::shared().readText(path);
+  std::string content = engine::FileUtils::shared().readText(kSensitiveWordsFile);
   std::size_t start = 0;
   while (start <= content.size()) {
     std::size_t end = content.find_first_of("\r\n", start);

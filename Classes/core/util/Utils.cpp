@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/config/RQ_ChannelManager.h"
-#include "core/util/Files.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 constexpr std::size_t kLogBuffer = 16'385;
@@ -46,12 +46,12 @@ int Utils::random(int low, int high) {
 
 std::string Utils::readFromFile(const char* name) {
   if (name == nullptr) return "";
-  std::string path = core::Files::shared().writablePathFor(name);
-  return core::Files::shared().readText(path);
+  std::string path = engine::FileUtils::shared().writablePathFor(name);
+  return engine::FileUtils::shared().readText(path);
 }
 
 bool Utils::writeToFile(const char* content, const char* name) {
-  if (content == nullptr || name == nullptr || !core::Files::shared().writeText(name, content)) {
+  if (content == nullptr || name == nullptr || !engine::FileUtils::shared().writeText(name, content)) {
     engine::logLine("save file error.");
     return false;
   }

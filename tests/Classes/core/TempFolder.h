@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/Files.h"
+#include "engine/platform/FileUtils.h"
 
 namespace test {
 
@@ -17,8 +17,8 @@ class TempFolder {
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "cardhall-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
-    core::Files::shared().setResourceRoot(path_);
-    core::Files::shared().setWritablePath(path_);
+    engine::FileUtils::shared().setResourceRoot(path_);
+    engine::FileUtils::shared().setWritablePath(path_);
   }
   ~TempFolder() {
     std::error_code error;
