@@ -3,6 +3,7 @@
 #include <string>
 
 namespace engine {
+class Animate;
 class NineSlice;
 }  // namespace engine
 
@@ -58,4 +59,7 @@ class Utils {
   /// A 9-slice of the whole picture whose stretchable centre is the 1 x 1 point (x, y), sized (width, height);
   /// null when the picture is missing.
   static engine::NineSlice* create9SpriteByOrginPoint(const char* picture, float width, float height, int x, int y);
+  /// An animation of `count` frames, the picture files named by `pattern` (one integer conversion) with each of
+  /// `ids`, `delay` seconds each; not started.
+  static engine::Animate* getCCAnimate(std::string pattern, int count, int* ids, float delay);
 };
