@@ -16,7 +16,7 @@ bool debug() { return RQ_ChannelManager::getInstance()->payDebug; }
 std::string pick(const char* release, const char* withDebug) { return debug() ? withDebug : release; }
 
 std::string onApiHost(const char* path) {
-  std::string_view host = debug() ? deployment::testApiHost() : deployment::mainApiHost();
+  std::string host = debug() ? deployment::testApiHost() : deployment::mainApiHost();
   return "http://" + std::string(host) + path;
 }
 
