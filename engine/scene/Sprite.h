@@ -45,6 +45,7 @@ class Sprite : public Node {
   BlendMode getBlendMode() const { return blend_; }
   /// Null restores the default shader.
   void setShader(Shader* shader);
+  /// Null while the default shader draws it.
   Shader* getShader() const;
 
   void draw(Renderer& renderer, const Affine& transform) override;
