@@ -29,16 +29,14 @@ class Callback<R(Args...)> {
  public:
   Callback() = default;
 
-  template <class T, class Base>
-    requires std::derived_from<T, Base> && std::derived_from<T, Ref>
+  template <std::derived_from<Ref> T, class Base>
   Callback(T* target, R (Base::*method)(Args...))
       : target_(target), call_([target, method](Args... args) -> R {
           return (static_cast<Base*>(target)->*method)(std::forward<Args>(args)...);
         }) {}
 
   /// Any callable taking the target first, for the few places that need more than a member function.
-  template <class T, class F>
-    requires std::derived_from<T, Ref> && std::invocable<F, T*, Args...>
+  template <std::derived_from<Ref> T, std::invocable<T*, Args...> F>
   Callback(T* target, F function)
       : target_(target), call_([target, function = std::move(function)](Args... args) -> R {
           return function(target, std::forward<Args>(args)...);

@@ -88,9 +88,12 @@ struct Affine {
   constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// This transform after `parent`: a point goes first through this, then through the parent.
   constexpr Affine then(const Affine& parent) const {
-    return {parent.a * a + parent.c * b,         parent.b * a + parent.d * b,
-            parent.a * c + parent.c * d,         parent.b * c + parent.d * d,
-            parent.a * tx + parent.c * ty + parent.tx, parent.b * tx + parent.d * ty + parent.ty};
+    return {parent.a * a + parent.c * b,
+            parent.b * a + parent.d * b,
+            parent.a * c + parent.c * d,
+            parent.b * c + parent.d * d,
+            parent.a * tx + parent.c * ty + parent.tx,
+            parent.b * tx + parent.d * ty + parent.ty};
   }
   Affine inverse() const {
     float det = a * d - b * c;
@@ -100,7 +103,8 @@ struct Affine {
   }
   /// The bounding box of a rectangle after the transform.
   Rect apply(const Rect& r) const {
-    Vec2 p[4] = {apply(r.origin), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+    Vec2 p[4] = {apply(r.origin), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                 apply({r.maxX(), r.maxY()})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& q : p) {
       x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);

@@ -6,7 +6,8 @@ namespace engine {
 
 void Scheduler::add(Ref* target, std::string key, Callback<void(float)> callback, float interval, unsigned repeat,
                     float delay) {
-  schedule(target, std::move(key), [callback](float dt) { callback(dt); }, interval, repeat, delay);
+  schedule(
+      target, std::move(key), [callback](float dt) { callback(dt); }, interval, repeat, delay);
 }
 
 void Scheduler::schedule(Ref* target, std::string key, std::function<void(float)> function, float interval,

@@ -65,8 +65,7 @@ class Scheduler {
     bool fresh = true;  // added during this update: starts with the next one
   };
 
-  void add(Ref* target, std::string key, Callback<void(float)> callback, float interval, unsigned repeat,
-           float delay);
+  void add(Ref* target, std::string key, Callback<void(float)> callback, float interval, unsigned repeat, float delay);
   void add(Entry entry);
   void remove(const Ref* target, const std::string& key);
   int find(const Ref* target, const std::string& key) const;

@@ -1,8 +1,7 @@
-#include "engine/scene/Node.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
