@@ -3,11 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/FileUtils.h"
+
 namespace engine {
 
 std::optional<std::string> readResource(std::string_view path) {
-  if (path.empty()) return std::nullopt;
-  std::ifstream in{std::string(path), std::ios::binary};
+  // Looked up through the search paths; the caller records what is missing under the name it asked for.
+  const std::string full = path.empty() ? std::string() : FileUtils::shared().fullPath(path);
+  if (full.empty()) return std::nullopt;
+  std::ifstream in{full, std::ios::binary};
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -136,8 +137,8 @@ void blend(std::vector<uint8_t>& canvas, int canvasWidth, int canvasHeight, SDL_
 std::string fontFileFor(std::string_view fontName, int* faceIndex) {
   *faceIndex = 0;
   if (looksLikeFile(fontName)) {
-    std::string path(fontName);
-    if (readable(path.c_str())) return path;
+    std::string path = FileUtils::shared().fullPath(fontName);
+    if (!path.empty() && readable(path.c_str())) return path;
     Missing::record(Missing::Kind::Font, fontName);
   }
   if (fontName.find("Smiley") != std::string_view::npos || fontName.find("得意黑") != std::string_view::npos) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
 #include "engine/render/Files.h"
@@ -42,11 +43,9 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view path) {
     Missing::record(Missing::Kind::Font, path);
     return nullptr;
   }
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value root;
-  std::string errors;
-  const bool parsed = reader->parse(text->data(), text->data() + text->size(), &root, &errors) && root.isObject();
+  const auto parsedRoot = parseJson(*text);
+  const bool parsed = parsedRoot.has_value();
+  const Json::Value root = parsed ? *parsedRoot : Json::Value();
   const Json::Value* picture = parsed ? field(root, "texture") : nullptr;
   const Json::Value* glyphs = parsed ? field(root, "glyphs") : nullptr;
   const Json::Value* lineHeight = parsed ? field(root, "lineHeight") : nullptr;

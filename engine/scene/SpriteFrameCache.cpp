@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
 #include "engine/render/Files.h"
@@ -15,16 +16,6 @@ namespace {
 /// A member of a JSON object, or null; never grows the value.
 const Json::Value* field(const Json::Value& object, std::string_view key) {
   return object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
-}
-
-std::optional<Json::Value> parseJson(const std::string& text) {
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value root;
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) return std::nullopt;
-  return root;
 }
 
 std::optional<float> number(const Json::Value& object, const char* key) {
