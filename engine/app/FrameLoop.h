@@ -16,4 +16,7 @@ struct LoopHooks {
 /// closed. Returns 0, or 1 when no window could be opened.
 int runFrameLoop(const WindowOptions& options, const LoopHooks& hooks, InputSink* input = nullptr);
 
+/// What runApplication starts: the application registers its callbacks and input here before the host runs it.
+void setApplicationHooks(LoopHooks hooks, InputSink* input = nullptr);
+
 }  // namespace engine
