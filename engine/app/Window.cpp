@@ -28,6 +28,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     logf("no display: %s", SDL_GetError());
     return nullptr;
   }
+  // Without a display SDL quietly falls back to drawing nowhere; a window that nobody sees is only wanted when asked.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+    logLine("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   // An ES context needs both numbers: without the minor one X11 fails to find a frame buffer configuration.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
