@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -27,7 +29,16 @@ void setApplicationHooks(LoopHooks hooks, InputSink* input) {
   if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string_view(driver) == "offscreen") {
     options.offscreen = true;
   }
-  return runFrameLoop(options, applicationHooks, applicationInput);
+  LoopHooks hooks = applicationHooks;
+  // The director's application, when there is one, hears the launch and the trips to the background.
+  if (Application* application = Director::getInstance()->getApplication()) {
+    hooks.launch = [application] {
+      if (!application->applicationDidFinishLaunching()) Director::getInstance()->end();
+    };
+    hooks.background = [application] { application->applicationDidEnterBackground(); };
+    hooks.foreground = [application] { application->applicationWillEnterForeground(); };
+  }
+  return runFrameLoop(options, hooks, applicationInput);
 }
 
 }  // namespace engine

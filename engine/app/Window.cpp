@@ -4,6 +4,8 @@
 
 #include "engine/app/InputSink.h"
 #include "engine/base/Log.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -65,7 +67,34 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   return window;
 }
 
-Window::Window(std::unique_ptr<Handles> handles) : handles_(std::move(handles)), device_(makeGLDevice()) {}
+namespace {
+/// The director's dispatchers, which hear the window unless a sink was set.
+class DirectorInput final : public InputSink {
+ public:
+  void touchBegan(Vec2 point) override { touches().touchBegan(kMouse, point); }
+  void touchMoved(Vec2 point) override { touches().touchMoved(kMouse, point); }
+  void touchEnded(Vec2 point) override { touches().touchEnded(kMouse, point); }
+  void scrolled(Vec2 point, float lines) override { touches().dispatchScroll(point, lines); }
+  void backKey() override { keys().dispatchBack(); }
+  void insertText(std::string_view text) override {
+    if (text == "\n") {
+      keys().dispatchReturn();
+    } else {
+      keys().dispatchText(text);
+    }
+  }
+  void deleteBackward() override { keys().dispatchBackspace(); }
+
+ private:
+  static constexpr int kMouse = 0;
+  static TouchDispatcher& touches() { return Director::getInstance()->getTouchDispatcher(); }
+  static KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
+};
+DirectorInput directorInput;
+}  // namespace
+
+Window::Window(std::unique_ptr<Handles> handles)
+    : handles_(std::move(handles)), device_(makeGLDevice()), sink_(&directorInput) {}
 
 Window::~Window() {
   Director::getInstance()->setFrameTarget(nullptr);
@@ -74,6 +103,8 @@ Window::~Window() {
   SDL_DestroyWindow(handles_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void Window::setInputSink(InputSink* sink) { sink_ = sink ? sink : &directorInput; }
 
 void Window::setLifecycle(std::function<void()> background, std::function<void()> foreground) {
   background_ = std::move(background);

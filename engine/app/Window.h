@@ -32,7 +32,8 @@ class Window : public FrameTarget {
 
   /// Handles pending events; false once the window was closed.
   bool pollEvents();
-  void setInputSink(InputSink* sink) { sink_ = sink; }
+  /// The director's touch and key dispatchers by default.
+  void setInputSink(InputSink* sink);
   /// Called on minimising (going to the background) and on restoring (coming back).
   void setLifecycle(std::function<void()> background, std::function<void()> foreground);
 

@@ -112,6 +112,10 @@ void Sprite::setShader(Shader* shader) {
 
 Shader* Sprite::getShader() const { return shader_.get(); }
 
+void Sprite::showAnimationFrame(Ref* frame) { setSpriteFrame(dynamic_cast<SpriteFrame*>(frame)); }
+
+Ref* Sprite::animationFrame() const { return frame_.get(); }
+
 void Sprite::draw(Renderer& renderer, const Affine& transform) {
   if (!texture_) return;
   TexCoords uv = texCoordsOf(*texture_, rect_);
