@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/model/ModelAppState.h"
+#include "core/model/ModelChat.h"
 #include "core/model/ModelLoudspeaker.h"
 #include "core/model/ModelNetwork.h"
 #include "core/model/ModelProfile.h"
 #include "core/model/ModelPurchase.h"
+#include "core/model/ModelRecords.h"
 #include "core/model/ModelRooms.h"
 #include "core/model/ModelServices.h"
 #include "core/model/ModelSlots.h"
@@ -27,6 +29,7 @@ class RQ_ZJHModel : public engine::Node,
                     public ModelSwitches,
                     public ModelPurchase,
                     public ModelRooms,
+                    public ModelRecords,
                     public ModelHallState,
                     public ModelZjhTable,
                     public ModelHundredRoom,
@@ -34,6 +37,7 @@ class RQ_ZJHModel : public engine::Node,
                     public ModelNetwork,
                     public ModelChannel,
                     public ModelLoudspeaker,
+                    public ModelChat,
                     public ModelTexts,
                     public ModelAppState,
                     public ModelSettings,
