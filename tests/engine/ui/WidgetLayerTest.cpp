@@ -84,7 +84,7 @@ TEST_F(WidgetTouch, ClaimsOnlyHitsAndSwallowsThem) {
 
 TEST_F(WidgetTouch, AnUntargetedLayerSitsAtTheDefaultPriorityAndLetsTouchesOn) {
   auto* group = WidgetLayer::create(50, false, true);
-  Widget* tile = UiFixture::box("tile", {0, 0, 100, 100});
+  Widget* tile = UiFixture::box("tile", {500, 500, 100, 100});
   recorder.listen(tile);
   group->addWidget(tile);
   scene().addChild(group);
