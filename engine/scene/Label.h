@@ -57,7 +57,7 @@ class Label : public Node {
   std::string fnt_;
   std::map<uint32_t, float> advances_;
   float lineHeight_ = 0;
-  RefPtr<Texture> atlas_;
+  RefPtr<Ref> atlas_;
   int itemWidth_ = 0, itemHeight_ = 0;
 };
 
