@@ -117,8 +117,8 @@ void Label::measure() {
       widest = std::max(widest, line), line = 0, ++lines;
       continue;
     }
-    float advance = bitmap ? (advances_.contains(point) ? advances_[point] : 0.f)
-                           : (point < 0x80 ? fontSize_ / 2 : fontSize_);
+    float advance =
+        bitmap ? (advances_.contains(point) ? advances_[point] : 0.f) : (point < 0x80 ? fontSize_ / 2 : fontSize_);
     if (dimensions_.width > 0 && line + advance > dimensions_.width && line > 0) {
       widest = std::max(widest, line), line = 0, ++lines;
     }

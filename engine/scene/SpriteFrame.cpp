@@ -38,10 +38,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view plist) {
   JsonView frames = view["frames"];
   for (const std::string& name : frames.keys()) {
     JsonView f = frames[name];
-    addSpriteFrame(SpriteFrame::create(texture, Rect(static_cast<float>(f["x"].asDouble()),
-                                                     static_cast<float>(f["y"].asDouble()),
-                                                     static_cast<float>(f["w"].asDouble()),
-                                                     static_cast<float>(f["h"].asDouble()))),
+    addSpriteFrame(SpriteFrame::create(
+                       texture, Rect(static_cast<float>(f["x"].asDouble()), static_cast<float>(f["y"].asDouble()),
+                                     static_cast<float>(f["w"].asDouble()), static_cast<float>(f["h"].asDouble()))),
                    name);
   }
   return true;

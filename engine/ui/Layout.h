@@ -6,8 +6,6 @@
 
 namespace engine {
 
-
-
 /// A panel: a box for other widgets, anchored at its lower left corner, with an optional background colour and
 /// picture, and optional clipping of its children to its box.
 class Layout : public Widget {

@@ -172,8 +172,9 @@ class Reader {
       if (auto c = color(view, "titleColor", at)) button->setTitleColor({c->r, c->g, c->b});
       if (auto outline = numbers(view, "titleOutline", at, 4, 4)) {
         const auto& o = *outline;
-        button->enableTitleOutline({static_cast<uint8_t>(o[0]), static_cast<uint8_t>(o[1]), static_cast<uint8_t>(o[2]), 255},
-                                   static_cast<int>(o[3]));
+        button->enableTitleOutline(
+            {static_cast<uint8_t>(o[0]), static_cast<uint8_t>(o[1]), static_cast<uint8_t>(o[2]), 255},
+            static_cast<int>(o[3]));
       }
       if (const std::string title = text(view, "title", at); !title.empty()) button->setTitleText(title);
     } else if (auto* label = dynamic_cast<Text*>(widget)) {
@@ -218,7 +219,7 @@ class Reader {
       }
       bar->loadTexture(image, from);
       bar->setDirection(number(view, "direction", at, 0) == 1 ? LoadingBar::Direction::RightToLeft
-                                                                : LoadingBar::Direction::LeftToRight);
+                                                              : LoadingBar::Direction::LeftToRight);
       bar->setPercent(number(view, "percent", at, 100));
     } else if (auto* slider = dynamic_cast<Slider*>(widget)) {
       slider->loadBarTexture(text(view, "bar", at), from);

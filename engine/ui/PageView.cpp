@@ -73,9 +73,7 @@ void PageView::setCurrentPageIndex(std::size_t index) {
   inner_->setPositionX(targetX());
 }
 
-void PageView::scrollToPage(std::size_t index) {
-  current_ = pages_.empty() ? 0 : std::min(index, pages_.size() - 1);
-}
+void PageView::scrollToPage(std::size_t index) { current_ = pages_.empty() ? 0 : std::min(index, pages_.size() - 1); }
 
 void PageView::onTouchBegan(Vec2 world) {
   Layout::onTouchBegan(world);

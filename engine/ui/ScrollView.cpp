@@ -146,9 +146,7 @@ bool ScrollView::interceptTouch(TouchEventType type, Widget*, Vec2 world) {
       startDrag(world);
       return true;
     }
-    default:
-      pending_ = false;
-      return false;
+    default: pending_ = false; return false;
   }
 }
 

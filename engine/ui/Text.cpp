@@ -150,7 +150,8 @@ Widget* TextAtlas::createCloneInstance() const { return TextAtlas::create(); }
 
 void TextAtlas::copySpecialProperties(const Widget* source) {
   auto* from = static_cast<const TextAtlas*>(source);
-  if (!from->charMap_.empty()) setProperty(from->text_, from->charMap_, from->itemWidth_, from->itemHeight_, from->start_);
+  if (!from->charMap_.empty())
+    setProperty(from->text_, from->charMap_, from->itemWidth_, from->itemHeight_, from->start_);
 }
 
 }  // namespace engine

@@ -142,8 +142,8 @@ Widget* seekWidget(Node* root, std::string_view name, bool (*accept)(Widget*), b
 
 template <class T>
 T* seekWidgetByName(Node* root, std::string_view name) {
-  return static_cast<T*>(
-      detail::seekWidget(root, name, [](Widget* w) { return dynamic_cast<T*>(w) != nullptr; }, true));
+  return static_cast<T*>(detail::seekWidget(
+      root, name, [](Widget* w) { return dynamic_cast<T*>(w) != nullptr; }, true));
 }
 
 }  // namespace engine

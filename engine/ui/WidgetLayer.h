@@ -29,7 +29,9 @@ class WidgetLayer : public Layer {
   void removeWidget(Widget* widget);
   /// The first widget added.
   Widget* getRootWidget() const;
-  Widget* getWidgetByName(std::string_view name) const { return seekWidgetByName(const_cast<WidgetLayer*>(this), name); }
+  Widget* getWidgetByName(std::string_view name) const {
+    return seekWidgetByName(const_cast<WidgetLayer*>(this), name);
+  }
 
   int getPriority() const { return priority_; }
   bool isSwallowing() const { return swallow_; }

@@ -1,5 +1,3 @@
-#include "engine/ui/LayoutReader.h"
-
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +6,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"

@@ -12,7 +12,8 @@ struct RowList {
   Recorder recorder;
   RowList() {
     list->setContentSize({200, 300});
-    for (int i = 0; i < 20; ++i) list->pushBackCustomItem(UiFixture::box("row" + std::to_string(i), {0, 0, 200, 100}, false));
+    for (int i = 0; i < 20; ++i)
+      list->pushBackCustomItem(UiFixture::box("row" + std::to_string(i), {0, 0, 200, 100}, false));
     layer->addWidget(list);
     Director::getInstance()->getRunningScene()->addChild(layer);
   }

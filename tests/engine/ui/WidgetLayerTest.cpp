@@ -1,5 +1,4 @@
 #include "engine/ui/WidgetLayer.h"
-
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -42,11 +41,12 @@ TEST_F(WidgetTouch, TheTopmostTouchableWidgetGetsTheTap) {
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {"a touchable child of an untouchable parent", [](Row& t) { t.row->setTouchEnabled(false); },
-       {320, 50}, {"buy:began", "buy:ended"}},
-      {"a tap on an untouchable child reaches its row", [](Row&) {}, {20, 20}, {"row:began", "row:ended"}},
-      {"opacity 0 is still hit", [](Row& t) { t.buy->setOpacity(0); }, {320, 50},
+      {"a touchable child of an untouchable parent",
+       [](Row& t) { t.row->setTouchEnabled(false); },
+       {320, 50},
        {"buy:began", "buy:ended"}},
+      {"a tap on an untouchable child reaches its row", [](Row&) {}, {20, 20}, {"row:began", "row:ended"}},
+      {"opacity 0 is still hit", [](Row& t) { t.buy->setOpacity(0); }, {320, 50}, {"buy:began", "buy:ended"}},
       {"an invisible ancestor blocks", [](Row& t) { t.row->setVisible(false); }, {320, 50}, {}},
       {"an invisible layer blocks", [](Row& t) { t.layer->setVisible(false); }, {320, 50}, {}},
       {"a disabled widget reports nothing", [](Row& t) { t.buy->setEnabled(false); }, {320, 50}, {}},

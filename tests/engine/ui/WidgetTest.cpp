@@ -1,5 +1,4 @@
 #include "engine/ui/Widget.h"
-
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
