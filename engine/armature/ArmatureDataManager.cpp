@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 

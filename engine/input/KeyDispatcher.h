@@ -1,32 +1,59 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "engine/base/Ref.h"
 
 namespace engine {
 
-/// What typed text goes to: the one focused text input.
+class Node;
+
+/// Takes typed text while it has the focus (a text field).
 class TextReceiver {
  public:
   virtual ~TextReceiver() = default;
-  virtual void insertText(std::string_view utf8) = 0;
+  /// UTF-8 text from the keyboard or the input method.
+  virtual void insertText(std::string_view text) = 0;
   virtual void deleteBackward() = 0;
+  /// The return key.
+  virtual void onReturn() {}
   /// Another receiver took the focus, or it was cleared.
-  virtual void focusLost() {}
+  virtual void onFocusLost() {}
 };
 
-/// Keys and typed text.
+/// Hands keys to nodes. The back key goes to the topmost node that takes keys, and to that one only: the last one
+/// that enabled keys or entered the scene with them enabled. Typed text goes to the one node with the text focus.
 class KeyDispatcher {
  public:
-  static KeyDispatcher& instance();
-  void setTextReceiver(TextReceiver* receiver);
-  /// Clears the focus only when `receiver` holds it.
-  void releaseTextReceiver(TextReceiver* receiver);
-  TextReceiver* textReceiver() const { return receiver_; }
-  void typeText(std::string_view utf8);
-  void deleteBackward();
+  void add(Node* node);
+  void remove(Node* node);
+  void removeAll();
+
+  /// Calls `keyBackClicked` on the topmost node; false when there is none.
+  bool dispatchBack();
+  bool dispatchMenu();
+
+  /// Gives the text focus to a node that is a TextReceiver; any other node, or null, clears it.
+  void setTextFocus(Node* node);
+  /// Clears the focus if this node has it.
+  void releaseTextFocus(Node* node);
+  Node* getTextFocus() const { return focus_.get(); }
+  void dispatchText(std::string_view text);
+  void dispatchBackspace();
+  void dispatchReturn();
 
  private:
-  TextReceiver* receiver_ = nullptr;
+  Node* topmost();
+  TextReceiver* receiver() const;
+
+  struct Entry {
+    WeakRef<Node> node;
+    const Node* address;
+  };
+  std::vector<Entry> nodes_;  // the topmost last
+  WeakRef<Node> focus_;
 };
 
 }  // namespace engine

@@ -2,90 +2,106 @@
 
 #include <algorithm>
 
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
 namespace engine {
 
-// A minimal dispatcher until the input piece lands.
-TouchListener* TouchListener::create() { return static_cast<TouchListener*>((new TouchListener())->autorelease()); }
-
-TouchDispatcher& TouchDispatcher::instance() {
-  static TouchDispatcher dispatcher;
-  return dispatcher;
-}
-
 void TouchDispatcher::add(TouchListener* listener) {
-  if (!listener || contains(listener)) return;
-  entries_.push_back({listener, next_++});
+  if (!listener || listener->isRegistered()) return;
+  listener->registration_ = nextRegistration_++;
+  listener->claimed_.clear();
+  listeners_.emplace_back(listener);
 }
 
 void TouchDispatcher::remove(TouchListener* listener) {
-  std::erase_if(entries_, [&](const Entry& e) { return e.listener.get() == listener; });
+  if (!listener || !listener->isRegistered()) return;
+  listener->registration_ = 0;
+  listener->claimed_.clear();
+  std::erase_if(listeners_, [listener](const RefPtr<TouchListener>& l) { return l.get() == listener; });
 }
 
-bool TouchDispatcher::contains(const TouchListener* listener) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.listener.get() == listener; });
+void TouchDispatcher::removeAll() {
+  while (!listeners_.empty()) remove(listeners_.back().get());
+  touches_.clear();
 }
 
-void TouchDispatcher::clear() {
-  entries_.clear();
-  active_.clear();
-}
-
-std::vector<RefPtr<TouchListener>> TouchDispatcher::ordered() const {
-  std::vector<Entry> sorted = entries_;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-    return a.listener->priority != b.listener->priority ? a.listener->priority < b.listener->priority
-                                                        : a.order > b.order;
+std::vector<TouchDispatcher::Entry> TouchDispatcher::inOrder() const {
+  std::vector<Entry> entries;
+  for (const auto& listener : listeners_) entries.push_back({listener, listener->registration_});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.listener->priority_ != b.listener->priority_) return a.listener->priority_ < b.listener->priority_;
+    return a.registration > b.registration;
   });
-  std::vector<RefPtr<TouchListener>> result;
-  for (auto& e : sorted) result.push_back(e.listener);
-  return result;
+  return entries;
+}
+
+bool TouchDispatcher::servable(const Entry& entry, RefPtr<Node>& owner) {
+  TouchListener* listener = entry.listener.get();
+  // Removed, or removed and added again, since this touch began: that is a listener for later touches.
+  if (listener->registration_ != entry.registration) return false;
+  if (!listener->owned_) return true;
+  owner = listener->owner_.get();
+  if (!owner) {
+    remove(listener);
+    return false;
+  }
+  return true;
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
-  Active active{{id, location, location, location}, {}};
-  for (auto& listener : ordered()) {
-    if (!contains(listener.get()) || !listener->onBegan) continue;
-    if (listener->onBegan(active.touch)) {
-      active.claimers.push_back(listener);
-      if (listener->swallow) break;
-    }
-  }
-  std::erase_if(active_, [&](const Active& a) { return a.touch.id == id; });
-  active_.push_back(std::move(active));
-}
-
-void TouchDispatcher::touchMoved(int id, Vec2 location) {
-  auto it = std::find_if(active_.begin(), active_.end(), [&](const Active& a) { return a.touch.id == id; });
-  if (it == active_.end()) return;
-  it->touch.previous = it->touch.location;
-  it->touch.location = location;
-  Touch touch = it->touch;
-  auto claimers = it->claimers;
-  for (auto& listener : claimers) {
-    if (contains(listener.get()) && listener->onMoved) listener->onMoved(touch);
+  // A finger that went down twice without coming up lost its end somewhere; the old touch is over.
+  if (touches_.count(id)) touchCancelled(id);
+  RefPtr<Touch> touch(Touch::create(id, location));
+  touches_[id] = touch;
+  for (const Entry& entry : inOrder()) {
+    RefPtr<Node> owner;
+    if (!servable(entry, owner)) continue;
+    TouchListener* listener = entry.listener.get();
+    if (owner && !owner->isVisibleInTree()) continue;
+    if (!listener->onBegan) continue;
+    auto began = listener->onBegan;  // the callback may replace itself
+    if (!began(touch.get())) continue;
+    if (listener->registration_ == entry.registration) listener->claimed_.push_back(id);
+    if (listener->swallow_) break;
   }
 }
 
-void TouchDispatcher::finish(int id, Vec2 location, bool cancelled) {
-  auto it = std::find_if(active_.begin(), active_.end(), [&](const Active& a) { return a.touch.id == id; });
-  if (it == active_.end()) return;
-  Active active = std::move(*it);
-  active_.erase(it);
-  active.touch.previous = active.touch.location;
-  active.touch.location = location;
-  for (auto& listener : active.claimers) {
-    if (!contains(listener.get())) continue;
-    auto& handler = cancelled ? listener->onCancelled : listener->onEnded;
-    if (handler) handler(active.touch);
+void TouchDispatcher::touchMoved(int id, Vec2 location) { follow(id, location, Phase::Moved); }
+void TouchDispatcher::touchEnded(int id, Vec2 location) { follow(id, location, Phase::Ended); }
+
+void TouchDispatcher::touchCancelled(int id) {
+  auto it = touches_.find(id);
+  if (it != touches_.end()) follow(id, it->second->getLocation(), Phase::Cancelled);
+}
+
+void TouchDispatcher::follow(int id, Vec2 location, Phase phase) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  RefPtr<Touch> touch = it->second;
+  if (phase != Phase::Cancelled) touch->moveTo(location);
+  if (phase != Phase::Moved) touches_.erase(it);
+  for (const Entry& entry : inOrder()) {
+    RefPtr<Node> owner;
+    if (!servable(entry, owner)) continue;
+    TouchListener* listener = entry.listener.get();
+    auto claim = std::find(listener->claimed_.begin(), listener->claimed_.end(), id);
+    if (claim == listener->claimed_.end()) continue;
+    if (phase != Phase::Moved) listener->claimed_.erase(claim);
+    auto call = phase == Phase::Moved   ? listener->onMoved
+                : phase == Phase::Ended ? listener->onEnded
+                                        : listener->onCancelled;
+    if (call) call(touch.get());
   }
 }
 
-void TouchDispatcher::touchEnded(int id, Vec2 location) { finish(id, location, false); }
-void TouchDispatcher::touchCancelled(int id, Vec2 location) { finish(id, location, true); }
-
-bool TouchDispatcher::scroll(Vec2 location, float delta) {
-  for (auto& listener : ordered()) {
-    if (contains(listener.get()) && listener->onScroll && listener->onScroll(location, delta)) return true;
+bool TouchDispatcher::dispatchScroll(Vec2 location, float dy) {
+  for (const Entry& entry : inOrder()) {
+    RefPtr<Node> owner;
+    if (!servable(entry, owner)) continue;
+    if (owner && !owner->isVisibleInTree()) continue;
+    auto scroll = entry.listener->onScroll;
+    if (scroll && scroll(location, dy)) return true;
   }
   return false;
 }

@@ -18,7 +18,9 @@ Texture* TextureCache::addImage(std::string_view path) {
   std::ifstream in{std::string(path), std::ios::binary};
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  if (failed_.contains(path)) return nullptr;
   if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature) {
+    failed_.emplace(path);
     logf("cannot read picture %.*s", static_cast<int>(path.size()), path.data());
     return nullptr;
   }

@@ -1,10 +1,8 @@
 #include "engine/scene/Label.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Json.h"
-#include "engine/base/Log.h"
 #include "engine/base/Missing.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -28,8 +26,11 @@ std::vector<uint32_t> codePoints(std::string_view text) {
 }
 }  // namespace
 
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::~Label() = default;
+
 Label* Label::createWithSystemFont(std::string_view text, std::string_view fontName, float fontSize, Size dimensions,
-                                   TextHAlign hAlign, TextVAlign vAlign) {
+                                   HAlign hAlign, VAlign vAlign) {
   auto* label = new Label();
   label->fontName_ = fontName;
   label->fontSize_ = fontSize;
@@ -37,79 +38,86 @@ Label* Label::createWithSystemFont(std::string_view text, std::string_view fontN
   label->hAlign_ = hAlign;
   label->vAlign_ = vAlign;
   label->text_ = text;
-  label->measure();
+  label->rebuild();
   label->autorelease();
   return label;
 }
 
-Label* Label::createWithBMFont(std::string_view fnt, std::string_view text) {
+Label* Label::createWithBMFont(std::string_view fntPath, std::string_view text, HAlign hAlign) {
   auto* label = new Label();
   label->autorelease();
-  if (!label->setBMFontFilePath(fnt)) return nullptr;
+  label->hAlign_ = hAlign;
+  if (!label->setBMFontFilePath(fntPath)) return nullptr;
   label->setString(text);
   return label;
 }
 
-Label* Label::createWithCharMap(std::string_view png, int itemWidth, int itemHeight, int) {
-  Texture* texture = TextureCache::getInstance()->addImage(png);
+Label* Label::createWithCharMap(std::string_view picturePath, int glyphWidth, int glyphHeight, int firstChar) {
+  Texture* texture = TextureCache::getInstance()->addImage(picturePath);
   if (!texture) {
-    Missing::record(Missing::Kind::File, png);
+    Missing::record(Missing::Kind::File, picturePath);
     return nullptr;
   }
   auto* label = new Label();
-  label->atlas_ = texture;
-  label->itemWidth_ = itemWidth;
-  label->itemHeight_ = itemHeight;
+  label->kind_ = Kind::CharMap;
+  label->texture_ = texture;
+  label->glyphWidth_ = glyphWidth;
+  label->glyphHeight_ = glyphHeight;
+  label->firstChar_ = firstChar;
   label->autorelease();
   return label;
 }
 
-bool Label::setBMFontFilePath(std::string_view fnt) {
-  std::ifstream in{std::string(fnt), std::ios::binary};
+bool Label::setBMFontFilePath(std::string_view fntPath) {
+  std::ifstream in{std::string(fntPath), std::ios::binary};
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto font = parseJson(text);
-  if (!font) {
-    Missing::record(Missing::Kind::Font, fnt);
+  if (!parseJson(text)) {
+    Missing::record(Missing::Kind::Font, fntPath);
     return false;
   }
-  JsonView view(*font);
-  fnt_ = fnt;
-  advances_.clear();
-  lineHeight_ = static_cast<float>(view["lineHeight"].asDouble());
-  JsonView glyphs = view["glyphs"];
-  for (const std::string& key : glyphs.keys()) {
-    advances_[static_cast<uint32_t>(std::stoul(key))] = static_cast<float>(glyphs[key][6].asDouble());
-  }
-  measure();
+  kind_ = Kind::Bitmap;
+  fntPath_ = fntPath;
+  rebuild();
   return true;
 }
 
 void Label::setString(std::string_view text) {
   if (text == text_) return;
   text_ = text;
-  measure();
+  rebuild();
+}
+
+void Label::setSystemFontName(std::string_view name) { fontName_ = name; }
+
+void Label::setSystemFontSize(float size) {
+  fontSize_ = size;
+  rebuild();
 }
 
 void Label::setDimensions(float width, float height) {
   dimensions_ = {width, height};
-  measure();
+  rebuild();
 }
 
-void Label::setSystemFontSize(float size) {
-  fontSize_ = size;
-  measure();
+void Label::setHorizontalAlignment(HAlign align) { hAlign_ = align; }
+void Label::setVerticalAlignment(VAlign align) { vAlign_ = align; }
+void Label::setTextColor(Color4B color) { textColor_ = color; }
+
+void Label::enableOutline(Color4B color, int size) {
+  outlineColor_ = color;
+  outlineSize_ = size;
 }
 
-void Label::enableOutline(Color4B, int) {}
+void Label::draw(Renderer&, const Affine&) {}
 
-void Label::measure() {
+void Label::rebuild() {
   const auto points = codePoints(text_);
-  if (atlas_) {
-    setContentSize({static_cast<float>(itemWidth_ * static_cast<int>(points.size())), static_cast<float>(itemHeight_)});
+  if (kind_ == Kind::CharMap) {
+    setContentSize(
+        {static_cast<float>(glyphWidth_ * static_cast<int>(points.size())), static_cast<float>(glyphHeight_)});
     return;
   }
-  const bool bitmap = !fnt_.empty();
-  const float lineHeight = bitmap ? lineHeight_ : fontSize_ * 1.25f;
+  const float lineHeight = fontSize_ * 1.25f;
   float widest = 0, line = 0;
   int lines = 1;
   for (uint32_t point : points) {
@@ -117,14 +125,14 @@ void Label::measure() {
       widest = std::max(widest, line), line = 0, ++lines;
       continue;
     }
-    float advance =
-        bitmap ? (advances_.contains(point) ? advances_[point] : 0.f) : (point < 0x80 ? fontSize_ / 2 : fontSize_);
+    const float advance = point < 0x80 ? fontSize_ / 2 : fontSize_;
     if (dimensions_.width > 0 && line + advance > dimensions_.width && line > 0) {
       widest = std::max(widest, line), line = 0, ++lines;
     }
     line += advance;
   }
   widest = std::max(widest, line);
+  lineCount_ = lines;
   setContentSize({dimensions_.width > 0 ? dimensions_.width : widest,
                   dimensions_.height > 0 ? dimensions_.height : lines * lineHeight});
 }

@@ -1,9 +1,11 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Missing.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -23,12 +25,15 @@ Sprite* Sprite::create(std::string_view path) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(std::string_view frameName) {
-  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-  if (!frame) {
-    Missing::record(Missing::Kind::Frame, frameName);
-    return nullptr;
-  }
-  return createWithSpriteFrame(frame);
+  return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+}
+
+bool Sprite::init() { return true; }
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+  if (!frame) return false;
+  setSpriteFrame(frame);
+  return true;
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
@@ -75,7 +80,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 bool Sprite::setSpriteFrame(std::string_view frameName) {
   SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-  if (!frame) return Missing::record(Missing::Kind::Frame, frameName);
+  if (!frame) return false;
   setSpriteFrame(frame);
   return true;
 }
@@ -87,13 +92,11 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
   setTextureRect(frame->getRect());
 }
 
-Texture* Sprite::getTexture() const { return texture_.get(); }
-SpriteFrame* Sprite::getSpriteFrame() const { return frame_.get(); }
 void Sprite::setFlippedX(bool flipped) { flipX_ = flipped; }
 void Sprite::setFlippedY(bool flipped) { flipY_ = flipped; }
 void Sprite::setBlendMode(BlendMode blend) { blend_ = blend; }
-void Sprite::setShader(Shader*) {}
-Shader* Sprite::getShader() const { return nullptr; }
+void Sprite::setShader(Shader* shader) { shader_ = shader; }
+Shader* Sprite::getShader() const { return shader_.get(); }
 void Sprite::draw(Renderer&, const Affine&) {}
 
 }  // namespace engine

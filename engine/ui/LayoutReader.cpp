@@ -183,8 +183,8 @@ class Reader {
       if (auto c = color(view, "color", at)) label->setTextColor(*c);
       if (auto area = pair(view, "area", at)) label->setTextAreaSize({area->x, area->y});
       if (auto align = pair(view, "align", at)) {
-        label->setTextHorizontalAlignment(static_cast<TextHAlign>(std::clamp(static_cast<int>(align->x), 0, 2)));
-        label->setTextVerticalAlignment(static_cast<TextVAlign>(std::clamp(static_cast<int>(align->y), 0, 2)));
+        label->setTextHorizontalAlignment(static_cast<HAlign>(std::clamp(static_cast<int>(align->x), 0, 2)));
+        label->setTextVerticalAlignment(static_cast<VAlign>(std::clamp(static_cast<int>(align->y), 0, 2)));
       }
       if (auto outline = numbers(view, "outline", at, 4, 4)) {
         const auto& o = *outline;

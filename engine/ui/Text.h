@@ -26,10 +26,10 @@ class Text : public Widget {
   /// Wraps at the width; a height of 0 grows with the text.
   void setTextAreaSize(Size size);
   Size getTextAreaSize() const { return label_->getDimensions(); }
-  void setTextHorizontalAlignment(TextHAlign align) { label_->setHorizontalAlignment(align); }
-  void setTextVerticalAlignment(TextVAlign align) { label_->setVerticalAlignment(align); }
-  TextHAlign getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
-  TextVAlign getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
+  void setTextHorizontalAlignment(HAlign align) { label_->setHorizontalAlignment(align); }
+  void setTextVerticalAlignment(VAlign align) { label_->setVerticalAlignment(align); }
+  HAlign getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
+  VAlign getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
   void enableOutline(Color4B color, int size);
   Label* getLabel() const { return label_.get(); }
 

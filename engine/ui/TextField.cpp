@@ -1,5 +1,6 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/director/Director.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -23,7 +24,11 @@ bool TextField::init() {
   return true;
 }
 
-TextField::~TextField() { KeyDispatcher::instance().releaseTextReceiver(this); }
+TextField::~TextField() = default;
+
+namespace {
+KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
+}  // namespace
 
 std::size_t TextField::getStringLength() const { return utf8Length(text_); }
 
@@ -100,18 +105,18 @@ void TextField::onSizeChanged() { label_->setPosition(getContentSize().width / 2
 void TextField::attachWithIME() {
   if (attached_ || !inputEnabled_) return;
   attached_ = true;
-  KeyDispatcher::instance().setTextReceiver(this);
+  keys().setTextFocus(this);
   fireEvent(EventType::AttachWithIME);
 }
 
 void TextField::detachWithIME() {
   if (!attached_) return;
   attached_ = false;
-  KeyDispatcher::instance().releaseTextReceiver(this);
+  keys().releaseTextFocus(this);
   fireEvent(EventType::DetachWithIME);
 }
 
-void TextField::focusLost() {
+void TextField::onFocusLost() {
   if (!attached_) return;
   attached_ = false;
   fireEvent(EventType::DetachWithIME);

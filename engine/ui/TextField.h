@@ -29,7 +29,7 @@ class TextField : public Widget, public TextReceiver {
   void setFontSize(float size);
   float getFontSize() const { return label_->getSystemFontSize(); }
   void setTextAreaSize(Size size);
-  void setTextHorizontalAlignment(TextHAlign align) { label_->setHorizontalAlignment(align); }
+  void setTextHorizontalAlignment(HAlign align) { label_->setHorizontalAlignment(align); }
   /// Characters; 0 for no limit.
   void setMaxLength(int characters);
   int getMaxLength() const { return maxLength_; }
@@ -54,7 +54,8 @@ class TextField : public Widget, public TextReceiver {
 
   void insertText(std::string_view utf8) override;
   void deleteBackward() override;
-  void focusLost() override;
+  void onReturn() override { detachWithIME(); }
+  void onFocusLost() override;
 
   void onTouchEnded(Vec2 world) override;
   void onExit() override;

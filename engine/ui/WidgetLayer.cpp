@@ -1,6 +1,7 @@
 #include "engine/ui/WidgetLayer.h"
 
-#include "engine/input/TouchDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
 
 namespace engine {
 
@@ -32,9 +33,7 @@ Widget* topmost(Node* node, Vec2 world, bool touchableOnly) {
 
 WidgetLayer::WidgetLayer() = default;
 
-WidgetLayer::~WidgetLayer() {
-  if (listener_) TouchDispatcher::instance().remove(listener_.get());
-}
+WidgetLayer::~WidgetLayer() = default;
 
 WidgetLayer* WidgetLayer::create(int level, bool targeted, bool swallow) {
   return createWith<WidgetLayer>(level, targeted, swallow);
@@ -44,6 +43,16 @@ bool WidgetLayer::init(int level, bool targeted, bool swallow) {
   if (!Layer::init()) return false;
   priority_ = targeted ? -level - 1 : kDefaultPriority;
   swallow_ = targeted && swallow;
+  // Bound to the layer, the handler is registered while the layer is in the scene.
+  listener_ = TouchListener::create();
+  listener_->setPriority(priority_);
+  listener_->setSwallowTouches(swallow_);
+  listener_->onBegan = [this](Touch* touch) { return began(*touch); };
+  listener_->onMoved = [this](Touch* touch) { moved(*touch); };
+  listener_->onEnded = [this](Touch* touch) { ended(*touch, false); };
+  listener_->onCancelled = [this](Touch* touch) { ended(*touch, true); };
+  listener_->onScroll = [this](Vec2 world, float delta) { return scrolled(world, delta); };
+  addTouchListener(listener_.get());
   return true;
 }
 
@@ -67,23 +76,7 @@ Widget* WidgetLayer::widgetAt(Vec2 world) const {
   return nullptr;
 }
 
-void WidgetLayer::onEnter() {
-  Layer::onEnter();
-  if (!listener_) {
-    listener_ = TouchListener::create();
-    listener_->onBegan = [this](const Touch& touch) { return began(touch); };
-    listener_->onMoved = [this](const Touch& touch) { moved(touch); };
-    listener_->onEnded = [this](const Touch& touch) { ended(touch, false); };
-    listener_->onCancelled = [this](const Touch& touch) { ended(touch, true); };
-    listener_->onScroll = [this](Vec2 world, float delta) { return scrolled(world, delta); };
-  }
-  listener_->priority = priority_;
-  listener_->swallow = swallow_;
-  TouchDispatcher::instance().add(listener_.get());
-}
-
 void WidgetLayer::onExit() {
-  TouchDispatcher::instance().remove(listener_.get());
   claims_.clear();
   Layer::onExit();
 }
@@ -104,47 +97,47 @@ std::vector<Widget*> WidgetLayer::ancestorsOf(Widget* widget) const {
 }
 
 bool WidgetLayer::began(const Touch& touch) {
-  RefPtr<Widget> target(widgetAt(touch.location));
+  RefPtr<Widget> target(widgetAt(touch.getLocation()));
   if (!target) return false;
-  std::erase_if(claims_, [&](const Claim& c) { return c.touch == touch.id; });
-  claims_.push_back({touch.id, target});
+  std::erase_if(claims_, [&](const Claim& c) { return c.touch == touch.getId(); });
+  claims_.push_back({touch.getId(), target});
   RefPtr<WidgetLayer> keep(this);
   for (Widget* ancestor : ancestorsOf(target.get())) {
-    ancestor->interceptTouch(Widget::TouchEventType::Began, target.get(), touch.location);
+    ancestor->interceptTouch(Widget::TouchEventType::Began, target.get(), touch.getLocation());
   }
-  target->onTouchBegan(touch.location);
+  target->onTouchBegan(touch.getLocation());
   return true;
 }
 
 void WidgetLayer::moved(const Touch& touch) {
-  Claim* claim = claimOf(touch.id);
+  Claim* claim = claimOf(touch.getId());
   if (!claim) return;
   RefPtr<WidgetLayer> keep(this);
   RefPtr<Widget> target = claim->target;
   for (Widget* ancestor : ancestorsOf(target.get())) {
-    if (ancestor->interceptTouch(Widget::TouchEventType::Moved, target.get(), touch.location)) {
+    if (ancestor->interceptTouch(Widget::TouchEventType::Moved, target.get(), touch.getLocation())) {
       // A scrolling container takes the drag over: the widget under the finger hears that its touch is gone.
       RefPtr<Widget> taker(ancestor);
-      if (Claim* again = claimOf(touch.id)) again->target = taker;
-      target->onTouchCancelled(touch.location);
+      if (Claim* again = claimOf(touch.getId())) again->target = taker;
+      target->onTouchCancelled(touch.getLocation());
       return;
     }
   }
-  target->onTouchMoved(touch.location);
+  target->onTouchMoved(touch.getLocation());
 }
 
 void WidgetLayer::ended(const Touch& touch, bool cancelled) {
-  Claim* claim = claimOf(touch.id);
+  Claim* claim = claimOf(touch.getId());
   if (!claim) return;
   RefPtr<WidgetLayer> keep(this);
   RefPtr<Widget> target = claim->target;
-  std::erase_if(claims_, [&](const Claim& c) { return c.touch == touch.id; });
+  std::erase_if(claims_, [&](const Claim& c) { return c.touch == touch.getId(); });
   const auto type = cancelled ? Widget::TouchEventType::Canceled : Widget::TouchEventType::Ended;
-  for (Widget* ancestor : ancestorsOf(target.get())) ancestor->interceptTouch(type, target.get(), touch.location);
+  for (Widget* ancestor : ancestorsOf(target.get())) ancestor->interceptTouch(type, target.get(), touch.getLocation());
   if (cancelled) {
-    target->onTouchCancelled(touch.location);
+    target->onTouchCancelled(touch.getLocation());
   } else {
-    target->onTouchEnded(touch.location);
+    target->onTouchEnded(touch.getLocation());
   }
 }
 

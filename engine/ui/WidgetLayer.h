@@ -9,7 +9,7 @@
 namespace engine {
 
 class TouchListener;
-struct Touch;
+class Touch;
 
 /// The touch layer of a widget tree, made with (level n, targeted, swallow). Targeted, it registers when it enters
 /// the scene at priority -(n) - 1, swallowing when asked; otherwise at the engine's default priority 0 without
@@ -38,7 +38,6 @@ class WidgetLayer : public Layer {
   /// The topmost interactive widget at the point, in world space.
   Widget* widgetAt(Vec2 world) const;
 
-  void onEnter() override;
   void onExit() override;
 
  protected:

@@ -54,14 +54,14 @@ struct Field : Inputs {
     field->addEventListener({&changes, &Changes::onField});
     layer->addWidget(field);
   }
-  void type(std::string_view text) { KeyDispatcher::instance().typeText(text); }
+  void type(std::string_view text) { Director::getInstance()->getKeyDispatcher().dispatchText(text); }
 };
 
 TEST_F(Field, TypedTextArrivesAfterATapAndLeavesOnReturn) {
   type("ignored");
   tap(10, 10);
   type("ab");
-  KeyDispatcher::instance().deleteBackward();
+  Director::getInstance()->getKeyDispatcher().dispatchBackspace();
   type("c\n");
   type("lost");
   EXPECT_EQ(field->getString(), "ac");
@@ -74,7 +74,7 @@ TEST_F(Field, TypedTextArrivesAfterATapAndLeavesOnReturn) {
   tap(10, 10);
   field->detachWithIME();
   EXPECT_FALSE(field->isAttached());
-  EXPECT_EQ(KeyDispatcher::instance().textReceiver(), nullptr);
+  EXPECT_EQ(Director::getInstance()->getKeyDispatcher().getTextFocus(), nullptr);
 }
 
 TEST_F(Field, LimitsCountCharactersAndModesShapeTheText) {
@@ -101,7 +101,7 @@ TEST_F(Field, LimitsCountCharactersAndModesShapeTheText) {
     field->setNumeric(c.numeric);
     field->attachWithIME();
     for (const std::string& text : c.typed) type(text);
-    if (c.backspace) KeyDispatcher::instance().deleteBackward();
+    if (c.backspace) Director::getInstance()->getKeyDispatcher().dispatchBackspace();
     EXPECT_EQ(field->getString(), c.text) << c.what;
     EXPECT_EQ(field->getShownText(), c.shown) << c.what;
     field->detachWithIME();

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"

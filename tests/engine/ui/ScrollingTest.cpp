@@ -84,12 +84,12 @@ TEST_F(Rows, ADragFromAButtonScrollsTheListAndCancelsTheButton) {
 }
 
 TEST_F(Rows, TheWheelScrollsTheListUnderThePointerOnly) {
-  auto& touches = TouchDispatcher::instance();
-  EXPECT_FALSE(touches.scroll({600, 600}, -1));
+  auto& touches = Director::getInstance()->getTouchDispatcher();
+  EXPECT_FALSE(touches.dispatchScroll({600, 600}, -1));
   EXPECT_EQ(top(), -1700);
-  EXPECT_TRUE(touches.scroll({100, 100}, -2));
+  EXPECT_TRUE(touches.dispatchScroll({100, 100}, -2));
   EXPECT_EQ(top(), -1700 + 2 * ScrollView::kWheelStep);
-  EXPECT_TRUE(touches.scroll({100, 100}, 5));
+  EXPECT_TRUE(touches.dispatchScroll({100, 100}, 5));
   EXPECT_EQ(top(), -1700);
 }
 
@@ -139,14 +139,14 @@ TEST_F(Pages, SettingTheIndexShowsThatPageSilentlyAndASwipeTurnsOne) {
   EXPECT_EQ(pages->getInnerContainer()->getPositionX(), -400);
 
   // A short slow drag springs back.
-  TouchDispatcher::instance().touchBegan(0, {200, 150});
+  Director::getInstance()->getTouchDispatcher().touchBegan(0, {200, 150});
   for (int i = 1; i <= 10; ++i) {
     frames(1);
-    TouchDispatcher::instance().touchMoved(0, {200.f + 3 * i, 150});
+    Director::getInstance()->getTouchDispatcher().touchMoved(0, {200.f + 3 * i, 150});
   }
   frames(1);
-  TouchDispatcher::instance().touchMoved(0, {230, 150});
-  TouchDispatcher::instance().touchEnded(0, {230, 150});
+  Director::getInstance()->getTouchDispatcher().touchMoved(0, {230, 150});
+  Director::getInstance()->getTouchDispatcher().touchEnded(0, {230, 150});
   frames(60);
   EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
   EXPECT_EQ(pages->getInnerContainer()->getPositionX(), -400);

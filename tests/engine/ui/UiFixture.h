@@ -22,13 +22,13 @@ struct UiFixture : testing::Test {
   static void freshScene() {
     Clock::useSteppedTime();
     Missing::clear();
-    TouchDispatcher::instance().clear();
+    Director::getInstance()->getTouchDispatcher().removeAll();
     Director::getInstance()->reset();
     Director::getInstance()->runWithScene(Scene::create());
   }
   ~UiFixture() override {
     Director::getInstance()->reset();
-    TouchDispatcher::instance().clear();
+    Director::getInstance()->getTouchDispatcher().removeAll();
   }
   Scene& scene() { return *Director::getInstance()->getRunningScene(); }
 
@@ -40,12 +40,12 @@ struct UiFixture : testing::Test {
     }
   }
   static void tap(float x, float y) {
-    TouchDispatcher::instance().touchBegan(0, {x, y});
-    TouchDispatcher::instance().touchEnded(0, {x, y});
+    Director::getInstance()->getTouchDispatcher().touchBegan(0, {x, y});
+    Director::getInstance()->getTouchDispatcher().touchEnded(0, {x, y});
   }
   /// Drags in `steps` moves, one frame apart, and lifts the finger.
   static void drag(Vec2 from, Vec2 to, int steps) {
-    auto& touches = TouchDispatcher::instance();
+    auto& touches = Director::getInstance()->getTouchDispatcher();
     touches.touchBegan(0, from);
     for (int i = 1; i <= steps; ++i) {
       frames(1);

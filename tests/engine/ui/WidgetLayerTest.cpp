@@ -9,9 +9,9 @@ struct Beneath {
   RefPtr<TouchListener> listener = TouchListener::create();
   int began = 0;
   explicit Beneath(int priority) {
-    listener->priority = priority;
-    listener->onBegan = [this](const Touch&) { return ++began, true; };
-    TouchDispatcher::instance().add(listener.get());
+    listener->setPriority(priority);
+    listener->onBegan = [this](Touch*) { return ++began, true; };
+    Director::getInstance()->getTouchDispatcher().add(listener.get());
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(WidgetTouch, TheTopmostTouchableWidgetGetsTheTap) {
 }
 
 TEST_F(WidgetTouch, LeavingTheWidgetBeforeLiftingCancels) {
-  auto& touches = TouchDispatcher::instance();
+  auto& touches = Director::getInstance()->getTouchDispatcher();
   touches.touchBegan(0, {320, 50});
   touches.touchMoved(0, {500, 50});
   touches.touchEnded(0, {500, 50});
