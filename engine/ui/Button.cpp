@@ -121,7 +121,7 @@ void Button::onPressStateChanged() {
 
 Widget* Button::createCloneInstance() const { return Button::create(); }
 
-void Button::copySpecialProperties(const Widget* source) {
+void Button::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const Button*>(source);
   sliced_ = from->sliced_;
   insets_ = from->insets_;

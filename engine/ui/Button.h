@@ -45,7 +45,7 @@ class Button : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override;
   void onPressStateChanged() override;
 

@@ -34,7 +34,7 @@ void ImageView::setCapInsets(const Rect& insets) {
 
 Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
 
-void ImageView::copySpecialProperties(const Widget* source) {
+void ImageView::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const ImageView*>(source);
   sliced_ = from->sliced_;
   insets_ = from->insets_;

@@ -22,7 +22,7 @@ class ImageView : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override { picture_.fit(getContentSize()); }
 
  private:

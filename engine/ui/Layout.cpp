@@ -14,7 +14,7 @@ bool Layout::init() {
 
 Widget* Layout::createCloneInstance() const { return Layout::create(); }
 
-void Layout::copySpecialProperties(const Widget* source) {
+void Layout::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const Layout*>(source);
   if (from->hasBackGroundColor()) setBackGroundColor(from->background_);
   sliced_ = from->sliced_;

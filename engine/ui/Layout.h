@@ -29,7 +29,7 @@ class Layout : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override;
   void onLooksChanged() override;
 

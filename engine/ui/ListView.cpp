@@ -81,11 +81,11 @@ void ListView::refreshView() {
 
 Widget* ListView::createCloneInstance() const { return ListView::create(); }
 
-void ListView::copySpecialProperties(const Widget* source) {
+void ListView::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const ListView*>(source);
   margin_ = from->margin_;
   if (from->model_) model_ = from->model_->clone();
-  ScrollView::copySpecialProperties(source);
+  ScrollView::copyOwnProperties(source);
 }
 
 void ListView::copyClonedWidgetChildren(const Widget* source) {

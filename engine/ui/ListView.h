@@ -35,7 +35,7 @@ class ListView : public ScrollView {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void copyClonedWidgetChildren(const Widget* source) override;
 
  private:

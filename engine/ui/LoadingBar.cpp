@@ -73,7 +73,7 @@ void LoadingBar::cut() {
 
 Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
 
-void LoadingBar::copySpecialProperties(const Widget* source) {
+void LoadingBar::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const LoadingBar*>(source);
   sliced_ = from->sliced_;
   insets_ = from->insets_;

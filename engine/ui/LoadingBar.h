@@ -28,7 +28,7 @@ class LoadingBar : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override { cut(); }
 
  private:

@@ -196,8 +196,8 @@ void ScrollView::step() {
 
 Widget* ScrollView::createCloneInstance() const { return ScrollView::create(); }
 
-void ScrollView::copySpecialProperties(const Widget* source) {
-  Layout::copySpecialProperties(source);
+void ScrollView::copyOwnProperties(const Widget* source) {
+  Layout::copyOwnProperties(source);
   auto* from = static_cast<const ScrollView*>(source);
   direction_ = from->direction_;
   bounce_ = from->bounce_;

@@ -56,7 +56,7 @@ class ScrollView : public Layout {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void copyClonedWidgetChildren(const Widget* source) override;
   void onSizeChanged() override;
   bool movesX() const { return direction_ == Direction::Horizontal || direction_ == Direction::Both; }

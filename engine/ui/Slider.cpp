@@ -115,7 +115,7 @@ void Slider::onTouchMoved(Vec2 world) {
 
 Widget* Slider::createCloneInstance() const { return Slider::create(); }
 
-void Slider::copySpecialProperties(const Widget* source) {
+void Slider::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const Slider*>(source);
   sliced_ = from->sliced_;
   loadBarTexture(from->bar_.name(), from->bar_.source());
@@ -185,7 +185,7 @@ void CheckBox::onTouchEnded(Vec2 world) {
 
 Widget* CheckBox::createCloneInstance() const { return CheckBox::create(); }
 
-void CheckBox::copySpecialProperties(const Widget* source) {
+void CheckBox::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const CheckBox*>(source);
   loadTextures(from->box_.name(), from->boxSelected_.name(), from->check_.name(), from->box_.source());
   setSelected(from->selected_);

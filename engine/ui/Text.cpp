@@ -55,7 +55,7 @@ void Text::onSizeChanged() { label_->setPosition(getContentSize().width / 2, get
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
 
-void Text::copySpecialProperties(const Widget* source) {
+void Text::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const Text*>(source);
   setFontName(from->getFontName());
   setFontSize(from->getFontSize());
@@ -104,7 +104,7 @@ void TextBMFont::onSizeChanged() {
 
 Widget* TextBMFont::createCloneInstance() const { return TextBMFont::create(); }
 
-void TextBMFont::copySpecialProperties(const Widget* source) {
+void TextBMFont::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const TextBMFont*>(source);
   setString(from->text_);
   if (!from->fnt_.empty()) setFntFile(from->fnt_);
@@ -148,7 +148,7 @@ void TextAtlas::onSizeChanged() {
 
 Widget* TextAtlas::createCloneInstance() const { return TextAtlas::create(); }
 
-void TextAtlas::copySpecialProperties(const Widget* source) {
+void TextAtlas::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const TextAtlas*>(source);
   if (!from->charMap_.empty())
     setProperty(from->text_, from->charMap_, from->itemWidth_, from->itemHeight_, from->start_);

@@ -35,7 +35,7 @@ class Text : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override;
   void follow();
 
@@ -60,7 +60,7 @@ class TextBMFont : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override;
 
  private:
@@ -83,7 +83,7 @@ class TextAtlas : public Widget {
 
  protected:
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override;
 
  private:

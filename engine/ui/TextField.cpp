@@ -176,7 +176,7 @@ void TextField::onExit() {
 
 Widget* TextField::createCloneInstance() const { return TextField::create(); }
 
-void TextField::copySpecialProperties(const Widget* source) {
+void TextField::copyOwnProperties(const Widget* source) {
   auto* from = static_cast<const TextField*>(source);
   setFontName(from->label_->getSystemFontName());
   setFontSize(from->label_->getSystemFontSize());

@@ -63,7 +63,7 @@ class TextField : public Widget, public TextReceiver {
  protected:
   ~TextField() override;
   Widget* createCloneInstance() const override;
-  void copySpecialProperties(const Widget* source) override;
+  void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override;
 
  private:

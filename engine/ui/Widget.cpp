@@ -17,14 +17,14 @@ bool Widget::init() {
 Widget* Widget::clone() const {
   Widget* copy = createCloneInstance();
   copy->copyProperties(this);
-  copy->copySpecialProperties(this);
+  copy->copyOwnProperties(this);
   copy->copyClonedWidgetChildren(this);
   return copy;
 }
 
 Widget* Widget::createCloneInstance() const { return Widget::create(); }
 
-void Widget::copySpecialProperties(const Widget*) {}
+void Widget::copyOwnProperties(const Widget*) {}
 
 void Widget::copyClonedWidgetChildren(const Widget* source) {
   for (Node* child : source->getChildren()) {

@@ -93,7 +93,7 @@ class Widget : public Node {
  protected:
   virtual Widget* createCloneInstance() const;
   /// Copies what is special to the type; `source` is of the same type.
-  virtual void copySpecialProperties(const Widget* source);
+  virtual void copyOwnProperties(const Widget* source);
   /// Copies the child widgets; containers with an inner container override it.
   virtual void copyClonedWidgetChildren(const Widget* source);
   /// Hooks for the types: the size, the looks or the state changed.
