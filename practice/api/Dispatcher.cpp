@@ -41,41 +41,40 @@ const ActionEntry* findAction(std::string_view name) {
 Json::Value badSignature() { return refused("签名错误"); }
 Json::Value expiredSession() { return reply(Ret::SessionExpired, "登录已失效，请重新登录"); }
 
-/// The account a call comes from (0 for the login and the host list), or the refusal to send.
-std::variant<int, Json::Value> authenticate(const ApiRequest& request, const ActionEntry& action, Services& services,
-                                            Time now) {
+}  // namespace
+
+std::variant<int, Json::Value> authenticate(const ApiRequest& request, std::string_view action, Scheme scheme,
+                                            Services& services, Time now) {
   const std::string version = request.field("ver");
   const bool legacy = version == kLegacyVersion;
-  if (legacy && action.scheme == Scheme::A) {
+  if (legacy && scheme == Scheme::A) {
     // The older form names the user by id and signs with the key of his session.
     int uid = std::atoi(request.field("uid").c_str());
     auto key = services.sessions.keyOf(uid, now);
     if (!key) return expiredSession();
-    if (!sameText(request.field("sign"), legacySignature(action.name, *key, services.deployment.legacyKey))) {
+    if (!sameText(request.field("sign"), legacySignature(action, *key, services.deployment.legacyKey))) {
       return badSignature();
     }
     return uid;
   }
   const std::string session = request.field("sid");
-  if (!(legacy && action.scheme == Scheme::B)) {
-    std::string expected = sessionSignature(action.name, session, version, sortedParameterText(request.param),
-                                            services.deployment.signKey);
+  if (!(legacy && scheme == Scheme::B)) {
+    std::string expected =
+        sessionSignature(action, session, version, sortedParameterText(request.param), services.deployment.signKey);
     if (!sameText(request.field("sign"), expected)) return badSignature();
   }
-  if (action.scheme == Scheme::Login || action.scheme == Scheme::HostList) return 0;
+  if (scheme == Scheme::Login || scheme == Scheme::HostList) return 0;
   auto uid = services.sessions.uidOf(session, now);
   if (!uid) return expiredSession();
   return *uid;
 }
-
-}  // namespace
 
 Json::Value Dispatcher::answer(const ApiRequest& request) {
   const ActionEntry* action = findAction(request.field("action"));
   if (!action) return refused("未知的请求");
   if (!request.paramIsValid) return refused("参数错误");
   Time now = clock_.now();
-  auto caller = authenticate(request, *action, services_, now);
+  auto caller = authenticate(request, action->name, action->scheme, services_, now);
   if (auto* refusal = std::get_if<Json::Value>(&caller)) return *refusal;
   return action->run(Call{request, std::get<int>(caller), now}, services_);
 }
