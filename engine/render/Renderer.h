@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Ref.h"
+#include "engine/render/BlendMode.h"
 
 namespace engine {
 
@@ -18,55 +18,85 @@ struct Vertex {
   uint8_t r, g, b, a;
 };
 
-/// The four corners in the order bottom left, bottom right, top left, top right.
+/// The four corners in the order bottom left, bottom right, top left, top right. A triangle is a quad whose last
+/// two corners are the same.
 struct Quad {
   Vertex corners[4];
 };
 
-enum class BlendFactor : uint8_t { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha, DstColor };
-
-struct BlendMode {
-  BlendFactor source = BlendFactor::One;
-  BlendFactor destination = BlendFactor::OneMinusSrcAlpha;
-  constexpr bool operator==(const BlendMode&) const = default;
-  static constexpr BlendMode premultiplied() { return {}; }
-  static constexpr BlendMode additive() { return {BlendFactor::One, BlendFactor::One}; }
+/// The clipping in force for a run of quads.
+struct ClipState {
+  bool scissored = false;
+  /// In the list's own space: design points for the screen, pixels for a render texture.
+  Rect scissor;
+  /// The stencil bits that are tested, and the values they must hold.
+  uint8_t stencilMask = 0;
+  uint8_t stencilRef = 0;
+  constexpr bool operator==(const ClipState&) const = default;
 };
 
-/// What a frame is made of: runs of quads that share texture, blend mode, shader and clipping, in drawing order.
-/// Building it needs no GL; the back end replays it. Consecutive quads with the same state are one draw call.
+/// What a frame is made of, in drawing order: runs of quads that share texture, blend mode, shader and clipping,
+/// and the stencil work of clipping nodes. Building it needs no GL; the back end replays it, one draw call a run.
 class Renderer {
  public:
-  struct Batch {
-    Texture* texture;  // null: plain colour
+  struct Command {
+    enum class Kind : uint8_t { Draw, WriteStencil, ClearStencil };
+    Kind kind = Kind::Draw;
+    Texture* texture = nullptr;  // null: plain colour
     BlendMode blend;
-    Shader* shader;  // null: the default one
-    int clip;        // index into clips(), -1 for none
-    uint32_t firstQuad;
-    uint32_t quadCount;
-  };
-  /// A clip is a scissor rectangle in design points, or a stencil level pushed by a clipping node.
-  struct Clip {
-    Rect scissor;
-    int stencilLevel;
+    Shader* shader = nullptr;  // null: the default one
+    ClipState clip;
+    /// The stencil bit that WriteStencil sets and ClearStencil clears.
+    uint8_t stencilBit = 0;
+    /// WriteStencil: texels whose alpha is at or below it leave the stencil alone; 1 or more marks every texel.
+    float alphaThreshold = 1;
+    uint32_t firstQuad = 0;
+    uint32_t quadCount = 0;
   };
 
-  void begin();
+  static constexpr int kMaxStencilLevels = 8;
+
+  /// Starts an empty list; quads wholly outside `bounds` (and outside the scissor in force) are dropped.
+  void begin(const Rect& bounds);
+  const Rect& bounds() const { return bounds_; }
+
+  /// Adds a quad; it joins the last run when its state is the same. A fully transparent quad that would leave the
+  /// picture as it was is dropped.
   void addQuad(const Quad& quad, Texture* texture, BlendMode blend = {}, Shader* shader = nullptr);
 
-  /// Scissor clipping of everything added until the matching pop, intersected with the enclosing clip.
-  void pushScissor(const Rect& worldRect);
+  /// Scissor clipping of everything added until the matching pop, intersected with the enclosing scissor.
+  void pushScissor(const Rect& rect);
   void popScissor();
 
+  /// Stencil clipping. What is added between `beginStencil` and `endStencil` marks the stencil and is not shown;
+  /// what follows until `popStencil` is drawn only where it was marked, or with `inverted` only where it was not.
+  /// False, and no clipping, beyond kMaxStencilLevels levels; the caller then still pairs the calls.
+  bool beginStencil(float alphaThreshold, bool inverted);
+  void endStencil();
+  void popStencil();
+
   const std::vector<Quad>& quads() const { return quads_; }
-  const std::vector<Batch>& batches() const { return batches_; }
-  const std::vector<Clip>& clips() const { return clips_; }
+  const std::vector<Command>& commands() const { return commands_; }
+  /// The runs of quads, which the back end draws one call each.
+  std::size_t drawCalls() const;
 
  private:
+  struct StencilLevel {
+    bool clipping;  // false past the last bit
+    bool inverted;
+    ClipState outer;
+  };
+
+  bool culled(const Quad& quad) const;
+
+  Rect bounds_;
   std::vector<Quad> quads_;
-  std::vector<Batch> batches_;
-  std::vector<Clip> clips_;
-  std::vector<int> clipStack_;
+  std::vector<Command> commands_;
+  std::vector<ClipState> clipStack_;
+  ClipState clip_;
+  std::vector<StencilLevel> stencils_;
+  bool writingStencil_ = false;
+  float alphaThreshold_ = 1;
 };
 
 }  // namespace engine

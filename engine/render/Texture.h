@@ -13,19 +13,28 @@ namespace engine {
 /// works with textures without a GL context; only the back end uploads them.
 class Texture : public Ref {
  public:
-  /// Takes straight-alpha RGBA pixels, top row first.
+  /// Takes straight-alpha RGBA pixels, top row first; null when the sizes do not match.
   static Texture* createFromPixels(int width, int height, std::vector<uint8_t> rgba, std::string path = {});
+  /// Takes RGBA pixels that are premultiplied already.
+  static Texture* createFromPremultiplied(int width, int height, std::vector<uint8_t> rgba, std::string path = {});
+  /// A texture that lives on the GPU only and is drawn into, as render textures are.
+  static Texture* createTarget(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const std::string& path() const { return path_; }
-  /// Premultiplied RGBA, top row first.
+  /// Premultiplied RGBA, top row first; empty for a target.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+  bool isTarget() const { return target_; }
 
-  /// The back end's handle, 0 until uploaded.
+  /// The back end's handle, 0 until uploaded. The back end frees it when the texture goes.
   uint32_t deviceHandle() const { return handle_; }
   void setDeviceHandle(uint32_t handle) { handle_ = handle; }
+  /// A target's stencil buffer and frame buffer, kept by the back end.
+  uint32_t deviceFramebuffer() const { return framebuffer_; }
+  uint32_t deviceStencil() const { return stencil_; }
+  void setDeviceFramebuffer(uint32_t framebuffer, uint32_t stencil) { framebuffer_ = framebuffer, stencil_ = stencil; }
 
  protected:
   Texture() = default;
@@ -36,7 +45,10 @@ class Texture : public Ref {
   int height_ = 0;
   std::vector<uint8_t> pixels_;
   std::string path_;
+  bool target_ = false;
   uint32_t handle_ = 0;
+  uint32_t framebuffer_ = 0;
+  uint32_t stencil_ = 0;
 };
 
 }  // namespace engine

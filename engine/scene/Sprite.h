@@ -1,36 +1,41 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/BlendMode.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Texture;
 class SpriteFrame;
+class Shader;
 
-/// A picture, whole or a frame of a sheet, anchored at its centre. A missing file or frame gives null from
-/// `create` and is recorded as missing.
+/// A picture, whole or a frame of a sheet, anchored at its centre; its content size is the picture's size. A
+/// missing file or frame gives null from `create` and is recorded as missing.
 class Sprite : public Node {
  public:
+  /// A sprite without a picture, which draws nothing until it gets one.
   static Sprite* create();
   static Sprite* create(std::string_view path);
   static Sprite* createWithSpriteFrameName(std::string_view frameName);
   static Sprite* createWithSpriteFrame(SpriteFrame* frame);
   static Sprite* createWithTexture(Texture* texture);
+  /// `rect` is in the texture's pixels, from its top left corner.
   static Sprite* createWithTexture(Texture* texture, const Rect& rect);
 
-  /// Swaps the picture; the content size follows the new one. Returns false (keeping the old) when it is missing.
+  /// Swaps the picture; the content size follows the new one. Returns false, keeping the old one, when the file
+  /// is missing or unreadable.
   bool setTexture(std::string_view path);
+  /// The whole texture; null clears the picture.
   void setTexture(Texture* texture);
   void setTextureRect(const Rect& rect);
+  /// From the frame cache; false, keeping the old picture, when the cache has no such frame.
   bool setSpriteFrame(std::string_view frameName);
   void setSpriteFrame(SpriteFrame* frame);
-  /// Sets the frame by name without recording it as missing when the sheet lacks it.
-  Texture* getTexture() const;
-  SpriteFrame* getSpriteFrame() const;
+  Texture* getTexture() const { return texture_.get(); }
+  /// The frame the sprite shows, or null when it was given a file or a texture.
+  SpriteFrame* getSpriteFrame() const { return frame_.get(); }
   Rect getTextureRect() const { return rect_; }
   void setFlippedX(bool flipped);
   void setFlippedY(bool flipped);
@@ -38,20 +43,24 @@ class Sprite : public Node {
   bool isFlippedY() const { return flipY_; }
   void setBlendMode(BlendMode blend);
   BlendMode getBlendMode() const { return blend_; }
+  /// Null restores the default shader.
   void setShader(Shader* shader);
   Shader* getShader() const;
 
   void draw(Renderer& renderer, const Affine& transform) override;
 
+  bool init();
+  bool initWithTexture(Texture* texture, const Rect& rect);
+  bool initWithSpriteFrame(SpriteFrame* frame);
+
  protected:
   Sprite();
   ~Sprite() override;
-  bool initWithTexture(Texture* texture, const Rect& rect);
 
  private:
   RefPtr<Texture> texture_;
   RefPtr<SpriteFrame> frame_;
-  RefPtr<Ref> shader_;
+  RefPtr<Shader> shader_;
   Rect rect_;
   bool flipX_ = false;
   bool flipY_ = false;

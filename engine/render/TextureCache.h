@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Textures by path, loaded once. A picture is recognised by its first bytes, never by its name.
+class TextureCache {
+ public:
+  static TextureCache* getInstance();
+
+  /// The texture of the picture at `path`, loading it the first time; null (and one log line) when the file is
+  /// missing, truncated or of a kind this build cannot read.
+  Texture* addImage(std::string_view path);
+  Texture* getTextureForKey(std::string_view path) const;
+  void removeTextureForKey(std::string_view path);
+  /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
+  void removeUnusedTextures();
+  void removeAllTextures();
+  std::size_t size() const { return textures_.size(); }
+
+  /// The 128-bit key of enciphered compressed textures. It is kept for the build's configuration, but this build
+  /// reads no such files: they are refused like any picture it cannot decode.
+  void setCompressedTextureKey(uint32_t k0, uint32_t k1, uint32_t k2, uint32_t k3);
+  std::array<uint32_t, 4> compressedTextureKey() const { return key_; }
+
+ private:
+  std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
+  std::set<std::string, std::less<>> failed_;
+  std::array<uint32_t, 4> key_{};
+};
+
+}  // namespace engine
