@@ -4,8 +4,10 @@
 
 #include "practice/api/Pages.h"
 #include "practice/api/Pictures.h"
+#include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
 #include "practice/base/Json.h"
+#include "practice/base/Log.h"
 #include "practice/games/Rooms.h"
 #include "practice/games/Venues.h"
 
@@ -109,7 +111,15 @@ HttpResponse Server::answerHttp(const HttpRequest& request) {
   std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
   if (path == "/api.php") {
     ApiRequest call = parseApiRequest(request.method, query, request.body);
-    return {200, "application/json; charset=utf-8", compactText(dispatcher_.answer(call))};
+    Json::Value answer;
+    try {
+      answer = dispatcher_.answer(call);
+    } catch (const std::exception& failure) {
+      // The accounts file failed under us; the player may try again, and the server goes on for the others.
+      logLine(std::string("an API call failed: ") + failure.what());
+      answer = refused("服务器繁忙，请稍后再试");
+    }
+    return {200, "application/json; charset=utf-8", compactText(answer)};
   }
   for (std::string_view folder : {kAvatarFolder, kWebPictureFolder}) {
     std::string prefix = "/" + std::string(folder) + "/";

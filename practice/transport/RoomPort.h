@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
+#include <functional>
 #include <memory>
 
 #include "practice/base/Clock.h"
@@ -26,6 +27,7 @@ class RoomPort : public FramePeer {
   void closed(ConnectionId connection) override;
 
  private:
+  void guarded(const std::function<Outbox()>& event);
   void deliver(Outbox outbox);
 
   const Clock& clock_;
