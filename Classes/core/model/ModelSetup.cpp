@@ -53,7 +53,7 @@ int RQ_ZJHModel::init() {
   auto& store = engine::KeyValueStore::shared();
   buildTalks([&store](const std::string& key) { return store.getInt(key, 0); });
 
-  toDefaults<ModelProfile>(*this);  // the session key of 33 "f" and the card lists among them
+  toDefaults<ModelProfile>(*this);  // the login key of 33 "f" and the card lists among them
   toDefaults<ModelPurchase>(*this);
   toDefaults<ModelRooms>(*this);
   toDefaults<ModelHallState>(*this);

@@ -15,6 +15,7 @@
 #include "core/model/ModelServices.h"
 #include "core/model/ModelSlots.h"
 #include "core/model/ModelSwitches.h"
+#include "engine/base/Json.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Node.h"
 
@@ -220,4 +221,10 @@ class RQ_ZJHModel : public engine::Node,
  protected:
   RQ_ZJHModel() = default;
   ~RQ_ZJHModel() override = default;
+
+ private:
+  /// The one alert of a re-login or a fatal notice: `reloginAlertUp` keeps a second from stacking on it.
+  void openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int));
+  /// What a reply with ret 0 changes beyond its slot.
+  void applySuccessfulReply(int code, engine::JsonView data);
 };

@@ -39,5 +39,5 @@ enum ReplyRet : int {
   kRetFatal1 = 901,  // `desc` in an alert that ends the application
   kRetFatal2 = 902,
   kRetFatal3 = 903,
-  kRetSessionExpired = 906,  // back to the first scene for a new login
+  kRetLoginExpired = 906,  // back to the first scene for a new login
 };
