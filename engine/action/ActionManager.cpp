@@ -31,6 +31,12 @@ void ActionManager::removeAll(const Node* target) {
   }
 }
 
+void ActionManager::forget(const Node* target) {
+  for (Running& r : running_) {
+    if (r.target == target) r.removed = true;
+  }
+}
+
 void ActionManager::removeByTag(int tag, const Node* target) {
   for (Running& r : running_) {
     if (r.target == target && !r.removed && r.action->getTag() == tag) {

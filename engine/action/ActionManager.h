@@ -15,6 +15,9 @@ class ActionManager {
   void add(Action* action, Node* target, bool paused);
   void remove(Action* action);
   void removeAll(const Node* target);
+  /// Drops the target's actions without stopping them, for a target that is being destroyed: stopping may call
+  /// back into it.
+  void forget(const Node* target);
   void removeByTag(int tag, const Node* target);
   Action* getByTag(int tag, const Node* target) const;
   std::size_t count(const Node* target) const;

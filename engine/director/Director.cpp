@@ -1,9 +1,15 @@
 #include "engine/director/Director.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/MainQueue.h"
+#include "engine/director/Transition.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+void FrameTarget::drawTransition(const TransitionFrame& frame) {
+  if (frame.below) drawFrame(*frame.below);
+}
 
 Director* Director::getInstance() {
   // Never destroyed: nodes released at exit still reach the scheduler.
@@ -12,29 +18,85 @@ Director* Director::getInstance() {
 }
 
 void Director::runWithScene(Scene* scene) {
-  if (running_) {
+  if (running_ || transition_) {
     replaceScene(scene);
     return;
   }
   next_ = scene;
+  change_ = Change::Replace;
   switchScene();
 }
 
-void Director::replaceScene(Scene* scene) { next_ = scene; }
+void Director::replaceScene(Scene* scene) {
+  next_ = scene;
+  change_ = Change::Replace;
+}
+
+void Director::pushScene(Scene* scene) {
+  next_ = scene;
+  change_ = Change::Push;
+}
+
+void Director::popScene() {
+  if (below_.empty()) {
+    end();
+    return;
+  }
+  next_ = below_.back();
+  change_ = Change::Pop;
+}
+
+void Director::leave(Scene* scene, bool cleanup) {
+  if (!scene) return;
+  if (scene->isRunning()) {
+    scene->onExitTransitionDidStart();
+    scene->onExit();
+  }
+  if (cleanup) scene->cleanup();
+}
+
+void Director::enter(Scene* scene) {
+  running_ = scene;
+  scene->onEnter();
+  scene->onEnterTransitionDidFinish();
+  Node::markChanged();
+}
 
 void Director::switchScene() {
   RefPtr<Scene> next = std::move(next_);
   next_ = RefPtr<Scene>();
-  if (!next || next == running_) return;
-  if (running_) {
-    running_->onExitTransitionDidStart();
-    running_->onExit();
-    running_->cleanup();
+  if (!next) return;
+  // A new change cuts the one in progress short.
+  if (transition_) finishTransition();
+  if (next == running_) return;
+  const Change change = change_;
+  if (change == Change::Pop) below_.pop_back();
+  if (change == Change::Push && running_) below_.push_back(running_);
+  const bool keepOld = change == Change::Push;
+
+  if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+    // The old scene stops now and stays the running one; the new one enters when the change ends.
+    transition_ = transition;
+    transitionKeepsOld_ = keepOld;
+    transition->out_ = running_;
+    transition->elapsed_ = 0;
+    leave(running_.get(), false);
+    Node::markChanged();
+    return;
   }
-  running_ = next;
-  running_->onEnter();
-  running_->onEnterTransitionDidFinish();
-  Node::markChanged();
+  leave(running_.get(), !keepOld);
+  enter(next.get());
+}
+
+void Director::finishTransition() {
+  RefPtr<TransitionScene> transition = std::move(transition_);
+  transition_ = RefPtr<TransitionScene>();
+  RefPtr<Scene> out = std::move(transition->out_);
+  RefPtr<Scene> in = std::move(transition->in_);
+  transition->out_ = RefPtr<Scene>();
+  transition->in_ = RefPtr<Scene>();
+  if (out && !transitionKeepsOld_) out->cleanup();
+  enter(in.get());
 }
 
 void Director::frame(float dt) {
@@ -42,24 +104,55 @@ void Director::frame(float dt) {
   if (!paused_) {
     actions_.update(dt);
     scheduler_.update(dt);
+    if (transition_) {
+      transition_->elapsed_ += dt;
+      Node::markChanged();
+      if (transition_->isDone()) finishTransition();
+    }
   }
   if (next_) switchScene();
-  if (frameTarget_ && running_ && (redraw_ || drawnAtChange_ != Node::changeCount())) {
-    redraw_ = false;
-    drawnAtChange_ = Node::changeCount();
-    frameTarget_->drawFrame(*running_);
-    ++framesDrawn_;
-  }
+  draw();
   AutoreleasePool::drain();
 }
 
-void Director::reset() {
-  if (running_) {
-    running_->onExit();
-    running_->cleanup();
+void Director::draw() {
+  if (!frameTarget_) return;
+  if (!redraw_ && drawnAtChange_ == Node::changeCount()) return;
+  if (transition_) {
+    frameTarget_->drawTransition(transition_->frame());
+  } else if (running_) {
+    frameTarget_->drawFrame(*running_);
+  } else {
+    return;
   }
+  redraw_ = false;
+  drawnAtChange_ = Node::changeCount();
+  ++framesDrawn_;
+}
+
+bool Director::launch() { return application_ && application_->applicationDidFinishLaunching(); }
+
+void Director::enterBackground() {
+  if (application_) application_->applicationDidEnterBackground();
+}
+
+void Director::enterForeground() {
+  if (application_) application_->applicationWillEnterForeground();
+}
+
+void Director::reset() {
+  if (transition_) {
+    transition_->out_ = RefPtr<Scene>();
+    transition_->in_ = RefPtr<Scene>();
+    transition_ = RefPtr<TransitionScene>();
+  }
+  leave(running_.get(), true);
+  for (auto& scene : below_) scene->cleanup();
+  below_.clear();
   running_ = RefPtr<Scene>();
   next_ = RefPtr<Scene>();
+  touches_.removeAll();
+  keys_.removeAll();
   paused_ = false;
   ended_ = false;
   redraw_ = true;

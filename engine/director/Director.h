@@ -1,15 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {
 
+class Application;
 class Scene;
+class TransitionScene;
+struct TransitionFrame;
 
 /// Where finished frames go: the window's GL back end, an offscreen surface, or nothing in tests.
 class FrameTarget {
@@ -17,6 +23,9 @@ class FrameTarget {
   virtual ~FrameTarget() = default;
   /// Draws the scene; called only when something changed since the last frame.
   virtual void drawFrame(Scene& scene) = 0;
+  /// Draws a change of scene in progress, every frame while it lasts. Without an override, only the scene below
+  /// is drawn.
+  virtual void drawTransition(const TransitionFrame& frame);
 };
 
 /// Runs the frames: work posted from other threads, actions, timers, the deferred change of scene, drawing, and
@@ -27,6 +36,9 @@ class Director {
 
   Scheduler& getScheduler() { return scheduler_; }
   ActionManager& getActionManager() { return actions_; }
+  /// Fed by the window: the mouse is the finger, the wheel scrolls, Esc is the back key.
+  TouchDispatcher& getTouchDispatcher() { return touches_; }
+  KeyDispatcher& getKeyDispatcher() { return keys_; }
 
   /// The design resolution, in points; the window stretches it to its own size.
   void setDesignResolution(Size size) { winSize_ = size; }
@@ -37,17 +49,34 @@ class Director {
   double getAnimationInterval() const { return interval_; }
 
   void runWithScene(Scene* scene);
-  /// Takes effect at the end of the frame; until then the running scene is still the old one.
+  /// Takes effect at the end of the frame; until then the running scene is still the old one. A TransitionScene
+  /// changes over its duration, and the old scene stays the running one until the change ends.
   void replaceScene(Scene* scene);
+  /// Like replaceScene, but the old scene waits below, entered again by popScene.
+  void pushScene(Scene* scene);
+  /// Returns to the scene below at the end of the frame; with none below, ends the director.
+  void popScene();
   Scene* getRunningScene() const { return running_.get(); }
+  /// The change of scene in progress, or null.
+  TransitionScene* getTransition() const { return transition_.get(); }
 
-  /// A paused director runs no actions and no timers.
+  /// A paused director runs no actions and no timers, and a change of scene in progress waits; work from other
+  /// threads still arrives.
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
   bool isPaused() const { return paused_; }
   /// Asks the frame loop to stop after this frame.
   void end() { ended_ = true; }
   bool hasEnded() const { return ended_; }
+
+  /// The program's own callbacks; the director does not own it.
+  void setApplication(Application* application) { application_ = application; }
+  Application* getApplication() const { return application_; }
+  /// Tells the program it was launched; false when it could not start.
+  bool launch();
+  /// Called by the window when it is minimised and when it comes back.
+  void enterBackground();
+  void enterForeground();
 
   void setFrameTarget(FrameTarget* target) { frameTarget_ = target; }
   /// Draws the next frame even when nothing changed, as after the window was exposed.
@@ -57,25 +86,38 @@ class Director {
   /// One frame of `dt` seconds.
   void frame(float dt);
 
-  /// Drops the scene and everything scheduled, for tests and for shutting down.
+  /// Drops the scenes and everything scheduled, for tests and for shutting down.
   void reset();
 
  private:
+  enum class Change { Replace, Push, Pop };
+
   Director() = default;
   void switchScene();
+  void leave(Scene* scene, bool cleanup);
+  void enter(Scene* scene);
+  void finishTransition();
+  void draw();
 
   Scheduler scheduler_;
   ActionManager actions_;
+  TouchDispatcher touches_;
+  KeyDispatcher keys_;
   Size winSize_{1280, 720};
   double interval_ = 1.0 / 60;
   RefPtr<Scene> running_;
   RefPtr<Scene> next_;
+  Change change_ = Change::Replace;
+  std::vector<RefPtr<Scene>> below_;  // pushed scenes, waiting
+  RefPtr<TransitionScene> transition_;
+  bool transitionKeepsOld_ = false;
   bool paused_ = false;
   bool ended_ = false;
   bool redraw_ = true;
   uint64_t drawnAtChange_ = ~0ull;
   uint64_t framesDrawn_ = 0;
   FrameTarget* frameTarget_ = nullptr;
+  Application* application_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/director/Director.h"
+#include "engine/input/TouchListener.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ namespace {
 uint64_t nextArrival = 0;
 uint64_t changes = 0;
 ActionManager& actions() { return Director::getInstance()->getActionManager(); }
+TouchDispatcher& touches() { return Director::getInstance()->getTouchDispatcher(); }
+KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
 }  // namespace
 
 uint64_t Node::changeCount() { return changes; }
@@ -31,7 +34,9 @@ Node::~Node() {
   }
   scheduler().unscheduleAll(this);
   scheduler().resume(this);
-  actions().removeAll(this);
+  actions().forget(this);
+  for (auto& listener : touchListeners_) touches().remove(listener.get());
+  keys().remove(this);
 }
 
 Scheduler& Node::scheduler() { return Director::getInstance()->getScheduler(); }
@@ -74,10 +79,29 @@ void Node::setRotation(float degrees) {
   markChanged();
 }
 
+void Node::setSkewX(float degrees) {
+  if (degrees == skewX_) return;
+  skewX_ = degrees;
+  markChanged();
+}
+
+void Node::setSkewY(float degrees) {
+  if (degrees == skewY_) return;
+  skewY_ = degrees;
+  markChanged();
+}
+
 void Node::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   markChanged();
+}
+
+bool Node::isVisibleInTree() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return false;
+  }
+  return true;
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -197,8 +221,15 @@ Affine Node::nodeToParentTransform() const {
   const Vec2 anchor = ignoreAnchor_ ? Vec2{} : getAnchorPointInPoints();
   const float radians = -rotation_ * std::numbers::pi_v<float> / 180;
   const float c = std::cos(radians), s = std::sin(radians);
-  // position * rotation * scale * (-anchor)
+  // position * rotation * skew * scale * (-anchor)
   Affine t{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, 0, 0};
+  if (skewX_ != 0 || skewY_ != 0) {
+    const float toRadians = std::numbers::pi_v<float> / 180;
+    const Affine skew{1, std::tan(skewY_ * toRadians), std::tan(skewX_ * toRadians), 1, 0, 0};
+    const Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    const Affine rotation{c, s, -s, c, 0, 0};
+    t = scale.then(skew).then(rotation);
+  }
   Vec2 shifted = t.apply(Vec2{} - anchor);
   t.tx = shifted.x + position_.x;
   t.ty = shifted.y + position_.y;
@@ -218,6 +249,9 @@ Rect Node::getBoundingBox() const {
 void Node::onEnter() {
   running_ = true;
   resumeSchedulerAndActions();
+  // Registered before the children, so that at equal priority a child is served before its parent.
+  for (auto& listener : touchListeners_) touches().add(listener.get());
+  if (keypadEnabled_) keys().add(this);
   sortChildren();
   // A child's onEnter may add or remove siblings.
   std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
@@ -243,6 +277,8 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
   pauseSchedulerAndActions();
   running_ = false;
+  for (auto& listener : touchListeners_) touches().remove(listener.get());
+  keys().remove(this);
   std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
   for (auto& child : children) {
     if (child->parent_ == this && child->running_) child->onExit();
@@ -254,6 +290,37 @@ void Node::cleanup() {
   unscheduleAllCallbacks();
   std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
   for (auto& child : children) child->cleanup();
+}
+
+void Node::runDetached() {
+  if (!parent_ && !running_) onEnter();
+}
+
+void Node::addTouchListener(TouchListener* listener) {
+  if (!listener) return;
+  listener->setOwner(this);
+  touchListeners_.emplace_back(listener);
+  if (running_) touches().add(listener);
+}
+
+void Node::removeTouchListener(TouchListener* listener) {
+  touches().remove(listener);
+  std::erase_if(touchListeners_, [listener](const RefPtr<TouchListener>& l) { return l.get() == listener; });
+}
+
+void Node::removeAllTouchListeners() {
+  while (!touchListeners_.empty()) removeTouchListener(touchListeners_.back().get());
+}
+
+void Node::setKeypadEnabled(bool enabled) {
+  if (enabled == keypadEnabled_) return;
+  keypadEnabled_ = enabled;
+  if (!running_) return;
+  if (enabled) {
+    keys().add(this);
+  } else {
+    keys().remove(this);
+  }
 }
 
 void Node::holdTimersUntilEntry() {

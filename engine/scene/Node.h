@@ -13,6 +13,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+class TouchListener;
 
 /// An element of the scene graph. Children are drawn by z, then in the order they were added; those below z 0
 /// before the node itself. Position is in the parent's space; the anchor is the point of the node's own box that
@@ -48,10 +49,17 @@ class Node : public Ref {
   /// Degrees, clockwise.
   void setRotation(float degrees);
   float getRotation() const { return rotation_; }
+  /// Degrees: x leans the vertical edges, y the horizontal ones.
+  void setSkewX(float degrees);
+  void setSkewY(float degrees);
+  float getSkewX() const { return skewX_; }
+  float getSkewY() const { return skewY_; }
 
   // Looks.
   virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
+  /// Visible, and so are all its ancestors: what decides whether its touch listeners are served.
+  bool isVisibleInTree() const;
   virtual void setOpacity(uint8_t opacity);
   uint8_t getOpacity() const { return opacity_; }
   virtual void setColor(Color3B color);
@@ -120,6 +128,9 @@ class Node : public Ref {
   virtual void onExit();
   /// Ends the actions and timers of this node and its subtree.
   virtual void cleanup();
+  /// For a node that lives in no scene, as singletons do: its timers and actions run from now on and go on
+  /// across changes of scene.
+  void runDetached();
 
   // Timers: they start when the node enters the scene, wait while it is out of it, and end with it.
   template <class T>
@@ -159,6 +170,17 @@ class Node : public Ref {
   Action* getActionByTag(int tag) const;
   std::size_t getNumberOfRunningActions() const;
 
+  // Input.
+  /// Binds a listener to this node: it is registered while the node is in the scene, and the node is its owner.
+  void addTouchListener(TouchListener* listener);
+  void removeTouchListener(TouchListener* listener);
+  void removeAllTouchListeners();
+  /// While enabled and in the scene, the node may get the back key: only the topmost such node does.
+  void setKeypadEnabled(bool enabled);
+  bool isKeypadEnabled() const { return keypadEnabled_; }
+  virtual void keyBackClicked() {}
+  virtual void keyMenuClicked() {}
+
   /// Free for the owner's use; the node never reads it.
   void setUserData(void* data) { userData_ = data; }
   void* getUserData() const { return userData_; }
@@ -186,6 +208,7 @@ class Node : public Ref {
   bool ignoreAnchor_ = false;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
+  float skewX_ = 0, skewY_ = 0;
   bool visible_ = true;
   uint8_t opacity_ = 255;
   Color3B color_;
@@ -197,6 +220,8 @@ class Node : public Ref {
   mutable std::vector<Node*> children_;
   mutable bool childrenSorted_ = true;
   bool running_ = false;
+  bool keypadEnabled_ = false;
+  std::vector<RefPtr<TouchListener>> touchListeners_;
   void* userData_ = nullptr;
 };
 

@@ -5,8 +5,8 @@ namespace net {
 /// How a connect request tries: `Plain` makes its attempts one straight after the other, `Spaced` 2 s apart.
 enum class ConnectPolicy { Plain, Spaced };
 
-/// Where a client's diagnostics go: the core's log, the core's log for the chosen endpoint only, or the
-/// engine's log whatever "log_debug" says.
+/// Where a client's diagnostics go: `Utils::log` (shown with "log_debug" on), `Utils::log` for the chosen endpoint
+/// only, or the engine's log whatever the switch says.
 enum class ClientLog { Core, CoreEndpointOnly, Engine };
 
 /// What sets the three socket clients apart; everything else they share.

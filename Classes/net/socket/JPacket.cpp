@@ -1,7 +1,7 @@
 #include "net/socket/JPacket.h"
 
+#include "core/util/Utils.h"
 #include "engine/base/Json.h"
-#include "net/CoreLog.h"
 #include "net/socket/Scramble.h"
 
 namespace {
@@ -44,7 +44,7 @@ int JPacket::parse1(std::string& text) {
   std::optional<Json::Value> message = engine::parseJson(text);
   if (!message) return -1;
   value_ = std::move(*message);
-  net::coreLog("recvDataStyled: [%s]\n", engine::styledJson(withoutSecrets(value_)).c_str());
+  Utils::log("recvDataStyled: [%s]\n", engine::styledJson(withoutSecrets(value_)).c_str());
   return 0;
 }
 

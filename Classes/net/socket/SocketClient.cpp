@@ -5,8 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/config/RQ_ChannelManager.h"
+#include "core/util/Utils.h"
 #include "engine/base/Log.h"
-#include "net/CoreLog.h"
 #include "net/CoreSettings.h"
 #include "net/socket/Connection.h"
 #include "net/socket/Network.h"
@@ -37,6 +38,8 @@ SocketClient::~SocketClient() {
 
 int SocketClient::init() {
   if (requests_) return 1;
+  // `Utils::log` asks the channel manager, which must be made here on the main thread, not by a logging thread.
+  RQ_ChannelManager::getInstance();
   connected_ = false;
   requests_ = std::make_unique<Queue<CCTcpRequest*>>();
   responses_ = std::make_unique<Queue<CCTcpResponse*>>();
@@ -275,7 +278,7 @@ void SocketClient::diagnose(bool aboutEndpoint, const char* format, ...) {
   if (rules_.log == ClientLog::Engine) {
     engine::logLine(line);
   } else {
-    coreLog("%s", line);
+    Utils::log("%s", line);
   }
 }
 

@@ -90,5 +90,13 @@ TEST_F(NodeTree, WorldPositionsAreValidBeforeEntry) {
   EXPECT_EQ(inner->convertToNodeSpace({120, 110}), (Vec2{0, 0}));
 }
 
+TEST_F(NodeTree, SkewLeansTheBoxWithoutMovingItsAnchor) {
+  Node* node = Node::create();
+  node->setContentSize({100, 100});
+  node->setSkewX(45);
+  EXPECT_NEAR(node->convertToWorldSpace({0, 100}).x, 100, 1e-3);
+  EXPECT_NEAR(node->convertToWorldSpace({100, 0}).y, 0, 1e-3);
+}
+
 }  // namespace
 }  // namespace engine

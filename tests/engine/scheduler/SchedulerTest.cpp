@@ -128,5 +128,41 @@ TEST(Scheduler, ANodesTimersStartWhenItEntersTheSceneAndStopWhenItLeaves) {
   director->reset();
 }
 
+TEST(Scheduler, ARemovedScreensTimersDieWithItUnlessItWasOnlyTakenOut) {
+  Director* director = Director::getInstance();
+  director->reset();
+  director->runWithScene(Scene::create());
+  Scene* scene = director->getRunningScene();
+  RefPtr<Screen> moved(Screen::create());
+  RefPtr<Screen> closed(Screen::create());
+  for (Screen* screen : {moved.get(), closed.get()}) {
+    scene->addChild(screen);
+    screen->schedule(&Screen::tick, 0);
+  }
+  moved->removeFromParent(false);
+  closed->removeFromParent(true);
+  scene->addChild(moved.get());
+  scene->addChild(closed.get());
+  director->frame(0.1f);
+  EXPECT_EQ(moved->ticks, 1);
+  EXPECT_EQ(closed->ticks, 0);
+  director->reset();
+}
+
+TEST(Scheduler, ADetachedNodesTimersRunWithoutASceneAndSurviveSceneChanges) {
+  Director* director = Director::getInstance();
+  director->reset();
+  director->runWithScene(Scene::create());
+  RefPtr<Screen> service(Screen::create());
+  service->runDetached();
+  service->schedule(&Screen::tick, 0);
+  director->frame(0.1f);
+  director->replaceScene(Scene::create());
+  director->frame(0.1f);
+  director->frame(0.1f);
+  EXPECT_EQ(service->ticks, 3);
+  director->reset();
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "net/CoreLog.h"
 #include "net/CoreSettings.h"
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/LotteryTcpClient.h"
@@ -149,15 +148,6 @@ TEST(SocketPolicies, TheRoomDropsQueuedResponsesOnReturnFromTheBackground) {
   EXPECT_EQ(room.get(), nullptr);
 }
 
-struct Lines {
-  std::mutex lock;
-  std::vector<std::string> core, engine;
-  int count(const std::vector<std::string>& of) {
-    std::lock_guard guard(lock);
-    return static_cast<int>(of.size());
-  }
-};
-
 template <typename Client>
 void connectAndSend(int port) {
   Client client;
@@ -171,26 +161,25 @@ void connectAndSend(int port) {
   EXPECT_EQ(probe::nextType(client), CCTcpResponse::Sent);
 }
 
+// Each client connects and sends once: a line for the endpoint and one for the connection, where its owner reads.
 TEST(SocketPolicies, EachClientLogsWhereItsOwnerReads) {
   ScriptedPeer peer;
-  Lines lines;
-  net::setCoreLogSink([&](std::string_view line) {
-    std::lock_guard guard(lines.lock);
-    lines.core.emplace_back(line);
-  });
-  engine::setLogSink([&](std::string_view line) {
-    std::lock_guard guard(lines.lock);
-    lines.engine.emplace_back(line);
-  });
-  connectAndSend<CCTcpClient>(peer.port());
-  EXPECT_EQ(lines.count(lines.core), 2) << "endpoint and connection";
-  connectAndSend<MyTcpClient>(peer.port());
-  EXPECT_EQ(lines.count(lines.core), 3) << "the endpoint only";
-  connectAndSend<LotteryTcpClient>(peer.port());
-  EXPECT_EQ(lines.count(lines.core), 3);
-  EXPECT_EQ(lines.count(lines.engine), 2) << "always, whatever the core's switch";
-  net::setCoreLogSink(nullptr);
-  engine::setLogSink(nullptr);
+  struct Case {
+    bool logDebug;
+    std::size_t room, loudspeaker, lottery;
+  };
+  for (Case c : {Case{false, 0, 0, 2}, Case{true, 2, 1, 2}}) {
+    probe::setLogDebug(c.logDebug);
+    probe::LogLines log;
+    connectAndSend<CCTcpClient>(peer.port());
+    EXPECT_EQ(log.lines().size(), c.room) << c.logDebug;
+    log.clear();
+    connectAndSend<MyTcpClient>(peer.port());
+    EXPECT_EQ(log.lines().size(), c.loudspeaker) << c.logDebug;
+    log.clear();
+    connectAndSend<LotteryTcpClient>(peer.port());
+    EXPECT_EQ(log.lines().size(), c.lottery) << c.logDebug;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
-#include <vector>
 
-#include "net/CoreLog.h"
 #include "net/socket/JPacket.h"
 #include "net/socket/Scramble.h"
 #include "tests/Classes/net/socket/SocketProbe.h"
@@ -84,16 +81,12 @@ TEST(SocketPacket, TheStyledTextAloneIsNeitherFramedNorScrambled) {
 }
 
 TEST(SocketPacket, AReceivedMessageIsLoggedWithoutItsSecrets) {
-  std::mutex lock;
-  std::vector<std::string> lines;
-  net::setCoreLogSink([&](std::string_view line) {
-    std::lock_guard guard(lock);
-    lines.emplace_back(line);
-  });
+  probe::setLogDebug(true);
+  probe::LogLines log;
   JPacket packet;
   std::string body = probe::plain(R"({"cmd":4004,"skey":"k3y","user":{"password":"pa55","name":"Ming"}})");
   ASSERT_EQ(packet.parse(body), 0);
-  net::setCoreLogSink(nullptr);
+  std::vector<std::string> lines = log.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("recvDataStyled: ["), std::string::npos);
   EXPECT_NE(lines[0].find("Ming"), std::string::npos);

@@ -50,7 +50,7 @@ TEST(SocketConnect, TheBackOffWaitsOnlyBeforeTheLastFiveOfNineAttempts) {
   }
 }
 
-TEST(SocketConnect, TheIpv6HelpersRefuseWhatIsNoIpv6Address) {
+TEST(SocketConnect, TheIpv6FunctionsRefuseWhatIsNoIpv6Address) {
   ScriptedPeer peer;
   EXPECT_EQ(Network::tcp_connect_6("127.0.0.1", peer.port(), 0), -1);
   EXPECT_EQ(Network::tcp_connect_6("not an address", peer.port(), 0), -1);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/jni/JavaBridge.h"
+
+namespace engine {
+
+/// A bridge for tests and the driver: it records every call and answers with scripted results, neutral ones for
+/// methods that have none. Safe to call from any thread.
+class FakeJavaBridge final : public JavaBridge {
+ public:
+  /// What calls of this method give from now on.
+  void script(std::string_view classPath, std::string_view method, JavaValue result);
+  std::vector<JavaCall> calls() const;
+  std::vector<JavaCall> callsOf(std::string_view method) const;
+  void clear();
+
+  JavaValue invoke(const JavaCall& call) override;
+
+ private:
+  mutable std::mutex lock_;
+  std::map<std::pair<std::string, std::string>, JavaValue> results_;
+  std::vector<JavaCall> calls_;
+};
+
+}  // namespace engine

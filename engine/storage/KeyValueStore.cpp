@@ -1,0 +1,121 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <json/json.h>
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+struct KeyValueStore::State {
+  std::string path;
+  Json::Value values{Json::objectValue};
+  bool dirty = false;
+
+  const Json::Value* find(std::string_view key) const { return values.find(key.data(), key.data() + key.size()); }
+  void set(std::string_view key, Json::Value value) {
+    values[std::string(key)] = std::move(value);
+    dirty = true;
+  }
+};
+
+namespace {
+
+Json::Value load(const std::string& path) {
+  // Read here rather than through FileUtils: this is the store's own file, never a resource.
+  std::ifstream file(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (text.empty()) return Json::Value(Json::objectValue);
+  Json::CharReaderBuilder builder;
+  Json::Value root;
+  std::string errors;
+  std::istringstream in(text);
+  if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
+    logf("settings file %s is damaged; starting with no settings", path.c_str());
+    return Json::Value(Json::objectValue);
+  }
+  return root;
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::shared() {
+  static KeyValueStore store(FileUtils::shared().writablePathFor("settings.json"));
+  return store;
+}
+
+KeyValueStore::KeyValueStore(std::string path) : state_(std::make_unique<State>()) {
+  state_->path = std::move(path);
+  state_->values = load(state_->path);
+}
+
+// What was set and not flushed is not lost when the process ends normally.
+KeyValueStore::~KeyValueStore() { flush(); }
+
+int KeyValueStore::getInt(std::string_view key, int fallback) const {
+  const Json::Value* value = state_->find(key);
+  if (!value) return fallback;
+  if (value->isInt()) return value->asInt();
+  if (value->isDouble()) {
+    double number = value->asDouble();
+    // asInt throws beyond 32 bits, so the range is checked here.
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(number);
+    }
+  }
+  return fallback;
+}
+
+double KeyValueStore::getDouble(std::string_view key, double fallback) const {
+  const Json::Value* value = state_->find(key);
+  return value && value->isDouble() ? value->asDouble() : fallback;
+}
+
+bool KeyValueStore::getBool(std::string_view key, bool fallback) const {
+  const Json::Value* value = state_->find(key);
+  return value && value->isBool() ? value->asBool() : fallback;
+}
+
+std::string KeyValueStore::getText(std::string_view key, std::string_view fallback) const {
+  const Json::Value* value = state_->find(key);
+  return value && value->isString() ? value->asString() : std::string(fallback);
+}
+
+void KeyValueStore::setInt(std::string_view key, int value) { state_->set(key, Json::Value(value)); }
+void KeyValueStore::setDouble(std::string_view key, double value) { state_->set(key, Json::Value(value)); }
+void KeyValueStore::setBool(std::string_view key, bool value) { state_->set(key, Json::Value(value)); }
+void KeyValueStore::setText(std::string_view key, std::string_view value) {
+  state_->set(key, Json::Value(value.data(), value.data() + value.size()));
+}
+
+bool KeyValueStore::contains(std::string_view key) const { return state_->find(key) != nullptr; }
+
+void KeyValueStore::remove(std::string_view key) {
+  if (!contains(key)) return;
+  state_->values.removeMember(key.data(), key.data() + key.size(), nullptr);
+  state_->dirty = true;
+}
+
+bool KeyValueStore::flush() {
+  if (!state_->dirty) return true;
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = " ";
+  builder["emitUTF8"] = true;
+  std::string text = Json::writeString(builder, state_->values);
+  text += '\n';
+  if (!FileUtils::replaceFile(state_->path,
+                              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
+    return false;
+  }
+  state_->dirty = false;
+  return true;
+}
+
+const std::string& KeyValueStore::path() const { return state_->path; }
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "skin/builder/Build.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <set>
+
+#include "skin/builder/BitmapFont.h"
+#include "skin/builder/Icons.h"
+#include "skin/builder/JsonText.h"
+#include "skin/builder/Layout.h"
+#include "skin/builder/Motion.h"
+#include "skin/builder/Packer.h"
+#include "skin/builder/Picture.h"
+#include "skin/builder/Recipes.h"
+#include "skin/builder/Sound.h"
+#include "skin/builder/Template.h"
+#include "skin/builder/ThreadPool.h"
+
+namespace fs = std::filesystem;
+
+namespace skin {
+
+namespace {
+
+/// One step of the build: the files it writes, the files it reads, and how.
+struct Output {
+  std::vector<std::string> targets;
+  std::vector<fs::path> inputs;
+  std::function<void()> make;
+  std::string origin;
+};
+
+std::string replaceExtension(const std::string& path, const std::string& extension) {
+  return fs::path(path).replace_extension(extension).string();
+}
+
+std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+bool upToDate(const fs::path& out, const Output& output) {
+  std::error_code error;
+  fs::file_time_type newestInput = fs::file_time_type::min();
+  for (const fs::path& input : output.inputs) {
+    auto time = fs::last_write_time(input, error);
+    if (error) return false;
+    newestInput = std::max(newestInput, time);
+  }
+  for (const std::string& target : output.targets) {
+    auto time = fs::last_write_time(out / target, error);
+    if (error || time < newestInput) return false;  // equal counts as built: file times are coarse
+  }
+  return true;
+}
+
+class Builder {
+ public:
+  explicit Builder(const BuildOptions& options) : options_(options), icons_(options.icons) {}
+
+  BuildResult run() {
+    BuildResult result;
+    try {
+      plan();
+    } catch (const std::exception& e) {
+      result.errors.push_back(e.what());
+      return result;
+    }
+    std::vector<std::function<void()>> tasks;
+    std::mutex mutex;
+    for (Output& output : outputs_) {
+      result.outputs.insert(result.outputs.end(), output.targets.begin(), output.targets.end());
+      if (!options_.force && upToDate(options_.out, output)) {
+        ++result.upToDate;
+        continue;
+      }
+      tasks.push_back([&, output = &output] {
+        try {
+          output->make();
+          std::lock_guard lock(mutex);
+          ++result.written;
+          if (options_.log) *options_.log << "wrote " << output->targets.front() << "\n";
+        } catch (const std::exception& e) {
+          std::lock_guard lock(mutex);
+          result.errors.push_back(output->origin + ": " + e.what());
+        }
+      });
+    }
+    pool_.runAll(std::move(tasks));
+    std::sort(result.errors.begin(), result.errors.end());
+    return result;
+  }
+
+ private:
+  std::string shown(const fs::path& path) const { return fs::relative(path, options_.skin).string(); }
+  std::string where(const Line& line) const { return line.file + ":" + std::to_string(line.number); }
+
+  void plan() {
+    std::vector<fs::path> recipeFiles, layoutFiles, motionFiles;
+    for (auto& entry : fs::recursive_directory_iterator(options_.skin)) {
+      auto extension = entry.path().extension();
+      if (extension == ".recipes")
+        recipeFiles.push_back(entry.path());
+      else if (extension == ".layout")
+        layoutFiles.push_back(entry.path());
+      else if (extension == ".motion")
+        motionFiles.push_back(entry.path());
+    }
+    std::sort(recipeFiles.begin(), recipeFiles.end());
+    std::sort(layoutFiles.begin(), layoutFiles.end());
+    std::sort(motionFiles.begin(), motionFiles.end());
+    templates_.load(options_.skin);
+    for (auto& file : recipeFiles) readRecipes(file, shown(file), recipes_);
+
+    for (auto& picture : recipes_.pictures) checkPicture(picture);
+    for (auto& sheet : recipes_.sheets) {
+      std::set<std::string> names;
+      for (auto& frame : sheet.frames) {
+        checkPicture(frame);
+        if (!names.insert(frame.path).second) frame.origin.fail("frame '" + frame.path + "' twice in one sheet");
+        frames_.insert(frame.path);
+        sheetFrames_[sheet.path].push_back(frame.path);
+      }
+      if (sheet.frames.empty()) sheet.origin.fail("sheet has no frames");
+    }
+    for (auto& sound : recipes_.sounds) {
+      if (!recipes_.cues.count(sound.cue)) sound.origin.fail("no cue named '" + sound.cue + "'");
+    }
+
+    for (auto& picture : recipes_.pictures) addPicture(picture);
+    for (auto& sheet : recipes_.sheets) addSheet(sheet);
+    for (auto& font : recipes_.fonts) addFont(font);
+    for (auto& sound : recipes_.sounds) addSound(sound);
+
+    Layouts layouts;
+    for (auto& file : layoutFiles) layouts.read(file, shown(file));
+    auto pictureExists = [&](const std::string& name, bool frame) {
+      return frame ? frames_.count(name) > 0 : claimed_.count(name) > 0;
+    };
+    for (CompiledLayout& layout : layouts.compile(pictureExists)) {
+      addText(layout.path, layout.json, layout.inputs, layout.origin);
+    }
+    auto sheetFrames = [&](const std::string& path, std::vector<std::string>& names) {
+      auto it = sheetFrames_.find(path);
+      if (it == sheetFrames_.end()) return false;
+      names = it->second;
+      return true;
+    };
+    for (auto& file : motionFiles) {
+      CompiledMotion motion = compileMotion(file, shown(file), sheetFrames);
+      addText(motion.path, motion.json, {file}, motion.origin);
+    }
+  }
+
+  void checkPicture(const PictureRecipe& recipe) {
+    const Template* tpl = templates_.find(recipe.templateName);
+    if (!tpl) recipe.origin.fail("no template named '" + recipe.templateName + "'");
+    std::set<std::string> declared{"w", "h"};
+    for (auto& [name, fallback] : tpl->parameters) {
+      declared.insert(name);
+      if (!fallback && !recipe.arguments.count(name)) {
+        recipe.origin.fail("template '" + tpl->name + "' needs the parameter '" + name + "'");
+      }
+    }
+    for (auto& [name, value] : recipe.arguments) {
+      if (!declared.count(name)) recipe.origin.fail("template '" + tpl->name + "' has no parameter '" + name + "'");
+    }
+  }
+
+  void claim(const std::string& target, const Line& origin) {
+    if (target.empty() || target.starts_with("/") || target.find("..") != std::string::npos) {
+      origin.fail("output path '" + target + "' must stay inside the resource root");
+    }
+    auto [it, fresh] = claimed_.insert({target, where(origin)});
+    if (!fresh) origin.fail("'" + target + "' is built already by " + it->second);
+  }
+
+  std::vector<fs::path> pictureInputs(const PictureRecipe& recipe) const {
+    const Template* tpl = templates_.find(recipe.templateName);
+    std::vector<fs::path> inputs = tpl->inputs;
+    inputs.push_back(options_.skin / recipe.origin.file);
+    inputs.push_back(options_.program);
+    if (tpl->usesIcons) inputs.push_back(options_.icons);
+    return inputs;
+  }
+
+  // Draws a recipe; a fault in its template is told with the recipe's line as well.
+  Picture draw(const PictureRecipe& recipe) {
+    const Template* tpl = templates_.find(recipe.templateName);
+    Scope scope;
+    for (auto& [name, fallback] : tpl->parameters) {
+      if (fallback) scope.values[name] = *fallback;
+    }
+    for (auto& [name, value] : recipe.arguments) scope.values[name] = value;
+    scope.values["w"] = std::to_string(recipe.width);
+    scope.values["h"] = std::to_string(recipe.height);
+    std::string svg;
+    try {
+      svg = templates_.instantiate(*tpl, scope, &icons_);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string("in ") + e.what());
+    }
+    try {
+      return renderSvg(svg, recipe.width, recipe.height);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(tpl->shown + ": " + e.what());
+    }
+  }
+
+  void addPicture(const PictureRecipe& recipe) {
+    claim(recipe.path, recipe.origin);
+    outputs_.push_back({{recipe.path},
+                        pictureInputs(recipe),
+                        [this, &recipe] { writeFileAtomically(options_.out / recipe.path, encodePng(draw(recipe))); },
+                        where(recipe.origin)});
+  }
+
+  void addSheet(const SheetRecipe& sheet) {
+    std::string texture = replaceExtension(sheet.path, ".png");
+    claim(sheet.path, sheet.origin);
+    claim(texture, sheet.origin);
+    std::vector<fs::path> inputs;
+    for (auto& frame : sheet.frames) {
+      for (auto& input : pictureInputs(frame)) {
+        if (std::find(inputs.begin(), inputs.end(), input) == inputs.end()) inputs.push_back(input);
+      }
+    }
+    outputs_.push_back({{sheet.path, texture},
+                        inputs,
+                        [this, &sheet, texture] {
+                          std::vector<Picture> pictures(sheet.frames.size());
+                          std::vector<std::string> errors(sheet.frames.size());
+                          std::vector<std::function<void()>> tasks;
+                          for (size_t i = 0; i < sheet.frames.size(); ++i) {
+                            tasks.push_back([&, i] {
+                              try {
+                                pictures[i] = draw(sheet.frames[i]);
+                              } catch (const std::exception& e) {
+                                errors[i] = where(sheet.frames[i].origin) + ": " + e.what();
+                              }
+                            });
+                          }
+                          pool_.runAll(std::move(tasks));
+                          for (auto& error : errors) {
+                            if (!error.empty()) throw std::runtime_error(error);
+                          }
+                          std::vector<std::pair<std::string, const Picture*>> named;
+                          for (size_t i = 0; i < pictures.size(); ++i)
+                            named.push_back({sheet.frames[i].path, &pictures[i]});
+                          Atlas atlas = packPictures(named);
+                          writeFileAtomically(options_.out / texture, encodePng(atlas.texture));
+                          writeFileAtomically(options_.out / sheet.path, sheetJson(atlas, fileName(texture)));
+                        },
+                        where(sheet.origin)});
+  }
+
+  static std::string sheetJson(const Atlas& atlas, const std::string& texture) {
+    Json::Value document;
+    document["texture"] = texture;
+    document["size"].append(atlas.texture.width);
+    document["size"].append(atlas.texture.height);
+    Json::Value& frames = document["frames"];
+    frames = Json::Value(Json::objectValue);
+    for (const Placement& at : atlas.placements) {
+      Json::Value& frame = frames[at.name];
+      frame["x"] = at.x;
+      frame["y"] = at.y;
+      frame["w"] = at.width;
+      frame["h"] = at.height;
+    }
+    return compactJson(document);
+  }
+
+  void addFont(const FontRecipe& font) {
+    std::string texture = replaceExtension(font.path, ".png");
+    claim(font.path, font.origin);
+    claim(texture, font.origin);
+    outputs_.push_back({{font.path, texture},
+                        {options_.skin / font.origin.file, options_.program},
+                        [this, &font, texture] {
+                          BitmapFont built = renderBitmapFont(font, fileName(texture));
+                          writeFileAtomically(options_.out / texture, encodePng(built.texture));
+                          writeFileAtomically(options_.out / font.path, built.description);
+                        },
+                        where(font.origin)});
+  }
+
+  void addSound(const SoundRecipe& sound) {
+    claim(sound.path, sound.origin);
+    const CueRecipe& cue = recipes_.cues.at(sound.cue);
+    outputs_.push_back(
+        {{sound.path},
+         {options_.skin / sound.origin.file, options_.skin / cue.origin.file, options_.program},
+         [this, &sound, &cue] { writeFileAtomically(options_.out / sound.path, encodeMp3(synthesise(cue))); },
+         where(sound.origin)});
+  }
+
+  void addText(const std::string& path, std::string text, std::vector<fs::path> inputs, const Line& origin) {
+    claim(path, origin);
+    inputs.push_back(options_.program);
+    outputs_.push_back({{path},
+                        inputs,
+                        [this, path, text = std::move(text)] { writeFileAtomically(options_.out / path, text); },
+                        where(origin)});
+  }
+
+  const BuildOptions& options_;
+  Icons icons_;
+  Templates templates_;
+  Recipes recipes_;
+  std::map<std::string, std::string> claimed_;  // output path -> the line that builds it
+  std::set<std::string> frames_;
+  std::map<std::string, std::vector<std::string>> sheetFrames_;
+  std::vector<Output> outputs_;
+  ThreadPool pool_{options_.jobs};
+};
+
+}  // namespace
+
+BuildResult buildSkin(const BuildOptions& options) { return Builder(options).run(); }
+
+}  // namespace skin

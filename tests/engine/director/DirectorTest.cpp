@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+/// A screen that counts its timer's ticks and notes which scene was running while it was set up.
+struct Screen : Scene {
+  static Screen* create() { return createWith<Screen>(); }
+  bool init() override {
+    if (!Scene::init()) return false;
+    runningAtSetUp = Director::getInstance()->getRunningScene();
+    schedule(&Screen::tick, 0);
+    return true;
+  }
+  void tick(float) { ++ticks; }
+  Scene* runningAtSetUp = nullptr;
+  int ticks = 0;
+};
+
+struct Recorder : FrameTarget {
+  void drawFrame(Scene& scene) override { drawn.push_back({&scene, nullptr, 0, Color4B{0, 0, 0, 0}}); }
+  void drawTransition(const TransitionFrame& frame) override { drawn.push_back(frame); }
+  std::vector<TransitionFrame> drawn;
+};
+
+struct Scenes : testing::Test {
+  Scenes() {
+    director->reset();
+    old = Screen::create();
+    director->runWithScene(old.get());
+  }
+  ~Scenes() override {
+    director->setFrameTarget(nullptr);
+    director->reset();
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) director->frame(0.1f);
+  }
+  Director* director = Director::getInstance();
+  RefPtr<Screen> old;
+};
+
+TEST_F(Scenes, ReplacementWaitsForTheEndOfTheFrameAndSetUpSeesTheOldScene) {
+  RefPtr<Screen> next(Screen::create());
+  EXPECT_EQ(next->runningAtSetUp, old.get());
+  director->replaceScene(next.get());
+  EXPECT_EQ(director->getRunningScene(), old.get());
+  frames(1);
+  EXPECT_EQ(director->getRunningScene(), next.get());
+  EXPECT_FALSE(old->isRunning());
+}
+
+TEST_F(Scenes, DuringAFadeOnlyOneSceneRunsItsTimersAndTheOldOneStaysRunning) {
+  frames(2);
+  const int oldTicks = old->ticks;
+  RefPtr<Screen> next(Screen::create());
+  director->replaceScene(TransitionFade::create(0.5f, next.get()));
+  frames(1);  // the fade begins at the end of this frame
+  EXPECT_EQ(old->ticks, oldTicks + 1);
+  frames(4);
+  EXPECT_EQ(old->ticks, oldTicks + 1);
+  EXPECT_EQ(next->ticks, 0);
+  EXPECT_EQ(director->getRunningScene(), old.get());
+  EXPECT_NE(director->getTransition(), nullptr);
+  frames(1);  // the fade ends: the new scene enters and runs its timers from the next frame
+  EXPECT_EQ(director->getRunningScene(), next.get());
+  frames(3);
+  EXPECT_EQ(next->ticks, 3);
+  EXPECT_EQ(old->ticks, oldTicks + 1);
+  EXPECT_EQ(director->getTransition(), nullptr);
+}
+
+TEST_F(Scenes, AFadeDrawsTheOldSceneIntoTheColourAndTheNewOneOutOfIt) {
+  Recorder recorder;
+  director->setFrameTarget(&recorder);
+  RefPtr<Screen> next(Screen::create());
+  director->replaceScene(TransitionFade::create(0.4f, next.get(), Color3B{255, 255, 255}));
+  frames(1);
+  recorder.drawn.clear();
+  frames(4);
+  ASSERT_EQ(recorder.drawn.size(), 4u);
+  std::vector<Scene*> below;
+  std::vector<int> veil;
+  for (auto& f : recorder.drawn) below.push_back(f.below), veil.push_back(f.veil.a);
+  EXPECT_EQ(below, (std::vector<Scene*>{old.get(), next.get(), next.get(), next.get()}));
+  EXPECT_EQ(veil, (std::vector<int>{128, 255, 128, 0}));
+  EXPECT_EQ(recorder.drawn[0].veil.r, 255);
+}
+
+TEST_F(Scenes, ACrossFadeDrawsBothScenes) {
+  Recorder recorder;
+  director->setFrameTarget(&recorder);
+  RefPtr<Screen> next(Screen::create());
+  director->replaceScene(TransitionCrossFade::create(0.4f, next.get()));
+  frames(1);
+  recorder.drawn.clear();
+  frames(1);
+  ASSERT_EQ(recorder.drawn.size(), 1u);
+  EXPECT_EQ(recorder.drawn[0].below, old.get());
+  EXPECT_EQ(recorder.drawn[0].above, next.get());
+  EXPECT_FLOAT_EQ(recorder.drawn[0].aboveOpacity, 0.25f);
+}
+
+TEST_F(Scenes, TouchesReachNeitherSceneDuringAFade) {
+  int touched = 0;
+  auto* listener = TouchListener::create();
+  listener->onBegan = [&touched](Touch*) { return ++touched, true; };
+  old->addTouchListener(listener);
+  director->replaceScene(TransitionFade::create(0.5f, Screen::create()));
+  frames(1);
+  director->getTouchDispatcher().touchBegan(0, {});
+  EXPECT_EQ(touched, 0);
+}
+
+TEST_F(Scenes, APushedSceneLeavesTheOldOneWaitingUntilItIsPopped) {
+  RefPtr<Screen> top(Screen::create());
+  director->pushScene(top.get());
+  frames(3);
+  const int oldTicks = old->ticks;
+  frames(2);
+  EXPECT_EQ(old->ticks, oldTicks);
+  director->popScene();
+  frames(1);
+  EXPECT_EQ(director->getRunningScene(), old.get());
+  frames(2);
+  EXPECT_EQ(old->ticks, oldTicks + 2);
+  director->popScene();  // nothing below: the program ends
+  EXPECT_TRUE(director->hasEnded());
+}
+
+struct Program : Application {
+  bool applicationDidFinishLaunching() override { return log.push_back("launched"), true; }
+  void applicationDidEnterBackground() override { log.push_back("background"); }
+  void applicationWillEnterForeground() override { log.push_back("foreground"); }
+  std::vector<std::string> log;
+};
+
+TEST_F(Scenes, TheWindowsLifeReachesTheProgram) {
+  Program program;
+  director->setApplication(&program);
+  EXPECT_TRUE(director->launch());
+  director->enterBackground();
+  director->enterForeground();
+  director->setApplication(nullptr);
+  EXPECT_EQ(program.log, (std::vector<std::string>{"launched", "background", "foreground"}));
+}
+
+}  // namespace
+}  // namespace engine

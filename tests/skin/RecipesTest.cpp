@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "skin/builder/Picture.h"
+#include "skin/builder/Source.h"
+#include "tests/skin/SkinFixture.h"
+
+using Recipes = SkinFixture;
+
+TEST_F(Recipes, AFaultNamesItsFileAndLine) {
+  struct Case {
+    std::string line;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"picture a.png 40x abc", "common/a.recipes:3: bad size '40x'"},
+      {"picture a.png 40x40 nothing", "common/a.recipes:3: no template named 'nothing'"},
+      {"picture a.png 40x40 box fill=#fff colour=red", "common/a.recipes:3: template 'box' has no parameter 'colour'"},
+      {"picture a.png 40x40 box", "common/a.recipes:3: template 'box' needs the parameter 'fill'"},
+      {"picture a_{i}.png 40x40 box fill=#fff each i=3..1", "common/a.recipes:3: bad range '3..1'"},
+      {"picture a_{j}.png 40x40 box fill=#fff each i=1..2", "common/a.recipes:3: unknown name 'j'"},
+      {"picture a_{i:%s}.png 40x40 box fill=#fff each i=1..2", "common/a.recipes:3: unknown format '%s'"},
+      {"picture a.png 40x40 box fill={colours[9]}", "common/a.recipes:3: table 'colours' has no row '9'"},
+      {"picture ../a.png 40x40 box fill=#fff", "common/a.recipes:3: output path '../a.png' must stay inside"},
+      {"font a.fnt chars=\"0\" size=12", "common/a.recipes:3: font size 12 is below"},
+      {"sound a.mp3 nothing", "common/a.recipes:3: no cue named 'nothing'"},
+      {"frame a.png 40x40 box fill=#fff", "common/a.recipes:3: unknown recipe 'frame'"},
+  };
+  writeBoxTemplate();
+  for (const Case& c : cases) {
+    write("common/a.recipes", "# first\ntable colours 1=#fff\n" + c.line + "\n");
+    skin::BuildResult result = build();
+    ASSERT_EQ(result.errors.size(), 1u) << c.line;
+    EXPECT_EQ(result.errors[0].rfind(c.expected, 0), 0u) << result.errors[0];
+    EXPECT_EQ(result.written, 0) << c.line;
+  }
+}
+
+TEST_F(Recipes, AFaultInsideATemplateNamesTheRecipeAndTheTemplateLine) {
+  writeBoxTemplate();
+  write("common/templates/broken.svg", "<!-- params: -->\n<svg width=\"{{w}}\">\n{{w + colour}}\n</svg>\n");
+  write("common/a.recipes", "picture a.png 40x40 broken\n");
+  skin::BuildResult result = build();
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0],
+            "common/a.recipes:1: in common/templates/broken.svg:3: unknown name 'colour' in 'w + colour'");
+}
+
+TEST_F(Recipes, AFamilyExpandsIntoOnePicturePerValueWithTablesAndFormats) {
+  writeBoxTemplate();
+  write("common/a.recipes",
+        "table ink 0=#ff0000 1=#0000ff\n"
+        "picture cards/card_{suit}{rank:x}.png 20x30 box fill={ink[suit]} each suit=0..1 rank=9..11\n");
+  skin::BuildResult result = build();
+  ASSERT_TRUE(result.errors.empty()) << result.errors[0];
+  EXPECT_EQ(result.written, 6);
+  for (const char* name : {"card_09", "card_0a", "card_0b", "card_19", "card_1a", "card_1b"}) {
+    skin::Picture picture = skin::decodePng(skin::readFile(out(std::string("cards/") + name + ".png")));
+    ASSERT_EQ(picture.width, 20) << name;
+    ASSERT_EQ(picture.height, 30) << name;
+    uint32_t top = picture.pixels[0];
+    EXPECT_EQ(top, name[5] == '0' ? 0xffff0000u : 0xff0000ffu) << name;  // ARGB
+    EXPECT_EQ(picture.pixels[29 * 20] >> 24, 0u) << "the lower half stays clear";
+  }
+}
+
+TEST_F(Recipes, ATwiceBuiltPathIsRefused) {
+  writeBoxTemplate();
+  write("common/a.recipes", "picture a.png 10x10 box fill=#fff\n\npicture a.png 10x10 box fill=#000\n");
+  skin::BuildResult result = build();
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0], "common/a.recipes:3: 'a.png' is built already by common/a.recipes:1");
+}
