@@ -82,9 +82,9 @@ TEST(SocketPolicies, TheCoreTimeOutBoundsEachConnectAttempt) {
   room.set_host_port("127.0.0.1", silent.port());
   net::coreSettings().tcpTimeout = 1;
   room.connect();
-  // Four attempts of 1 s; the 10 s used when the core sets nothing would take 40.
-  EXPECT_EQ(probe::nextType(room, 20), CCTcpResponse::ConnectFailed);
-  net::coreSettings().tcpTimeout = 0;
+  // Four attempts of 1 s; the start value of 5 s would take 20.
+  EXPECT_EQ(probe::nextType(room, 12), CCTcpResponse::ConnectFailed);
+  net::coreSettings().tcpTimeout = 5;
 }
 
 // The connection is lost with a message and the loss still queued, then the poller asks for a new one.
