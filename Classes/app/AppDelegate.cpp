@@ -19,12 +19,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
-
-#if __has_include("net/socket/CCTcpClient.h")
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/LotteryTcpClient.h"
 #include "net/socket/MyTcpClient.h"
-#endif
 #if __has_include("net/hosts/RQ_NetWorkDataManager.h")
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #endif
@@ -61,11 +58,9 @@ void setUpDisplay() {
 }
 
 void startSocketClients() {
-#if __has_include("net/socket/CCTcpClient.h")
   CCTcpClient::getInstance()->init();
   MyTcpClient::getInstance()->init();
   LotteryTcpClient::getInstance()->init();
-#endif
 }
 
 void readCachedHosts() {

@@ -4,10 +4,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Clock.h"
-
-#if __has_include("net/socket/CCTcpClient.h")
 #include "net/socket/CCTcpClient.h"
-#endif
 
 namespace {
 // Longer away than this and the game server has long dropped the table, so the player logs in afresh.
@@ -22,9 +19,8 @@ void RQ_ZJHModel::listnerGameResum(float) {
   if (backgroundTime == 0 || now - backgroundTime <= kLongAbsenceSeconds) return;
   backgroundTime = now;
   inRoom = false;
-#if __has_include("net/socket/CCTcpClient.h")
-  CCTcpClient::getInstance()->reset_connect();
+  // Closed at once, and nothing that the old table sent reaches the next one.
+  CCTcpClient::getInstance()->disconnect(1);
   CCTcpClient::getInstance()->reset_response_queue();
-#endif
   core::screens().openFirstScene();
 }
