@@ -20,6 +20,8 @@ std::string outsideAccessToken() { return model().outsideAccessToken; }
 int userId() { return model().uid; }
 std::string mainApiBase() { return core::get_main_host_server_addr(); }
 
+void setWebHost(const std::string& host) { model().webHost = host; }
+
 void recordBattery(int level) {
   if (level == -1) return;
   model().batteryTemp = level;

@@ -24,6 +24,8 @@ std::string outsideAccessToken();
 int userId();
 /// "http://main host/api.php?", the built-in host that test payments go to.
 std::string mainApiBase();
+/// The API host in use, which every web page is built on.
+void setWebHost(const std::string& host);
 /// The login remembers a battery reading that it sent, so that it need not be reported again.
 void recordBattery(int level);
 /// The model fills the request's result slot and applies the rules that hold for every reply.
