@@ -2,12 +2,12 @@
 
 #include "core/config/Deployment.h"
 #include "core/config/RQ_ChannelManager.h"
+#include "core/model/CacheEnvelope.h"
 #include "core/model/DebugNames.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
-#include "net/hosts/HostCacheFile.h"
-#include "net/http/AgentLinks.h"
 #include "net/http/CCHttpAgent.h"
+#include "net/http/HttpLinks.h"
 #include "net/http/RequestCatalogue.h"
 
 namespace {
@@ -124,11 +124,11 @@ void RQ_NetWorkDataManager::loadEndpoint(int id, const Json::Value& entry) {
 
 void RQ_NetWorkDataManager::updateHostToCache(const Json::Value& reply) {
   std::string text = engine::styledJson(engine::JsonView(reply)["data"].value());
-  Utils::writeToFile(host_cache::seal(text).c_str(), core::get_zjh_host_file().c_str());
+  Utils::writeToFile(core::sealCache(text).c_str(), core::get_zjh_host_file().c_str());
 }
 
 int RQ_NetWorkDataManager::readHostFromCache() {
-  auto text = host_cache::open(Utils::readFromFile(core::get_zjh_host_file().c_str()));
+  auto text = core::openCache(Utils::readFromFile(core::get_zjh_host_file().c_str()));
   if (!text) return 0;
   auto hosts = engine::parseJson(*text);
   if (!hosts) return 0;
@@ -138,7 +138,7 @@ int RQ_NetWorkDataManager::readHostFromCache() {
 
 void RQ_NetWorkDataManager::applyHost() {
   const std::string& host = currentHosts.front();
-  agent_links::setWebHost(host);
+  http_links::setWebHost(host);
   CCHttpAgent* agent = CCHttpAgent::getInstance();
   agent->setUrl("http://" + host + "/api.php?");
   agent->setImageUrl("http://" + host + "/avatar/");

@@ -4,8 +4,8 @@
 
 #include "core/util/Utils.h"
 #include "engine/network/HttpClient.h"
-#include "net/http/AgentLinks.h"
 #include "net/http/HttpKeys.h"
+#include "net/http/HttpLinks.h"
 
 namespace {
 
@@ -57,43 +57,43 @@ std::string CCHttpAgent::createStrByVector(const CCHttpPacket& packet, const std
   return request_url::sortedParameterText(chosen);
 }
 
-std::string CCHttpAgent::prepare(const RequestSpec& spec, CCHttpPacket& packet, Fields fields,
+std::string CCHttpAgent::prepare(const RequestRow& row, CCHttpPacket& packet, Fields fields,
                                  const request_url::Extras& extras, const std::string& base) {
   packet.status = CCHttpPacket::kWaiting;
   packet.paramValue = Json::Value();
   for (const auto& field : fields) packet.paramValue[std::string(field.name)] = field.value;
-  if (spec.standardThree) {
-    packet.paramValue["channel_id"] = agent_links::channelId();
-    packet.paramValue["subchannel_id"] = agent_links::subChannelId();
-    packet.paramValue["ts"] = agent_links::millisText();
+  if (row.standardThree) {
+    packet.paramValue["channel_id"] = http_links::channelId();
+    packet.paramValue["subchannel_id"] = http_links::subChannelId();
+    packet.paramValue["ts"] = http_links::millisText();
   }
   packet.end();
 
   request_url::Context context;
   context.base = base.empty() ? apiUrl : base;
-  context.version = agent_links::versionName();
+  context.version = http_links::versionName();
   context.sessionKey = skey;
   context.uidText = uidText;
   context.signKey = signKey;
   context.legacyKey = legacyKey;
-  context.urlEncode = agent_links::urlEncode;
-  if (spec.form == Form::HostList) context.hostListTime = agent_links::millisText();
-  return request_url::compose(spec, context, packet.paramValue, packet.paramText, extras);
+  context.urlEncode = http_links::urlEncode;
+  if (row.form == Form::HostList) context.hostListTime = http_links::millisText();
+  return request_url::compose(row, context, packet.paramValue, packet.paramText, extras);
 }
 
-void CCHttpAgent::request(const RequestSpec& spec, Fields fields, const request_url::Extras& extras) {
-  CCHttpPacket* packet = packetOf(spec.code);
+void CCHttpAgent::request(const RequestRow& row, Fields fields, const request_url::Extras& extras) {
+  CCHttpPacket* packet = packetOf(row.code);
   if (!packet) return;
-  std::string url = prepare(spec, *packet, fields, extras);
-  sendHttp(url, std::to_string(spec.code));
+  std::string url = prepare(row, *packet, fields, extras);
+  sendHttp(url, std::to_string(row.code));
 }
 
 void CCHttpAgent::sendHttp(const std::string& url, const std::string& tag, int) {
   auto& client = engine::HttpClient::shared();
-  client.setTransferTimeout(agent_links::httpTimeout());
+  client.setTransferTimeout(http_links::httpTimeout());
   client.setConnectTimeout(kConnectTimeout);
   // The base and the time-out only: the rest of a URL carries the session key and the signature.
-  Utils::log("http send to %s, time-out %d s", apiUrl.c_str(), agent_links::httpTimeout());
+  Utils::log("http send to %s, time-out %d s", apiUrl.c_str(), http_links::httpTimeout());
   sendHttpAsync(url, tag);
 }
 
@@ -112,4 +112,4 @@ void CCHttpAgent::sendRepeatRequest(const std::string& url, const std::string& t
   sendHttp(url, tag);
 }
 
-void CCHttpAgent::httpCallback(const engine::HttpResponse& response) { agent_links::handReply(response); }
+void CCHttpAgent::httpCallback(const engine::HttpResponse& response) { http_links::handReply(response); }

@@ -13,7 +13,7 @@
 #include "engine/base/Ref.h"
 #include "net/http/CCHttpImagePacket.h"
 #include "net/http/CCHttpPacket.h"
-#include "net/http/RequestSpec.h"
+#include "net/http/RequestRow.h"
 #include "net/http/RequestUrl.h"
 
 namespace engine {
@@ -187,12 +187,12 @@ class CCHttpAgent : public engine::Ref {
 
   /// The one request builder: fills `packet` with the parameters (and the standard three where the row asks for
   /// them) and gives the signed URL.
-  std::string prepare(const RequestSpec& spec, CCHttpPacket& packet, Fields fields,
+  std::string prepare(const RequestRow& row, CCHttpPacket& packet, Fields fields,
                       const request_url::Extras& extras = {}, const std::string& base = {});
   /// Prepares the slot of the row's code and sends the URL tagged with that code.
-  void request(const RequestSpec& spec, Fields fields = {}, const request_url::Extras& extras = {});
+  void request(const RequestRow& row, Fields fields = {}, const request_url::Extras& extras = {});
   /// The URL of an activity page, which a web view shows instead of the agent sending it.
-  std::string pageUrl(const RequestSpec& spec, Fields fields, std::string_view inserted);
+  std::string pageUrl(const RequestRow& row, Fields fields, std::string_view inserted);
   void download(int index, const std::string& localFile, const std::string& storePath, const std::string& url,
                 bool refetchOnWifi);
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/util/Utils.h"
-#include "net/http/AgentLinks.h"
 #include "net/http/CCHttpAgent.h"
+#include "net/http/HttpLinks.h"
 #include "net/http/RequestCatalogue.h"
 #include "net/http/UrlText.h"
 
@@ -22,6 +22,27 @@ std::string printed(const char* format, auto... values) {
 
 }  // namespace
 
+std::string request_url::testPayment(float fee, const std::string& tradeName, int payerId, const std::string& goodsId,
+                                     long id) {
+  std::vector<std::string> pairs = {
+      "appId=200950",
+      printed("paidFee=%.2f", fee),
+      printed("invoice=TestInvoice_%ld", id),
+      printed("payerId=%d", payerId),
+      "notifyDatetime=2014-01-17",
+      printed("reqFee=%.2f", fee),
+      printed("payType=%d", 1),
+      printed("tradeId=%ld", id),
+      "tradeName=" + queryValue(tradeName),
+      "tradeStatus=TRADE_SUCCESS",
+      "goodsId=" + queryValue(goodsId),
+  };
+  std::sort(pairs.begin(), pairs.end());
+  std::string query = printed("action=Testpay&callbackinfo=%d_%d", 1, 1);
+  for (const auto& pair : pairs) query += "&" + pair;
+  return query;
+}
+
 void CCHttpAgent::doPayNewRequest(const std::string& ptag, const std::string& goodsId, int payerId,
                                   engine::Callback<void(int)> target) {
   slot = std::move(target);
@@ -29,7 +50,7 @@ void CCHttpAgent::doPayNewRequest(const std::string& ptag, const std::string& go
   request(requests::kPayProxy, {{"goodsId", goodsId}},
           {.beforeSession = "&ptag=" + queryValue(ptag),
            .afterSession = printed("&payerId=%d&invoice=TestInvoice_%ld", payerId, now) +
-                           "&accessToken=" + queryValue(agent_links::outsideAccessToken())});
+                           "&accessToken=" + queryValue(http_links::outsideAccessToken())});
 }
 
 void CCHttpAgent::doPayCallback(const std::string&, int, const std::string& goodId, const std::string& trId,
@@ -45,22 +66,7 @@ void CCHttpAgent::requestPay(const std::string&, float fee, const std::string&, 
   static long counter = 0;
   counter += Utils::random(1, 10);
   long id = static_cast<long>(std::time(nullptr)) + counter;
-  std::vector<std::string> pairs = {
-      "appId=200950",
-      printed("paidFee=%.2f", fee),
-      printed("invoice=TestInvoice_%ld", id),
-      printed("payerId=%d", payerId),
-      "notifyDatetime=2014-01-17",
-      printed("reqFee=%.2f", fee),
-      printed("payType=%d", 1),
-      printed("tradeId=%ld", id),
-      "tradeName=" + queryValue(tradeName),
-      "tradeStatus=TRADE_SUCCESS",
-      "goodsId=" + queryValue(goodsId),
-  };
-  std::sort(pairs.begin(), pairs.end());
-  std::string url = agent_links::mainApiBase() + printed("action=Testpay&callbackinfo=%d_%d", 1, 1);
-  for (const auto& pair : pairs) url += "&" + pair;
+  std::string url = http_links::mainApiBase() + request_url::testPayment(fee, tradeName, payerId, goodsId, id);
   if (CCHttpPacket* packet = packetOf(requests::kTestpayCode)) packet->status = CCHttpPacket::kWaiting;
   sendHttp(url, std::to_string(requests::kTestpayCode));
 }
@@ -82,7 +88,7 @@ void CCHttpAgent::doNewExchangeUpdate(const std::string& name, const std::string
 
 void CCHttpAgent::doChangeMoneyInBankBox(const std::string& type, long long money) {
   request(requests::kBank,
-          {{"is_inroom", agent_links::inRoom() ? 1 : 0}, {"money", Json::Int64(money)}, {"type", type}});
+          {{"is_inroom", http_links::inRoom() ? 1 : 0}, {"money", Json::Int64(money)}, {"type", type}});
 }
 
 void CCHttpAgent::doTransferMoneyToPlayer(int touid, long long money) {

@@ -8,8 +8,8 @@
 #include "engine/base/Json.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
-#include "net/http/AgentLinks.h"
 #include "net/http/CCHttpAgent.h"
+#include "net/http/HttpLinks.h"
 #include "net/http/RequestCatalogue.h"
 #include "net/http/UrlText.h"
 
@@ -29,7 +29,7 @@ void CCHttpAgent::download(int index, const std::string& localFile, const std::s
                            const std::string& url, bool refetchOnWifi) {
   CCHttpImagePacket& packet = imagePackets[index];
   packet.status = CCHttpImagePacket::kWaiting;
-  if (found(localFile) && !(refetchOnWifi && agent_links::wifiActive())) {
+  if (found(localFile) && !(refetchOnWifi && http_links::wifiActive())) {
     packet.path = localFile;
     packet.status = CCHttpImagePacket::kOnDisk;
     return;
@@ -48,7 +48,7 @@ void CCHttpAgent::doGetImageByUri(int index, int avatarId, const std::string& na
     imagePackets[index].status = CCHttpImagePacket::kFailed;
     return;
   }
-  download(index, agent_links::avatarFile(avatarId), agent_links::avatarPath(avatarId),
+  download(index, http_links::avatarFile(avatarId), http_links::avatarPath(avatarId),
            imageUrl + escapeForUrl(name, UrlPlace::Path), true);
 }
 
@@ -58,7 +58,7 @@ void CCHttpAgent::doGetImageByName(int index, int, const std::string& name) {
     imagePackets[index].status = CCHttpImagePacket::kFailed;
     return;
   }
-  std::string file = agent_links::fileByName(name);
+  std::string file = http_links::fileByName(name);
   download(index, file, file, imageUrl + escapeForUrl(name, UrlPlace::Path), true);
 }
 
@@ -67,12 +67,12 @@ void CCHttpAgent::doGetWebImageByUrl(int index, int imageId, const std::string& 
     imagePackets[index].status = CCHttpImagePacket::kFailed;
     return;
   }
-  download(index, agent_links::webImageFile(imageId), agent_links::webImagePath(imageId),
+  download(index, http_links::webImageFile(imageId), http_links::webImagePath(imageId),
            webImageUrl + escapeForUrl(name, UrlPlace::Path), true);
 }
 
 void CCHttpAgent::doGetImageByUrl(int index, int avatarId, const std::string& url) {
-  download(index, agent_links::avatarFile(avatarId), agent_links::avatarPath(avatarId),
+  download(index, http_links::avatarFile(avatarId), http_links::avatarPath(avatarId),
            escapeForUrl(url, UrlPlace::Whole), false);
 }
 
@@ -102,7 +102,7 @@ std::string CCHttpAgent::getImagePathByName(int uid, const std::string& name, in
       if (name == builtIn) return "zjh_comm/" + name;
     }
     if (isSafePictureName(name)) {
-      std::string file = agent_links::fileByName(name);
+      std::string file = http_links::fileByName(name);
       if (found(file)) return file;
     }
   }
@@ -110,7 +110,7 @@ std::string CCHttpAgent::getImagePathByName(int uid, const std::string& name, in
 }
 
 std::string CCHttpAgent::getWebImagePath(int imageId) {
-  std::string file = agent_links::webImageFile(imageId);
+  std::string file = http_links::webImageFile(imageId);
   return found(file) ? file : "";
 }
 

@@ -1,6 +1,6 @@
 // Mail, ranks, rewards, jackpots and the activity pages.
-#include "net/http/AgentLinks.h"
 #include "net/http/CCHttpAgent.h"
+#include "net/http/HttpLinks.h"
 #include "net/http/RequestCatalogue.h"
 #include "net/http/UrlText.h"
 
@@ -29,20 +29,20 @@ void CCHttpAgent::doGetBetRewardInfoByKaiChuan() { request(requests::kDcxBetRewa
 void CCHttpAgent::doGetBetRewardByKaiChuan() { request(requests::kDcxBetRewardGet); }
 void CCHttpAgent::doGetBetRewardListByKaiChuan() { request(requests::kDcxBetRewardLog); }
 
-std::string CCHttpAgent::pageUrl(const RequestSpec& spec, Fields fields, std::string_view inserted) {
-  CCHttpPacket* packet = packetOf(spec.code);
-  std::string channel = escapeForUrl(agent_links::channelId(), UrlPlace::QueryValue);
-  return prepare(spec, *packet, fields, {.afterSession = "&channel_id=" + channel + std::string(inserted)});
+std::string CCHttpAgent::pageUrl(const RequestRow& row, Fields fields, std::string_view inserted) {
+  CCHttpPacket* packet = packetOf(row.code);
+  std::string channel = escapeForUrl(http_links::channelId(), UrlPlace::QueryValue);
+  return prepare(row, *packet, fields, {.afterSession = "&channel_id=" + channel + std::string(inserted)});
 }
 
 void CCHttpAgent::doActShown() {
-  agent_links::showWebView(pageUrl(requests::kActivityPage, {}, "&ac_cmd=doaclist&style=1"), 436, 93, 662, 460);
+  http_links::showWebView(pageUrl(requests::kActivityPage, {}, "&ac_cmd=doaclist&style=1"), 436, 93, 662, 460);
 }
 
 void CCHttpAgent::doActivityShown(int actId) {
-  agent_links::showWebView(pageUrl(requests::kActPage, {{"act_id", actId}}, "&style=1"), 436, 117, 651, 455);
+  http_links::showWebView(pageUrl(requests::kActPage, {{"act_id", actId}}, "&style=1"), 436, 117, 651, 455);
 }
 
 void CCHttpAgent::doShowOutActivity(int actId) {
-  agent_links::openUrl(pageUrl(requests::kActPage, {{"act_id", actId}}, "&style=1"));
+  http_links::openUrl(pageUrl(requests::kActPage, {{"act_id", actId}}, "&style=1"));
 }

@@ -1,8 +1,8 @@
 // Login, host list and the data that the first scene loads before the hall.
 #include <cstdlib>
 
-#include "net/http/AgentLinks.h"
 #include "net/http/CCHttpAgent.h"
+#include "net/http/HttpLinks.h"
 #include "net/http/RequestCatalogue.h"
 
 namespace {
@@ -14,15 +14,15 @@ constexpr const char* kGuestCountFile = ".fknncount.db";
 void CCHttpAgent::doLogin(const std::string& user, const std::string& password, const std::string& channelId,
                           const std::string& subchannelId) {
   skey = "0";
-  int battery = agent_links::batteryTemp();
-  agent_links::recordBattery(battery);
-  auto device = agent_links::deviceFacts();
+  int battery = http_links::batteryTemp();
+  http_links::recordBattery(battery);
+  auto device = http_links::deviceFacts();
   request(requests::kLoginProxy,
-          {{"access_token", agent_links::loginToken()},
+          {{"access_token", http_links::loginToken()},
            {"battery", battery},
            {"channel_id", channelId},
-           {"logintype", agent_links::loginType()},
-           {"mtoken", agent_links::uuid()},
+           {"logintype", http_links::loginType()},
+           {"mtoken", http_links::uuid()},
            {"os", "android"},
            {"os_board", device.board},
            {"os_brand", device.brand},
@@ -39,7 +39,7 @@ void CCHttpAgent::doLogin(const std::string& user, const std::string& password, 
            {"phonename", device.phoneName},
            {"phonenos", device.osVersion},
            {"subchannel_id", subchannelId},
-           {"ts", agent_links::millisText()},
+           {"ts", http_links::millisText()},
            {"user", user}},
           {.trailing = "&sessionId="});
 }
@@ -49,18 +49,18 @@ void CCHttpAgent::doAutoRegister(const std::string& phonename, const std::string
                                  const std::string& phonenos, const std::string& channelId,
                                  const std::string& subchannelId) {
   skey = "0";
-  int battery = agent_links::batteryTemp();
-  agent_links::recordBattery(battery);
+  int battery = http_links::batteryTemp();
+  http_links::recordBattery(battery);
   // The number of guest accounts made on this device, kept outside the application's folder.
-  std::string counted = agent_links::sdFileContent(kGuestCountFile);
+  std::string counted = http_links::sdFileContent(kGuestCountFile);
   int count = counted.empty() ? 0 : std::atoi(counted.c_str());
-  agent_links::saveSdFile(kGuestCountFile, std::to_string(count + 1));
-  auto device = agent_links::deviceFacts();
-  request(requests::kLoginProxy, {{"access_token", agent_links::loginToken()},
+  http_links::saveSdFile(kGuestCountFile, std::to_string(count + 1));
+  auto device = http_links::deviceFacts();
+  request(requests::kLoginProxy, {{"access_token", http_links::loginToken()},
                                   {"battery", battery},
                                   {"channel_id", channelId},
-                                  {"logintype", agent_links::loginType()},
-                                  {"mtoken", agent_links::uuid()},
+                                  {"logintype", http_links::loginType()},
+                                  {"mtoken", http_links::uuid()},
                                   {"os", "android"},
                                   {"os_brand", device.brand},
                                   {"os_count", count},
@@ -74,18 +74,18 @@ void CCHttpAgent::doAutoRegister(const std::string& phonename, const std::string
                                   {"phonename", phonename},
                                   {"phonenos", phonenos},
                                   {"subchannel_id", subchannelId},
-                                  {"ts", agent_links::millisText()}});
+                                  {"ts", http_links::millisText()}});
 }
 
 void CCHttpAgent::doLoginCheck(const std::string& sid) { request(requests::kUcLogin, {{"sid", sid}}); }
 
 void CCHttpAgent::doGainNewHost(const std::string& baseUrl) {
-  const auto& spec = requests::kGainNewHost;
-  CCHttpPacket* packet = packetOf(spec.code);
-  auto device = agent_links::deviceFacts();
-  std::string url = prepare(spec, *packet,
-                            {{"battery", agent_links::batteryTemp()},
-                             {"mtoken", agent_links::uuid()},
+  const auto& row = requests::kGainNewHost;
+  CCHttpPacket* packet = packetOf(row.code);
+  auto device = http_links::deviceFacts();
+  std::string url = prepare(row, *packet,
+                            {{"battery", http_links::batteryTemp()},
+                             {"mtoken", http_links::uuid()},
                              {"os", "android"},
                              {"os_board", device.board},
                              {"os_brand", device.brand},
@@ -100,16 +100,16 @@ void CCHttpAgent::doGainNewHost(const std::string& baseUrl) {
                              {"phonemac", device.mac},
                              {"phonename", device.phoneName},
                              {"phonenos", device.osVersion},
-                             {"uid", agent_links::userId()}},
+                             {"uid", http_links::userId()}},
                             {}, baseUrl);
-  sendHttp(url, std::to_string(spec.code));
+  sendHttp(url, std::to_string(row.code));
 }
 
 void CCHttpAgent::doGameConfig() { request(requests::kNnConfig); }
 
 void CCHttpAgent::doVenueList() {
   request(requests::kVenueList,
-          {{"channel_name", agent_links::channelName()}, {"channel_ver", agent_links::versionName()}});
+          {{"channel_name", http_links::channelName()}, {"channel_ver", http_links::versionName()}});
 }
 
 void CCHttpAgent::doGoodsList() { request(requests::kGoodsList); }

@@ -46,17 +46,17 @@ std::string legacySignature(std::string_view action, std::string_view sessionKey
   return digest;
 }
 
-std::string compose(const RequestSpec& spec, const Context& context, const Json::Value& params,
+std::string compose(const RequestRow& row, const Context& context, const Json::Value& params,
                     std::string_view paramText, const Extras& extras) {
   const bool legacy = context.version == kLegacyVersion;
-  const std::string_view action = signedAction(spec.action);
+  const std::string_view action = signedAction(row.action);
   std::string url = context.base;
-  url.append("action=").append(spec.action).append("&ver=").append(context.version).append(extras.beforeSession);
+  url.append("action=").append(row.action).append("&ver=").append(context.version).append(extras.beforeSession);
 
   // The session text and whether it is signed with the session signature.
   std::string session;
   bool signs = true;
-  switch (spec.form) {
+  switch (row.form) {
     case Form::Unsigned: signs = false; break;
     case Form::Login: session = "0"; break;
     case Form::HostList: session = context.hostListTime; break;
@@ -64,12 +64,12 @@ std::string compose(const RequestSpec& spec, const Context& context, const Json:
     case Form::B:
     case Form::C: session = context.sessionKey; break;
   }
-  if (legacy && spec.form == Form::A) {
+  if (legacy && row.form == Form::A) {
     url.append("&uid=").append(escapeForUrl(context.uidText, UrlPlace::QueryValue)).append(extras.afterSession);
     url.append("&sign=").append(legacySignature(action, context.sessionKey, context.legacyKey));
-  } else if (spec.form != Form::Unsigned) {
+  } else if (row.form != Form::Unsigned) {
     url.append("&sid=").append(escapeForUrl(session, UrlPlace::QueryValue)).append(extras.afterSession);
-    if (legacy && spec.form == Form::B) signs = false;
+    if (legacy && row.form == Form::B) signs = false;
     if (signs) {
       std::string toSign(action);
       toSign.append(session).append(context.version).append(sortedParameterText(params));

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/http/RequestSpec.h"
+#include "net/http/RequestRow.h"
 
 /// Building and signing API URLs: plain functions of what they are given, so that every form can be checked
 /// without a network or a model.
@@ -45,7 +45,11 @@ struct Extras {
 };
 
 /// The whole URL of a request whose parameters are `params`, written as `paramText`.
-std::string compose(const RequestSpec& spec, const Context& context, const Json::Value& params,
+std::string compose(const RequestRow& row, const Context& context, const Json::Value& params,
                     std::string_view paramText, const Extras& extras = {});
+
+/// The query of a test payment after its base: "action=Testpay", the callback info and the eleven pairs in byte
+/// order. `id` is both the invoice and the trade number.
+std::string testPayment(float fee, const std::string& tradeName, int payerId, const std::string& goodsId, long id);
 
 }  // namespace request_url

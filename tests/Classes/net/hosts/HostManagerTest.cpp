@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "tests/Classes/core/TempFolder.h"
-#include "tests/Classes/net/AgentFixture.h"
+#include "tests/Classes/net/ApiFixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ Json::Value reply(const char* data) {
   return value;
 }
 
-class Hosts : public test::AgentFixture {
+class Hosts : public test::ApiFixture {
  protected:
   Hosts() {
     hosts = RQ_NetWorkDataManager::getInstance();
@@ -33,16 +33,6 @@ class Hosts : public test::AgentFixture {
 
   static void step(float seconds) { engine::Director::getInstance()->getScheduler().update(seconds); }
 
-  /// What the model does with a reply of the host list: fill its slot.
-  void fillSlots() {
-    agent_links::model().replies = [this](const engine::HttpResponse& response) {
-      replies.push_back(response);
-      CCHttpPacket* packet = agent->packetOf(std::atoi(response.request.tag.c_str()));
-      packet->respText = std::string(response.text());
-      packet->status = !response.succeeded ? 1 : packet->parse() == 0 ? 3 : 2;
-    };
-  }
-
   RQ_NetWorkDataManager* hosts = nullptr;
 };
 
@@ -53,7 +43,7 @@ TEST_F(Hosts, ApiHostsFailOverAndANewListWaitsUntilTheOldOneIsSpent) {
   EXPECT_EQ(agent->getUrl(), "http://a:1/api.php?");
   EXPECT_EQ(agent->imageUrl, "http://a:1/avatar/");
   EXPECT_EQ(agent->webImageUrl, "http://a:1/webImg/");
-  EXPECT_EQ(agent_links::model().webHost, "a:1");
+  EXPECT_EQ(model->webHost, "a:1");
 
   hosts->parsePacketData(reply(R"({"host_ip":{"hosts":["c:1"]}})"), false);
   EXPECT_EQ(hosts->currentHosts, (std::deque<std::string>{"a:1", "b:1"}));
@@ -125,7 +115,6 @@ TEST_F(Hosts, ASoundCacheLoadsAndADamagedOneIsIgnored) {
 
 TEST_F(Hosts, TheRefreshFiresOffSceneAndTriesTheBootstrapHostsInTurn) {
   test::TempFolder folder;
-  fillSlots();
   server.answer("/api.php", 200, R"({"ret":0,"desc":"","data":{"host_ip":{"hosts":["fresh:1"]}}})");
   std::string live = server.url("").substr(7);  // "127.0.0.1:port"
   hosts->bootstrapHosts = {"127.0.0.1:9", live};

@@ -7,7 +7,7 @@
 #include "practice/api/Request.h"
 #include "practice/api/Signature.h"
 #include "practice/base/Deployment.h"
-#include "tests/Classes/net/AgentFixture.h"
+#include "tests/Classes/net/ApiFixture.h"
 
 namespace {
 
@@ -174,6 +174,10 @@ const practice::Deployment& deployment() {
   return loaded;
 }
 
+practice::ApiRequest parsed(const std::string& url) {
+  return practice::parseApiRequest("GET", url.substr(url.find('?') + 1), "");
+}
+
 /// The parameter names with their types, as the rows write them.
 std::string shapeOf(const Json::Value& param) {
   std::string shape;
@@ -201,23 +205,24 @@ bool signatureAccepted(const practice::ApiRequest& request, std::string_view act
                                                              deployment().signKey);
 }
 
-using Requests = test::AgentFixture;
+using Requests = test::ApiFixture;
 
-class Catalogue : public test::AgentFixture, public ::testing::WithParamInterface<const char*> {};
+class Catalogue : public test::ApiFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Catalogue, EveryBuilderSendsItsActionFieldsAndASignatureThePracticeServerAccepts) {
   ASSERT_FALSE(deployment().signKey.empty());
-  agent_links::model().versionName = GetParam();
+  model->versionName = GetParam();
   agent->setUidAndSkey(kUid, kSessionKey);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.builder);
     agent->packetOf(row.code)->status = CCHttpPacket::kParsed;
     row.call(*agent);
     EXPECT_EQ(agent->packetOf(row.code)->status, CCHttpPacket::kWaiting);
-    std::string url = nextUrl();
+    std::string url = nextUrl(row.code);
     ASSERT_FALSE(url.empty());
-    EXPECT_EQ(replies.back().request.tag, std::to_string(row.code));
-    auto request = practice::parseApiRequest("GET", url.substr(url.find('?') + 1), "");
+    // The reply came back to the slot of the request's code.
+    EXPECT_EQ(agent->packetOf(row.code)->status, CCHttpPacket::kParsed);
+    auto request = parsed(url);
     EXPECT_EQ(request.field("action"), row.action);
     EXPECT_EQ(request.field("ver"), GetParam());
     EXPECT_TRUE(request.paramIsValid);
@@ -231,15 +236,15 @@ INSTANTIATE_TEST_SUITE_P(Versions, Catalogue, ::testing::Values("2.5.0", "1.3.0"
 
 TEST_F(Requests, TextsAndMoneyArriveWholeInTheParametersAndTheSignedText) {
   agent->setUidAndSkey(kUid, kSessionKey);
-  agent_links::model().inRoom = true;
+  model->inRoom = true;
   agent->doModifyInfo(kName, 2, "签名 🎲");
-  auto modify = practice::parseApiRequest("GET", nextUrl().substr(1 + replies.back().request.url.find('?')), "");
+  auto modify = parsed(nextUrl(1016));
   EXPECT_EQ(modify.param["name"].asString(), kName);
   EXPECT_EQ(modify.param["ps"].asString(), "签名 🎲");
   EXPECT_NE(practice::sortedParameterText(modify.param).find("name=" + kName + "ps=签名 🎲sex=2"), std::string::npos);
 
   agent->doChangeMoneyInBankBox("take", 5'000'000'000LL);
-  auto bank = practice::parseApiRequest("GET", nextUrl().substr(1 + replies.back().request.url.find('?')), "");
+  auto bank = parsed(nextUrl(1070));
   EXPECT_EQ(bank.param["money"].asInt64(), 5'000'000'000LL);
   EXPECT_EQ(bank.param["is_inroom"].asInt(), 1);
   EXPECT_EQ(practice::sortedParameterText(bank.param), "is_inroom=1money=5000000000type=take");
@@ -248,7 +253,7 @@ TEST_F(Requests, TextsAndMoneyArriveWholeInTheParametersAndTheSignedText) {
 TEST_F(Requests, TheTransferLogSendsNullAndSignsAnEmptyText) {
   agent->setUidAndSkey(kUid, kSessionKey);
   agent->doTransferLog();
-  auto request = practice::parseApiRequest("GET", nextUrl().substr(1 + replies.back().request.url.find('?')), "");
+  auto request = parsed(nextUrl(1072));
   EXPECT_EQ(request.paramText, "null\n");
   EXPECT_EQ(request.field("sign"),
             practice::sessionSignature("MoneyTransferLog", kSessionKey, "2.5.0", "", deployment().signKey));

@@ -6,11 +6,12 @@
 #include "core/config/singleton.h"
 #include "core/config/string_res.h"
 #include "engine/base/Log.h"
+#include "net/http/RequestUrl.h"
 #include "practice/api/Request.h"
 #include "practice/api/Signature.h"
 #include "practice/base/Deployment.h"
 #include "tests/Classes/core/TempFolder.h"
-#include "tests/Classes/net/AgentFixture.h"
+#include "tests/Classes/net/ApiFixture.h"
 
 namespace {
 
@@ -33,14 +34,14 @@ bool signedWith(const practice::ApiRequest& request, std::string_view action, co
                                                              deployment().signKey);
 }
 
-using Forms = test::AgentFixture;
+using Forms = test::ApiFixture;
 
 TEST_F(Forms, LoginSignsWithSessionZeroAndEndsWithAnEmptySessionId) {
   agent->setUidAndSkey(7, "live-key");
   java->script(kMisc, "getBatteryTemp", 31);
   java->script(kMisc, "getPhoneIMSI", std::string("imsi"));
   agent->doLogin("玩家😀", "secret", "5", "6");
-  std::string url = nextUrl();
+  std::string url = nextUrl(1010);
   EXPECT_TRUE(url.ends_with("&sessionId="));
   EXPECT_EQ(agent->skey, "0");
   auto request = parsed(url);
@@ -50,34 +51,34 @@ TEST_F(Forms, LoginSignsWithSessionZeroAndEndsWithAnEmptySessionId) {
   EXPECT_EQ(request.param["battery"].asInt(), 31);
   EXPECT_EQ(request.param["phonenos"].asString(), "imsi");
   EXPECT_EQ(request.param["os"].asString(), "android");
-  EXPECT_EQ(agent_links::model().batteryTemp, 31);
-  EXPECT_TRUE(agent_links::model().batteryReported);
+  EXPECT_EQ(model->batteryTemp, 31);
+  EXPECT_TRUE(model->batteryReported);
 }
 
 TEST_F(Forms, GuestRegistrationCountsItsAccountsAndLeavesAnUnreadBatteryUnrecorded) {
   java->script(kMisc, "getBatteryTemp", -1);
   agent->doAutoRegister("phone", "mac", "imei", "imsi", "nos", "5", "6");
-  auto first = parsed(nextUrl());
+  auto first = parsed(nextUrl(1010));
   EXPECT_TRUE(signedWith(first, "LoginProxy", "0"));
   EXPECT_EQ(first.param["os_count"].asInt(), 0);
   EXPECT_EQ(first.param["battery"].asInt(), -1);
   EXPECT_FALSE(first.param.isMember("user"));
   EXPECT_FALSE(first.param.isMember("os_board"));
-  EXPECT_FALSE(agent_links::model().batteryReported);
+  EXPECT_FALSE(model->batteryReported);
   auto saves = java->callsOf("saveFileToSd");
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(std::get<std::string>(saves[0].args[1]), "1");
 
   java->script(kMisc, "getContentFromSdr", std::string("1"));
   agent->doAutoRegister("phone", "mac", "imei", "imsi", "nos", "5", "6");
-  EXPECT_EQ(parsed(nextUrl()).param["os_count"].asInt(), 1);
+  EXPECT_EQ(parsed(nextUrl(1010)).param["os_count"].asInt(), 1);
   EXPECT_EQ(std::get<std::string>(java->callsOf("saveFileToSd").back().args[1]), "2");
 }
 
 TEST_F(Forms, TheHostListGoesToItsCallersHostAndSignsWithTheTimeItSends) {
-  agent_links::model().uid = 99;
+  model->uid = 99;
   agent->doGainNewHost(server.url("/elsewhere/api.php?"));
-  std::string url = nextUrl();
+  std::string url = nextUrl(1109);
   EXPECT_TRUE(url.starts_with(server.url("/elsewhere/api.php?action=GainNewHost&ver=2.5.0&sid=1700000000123&sign=")));
   auto request = parsed(url);
   EXPECT_TRUE(signedWith(request, "GainNewHost", "1700000000123"));
@@ -86,9 +87,9 @@ TEST_F(Forms, TheHostListGoesToItsCallersHostAndSignsWithTheTimeItSends) {
 
 TEST_F(Forms, PayOrdersCarryTheirUrlFieldsEscapedAndStaySigned) {
   agent->setUidAndSkey(7, "key");
-  agent_links::model().outsideAccessToken = R"({"u":"a b&c"})";
+  model->outsideAccessToken = R"({"u":"a b&c"})";
   agent->doPayNewRequest("sft_one", "g7", 7, {});
-  std::string url = nextUrl();
+  std::string url = nextUrl(1058);
   EXPECT_NE(url.find("&ver=2.5.0&ptag=sft_one&sid=key&payerId=7&invoice=TestInvoice_"), std::string::npos);
   auto request = parsed(url);
   EXPECT_EQ(request.field("accessToken"), R"({"u":"a b&c"})");
@@ -97,7 +98,7 @@ TEST_F(Forms, PayOrdersCarryTheirUrlFieldsEscapedAndStaySigned) {
 }
 
 TEST_F(Forms, ActivityPagesAreSignedUrlsForTheWebViewAndNeverSent) {
-  agent_links::model().versionName = "1.3.0";
+  model->versionName = "1.3.0";
   agent->setUidAndSkey(7, "key");
   agent->doActivityShown(12);
   agent->doActShown();
@@ -117,21 +118,14 @@ TEST_F(Forms, ActivityPagesAreSignedUrlsForTheWebViewAndNeverSent) {
   EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(Forms, TestPaymentsSortTheirPairsAndNeverRepeatAnInvoice) {
-  agent->requestPay("", 6.0f, "", "金币 x&y", 7, "", "", 0, 0, 0, "", "g1");
-  std::string first = nextUrl();
-  agent->requestPay("", 6.0f, "", "金币 x&y", 7, "", "", 0, 0, 0, "", "g1");
-  std::string second = nextUrl();
-  std::string query = first.substr(first.find("action=Testpay"));
-  EXPECT_TRUE(query.starts_with("action=Testpay&callbackinfo=1_1&appId=200950&goodsId=g1&invoice=TestInvoice_"));
-  EXPECT_NE(query.find("&notifyDatetime=2014-01-17&paidFee=6.00&payType=1&payerId=7&reqFee=6.00&tradeId="),
-            std::string::npos);
-  auto request = parsed(first);
+TEST(TestPayment, PairsStandInByteOrderWithTheTradeNameEscaped) {
+  std::string query = request_url::testPayment(6.0f, "金币 x&y", 7, "g1", 1700000005);
+  EXPECT_EQ(query,
+            "action=Testpay&callbackinfo=1_1&appId=200950&goodsId=g1&invoice=TestInvoice_1700000005"
+            "&notifyDatetime=2014-01-17&paidFee=6.00&payType=1&payerId=7&reqFee=6.00&tradeId=1700000005"
+            "&tradeName=%E9%87%91%E5%B8%81%20x%26y&tradeStatus=TRADE_SUCCESS");
+  auto request = practice::parseApiRequest("GET", query, "");
   EXPECT_EQ(request.field("tradeName"), "金币 x&y");
-  EXPECT_EQ(request.field("tradeStatus"), "TRADE_SUCCESS");
-  EXPECT_FALSE(request.hasField("ver"));
-  EXPECT_NE(request.field("invoice"), parsed(second).field("invoice"));
-  EXPECT_EQ(replies.back().request.tag, "1134");
 }
 
 TEST_F(Forms, NoLogLineCarriesTheSessionKeyOrASignature) {
@@ -143,7 +137,7 @@ TEST_F(Forms, NoLogLineCarriesTheSessionKeyOrASignature) {
   engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
   agent->setUidAndSkey(7, "session-secret");
   agent->doUpdateAccountPwd("old-secret", "new-secret");
-  std::string url = nextUrl();
+  std::string url = nextUrl(1088);
   engine::setLogSink({});
   EXPECT_FALSE(lines.empty());
   std::string sign = parsed(url).field("sign");

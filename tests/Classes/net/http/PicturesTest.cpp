@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "tests/Classes/core/TempFolder.h"
-#include "tests/Classes/net/AgentFixture.h"
+#include "tests/Classes/net/ApiFixture.h"
 
 namespace {
 
-using Pictures = test::AgentFixture;
+using Pictures = test::ApiFixture;
 
 TEST_F(Pictures, ALocalCopyWithoutWifiIsUsedAtOnceAndWifiFetchesItAgain) {
   test::TempFolder folder;

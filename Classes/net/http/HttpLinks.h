@@ -9,7 +9,7 @@ struct HttpResponse;
 
 /// What the HTTP agent takes from the model and the Java side, and what it hands back: every call that leaves the
 /// network layer goes through here.
-namespace agent_links {
+namespace http_links {
 
 // The model.
 std::string versionName();
@@ -62,4 +62,4 @@ bool wifiActive();
 void showWebView(std::string_view url, float x, float y, float width, float height);
 void openUrl(std::string_view url);
 
-}  // namespace agent_links
+}  // namespace http_links

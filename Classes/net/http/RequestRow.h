@@ -15,7 +15,7 @@ enum class Form {
 };
 
 /// One row of the request catalogue.
-struct RequestSpec {
+struct RequestRow {
   int code;                 // the result slot and the HTTP tag
   std::string_view action;  // as it stands after "action=", such as "ApplePay&act=cb"
   Form form;

@@ -9,20 +9,19 @@
 #include <thread>
 #include <vector>
 
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/base/MainQueue.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/network/HttpClient.h"
 #include "net/http/CCHttpAgent.h"
-#include "net/http/ModelStandIn.h"
 #include "tests/Classes/net/LoopbackServer.h"
 
 namespace test {
 
-/// The agent with a scripted Java side, a loopback server as its API host and every reply that reaches the
-/// model kept in `replies`.
-class AgentFixture : public ::testing::Test {
+/// The agent with a scripted Java side and a loopback server as its API host; the model fills the slots.
+class ApiFixture : public ::testing::Test {
  protected:
-  AgentFixture() {
+  ApiFixture() {
     auto fake = std::make_unique<engine::FakeJavaBridge>();
     java = fake.get();
     previous_ = engine::JavaBridge::install(std::move(fake));
@@ -34,12 +33,11 @@ class AgentFixture : public ::testing::Test {
     agent->setImageUrl(server.url("/avatar/"));
     agent->setWebImageUrl(server.url("/webImg/"));
     agent->setUidAndSkey(0, "0");
-    auto& model = agent_links::model();
-    model.versionName = "2.5.0";
-    model.replies = [this](const engine::HttpResponse& response) { replies.push_back(response); };
+    model = RQ_ZJHModel::getInstance();
+    model->versionName = "2.5.0";
   }
-  ~AgentFixture() override {
-    agent_links::model() = agent_links::ModelStandIn();
+  ~ApiFixture() override {
+    model->init();
     engine::JavaBridge::install(std::move(previous_));
   }
 
@@ -53,20 +51,24 @@ class AgentFixture : public ::testing::Test {
     }
     return done();
   }
-  /// The URL of the next request that reaches the server.
-  std::string nextUrl() {
-    size_t before = replies.size();
-    if (!waitFor([&] { return replies.size() > before; })) return "";
-    return replies.back().request.url;
+  /// The URL of the next request that reaches the server, once its reply is in the slot of `code`.
+  std::string nextUrl(int code) {
+    size_t before = seen_;
+    if (!waitFor([&] { return server.requests().size() > before; })) return "";
+    seen_ = server.requests().size();
+    CCHttpPacket* packet = agent->packetOf(code);
+    if (packet && !waitFor([&] { return packet->status != CCHttpPacket::kWaiting; })) return "";
+    return server.url(server.requests().back().target);
   }
 
   static constexpr const char* kMisc = "cn/pelunar/jni/MiscHelper";
   LoopbackServer server;
   engine::FakeJavaBridge* java = nullptr;
   CCHttpAgent* agent = nullptr;
-  std::vector<engine::HttpResponse> replies;
+  RQ_ZJHModel* model = nullptr;
 
  private:
+  size_t seen_ = 0;
   std::unique_ptr<engine::JavaBridge> previous_;
 };
 

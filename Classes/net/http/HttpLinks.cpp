@@ -1,15 +1,19 @@
-#include "net/http/AgentLinks.h"
+#include "net/http/HttpLinks.h"
 
 #include <chrono>
 
 #include "core/model/DebugNames.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "core/util/Utils.h"
 #include "engine/jni/JavaBridge.h"
-#include "net/http/ModelStandIn.h"
 
-namespace agent_links {
+namespace http_links {
 
 // The model's fields.
+
+namespace {
+RQ_ZJHModel& model() { return *RQ_ZJHModel::getInstance(); }
+}  // namespace
 
 std::string versionName() { return model().versionName; }
 int httpTimeout() { return model().httpTimeout; }
@@ -28,9 +32,7 @@ void recordBattery(int level) {
   model().batteryReported = true;
 }
 
-void handReply(const engine::HttpResponse& response) {
-  if (model().replies) model().replies(response);
-}
+void handReply(const engine::HttpResponse& response) { model().dealTotalHttpResponseData(response); }
 
 // The Java side. Each call names its Java method; a missing one gives "" or 0.
 
@@ -113,11 +115,4 @@ void showWebView(std::string_view url, float x, float y, float width, float heig
 }
 void openUrl(std::string_view url) { engine::JavaBridge::current().call(kMisc, "openURL", url); }
 
-}  // namespace agent_links
-
-namespace agent_links {
-ModelStandIn& model() {
-  static ModelStandIn fields;
-  return fields;
-}
-}  // namespace agent_links
+}  // namespace http_links
