@@ -23,7 +23,10 @@ import javax.swing.SwingUtilities;
 import javax.swing.event.HyperlinkEvent;
 import javax.swing.text.BadLocationException;
 import javax.swing.text.BoxView;
+import javax.swing.text.Document;
+import javax.swing.text.EditorKit;
 import javax.swing.text.StyleConstants;
+import javax.swing.text.StyledEditorKit;
 import javax.swing.text.View;
 import javax.swing.text.ViewFactory;
 import javax.swing.text.html.FormSubmitEvent;
@@ -55,6 +58,8 @@ public final class WebPages {
   // finishes loading after it was replaced is dropped.
   private static java.awt.Window shown;
   private static JEditorPane pane;
+  private static Document document;
+  private static boolean showing;
   private static Place place;
   private static float[] rectangle;
   private static int generation;
@@ -90,9 +95,12 @@ public final class WebPages {
       close();
       place = where;
       rectangle = area;
-      pane = newPane();
-      if (!GraphicsEnvironment.isHeadless())
+      showing = true;
+      // Without a display there is nothing to show the page in; it is still fetched and read.
+      if (!GraphicsEnvironment.isHeadless()) {
+        pane = newPane();
         open();
+      }
       load(url, null);
     });
   }
@@ -100,9 +108,6 @@ public final class WebPages {
   private static JEditorPane newPane() {
     JEditorPane view = new JEditorPane();
     view.setEditable(false);
-    SafeKit kit = new SafeKit();
-    kit.setAutoFormSubmission(false);
-    view.setEditorKit(kit);
     view.addHyperlinkListener(event -> {
       if (event.getEventType() != HyperlinkEvent.EventType.ACTIVATED)
         return;
@@ -187,6 +192,8 @@ public final class WebPages {
     if (shown != null) shown.dispose();
     shown = null;
     pane = null;
+    document = null;
+    showing = false;
   }
 
   private static void load(URL url, String formBody) {
@@ -194,68 +201,77 @@ public final class WebPages {
     loaders.execute(() -> {
       PageLoader.Page page = PageLoader.fetch(url, formBody);
       SwingUtilities.invokeLater(() -> {
-        if (loading != generation || pane == null) return;
-        display(pane, page);
+        if (loading != generation || !showing) return;
+        display(page);
         MiscHelper.noticeThirdOp(NOTICE_PAGE_LOADED);
       });
     });
   }
 
-  private static void display(JEditorPane view, PageLoader.Page page) {
-    String reference = page.url.getRef();
-    if (page.failure != null) {
-      view.setContentType("text/plain");
-      view.setText(page.failure);
-      return;
-    }
-    if (!page.html) {
-      view.setContentType("text/plain");
-      view.setText(page.text);
-      return;
-    }
-    HTMLEditorKit kit = (HTMLEditorKit) view.getEditorKit();
-    HTMLDocument document = (HTMLDocument) kit.createDefaultDocument();
-    document.setBase(page.url);
-    document.putProperty("IgnoreCharsetDirective", Boolean.TRUE);
+  private static void display(PageLoader.Page page) {
+    EditorKit kit;
+    Document made;
     try {
-      kit.read(new StringReader(page.text), document, 0);
-    } catch (IOException | BadLocationException e) {
-      view.setContentType("text/plain");
-      view.setText("页面无法显示");
-      return;
+      if (page.failure != null || !page.html) {
+        kit = new StyledEditorKit();
+        made = kit.createDefaultDocument();
+        made.insertString(0, page.failure != null ? page.failure : page.text, null);
     }
-    view.setDocument(document);
-    if (reference != null) view.scrollToReference(reference);
-  }
-
-  /** Text that went into the page shown, for the host's tests. */
-  static String shownText() {
-    if (pane == null) return null;
-    try {
-      return pane.getDocument().getText(0, pane.getDocument().getLength());
-    } catch (BadLocationException e) {
-      return null;
+    else {
+      SafeKit html = new SafeKit();
+      html.setAutoFormSubmission(false);
+      HTMLDocument document = (HTMLDocument) html.createDefaultDocument();
+      document.setBase(page.url);
+      document.putProperty("IgnoreCharsetDirective", Boolean.TRUE);
+      html.read(new StringReader(page.text), document, 0);
+      kit = html;
+      made = document;
     }
   }
-
-  /**
-   * The HTML pane without what a page could use to reach beyond itself: an object tag makes the pane create any
-   * class by name, and frames load their own addresses without the checks above. Both are left out.
-   */
-  static final class SafeKit extends HTMLEditorKit {
-    private static final long serialVersionUID = 1L;
-
-    @Override
-    public ViewFactory getViewFactory() {
-      ViewFactory standard = super.getViewFactory();
-      return element -> {
-        Object name = element.getAttributes().getAttribute(StyleConstants.NameAttribute);
-        if (name == HTML.Tag.FRAMESET) return new BoxView(element, View.Y_AXIS);
-        if (name == HTML.Tag.OBJECT || name == HTML.Tag.APPLET || name == HTML.Tag.FRAME) {
-          return new InlineView(element);
-        }
-        return standard.create(element);
-      };
-    }
+  catch (IOException | BadLocationException e) {
+    page.failure = "页面无法显示";
+    display(page);
+    return;
   }
+  document = made;
+  if (pane == null)
+    return;
+  pane.setEditorKit(kit);
+  pane.setDocument(made);
+  if (page.url.getRef() != null)
+    pane.scrollToReference(page.url.getRef());
+}
+
+/** The text of the page shown, for the host's tests; null when none is. */
+static String shownText() {
+  if (document == null)
+    return null;
+  try {
+    return document.getText(0, document.getLength());
+  } catch (BadLocationException e) {
+    return null;
+  }
+}
+
+/**
+ * The HTML pane without what a page could use to reach beyond itself: an object tag makes the pane create any
+ * class by name, and frames load their own addresses without the checks above. Both are left out.
+ */
+static final class SafeKit extends HTMLEditorKit {
+  private static final long serialVersionUID = 1L;
+
+  @Override
+  public ViewFactory getViewFactory() {
+    ViewFactory standard = super.getViewFactory();
+    return element -> {
+      Object name = element.getAttributes().getAttribute(StyleConstants.NameAttribute);
+      if (name == HTML.Tag.FRAMESET)
+        return new BoxView(element, View.Y_AXIS);
+      if (name == HTML.Tag.OBJECT || name == HTML.Tag.APPLET || name == HTML.Tag.FRAME) {
+        return new InlineView(element);
+      }
+      return standard.create(element);
+    };
+  }
+}
 }
