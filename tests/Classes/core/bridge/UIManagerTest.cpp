@@ -3,6 +3,7 @@
 #include "core/bridge/UIManager.h"
 #include "engine/director/Director.h"
 #include "tests/Classes/core/bridge/RecordingHooks.h"
+#include "tests/Classes/core/bridge/TextField.h"
 #include "tests/engine/platform/LogCapture.h"
 
 namespace bridge::testing {
@@ -46,17 +47,9 @@ TEST(UIManagerTest, WithoutTheModelGivesEmptyTipsAndDoesNothing) {
   ui->reportPayResultIndex(2);
 }
 
-class Field : public engine::Node, public engine::TextReceiver {
- public:
-  void insertText(std::string_view) override {}
-  void deleteBackward() override {}
-  void onFocusLost() override { lost = true; }
-  bool lost = false;
-};
-
 TEST(UIManagerTest, ClosingTheKeyboardTakesTheFocusFromTheField) {
   auto& keys = engine::Director::getInstance()->getKeyDispatcher();
-  auto* field = new Field();
+  auto* field = new TextField();
   keys.setTextFocus(field);
   ASSERT_EQ(keys.getTextFocus(), field);
   UIManager::getInstance()->closeKeyBoard();
