@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,10 +43,25 @@ bool writeAll(int fd, std::span<const std::uint8_t> data) {
   return true;
 }
 
+// The skin is built into resources/ beside the folders of the programs and of the library, so by default it is
+// found from wherever this code was loaded.
+std::string defaultResourceRoot() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&defaultResourceRoot), &info) || !info.dli_fname) return "resources";
+  std::error_code error;
+  auto binary = std::filesystem::canonical(info.dli_fname, error);
+  if (error) return "resources";
+  return (binary.parent_path().parent_path() / "resources").string();
+}
+
 }  // namespace
 
 FileUtils& FileUtils::shared() {
-  static FileUtils instance;
+  static FileUtils instance = [] {
+    FileUtils files;
+    files.setResourceRoot(defaultResourceRoot());
+    return files;
+  }();
   return instance;
 }
 

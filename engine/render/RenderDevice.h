@@ -9,6 +9,7 @@
 namespace engine {
 
 class Renderer;
+class Shader;
 class Texture;
 
 /// The GPU side: replays quad lists. There is at most one, made by the window once it has a GL context; without
@@ -29,6 +30,7 @@ class RenderDevice {
   virtual std::vector<uint8_t> renderToPixels(const Renderer& list, Size design, int width, int height) = 0;
   /// Frees what the back end holds for a texture that goes.
   virtual void releaseTexture(Texture& texture) = 0;
+  virtual void releaseShader(Shader& shader) = 0;
 
  protected:
   RenderDevice();

@@ -11,8 +11,9 @@
 namespace engine {
 
 /// A GLSL ES 1.00 program. Its sources are kept until the back end first draws with it, so shaders are made and
-/// set up without a GL context. The standard vertex shader feeds the fragment shader `v_color` (premultiplied)
-/// and `v_texCoord`; the picture is `u_texture`.
+/// set up without a GL context. Vertices come as `a_position` (points), `a_texCoord` and `a_color`; `u_transform`
+/// takes points to clip space as a_position * u_transform.xy + u_transform.zw. The standard vertex shader feeds
+/// the fragment shader `v_color` (premultiplied) and `v_texCoord`; the picture is `u_texture`.
 class Shader : public Ref {
  public:
   static Shader* create(std::string vertexSource, std::string fragmentSource);

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Texture;
 class BitmapFont;
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
 
 /// Text, anchored at its centre, whose content size is the size of the text as drawn. Three kinds: a system font
 /// (every name but Smiley Sans falls back to one CJK font, so any text can be shown), a bitmap font file, and a
@@ -97,6 +95,7 @@ class Label : public Node {
   std::shared_ptr<const BitmapFont> font_;
   int glyphWidth_ = 0, glyphHeight_ = 0, firstChar_ = 0;
   RefPtr<Texture> texture_;  // the rendered text, or the glyph picture
+  Vec2 textureOrigin_;
   std::vector<Glyph> glyphs_;
   int lineCount_ = 0;
   BlendMode blend_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action/ActionTargets.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ class Sprite;
 
 /// Shows part of a sprite: a sector swept clockwise from twelve o'clock (radial) or a bar growing from the
 /// midpoint along the change rate. The percentage goes from 0 to 100.
-class ProgressTimer : public Node {
+class ProgressTimer : public Node, public PercentageHolder {
  public:
   enum class Type { Radial, Bar };
 
@@ -16,8 +17,8 @@ class ProgressTimer : public Node {
 
   void setType(Type type);
   Type getType() const { return type_; }
-  void setPercentage(float percentage);
-  float getPercentage() const { return percentage_; }
+  void setPercentage(float percentage) override;
+  float getPercentage() const override { return percentage_; }
   /// Radial: the centre of the sweep; bar: where it grows from, in the sprite's unit box.
   void setMidpoint(Vec2 midpoint);
   Vec2 getMidpoint() const { return midpoint_; }

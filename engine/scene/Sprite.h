@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/action/ActionTargets.h"
 #include "engine/render/BlendMode.h"
 #include "engine/scene/Node.h"
 
@@ -13,7 +14,7 @@ class Shader;
 
 /// A picture, whole or a frame of a sheet, anchored at its centre; its content size is the picture's size. A
 /// missing file or frame gives null from `create` and is recorded as missing.
-class Sprite : public Node {
+class Sprite : public Node, public FrameShowable, public Flippable {
  public:
   /// A sprite without a picture, which draws nothing until it gets one.
   static Sprite* create();
@@ -37,15 +38,20 @@ class Sprite : public Node {
   /// The frame the sprite shows, or null when it was given a file or a texture.
   SpriteFrame* getSpriteFrame() const { return frame_.get(); }
   Rect getTextureRect() const { return rect_; }
-  void setFlippedX(bool flipped);
-  void setFlippedY(bool flipped);
+  void setFlippedX(bool flipped) override;
+  void setFlippedY(bool flipped) override;
   bool isFlippedX() const { return flipX_; }
   bool isFlippedY() const { return flipY_; }
   void setBlendMode(BlendMode blend);
   BlendMode getBlendMode() const { return blend_; }
   /// Null restores the default shader.
   void setShader(Shader* shader);
+  /// Null while the default shader draws it.
   Shader* getShader() const;
+
+  /// Frame animations hand sprite frames back and forth.
+  void showAnimationFrame(Ref* frame) override;
+  Ref* animationFrame() const override;
 
   void draw(Renderer& renderer, const Affine& transform) override;
 

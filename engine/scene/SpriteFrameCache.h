@@ -36,7 +36,8 @@ class SpriteFrameCache {
 
  private:
   std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frames_;
-  std::map<std::string, std::vector<std::string>, std::less<>> framesOfSheet_;
+  /// The sheet each frame came from, so that unloading a sheet spares frames that a later one replaced.
+  std::map<std::string, std::string, std::less<>> sheetOfFrame_;
 };
 
 }  // namespace engine

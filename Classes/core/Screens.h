@@ -1,0 +1,163 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Callback.h"
+
+/// What the application core asks of the screens, which live above it. The application implements it; until it
+/// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
+namespace core {
+
+/// A common alert. Its result is 1 for confirm and 3 for cancel, close or the back key.
+struct AlertRequest {
+  std::string text;
+  int fontSize = 28;
+  bool withCancel = false;  // two buttons instead of one
+  engine::Callback<void(int)> onResult;
+};
+
+enum class HallKind { Normal, Review };
+
+/// The counters that the login and the achievement replies give the achievement model.
+struct AchievementCounters {
+  int64_t headEdit = 0;
+  int64_t nameEdit = 0;
+  int64_t totalWinAmt = 0;
+  int64_t lhdTnum = 0;
+  int64_t brnnTnum = 0;
+  int64_t tnum = 0;
+  int64_t kavTnum = 0;
+  int64_t fknnTnum = 0;
+  int64_t kpqzTnum = 0;
+  int64_t bmszTnum = 0;
+};
+
+/// The members that an achievement update carries; only those present change the model's counters.
+struct AchievementUpdate {
+  std::optional<int> headEdit, nameEdit;
+  std::optional<int64_t> bmszTnum, kpqzTnum, kavTnum, fknnTnum, tnum, lhdTnum, brnnTnum, totalWinAmt, winPlay;
+};
+
+class Screens {
+ public:
+  virtual ~Screens() = default;
+
+  // Messages and the busy indicator.
+  virtual void showAlert(const AlertRequest& alert) = 0;
+  /// Ignored while a toast is showing.
+  virtual void showToast(const std::string& text, float seconds) = 0;
+  virtual void showBusy() = 0;
+  virtual void closeBusy() = 0;
+
+  // Scenes.
+  /// Back to the first scene, which logs in again.
+  virtual void openFirstScene() = 0;
+  virtual void openHall(HallKind kind) = 0;
+  /// The open hall's quick start.
+  virtual void quickStartInHall() = 0;
+  /// The table loading over the running scene, which goes on into the room.
+  virtual void openTableLoader(int roomType, int venueId) = 0;
+  virtual void showRealNameForm() = 0;
+  /// Closes the Wi-Fi key login choice when it is up.
+  virtual void closeWifiKeyLogin() = 0;
+  /// The friend-room invitation, whose details are in the model.
+  virtual void showFriendInvitation() = 0;
+
+  // Charges, goods and rewards.
+  /// Offers the charge of an event; true when something opened. `onClose` gets the offer's result.
+  virtual bool offerCharge(int event, engine::Callback<void(int)> onClose) = 0;
+  virtual void finishChargeEvent(int event) = 0;
+  virtual void configureChargeEvents(const Json::Value& payEvents) = 0;
+  virtual bool hasChargeDeal(int deal) = 0;
+  virtual void closeChargeOffer() = 0;
+  virtual void closeNovicePack() = 0;
+  virtual void openQuickBuy(int level, int kind) = 0;
+  /// The pay-channel chooser; `onClose` runs when a channel was chosen.
+  virtual void choosePayChannel(engine::Callback<void()> onClose) = 0;
+  /// The gold reward pop-up over everything.
+  virtual void showGoldReward(int64_t amount) = 0;
+
+  // Activities.
+  virtual void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) = 0;
+  virtual void openActivityCentre(int activityId) = 0;
+  /// Whether the red-black room is the venue entered, as its data manager keeps it.
+  virtual void setInRedBlackVenue(bool inVenue) = 0;
+
+  // Achievements.
+  /// Has the achievement model look at the counters again; `phoneBound` when the player has a phone number.
+  virtual void reviewAchievements(const AchievementCounters& counters, bool phoneBound) = 0;
+  virtual void updateAchievements(const AchievementUpdate& update) = 0;
+
+  // The lottery.
+  virtual void startLotteryTimer() = 0;
+  virtual void setLotteryPush(std::optional<int> jackpot, std::optional<int> closeDelay) = 0;
+  virtual void setLotteryAvatar(const std::string& picture) = 0;
+};
+
+/// The screens in use: the application's, or the recording stand-in.
+Screens& screens();
+/// Hands the core its screens; null puts the stand-in back.
+void setScreens(std::unique_ptr<Screens> implementation);
+
+/// One call that the stand-in took.
+struct ScreenCall {
+  std::string what;  // the function's name
+  std::string text;
+  int64_t number = 0;
+};
+
+/// Takes every call and records it; shows nothing. Tests read `calls` and answer alerts through `lastAlert`.
+class RecordingScreens : public Screens {
+ public:
+  std::vector<ScreenCall> calls;
+  AlertRequest lastAlert;
+  engine::Callback<void(int)> lastResultCallback;  // of the last offer or activity picture
+  engine::Callback<void()> lastPayChannelCallback;
+  bool chargeOfferOpens = false;  // what `offerCharge` answers
+  bool chargeDealHeld = false;    // what `hasChargeDeal` answers
+  std::optional<AchievementCounters> lastReview;
+  std::optional<AchievementUpdate> lastUpdate;
+
+  /// How many calls had this name.
+  int count(const std::string& what) const;
+
+  void showAlert(const AlertRequest& alert) override;
+  void showToast(const std::string& text, float seconds) override;
+  void showBusy() override;
+  void closeBusy() override;
+  void openFirstScene() override;
+  void openHall(HallKind kind) override;
+  void quickStartInHall() override;
+  void openTableLoader(int roomType, int venueId) override;
+  void showRealNameForm() override;
+  void closeWifiKeyLogin() override;
+  void showFriendInvitation() override;
+  bool offerCharge(int event, engine::Callback<void(int)> onClose) override;
+  void finishChargeEvent(int event) override;
+  void configureChargeEvents(const Json::Value& payEvents) override;
+  bool hasChargeDeal(int deal) override;
+  void closeChargeOffer() override;
+  void closeNovicePack() override;
+  void openQuickBuy(int level, int kind) override;
+  void choosePayChannel(engine::Callback<void()> onClose) override;
+  void showGoldReward(int64_t amount) override;
+  void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
+  void openActivityCentre(int activityId) override;
+  void setInRedBlackVenue(bool inVenue) override;
+  void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
+  void updateAchievements(const AchievementUpdate& update) override;
+  void startLotteryTimer() override;
+  void setLotteryPush(std::optional<int> jackpot, std::optional<int> closeDelay) override;
+  void setLotteryAvatar(const std::string& picture) override;
+
+ private:
+  void record(std::string what, std::string text = {}, int64_t number = 0);
+};
+
+}  // namespace core

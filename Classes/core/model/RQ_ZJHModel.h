@@ -1,0 +1,230 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+#include "core/model/ModelAppState.h"
+#include "core/model/ModelChat.h"
+#include "core/model/ModelLoudspeaker.h"
+#include "core/model/ModelNetwork.h"
+#include "core/model/ModelProfile.h"
+#include "core/model/ModelPurchase.h"
+#include "core/model/ModelRecords.h"
+#include "core/model/ModelRooms.h"
+#include "core/model/ModelServices.h"
+#include "core/model/ModelSlots.h"
+#include "core/model/ModelSwitches.h"
+#include "engine/base/Json.h"
+#include "engine/network/HttpClient.h"
+#include "engine/scene/Node.h"
+
+class JPacket;
+
+/// The application's model: one object for the life of the process, whose public fields every screen reads and
+/// writes. The fields come by concern from the plain structs it derives from; its operations live in one source
+/// file per concern. It is a node so that it can own timers, but it stands in no scene: its timers run detached
+/// and go on across scene changes. Main thread only.
+class RQ_ZJHModel : public engine::Node,
+                    public ModelProfile,
+                    public ModelSwitches,
+                    public ModelPurchase,
+                    public ModelRooms,
+                    public ModelRecords,
+                    public ModelHallState,
+                    public ModelZjhTable,
+                    public ModelHundredRoom,
+                    public ModelServices,
+                    public ModelNetwork,
+                    public ModelChannel,
+                    public ModelLoudspeaker,
+                    public ModelChat,
+                    public ModelTexts,
+                    public ModelAppState,
+                    public ModelSettings,
+                    public ModelSlots {
+ public:
+  /// Made, set up and kept on the first call.
+  static RQ_ZJHModel* getInstance();
+
+  // Set-up (ModelSetup.cpp).
+  /// Every field back to its default and every list rebuilt; may run again. 0 on success.
+  virtual int init();
+  /// The ZJH room's per-table values back to 0; run when that room is set up.
+  void reset();
+
+  // Callback slots (ModelSlots.cpp). An empty or dead slot is not called.
+  void setSelector(engine::Callback<void(int)> slot);
+  void setPaySelector(engine::Callback<void(int)> slot);
+  void setRoomCallback(engine::Callback<void(int)> slot);
+  void setChatSelector(engine::Callback<void(int)> slot);
+  void setRoomSelector(engine::Callback<void(int)> slot);
+  void setNumInputSelector(engine::Callback<void(int)> slot);
+  template <class T, class B>
+  void setSelector(T* target, void (B::*selector)(int)) {
+    setSelector({target, selector});
+  }
+  template <class T, class B>
+  void setPaySelector(T* target, void (B::*selector)(int)) {
+    setPaySelector({target, selector});
+  }
+  template <class T, class B>
+  void setRoomCallback(T* target, void (B::*selector)(int)) {
+    setRoomCallback({target, selector});
+  }
+  template <class T, class B>
+  void setChatSelector(T* target, void (B::*selector)(int)) {
+    setChatSelector({target, selector});
+  }
+  template <class T, class B>
+  void setRoomSelector(T* target, void (B::*selector)(int)) {
+    setRoomSelector({target, selector});
+  }
+  template <class T, class B>
+  void setNumInputSelector(T* target, void (B::*selector)(int)) {
+    setNumInputSelector({target, selector});
+  }
+  void globalNoticeRoom(int value);
+  void noticeNumChanged(int value);
+  void noticeChatHasChange(const char* text);
+
+  // Every HTTP API reply (ModelReplies.cpp).
+  void dealTotalHttpResponseData(const engine::HttpResponse& response);
+
+  // The login (ModelLogin.cpp).
+  void initLoginPackets(Json::Value& reply);
+
+  // Reply caches and the server-data look-up (ModelCaches.cpp, ModelLookUp.cpp).
+  void updateCacheInfo(Json::Value& reply, int kind);
+  void loadCacheInfo(int kind);
+  void startLoadCache(float dt);
+  void startServerDataLookUp();
+  void dealServerDataLookUp(float dt);
+  void parseHttpGoodConfig(Json::Value& reply, bool fromCache);
+  void updateCfgCacheFile();
+  void dealCfgFileContent();
+  void updateHostCacheInfo(Json::Value& reply);
+  void reSendHttpData(float dt);
+
+  // Configuration and venues (ModelConfig.cpp, ModelVenues.cpp).
+  void parseHttpZjhConfig(Json::Value& reply, bool fromCache);
+  void parseHttpRoomConfig(Json::Value& reply, bool fromCache);
+
+  // The loudspeaker connection.
+  void startHeartBeat();
+  void startLabelTcpConn(int mode);
+  void delayToConnLaba(float dt);
+  void getData(float dt);
+  void handler_cmd(JPacket& packet);
+  void sendLaba(std::string text);
+  void dealHeartPacket();
+  void updateUserMsg(JPacket& packet);
+
+  // Money and relief grants.
+  void setCommonMoney(long long value);
+  bool checkNoMoney(int minimum, int, int, bool);
+  void checkAddMoney();
+  void checkAddThreeMoney(int minimum);
+  void checkAddNewMoney();
+  void bruptOutCallback(int code);
+  void checkAddMoneyDialogCallBack(int code);
+  void listenerAddMoney(float dt);
+  void delayShowRewadGold();
+  void moneyNotOkCallback(int code);
+  void showBrokenInScene(int packPrice);
+  void brokenCallBack(int tag);
+  void showAddEffect(engine::Node* layer);
+  void showEffect(engine::Node* node, int index);
+  void showSomeAdd(int kind, int amount);
+  void removeSprite(engine::Node* node);
+  void showCoinEffect(engine::Node* node);
+  void fastPlay();
+  void updateMoneyInRoom();
+  void updateMoneyInAllKillRoom();
+  void updateMoneyInRedBlackRoom();
+
+  // Purchases and pay results.
+  void requestNormalCZ(std::string goodsId, int price);
+  void requestNewCZAndCallBack(int kind, engine::Callback<void(int)> slot);
+  void payModeCallback();
+  void payResultCheck();
+  void czCallback(int code);
+  void thirdNoticePay(std::string text);
+  void checkPayResult(int code);
+  void listerCZResult(float dt);
+  void reportPayUserMsg();
+  void reportTheAppleResult(std::string receipt);
+  void closeFirstCharge();
+  void showExpBag();
+  void checkWxInstalled();
+
+  // Scenes, resume, deep link, activities and web pages.
+  static void replaceSceneToHall();
+  static void restartGame();
+  void signCallback(int code);
+  void alertQuitCallback(int code);
+  void quitGameDelay(float dt);
+  void quitCallback(int code);
+  void GameResum();
+  void listnerGameResum(float dt);
+  void GameOnBackGround();
+  void closeActivityPage();
+  void applicationBecomePause();
+  void closeLoading();
+  void removeWebPage();
+  void initDeepLinkData(const char* json);
+  void delayinitDeepLinkData(float dt);
+  void jumpToGame(const char* key, const char* value);
+  void showActivityInHtml(bool fromLogin);
+  void showActivityCallback(int code);
+  void showActInHtml();
+  void showAboutInHtml();
+  void showLotteryHelpInHtml();
+  void showAllRoomHelpInHtmlByType(int type);
+  void showHelpInHtml();
+  void showPrivateInHtml();
+  void showLicenseInHtml();
+  void showServiceProtocolInHtml();
+
+  // Periodic checks and small services.
+  void startSafePkgBeat();
+  void stopSafePkgBeat();
+  void doSafePkgBeat(float dt);
+  void listenSafePkgBeatCallback(float dt);
+  void checkSafePkgList();
+  void delayCloseDialog();
+  void closeLoadingDialog(float dt);
+  void closeWifiDialog();
+  void delaycloseWifiDialog(float dt);
+  void reportBatteryTemp();
+  int getEmailUnReadNum();
+  void setUnReadMailNum(int count);
+  void startMailBeat();
+  void stopMailBeat();
+  void doMailBeat();
+  void updateMail(float dt);
+  void startLimitSale();
+  void doLimitSale(float dt);
+  void startLotteryTicket();
+
+  // Texts, words, levels, avatars and names.
+  void initFileContent();
+  std::string getChineseWord(int id);
+  void parseNums2_1(char* out, long long amount);
+  void initSensitiveWord();
+  int containSensWord(std::string text);
+  std::string getRightAvatar(std::string avatar, std::string shineAvatar);
+  std::string getRightAvatar(Json::Value& player);
+  void initGameName();
+  void doHeartbeat(float dt);
+
+ protected:
+  RQ_ZJHModel() = default;
+  ~RQ_ZJHModel() override = default;
+
+ private:
+  /// The one alert of a re-login or a fatal notice: `reloginAlertUp` keeps a second from stacking on it.
+  void openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int));
+  /// What a reply with ret 0 changes beyond its slot.
+  void applySuccessfulReply(int code, engine::JsonView data);
+};

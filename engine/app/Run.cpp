@@ -1,0 +1,44 @@
+#include "engine/app/Run.h"
+
+#include <cstdlib>
+
+#include "engine/app/Application.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+LoopHooks applicationHooks;
+InputSink* applicationInput = nullptr;
+}  // namespace
+
+void setApplicationHooks(LoopHooks hooks, InputSink* input) {
+  applicationHooks = std::move(hooks);
+  applicationInput = input;
+}
+
+// Weak, so that a test program can stand in for the application with its own.
+[[gnu::weak]] int runApplication(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--home") FileUtils::shared().setWritablePath(args[i + 1]);
+  }
+  WindowOptions options;
+  // Tests and the driver run without a display.
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string_view(driver) == "offscreen") {
+    options.offscreen = true;
+  }
+  LoopHooks hooks = applicationHooks;
+  // The director's application, when there is one, hears the launch and the trips to the background.
+  if (Application* application = Director::getInstance()->getApplication()) {
+    hooks.launch = [application] {
+      if (!application->applicationDidFinishLaunching()) Director::getInstance()->end();
+    };
+    hooks.background = [application] { application->applicationDidEnterBackground(); };
+    hooks.foreground = [application] { application->applicationWillEnterForeground(); };
+  }
+  return runFrameLoop(options, hooks, applicationInput);
+}
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/app/InputSink.h"
+#include "engine/base/Log.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/GLDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct Window::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+};
+
+void buildFrame(Scene& scene, Renderer& list) {
+  const Size design = Director::getInstance()->getWinSize();
+  list.begin(Rect({}, design));
+  scene.visit(list, Affine::identity());
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logf("no display: %s", SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL quietly falls back to drawing nowhere; a window that nobody sees is only wanted when asked.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+    logLine("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  // An ES context needs both numbers: without the minor one X11 fails to find a frame buffer configuration.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.offscreen ? SDL_WINDOW_HIDDEN : 0);
+  auto handles = std::make_unique<Handles>();
+  handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+  if (!handles->window) {
+    logf("no display: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  handles->context = SDL_GL_CreateContext(handles->window);
+  if (!handles->context) {
+    logf("no OpenGL ES 2.0 context: %s", SDL_GetError());
+    SDL_DestroyWindow(handles->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+  SDL_StartTextInput();
+  auto window = std::unique_ptr<Window>(new Window(std::move(handles)));
+  Director::getInstance()->setFrameTarget(window.get());
+  Director::getInstance()->requestRedraw();
+  return window;
+}
+
+namespace {
+/// The director's dispatchers, which hear the window unless a sink was set.
+class DirectorInput final : public InputSink {
+ public:
+  void touchBegan(Vec2 point) override { touches().touchBegan(kMouse, point); }
+  void touchMoved(Vec2 point) override { touches().touchMoved(kMouse, point); }
+  void touchEnded(Vec2 point) override { touches().touchEnded(kMouse, point); }
+  void scrolled(Vec2 point, float lines) override { touches().dispatchScroll(point, lines); }
+  void backKey() override { keys().dispatchBack(); }
+  void insertText(std::string_view text) override {
+    if (text == "\n") {
+      keys().dispatchReturn();
+    } else {
+      keys().dispatchText(text);
+    }
+  }
+  void deleteBackward() override { keys().dispatchBackspace(); }
+
+ private:
+  static constexpr int kMouse = 0;
+  static TouchDispatcher& touches() { return Director::getInstance()->getTouchDispatcher(); }
+  static KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
+};
+DirectorInput directorInput;
+}  // namespace
+
+Window::Window(std::unique_ptr<Handles> handles)
+    : handles_(std::move(handles)), device_(makeGLDevice()), sink_(&directorInput) {}
+
+Window::~Window() {
+  Director::getInstance()->setFrameTarget(nullptr);
+  device_.reset();
+  SDL_GL_DeleteContext(handles_->context);
+  SDL_DestroyWindow(handles_->window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::setInputSink(InputSink* sink) { sink_ = sink ? sink : &directorInput; }
+
+void Window::setLifecycle(std::function<void()> background, std::function<void()> foreground) {
+  background_ = std::move(background);
+  foreground_ = std::move(foreground);
+}
+
+Size Window::pixelSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(handles_->window, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Window::toDesign(int x, int y) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(handles_->window, &w, &h);
+  const Size design = Director::getInstance()->getWinSize();
+  return {static_cast<float>(x) * design.width / static_cast<float>(std::max(w, 1)),
+          static_cast<float>(h - y) * design.height / static_cast<float>(std::max(h, 1))};
+}
+
+bool Window::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(&event);
+  return open_;
+}
+
+void Window::handle(const void* raw) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  switch (event.type) {
+    case SDL_QUIT: open_ = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && sink_) {
+        pressed_ = true;
+        sink_->touchBegan(toDesign(event.button.x, event.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (pressed_ && sink_) sink_->touchMoved(toDesign(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && pressed_) {
+        pressed_ = false;
+        if (sink_) sink_->touchEnded(toDesign(event.button.x, event.button.y));
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (sink_) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float lines = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+        sink_->scrolled(toDesign(x, y), lines);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (!sink_) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        if (!event.key.repeat) sink_->backKey();
+      } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+        sink_->deleteBackward();
+      } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+        sink_->insertText("\n");
+      }
+      break;
+    case SDL_TEXTINPUT:
+      if (sink_) sink_->insertText(event.text.text);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) {
+            minimised_ = true;
+            if (background_) background_();
+          }
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          if (minimised_) {
+            minimised_ = false;
+            if (foreground_) foreground_();
+          }
+          Director::getInstance()->requestRedraw();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Director::getInstance()->requestRedraw(); break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void Window::drawFrame(Scene& scene) {
+  Renderer list;
+  buildFrame(scene, list);
+  device_->drawFrame(list, Director::getInstance()->getWinSize(), pixelSize());
+  lastDrawCalls_ = list.drawCalls();
+  SDL_GL_SwapWindow(handles_->window);
+}
+
+bool Window::shot(const std::string& path) {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  Renderer list;
+  if (scene) {
+    buildFrame(*scene, list);
+  } else {
+    list.begin(Rect({}, Director::getInstance()->getWinSize()));
+  }
+  constexpr int kWidth = 1280, kHeight = 720;
+  std::vector<uint8_t> pixels = device_->renderToPixels(list, Director::getInstance()->getWinSize(), kWidth, kHeight);
+  if (pixels.empty()) {
+    logf("%s: the frame cannot be read", path.c_str());
+    return false;
+  }
+  // The frame is opaque: the window shows black behind everything.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return writePng(path, kWidth, kHeight, pixels);
+}
+
+}  // namespace engine

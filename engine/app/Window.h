@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/director/Director.h"
+
+namespace engine {
+
+class InputSink;
+class RenderDevice;
+class Renderer;
+class Scene;
+
+struct WindowOptions {
+  std::string title = "Card Hall";
+  int width = 1280;
+  int height = 720;
+  /// No visible window: SDL's offscreen driver over EGL, for tests and the driver.
+  bool offscreen = false;
+};
+
+/// The SDL window with its OpenGL ES 2.0 context. The design resolution is stretched to the whole window (exact
+/// fit). It is the director's frame target: a frame is drawn only when the scene changed.
+class Window : public FrameTarget {
+ public:
+  /// Null, with one log line, when there is no display or no GL ES 2.0 context.
+  static std::unique_ptr<Window> open(const WindowOptions& options);
+  ~Window() override;
+
+  /// Handles pending events; false once the window was closed.
+  bool pollEvents();
+  /// The director's touch and key dispatchers by default.
+  void setInputSink(InputSink* sink);
+  /// Called on minimising (going to the background) and on restoring (coming back).
+  void setLifecycle(std::function<void()> background, std::function<void()> foreground);
+
+  void drawFrame(Scene& scene) override;
+  /// Writes the running scene as a 1280 x 720 PNG, whatever the window's size; false when it cannot.
+  bool shot(const std::string& path);
+
+  Size pixelSize() const;
+  /// The draw calls of the last frame drawn.
+  std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+  Vec2 toDesign(int x, int y) const;
+
+ private:
+  struct Handles;
+  explicit Window(std::unique_ptr<Handles> handles);
+  void handle(const void* event);
+
+  std::unique_ptr<Handles> handles_;
+  std::unique_ptr<RenderDevice> device_;
+  InputSink* sink_ = nullptr;
+  std::function<void()> background_, foreground_;
+  bool pressed_ = false;
+  bool minimised_ = false;
+  bool open_ = true;
+  std::size_t lastDrawCalls_ = 0;
+};
+
+/// The quad list of a scene, in design points.
+void buildFrame(Scene& scene, Renderer& list);
+
+}  // namespace engine

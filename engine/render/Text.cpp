@@ -1,0 +1,232 @@
+#include "engine/render/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <tuple>
+
+#include "engine/base/Log.h"
+#include "engine/base/Missing.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+struct FontFile {
+  const char* path;
+  int face;
+};
+// Noto Sans CJK SC is the third face of the collection.
+constexpr FontFile kCjk[] = {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+                             {"/usr/share/fonts/opentype/noto-cjk/NotoSansCJK-Regular.ttc", 2},
+                             {"/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc", 2}};
+constexpr FontFile kSmiley[] = {{"/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf", 0},
+                                {"/usr/share/fonts/opentype/smiley-sans/SmileySans-Oblique.otf", 0}};
+
+bool readable(const char* path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+template <std::size_t N>
+std::string firstOf(const FontFile (&files)[N], int* face) {
+  for (const FontFile& file : files) {
+    if (readable(file.path)) {
+      *face = file.face;
+      return file.path;
+    }
+  }
+  return {};
+}
+
+bool looksLikeFile(std::string_view name) {
+  return name.ends_with(".ttf") || name.ends_with(".otf") || name.ends_with(".ttc") || name.ends_with(".TTF");
+}
+
+TTF_Font* openFont(std::string_view name, int pixels) {
+  static const bool ready = TTF_WasInit() || TTF_Init() == 0;
+  if (!ready) return nullptr;
+  int face = 0;
+  std::string file = fontFileFor(name, &face);
+  if (file.empty()) return nullptr;
+  static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+  auto key = std::make_tuple(file, face, pixels);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, face);
+  if (!font) logf("%s: cannot open the font (%s)", file.c_str(), TTF_GetError());
+  fonts.emplace(key, font);
+  return font;
+}
+
+std::size_t bytesOfCharacters(std::string_view text, int count) {
+  std::size_t i = 0;
+  for (; i < text.size() && count > 0; --count) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return i;
+}
+
+int widthOf(TTF_Font* font, const std::string& line) {
+  int w = 0, h = 0;
+  if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+/// Breaks a paragraph into lines no wider than `width`: at a space where a word would be cut, else anywhere, as
+/// Chinese text has no spaces.
+void wrap(TTF_Font* font, std::string_view paragraph, int width, std::vector<std::string>& lines) {
+  if (width <= 0 || paragraph.empty()) {
+    lines.emplace_back(paragraph);
+    return;
+  }
+  while (!paragraph.empty()) {
+    std::string rest(paragraph);
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(font, rest.c_str(), width, &extent, &count) != 0) count = static_cast<int>(rest.size());
+    std::size_t cut = bytesOfCharacters(paragraph, std::max(count, 1));
+    if (cut < paragraph.size() && paragraph[cut] != ' ') {
+      const auto space = paragraph.substr(0, cut).rfind(' ');
+      if (space != std::string_view::npos && space > 0) cut = space + 1;
+    }
+    std::string line(paragraph.substr(0, cut));
+    while (!line.empty() && line.back() == ' ' && cut < paragraph.size()) line.pop_back();
+    lines.push_back(std::move(line));
+    paragraph.remove_prefix(cut);
+    if (!lines.back().empty() || cut == 0) {
+      while (!paragraph.empty() && paragraph.front() == ' ') paragraph.remove_prefix(1);
+    }
+  }
+}
+
+/// Lays a glyph coverage surface over the canvas in one colour, straight alpha.
+void blend(std::vector<uint8_t>& canvas, int canvasWidth, int canvasHeight, SDL_Surface* glyphs, int left, int top,
+           Color4B color) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const int cy = top + y;
+    if (cy < 0 || cy >= canvasHeight) continue;
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      const int cx = left + x;
+      if (cx < 0 || cx >= canvasWidth) continue;
+      const float sa = static_cast<float>(row[x] >> 24) / 255 * color.a / 255;
+      if (sa <= 0) continue;
+      uint8_t* d = &canvas[(static_cast<std::size_t>(cy) * canvasWidth + cx) * 4];
+      const float da = d[3] / 255.f;
+      const float oa = sa + da * (1 - sa);
+      const uint8_t src[3] = {color.r, color.g, color.b};
+      for (int c = 0; c < 3; ++c) {
+        d[c] = static_cast<uint8_t>(std::lround((src[c] * sa + d[c] * da * (1 - sa)) / oa));
+      }
+      d[3] = static_cast<uint8_t>(std::lround(oa * 255));
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+}
+
+}  // namespace
+
+std::string fontFileFor(std::string_view fontName, int* faceIndex) {
+  *faceIndex = 0;
+  if (looksLikeFile(fontName)) {
+    std::string path = FileUtils::shared().fullPath(fontName);
+    if (!path.empty() && readable(path.c_str())) return path;
+    Missing::record(Missing::Kind::Font, fontName);
+  }
+  if (fontName.find("Smiley") != std::string_view::npos || fontName.find("得意黑") != std::string_view::npos) {
+    if (std::string file = firstOf(kSmiley, faceIndex); !file.empty()) return file;
+  }
+  std::string file = firstOf(kCjk, faceIndex);
+  if (file.empty()) {
+    static const bool logged = (logLine("no CJK font found: texts are not drawn"), true);
+    (void)logged;
+  }
+  return file;
+}
+
+RenderedText renderText(std::string_view text, const TextStyle& style) {
+  RenderedText result;
+  const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+  TTF_Font* font = openFont(style.fontName, pixels);
+  if (!font) {
+    result.size = style.dimensions;
+    return result;
+  }
+  const int outline = std::max(0, style.outline);
+  const int wrapWidth = style.dimensions.width > 0 ? static_cast<int>(style.dimensions.width) - 2 * outline : 0;
+
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const auto end = text.find('\n', start);
+    wrap(font, text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+         std::max(wrapWidth, wrapWidth > 0 ? 1 : 0), lines);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  const int skip = TTF_FontLineSkip(font);
+  std::vector<int> widths;
+  int textWidth = 0;
+  for (const std::string& line : lines) {
+    widths.push_back(widthOf(font, line));
+    textWidth = std::max(textWidth, widths.back());
+  }
+  textWidth += 2 * outline;
+  const int textHeight = static_cast<int>(lines.size()) * skip + 2 * outline;
+  const int boxWidth = style.dimensions.width > 0 ? static_cast<int>(std::ceil(style.dimensions.width)) : textWidth;
+  const int boxHeight = style.dimensions.height > 0 ? static_cast<int>(std::ceil(style.dimensions.height)) : textHeight;
+  result.size = {static_cast<float>(boxWidth), static_cast<float>(boxHeight)};
+  result.lines = static_cast<int>(lines.size());
+
+  const int dx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
+  const int dy = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.y)) : 0;
+  const int padLeft = std::max(0, -dx), padRight = std::max(0, dx), padTop = std::max(0, dy),
+            padBottom = std::max(0, -dy);
+  result.width = boxWidth + padLeft + padRight;
+  result.height = boxHeight + padTop + padBottom;
+  result.origin = {static_cast<float>(-padLeft), static_cast<float>(-padBottom)};
+  if (result.width <= 0 || result.height <= 0) return result;
+  result.rgba.assign(static_cast<std::size_t>(result.width) * result.height * 4, 0);
+
+  int top = style.vAlign == VAlign::Top      ? 0
+            : style.vAlign == VAlign::Center ? (boxHeight - textHeight) / 2
+                                             : boxHeight - textHeight;
+  top += padTop;
+  const SDL_Color white{255, 255, 255, 255};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const int lineWidth = widths[i] + 2 * outline;
+    int left = style.hAlign == HAlign::Left     ? 0
+               : style.hAlign == HAlign::Center ? (boxWidth - lineWidth) / 2
+                                                : boxWidth - lineWidth;
+    left += padLeft;
+    const int y = top + static_cast<int>(i) * skip;
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
+    SDL_Surface* border = nullptr;
+    if (outline > 0) {
+      TTF_SetFontOutline(font, outline);
+      border = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
+      TTF_SetFontOutline(font, 0);
+    }
+    SDL_Surface* shape = border ? border : fill;
+    const int shapeOffset = border ? 0 : outline;
+    if (style.shadow && shape) {
+      blend(result.rgba, result.width, result.height, shape, left + shapeOffset + dx, y + shapeOffset - dy,
+            style.shadowColor);
+    }
+    if (border) blend(result.rgba, result.width, result.height, border, left, y, style.outlineColor);
+    if (fill) blend(result.rgba, result.width, result.height, fill, left + outline, y + outline, style.color);
+    SDL_FreeSurface(fill);
+    SDL_FreeSurface(border);
+  }
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+/// Reads layout files (UTF-8 JSON: {"layout": 1, "size": [w, h], "root": WIDGET}) into widget trees. A file that
+/// is missing, truncated or malformed, or a member of the wrong type, gives null and one log line that names the
+/// file and the member. A missing picture is recorded as missing; its widget stays.
+class LayoutReader {
+ public:
+  static Widget* widgetFromFile(std::string_view path);
+  /// The same from text; `name` stands for the file in the log line.
+  static Widget* widgetFromText(std::string_view text, std::string_view name);
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "practice/accounts/Account.h"
+#include "practice/accounts/AccountStore.h"
+
+namespace practice {
+
+/// Every change of a player's gold and diamonds, whether the API, a room or the loudspeaker makes it. The
+/// loudspeaker's heartbeat overwrites the client's gold, so there must be only this one account of it.
+class Wallet {
+ public:
+  explicit Wallet(AccountStore& accounts) : accounts_(accounts) {}
+
+  std::optional<Account> account(int uid) const { return accounts_.find(uid); }
+  int64_t gold(int uid) const;
+  /// Takes `amount` gold; false, and nothing taken, when he has less.
+  bool pay(int uid, int64_t amount);
+  void credit(int uid, int64_t amount);
+  void creditDiamonds(int uid, int64_t amount);
+
+ private:
+  AccountStore& accounts_;
+};
+
+}  // namespace practice

@@ -1,0 +1,42 @@
+#include "practice/api/Actions.h"
+#include "practice/api/Reply.h"
+#include "practice/base/HouseRules.h"
+
+namespace practice::actions {
+namespace {
+
+// The client's own defaults: silence of 8 s counts as a lost server, and the heartbeat comes every 5 s.
+constexpr int kSilenceSteps[] = {8, 14, 20, 28};
+
+}  // namespace
+
+/// The configuration: heartbeat thresholds, the loudspeaker, the relief threshold, pay and feature switches.
+Json::Value gameConfig(const Call&, Services& services) {
+  Json::Value data(Json::objectValue);
+  for (int seconds : kSilenceSteps) data["keepAlives"].append(seconds);
+  Json::Value& horn = data["bigHorn"];
+  horn["open"] = 1;
+  horn["ip"] = services.endpoints.address;
+  horn["port"] = services.endpoints.socketPort(rules::kLoudspeakerEndpoint);
+  horn["money"] = Json::Int64(rules::kLoudspeakerPrice);
+  horn["content"] = services.deployment.text("welcome");
+  data["brokeMoney"] = Json::Int64(rules::kReliefBelow);
+  data["tel"] = services.deployment.text("service_tel");
+  data["broke_pay_stat"] = 0;
+  data["callback"] = "http://" + services.endpoints.apiHost() + "/api.php?";
+  data["pay_event"] = Json::Value(Json::arrayValue);
+  data["share_open"] = 0;
+  data["newPayPointPay"] = 1;
+  data["max_vip"] = rules::kMaxVip;
+  data["accountSwitch"] = 1;
+  data["safeTipSwitch"] = 1;
+  data["ciji_selected"] = 0;
+  data["edit_cost_m"] = 0;
+  data["give_open"] = 1;
+  data["allkill_bet_limit"] = 50'000;
+  data["unsafe_pkg"] = Json::Value(Json::arrayValue);
+  data["tcp_timeout"] = 5;
+  return ok(data);
+}
+
+}  // namespace practice::actions

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+#include "practice/accounts/Account.h"
+#include "practice/base/Clock.h"
+
+namespace practice {
+
+/// `data` of a login reply for the account: profile, money, session key, counters and the hall's switches.
+Json::Value loginData(const Account& account, const std::string& sessionKey, Time now);
+
+/// Relief grants the account has left today.
+int reliefsLeft(const Account& account, Time now);
+
+}  // namespace practice

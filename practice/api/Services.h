@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "practice/accounts/AccountStore.h"
+#include "practice/accounts/Sessions.h"
+#include "practice/accounts/Wallet.h"
+#include "practice/api/Request.h"
+#include "practice/base/Clock.h"
+#include "practice/base/Deployment.h"
+
+namespace practice {
+
+/// Where the server can be reached: the API host as "host:port", and a port per socket endpoint id (every venue,
+/// 1000 the loudspeaker, 1001 the lottery).
+struct Endpoints {
+  std::string address = "127.0.0.1";
+  uint16_t httpPort = 0;
+  std::map<int, uint16_t> sockets;
+
+  std::string apiHost() const { return address + ":" + std::to_string(httpPort); }
+  uint16_t socketPort(int id) const;
+};
+
+/// What the API's actions work with.
+struct Services {
+  const Deployment& deployment;
+  AccountStore& accounts;
+  Sessions& sessions;
+  Wallet& wallet;
+  const Endpoints& endpoints;
+  std::filesystem::path dataDir;
+  std::mt19937_64& random;
+};
+
+/// One authenticated call: the request, the account it comes from (0 before login) and the time.
+struct Call {
+  const ApiRequest& request;
+  int uid = 0;
+  Time now{};
+};
+
+}  // namespace practice

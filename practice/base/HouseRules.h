@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "practice/base/Clock.h"
+
+/// What the client leaves to the server, decided once here. docs/protocol.md lists the same values for players.
+namespace practice::rules {
+
+using namespace std::chrono_literals;
+
+/// A new account starts with enough for the two lowest venues of every game.
+constexpr int64_t kStartingGold = 100'000;
+
+/// A player whose gold and bank together fall below this may take a relief grant, a few times a day.
+constexpr int64_t kReliefBelow = 5'000;
+constexpr int64_t kReliefAmount = 10'000;
+constexpr int kReliefsPerDay = 3;
+
+/// One loudspeaker line costs this much gold.
+constexpr int64_t kLoudspeakerPrice = 10'000;
+
+/// The loudspeaker pushes the player's state this often; the client counts 8 s of silence as a lost server.
+constexpr Time kHeartbeatPeriod = 5s;
+
+/// A session key dies after this long without a request; a new login replaces it at once.
+constexpr Time kSessionIdle = 12h;
+
+/// The highest VIP level the shop knows.
+constexpr int kMaxVip = 10;
+
+/// The friend-room venue, the loudspeaker and the lottery, as endpoint ids of the host list.
+constexpr int kFriendVenue = 10;
+constexpr int kLoudspeakerEndpoint = 1000;
+constexpr int kLotteryEndpoint = 1001;
+
+}  // namespace practice::rules

@@ -1,0 +1,24 @@
+#include "practice/games/Venues.h"
+
+namespace practice {
+
+const Venue* findVenue(int id) {
+  for (const auto& venue : kVenues) {
+    if (venue.id == id) return &venue;
+  }
+  return nullptr;
+}
+
+int gameType(GameKind game) {
+  switch (game) {
+    case GameKind::Zjh: return 1;
+    case GameKind::FriendZjh: return 1;
+    case GameKind::NiuNiu: return 0;
+    case GameKind::CrazyNiuNiu: return 6;
+    case GameKind::HundredBull: return 2;
+    case GameKind::DragonTiger: return 3;
+  }
+  return -1;
+}
+
+}  // namespace practice

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "Pictures.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+using testing::Pictures;
+
+struct PictureLoading : ::testing::Test {
+  PictureLoading() {
+    setLogSink([this](std::string_view line) { log.emplace_back(line); });
+  }
+  ~PictureLoading() override { setLogSink({}); }
+  Pictures pictures;
+  std::vector<std::string> log;
+};
+
+TEST_F(PictureLoading, RecognisesPicturesByContentNotByName) {
+  const std::string png = pictures.solid("real.png", 4, 3, {255, 0, 0, 255});
+  const std::string disguised = pictures.file("face.pvr.ccz", pictures.read("real.png"));
+  Texture* texture = TextureCache::getInstance()->addImage(disguised);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 4);
+  EXPECT_EQ(texture->height(), 3);
+  EXPECT_EQ(TextureCache::getInstance()->addImage(disguised), texture);
+}
+
+TEST_F(PictureLoading, BadPicturesGiveNullAndOneLogLineEach) {
+  pictures.solid("whole.png", 16, 16, {0, 0, 255, 255});
+  const std::string whole = pictures.read("whole.png");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* logged;
+  } cases[] = {
+      {"truncated.png", whole.substr(0, whole.size() / 2), "broken picture"},
+      {"header-only.png", whole.substr(0, 8), "broken picture"},
+      {"enciphered.png", "vandu" + whole, "enciphered picture format not supported"},
+      {"text.png", "not a picture at all", "not a PNG or JPEG"},
+      {"empty.png", "", "not a PNG or JPEG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    const std::string path = pictures.file(c.name, c.bytes);
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+    EXPECT_EQ(Sprite::create(path), nullptr);
+  }
+}
+
+TEST_F(PictureLoading, MissingPictureIsRecordedOnce) {
+  const std::string path = pictures.path("nowhere.png");
+  EXPECT_EQ(Sprite::create(path), nullptr);
+  EXPECT_EQ(Sprite::create(path), nullptr);
+  EXPECT_TRUE(testing::missing(Missing::Kind::File, path));
+  EXPECT_EQ(Missing::entries().size(), 1u);
+}
+
+TEST_F(PictureLoading, UnusedTexturesGoWhileThoseInUseStay) {
+  auto* cache = TextureCache::getInstance();
+  RefPtr<Sprite> shown = Sprite::create(pictures.solid("shown.png", 2, 2, {1, 2, 3, 255}));
+  cache->addImage(pictures.solid("idle.png", 2, 2, {1, 2, 3, 255}));
+  AutoreleasePool::drain();
+  cache->removeUnusedTextures();
+  EXPECT_NE(cache->getTextureForKey(pictures.path("shown.png")), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("idle.png")), nullptr);
+  cache->removeTextureForKey(pictures.path("shown.png"));
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("shown.png")), nullptr);
+  EXPECT_EQ(shown->getTexture()->width(), 2);
+}
+
+TEST_F(PictureLoading, PixelsArePremultipliedOnLoad) {
+  Texture* texture = TextureCache::getInstance()->addImage(pictures.solid("half.png", 1, 1, {200, 100, 0, 128}));
+  ASSERT_NE(texture, nullptr);
+  const auto& p = texture->pixels();
+  EXPECT_EQ(p[0], 100);
+  EXPECT_EQ(p[1], 50);
+  EXPECT_EQ(p[3], 128);
+}
+
+}  // namespace
+}  // namespace engine

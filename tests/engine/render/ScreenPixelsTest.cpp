@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "Pictures.h"
+#include "engine/app/Window.h"
+#include "engine/director/Director.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+/// Draws the running scene in an offscreen GL ES context and reads it back.
+struct ScreenPixels : ::testing::Test {
+  void SetUp() override {
+    Director::getInstance()->reset();
+    window = Window::open({.offscreen = true});
+    if (!window) GTEST_SKIP() << "no offscreen GL ES 2.0 context can be made here";
+    Director::getInstance()->runWithScene(Scene::create());
+  }
+  void TearDown() override {
+    Director::getInstance()->reset();
+    window.reset();
+  }
+  Scene& scene() { return *Director::getInstance()->getRunningScene(); }
+
+  /// Renders at `width` x `height` pixels; pixel (x, y) is counted from the lower left like design points.
+  void render(int width = 1280, int height = 720) {
+    Renderer list;
+    buildFrame(scene(), list);
+    w = width, h = height;
+    pixels = RenderDevice::current()->renderToPixels(list, Director::getInstance()->getWinSize(), width, height);
+    ASSERT_EQ(pixels.size(), std::size_t(width) * height * 4);
+  }
+  Color4B at(int x, int y) const {
+    const uint8_t* p = &pixels[(std::size_t(h - 1 - y) * w + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+  static Color3B rgb(Color4B c) { return {c.r, c.g, c.b}; }
+
+  testing::Pictures pictures;
+  std::unique_ptr<Window> window;
+  std::vector<uint8_t> pixels;
+  int w = 0, h = 0;
+};
+
+constexpr Color3B kRed{255, 0, 0}, kBlack{0, 0, 0}, kBlue{0, 0, 255};
+
+TEST_F(ScreenPixels, ScissorClipsInDesignPointsWhateverTheWindowSize) {
+  ClippingNode* clip = ClippingNode::create();
+  clip->setPosition(100, 100);
+  clip->setClippingRegion({0, 0, 200, 100});
+  clip->addChild(LayerColor::create({255, 0, 0, 255}));
+  scene().addChild(clip);
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{640, 480}}) {
+    SCOPED_TRACE(width);
+    render(width, height);
+    const float sx = width / 1280.f, sy = height / 720.f;
+    const auto px = [&](float x, float y) { return rgb(at(int(x * sx), int(y * sy))); };
+    EXPECT_EQ(px(110, 110), kRed);
+    EXPECT_EQ(px(290, 190), kRed);
+    EXPECT_EQ(px(90, 150), kBlack);
+    EXPECT_EQ(px(310, 150), kBlack);
+    EXPECT_EQ(px(200, 210), kBlack);
+  }
+}
+
+TEST_F(ScreenPixels, StencilShowsContentOnlyInsideTheShapeOrOutsideWhenInverted) {
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    scene().removeAllChildren();
+    DrawNode* circle = DrawNode::create();
+    circle->drawSolidCircle({0, 0}, 100, 64, {1, 1, 1, 1});
+    ClippingNode* clip = ClippingNode::create(circle);
+    clip->setInverted(inverted);
+    clip->setPosition(640, 360);
+    LayerColor* red = LayerColor::create({255, 0, 0, 255}, 400, 400);
+    red->setPosition(-200, -200);
+    clip->addChild(red);
+    scene().addChild(clip);
+    render();
+    const Color3B inside = inverted ? kBlack : kRed, outside = inverted ? kRed : kBlack;
+    EXPECT_EQ(rgb(at(640, 360)), inside);
+    EXPECT_EQ(rgb(at(700, 400)), inside);
+    EXPECT_EQ(rgb(at(460, 180)), outside);  // a corner of the square, outside the circle
+    EXPECT_EQ(rgb(at(820, 540)), outside);
+  }
+}
+
+TEST_F(ScreenPixels, StencilPictureCountsOnlyTexelsAboveTheAlphaThreshold) {
+  // Left half opaque, right half clear.
+  const std::string mask = pictures.png("mask.png", 100, 100, [](int x, int) {
+    return x < 50 ? Color4B{255, 255, 255, 255} : Color4B{0, 0, 0, 0};
+  });
+  ClippingNode* clip = ClippingNode::create(Sprite::create(mask));
+  clip->setAlphaThreshold(0);
+  clip->setPosition(640, 360);
+  LayerColor* red = LayerColor::create({255, 0, 0, 255}, 100, 100);
+  red->setPosition(-50, -50);
+  clip->addChild(red);
+  scene().addChild(clip);
+  render();
+  EXPECT_EQ(rgb(at(615, 360)), kRed);
+  EXPECT_EQ(rgb(at(665, 360)), kBlack);
+}
+
+TEST_F(ScreenPixels, NineSliceCornersKeepTheirSize) {
+  // 30 x 30: 10-pixel corners in blue, edges and centre in red.
+  const std::string picture = pictures.png("frame.png", 30, 30, [](int x, int y) {
+    const bool corner = (x < 10 || x >= 20) && (y < 10 || y >= 20);
+    return corner ? Color4B{0, 0, 255, 255} : Color4B{255, 0, 0, 255};
+  });
+  NineSlice* slice = NineSlice::create(picture, {10, 10, 10, 10});
+  ASSERT_NE(slice, nullptr);
+  slice->setPreferredSize({300, 200});
+  slice->setPosition(640, 360);  // box from (490, 260) to (790, 460)
+  scene().addChild(slice);
+  render();
+  for (auto [x, y] : {std::pair{491, 261}, std::pair{498, 268}, std::pair{788, 458}, std::pair{781, 451}}) {
+    EXPECT_EQ(rgb(at(x, y)), kBlue) << x << "," << y;
+  }
+  // Away from the seams, where the stretched edges blend with the corners' texels.
+  for (auto [x, y] : {std::pair{525, 263}, std::pair{493, 300}, std::pair{640, 360}, std::pair{760, 455}}) {
+    EXPECT_EQ(rgb(at(x, y)), kRed) << x << "," << y;
+  }
+  EXPECT_EQ(rgb(at(488, 300)), kBlack);
+}
+
+TEST_F(ScreenPixels, ChineseTextIsDrawnInsideTheLabelsBox) {
+  Label* label = Label::createWithSystemFont("游客10086", "微软雅黑", 40);
+  label->setPosition(640, 360);
+  scene().addChild(label);
+  render();
+  const Rect box = label->getBoundingBox();
+  int lit = 0, outside = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (at(x, y).r < 128) continue;
+      (box.contains({x + 0.5f, y + 0.5f}) ? lit : outside)++;
+    }
+  }
+  EXPECT_GT(lit, 500);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {
+  // The shape: opaque in the top half only.
+  const std::string shape = pictures.png("shape.png", 64, 64, [](int, int y) {
+    return y < 32 ? Color4B{255, 255, 255, 255} : Color4B{0, 0, 0, 0};
+  });
+  const std::string fill = pictures.solid("fill.png", 64, 64, {0, 0, 255, 255});
+  RenderTexture* target = RenderTexture::create(64, 64);
+  Sprite* cut = Sprite::create(shape);
+  cut->setPosition(32, 32);
+  cut->setBlendMode({BlendFactor::One, BlendFactor::Zero});
+  Sprite* paint = Sprite::create(fill);
+  paint->setPosition(32, 32);
+  paint->setBlendMode({BlendFactor::DstAlpha, BlendFactor::Zero});
+  target->beginWithClear(0, 0, 0, 0);
+  target->render(cut);
+  target->render(paint);
+  target->end();
+
+  target->setPosition(640, 360);  // shows from (608, 328) to (672, 392)
+  scene().addChild(target);
+  render();
+  EXPECT_EQ(rgb(at(640, 380)), kBlue);
+  EXPECT_EQ(rgb(at(640, 340)), kBlack);
+
+  ASSERT_TRUE(target->saveToFile(pictures.path("cut.png")));
+  auto saved = decodeImage(pictures.read("cut.png"), "cut.png");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->width, 64);
+  const auto texel = [&](int x, int y) { return &saved->rgba[(std::size_t(y) * 64 + x) * 4]; };
+  EXPECT_EQ(texel(32, 10)[2], 255);  // top row first: the blue half
+  EXPECT_EQ(texel(32, 10)[3], 255);
+  EXPECT_EQ(texel(32, 50)[3], 0);
+}
+
+TEST_F(ScreenPixels, ShotWritesTheFrameAsA1280By720Picture) {
+  scene().addChild(LayerColor::create({0, 0, 255, 255}, 640, 720));
+  ASSERT_TRUE(window->shot(pictures.path("shot.png")));
+  auto shot = decodeImage(pictures.read("shot.png"), "shot.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 1280);
+  EXPECT_EQ(shot->height, 720);
+  EXPECT_EQ(shot->rgba[2], 255);             // top left: blue
+  EXPECT_EQ(shot->rgba[(1279) * 4 + 2], 0);  // top right: black
+  EXPECT_EQ(shot->rgba[(1279) * 4 + 3], 255);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "../render/Pictures.h"
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+namespace engine {
+namespace {
+
+using testing::missing;
+
+struct Sheets : ::testing::Test {
+  Sheets() {
+    pictures.solid("cards_P.png", 64, 32, {255, 255, 255, 255});
+    pictures.file("cards.plist", R"({"texture": "cards_P.png", "frames": {
+        "ace.png": {"x": 0, "y": 0, "w": 20, "h": 30},
+        "king.png": {"x": 20, "y": 0, "w": 24, "h": 32},
+        "torn.png": {"x": 60, "y": 0, "w": 20, "h": 30}}})");
+  }
+  SpriteFrameCache& frames() { return *SpriteFrameCache::getInstance(); }
+  testing::Pictures pictures;
+};
+
+TEST_F(Sheets, FramesLoadByNameAndSpritesTakeTheirSize) {
+  ASSERT_TRUE(frames().addSpriteFramesWithFile(pictures.path("cards.plist")));
+  EXPECT_TRUE(frames().hasFrame("ace.png"));
+  EXPECT_FALSE(frames().hasFrame("torn.png"));  // reaches past the picture
+  Sprite* king = Sprite::createWithSpriteFrameName("king.png");
+  ASSERT_NE(king, nullptr);
+  EXPECT_EQ(king->getContentSize(), (Size{24, 32}));
+  EXPECT_EQ(king->getTextureRect(), Rect(20, 0, 24, 32));
+  EXPECT_EQ(king->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+  EXPECT_TRUE(king->setSpriteFrame("ace.png"));
+  EXPECT_EQ(king->getContentSize(), (Size{20, 30}));
+  EXPECT_EQ(king->getSpriteFrame(), frames().findSpriteFrame("ace.png"));
+}
+
+TEST_F(Sheets, MissingFramesGiveNullAndAreRecorded) {
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  EXPECT_EQ(Sprite::createWithSpriteFrameName("joker.png"), nullptr);
+  EXPECT_TRUE(missing(Missing::Kind::Frame, "joker.png"));
+  Sprite* ace = Sprite::createWithSpriteFrameName("ace.png");
+  EXPECT_FALSE(ace->setSpriteFrame("joker.png"));
+  EXPECT_FALSE(ace->setTexture(pictures.path("none.png")));
+  EXPECT_EQ(ace->getContentSize(), (Size{20, 30}));
+}
+
+TEST_F(Sheets, BrokenSheetsAreRefused) {
+  const char* sheets[] = {"",
+                          "{",
+                          "[]",
+                          R"({"frames": {}})",
+                          R"({"texture": 3, "frames": {}})",
+                          R"({"texture": "gone.png", "frames": {}})"};
+  for (const char* text : sheets) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(frames().addSpriteFramesWithFile(pictures.file("broken.plist", text)));
+  }
+  EXPECT_FALSE(frames().addSpriteFramesWithFile(pictures.path("absent.plist")));
+  EXPECT_TRUE(missing(Missing::Kind::File, pictures.path("absent.plist")));
+  // Frames that are not rectangles are left out, the rest kept.
+  pictures.file("odd.plist", R"({"texture": "cards_P.png", "frames": {"a": 5, "b": {"x": "0"},
+      "c": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+  EXPECT_TRUE(frames().addSpriteFramesWithFile(pictures.path("odd.plist")));
+  EXPECT_EQ(frames().size(), 1u);
+}
+
+TEST_F(Sheets, UnloadingASheetSparesFramesALaterSheetReplaced) {
+  pictures.file("more.plist", R"({"texture": "cards_P.png", "frames": {"ace.png": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  frames().addSpriteFramesWithFile(pictures.path("more.plist"));
+  EXPECT_EQ(frames().findSpriteFrame("ace.png")->getRect().size, (Size{8, 8}));
+  frames().removeSpriteFramesFromFile(pictures.path("cards.plist"));
+  EXPECT_FALSE(frames().hasFrame("king.png"));
+  EXPECT_TRUE(frames().hasFrame("ace.png"));
+}
+
+TEST_F(Sheets, NineSliceSwapsItsFrameKeepingItsSize) {
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  NineSlice* slice = NineSlice::create("ace.png", {9, 14, 1, 1});
+  ASSERT_NE(slice, nullptr);
+  slice->setPreferredSize({200, 80});
+  ASSERT_TRUE(slice->setSpriteFrame("king.png"));
+  EXPECT_EQ(slice->getContentSize(), (Size{200, 80}));
+  EXPECT_FALSE(slice->setSpriteFrame("joker.png"));
+  EXPECT_EQ(NineSlice::create("nothing.png"), nullptr);
+  EXPECT_TRUE(missing(Missing::Kind::File, "nothing.png"));
+}
+
+TEST_F(Sheets, NineSliceCornersAreUnscaledInTheQuadList) {
+  Texture* texture = TextureCache::getInstance()->addImage(pictures.solid("panel.png", 60, 90, {9, 9, 9, 255}));
+  NineSlice* slice = NineSlice::createWithTexture(texture, {20, 40, 1, 1});  // a 1 x 1 centre
+  slice->setPreferredSize({500, 300});
+  slice->setAnchorPoint({0, 0});
+  Renderer list;
+  list.begin({0, 0, 1280, 720});
+  slice->visit(list, Affine::identity());
+  ASSERT_EQ(list.quads().size(), 9u);
+  const auto width = [](const Quad& q) { return q.corners[1].x - q.corners[0].x; };
+  const auto height = [](const Quad& q) { return q.corners[2].y - q.corners[0].y; };
+  // Rows from the bottom: the bottom caps are 90 - 41 = 49 high, the top ones 40; columns 20, 441, 39.
+  EXPECT_FLOAT_EQ(width(list.quads()[0]), 20);
+  EXPECT_FLOAT_EQ(height(list.quads()[0]), 49);
+  EXPECT_FLOAT_EQ(width(list.quads()[4]), 441);
+  EXPECT_FLOAT_EQ(width(list.quads()[8]), 39);
+  EXPECT_FLOAT_EQ(height(list.quads()[8]), 40);
+}
+
+TEST(Labels, MeasureChineseTextTruly) {
+  Label* guest = Label::createWithSystemFont("游客10086", "Arial", 30);
+  Label* digits = Label::createWithSystemFont("10086", "Arial", 30);
+  const Size g = guest->getContentSize(), d = digits->getContentSize();
+  EXPECT_GT(g.width, d.width + 40);  // two ideographs are about a font size wide each
+  EXPECT_GT(g.width, 90);
+  EXPECT_LT(g.width, 200);
+  EXPECT_GT(g.height, 30);
+  EXPECT_LT(g.height, 60);
+  EXPECT_EQ(g.height, d.height);
+}
+
+TEST(Labels, EveryFontNameButSmileySansIsTheSameCjkFont) {
+  const float width = Label::createWithSystemFont("正在加载", "Arial", 28)->getContentSize().width;
+  for (const char* name : {"Aial", "Thonburi", "微软雅黑", "", "no such font"}) {
+    EXPECT_EQ(Label::createWithSystemFont("正在加载", name, 28)->getContentSize().width, width) << name;
+  }
+  EXPECT_NE(Label::createWithSystemFont("正在加载", "Smiley Sans", 28)->getContentSize().width, width);
+}
+
+TEST(Labels, FixedWidthWrapsAndTheHeightFollows) {
+  Label* label = Label::createWithSystemFont("", "Arial", 26, {200, 0});
+  const float oneLine = Label::createWithSystemFont("牌", "Arial", 26)->getContentSize().height;
+  label->setString("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。");
+  EXPECT_EQ(label->getContentSize().width, 200);
+  EXPECT_GT(label->getLineCount(), 2);
+  EXPECT_FLOAT_EQ(label->getContentSize().height, oneLine * label->getLineCount());
+  label->setDimensions(300, 100);
+  EXPECT_EQ(label->getContentSize(), (Size{300, 100}));
+}
+
+TEST(Labels, WordsWrapAtSpaces) {
+  Label* label = Label::createWithSystemFont("alpha beta gamma delta", "Arial", 20, {130, 0});
+  EXPECT_GE(label->getLineCount(), 2);
+  Label* word = Label::createWithSystemFont("alpha", "Arial", 20);
+  EXPECT_LE(word->getContentSize().width, 130);
+}
+
+TEST(Labels, CharMapAndBitmapFontsLayOutTheirGlyphs) {
+  testing::Pictures pictures;
+  const std::string digits = pictures.solid("digits.png", 500, 59, {255, 255, 255, 255});
+  Label* number = Label::createWithCharMap(digits, 50, 59, '0');
+  ASSERT_NE(number, nullptr);
+  number->setString("0000001000");
+  EXPECT_EQ(number->getContentSize(), (Size{500, 59}));
+  EXPECT_EQ(Label::createWithCharMap(pictures.path("gone.png"), 50, 59, '0'), nullptr);
+
+  pictures.solid("gold.png", 64, 64, {255, 255, 255, 255});
+  pictures.file("gold.fnt", R"({"texture": "gold.png", "lineHeight": 40, "base": 32, "glyphs": {
+      "49": [0, 0, 20, 30, 0, 5, 22], "19975": [20, 0, 30, 30, 1, 5, 32]}})");
+  Label* money = Label::createWithBMFont(pictures.path("gold.fnt"), "11万");
+  ASSERT_NE(money, nullptr);
+  EXPECT_EQ(money->getContentSize(), (Size{76, 40}));
+  money->setString("1\n1");
+  EXPECT_EQ(money->getContentSize(), (Size{22, 80}));
+  EXPECT_FALSE(money->setBMFontFilePath(pictures.path("missing.fnt")));
+  EXPECT_EQ(money->getBMFontFilePath(), pictures.path("gold.fnt"));
+  EXPECT_EQ(Label::createWithBMFont(pictures.file("bad.fnt", R"({"texture": "gold.png"})"), "1"), nullptr);
+}
+
+TEST(Progress, RadialSweepCoversTheShareOfTheBox) {
+  testing::Pictures pictures;
+  ProgressTimer* timer =
+      ProgressTimer::create(Sprite::create(pictures.solid("ring.png", 100, 100, {255, 255, 255, 255})));
+  timer->setAnchorPoint({0, 0});
+  const auto area = [&](float percent) {
+    timer->setPercentage(percent);
+    Renderer list;
+    list.begin({0, 0, 1280, 720});
+    timer->visit(list, Affine::identity());
+    float sum = 0;
+    for (const Quad& q : list.quads()) {
+      // The quad's two triangles, as the index buffer draws them; a triangle's second one is empty.
+      const auto half = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+      };
+      sum += half(q.corners[0], q.corners[1], q.corners[2]) + half(q.corners[2], q.corners[1], q.corners[3]);
+    }
+    return sum;
+  };
+  EXPECT_NEAR(area(25), 2500, 1);
+  EXPECT_NEAR(area(50), 5000, 1);
+  EXPECT_NEAR(area(100), 10000, 1);
+  EXPECT_EQ(area(0), 0);
+  timer->setType(ProgressTimer::Type::Bar);
+  timer->setMidpoint({0, 0.5f});
+  timer->setBarChangeRate({1, 0});
+  EXPECT_NEAR(area(30), 3000, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine {
+namespace {
+
+struct Layouts : UiFixture {
+  std::vector<std::string> log;
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("layouts-" + std::to_string(::getpid()));
+  Layouts() {
+    setLogSink([this](std::string_view line) { log.emplace_back(line); });
+    std::filesystem::create_directories(folder);
+    auto* texture = Texture::createFromPixels(64, 32, std::vector<uint8_t>(64 * 32 * 4));
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(texture, {0, 0, 64, 32}), "ok_btn.png");
+  }
+  ~Layouts() override {
+    setLogSink({});
+    std::filesystem::remove_all(folder);
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    const auto path = (folder / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+};
+
+constexpr const char* kDialog = R"({"layout": 1, "size": [1280, 720], "root": {
+  "type": "Panel", "name": "root", "touchable": true, "bg": [0, 0, 0, 150], "children": [
+    {"type": "Panel", "name": "smallBg", "x": 640, "y": 360, "w": 400, "h": 300, "anchor": [0.5, 0.5], "children": [
+      {"type": "Label", "name": "title", "text": "提示", "fontSize": 30, "color": [255, 200, 0], "area": [300, 0]},
+      {"type": "Button", "name": "assure", "normal": "ok_btn.png", "frame": true, "x": 200, "y": 40, "tag": 7,
+       "z": 3, "title": "确定"}]},
+    {"type": "Panel", "name": "bigBg", "visible": false, "children": [
+      {"type": "Label", "name": "title", "text": "big"},
+      {"type": "Image", "name": "icon", "image": "no/such.png", "opacity": 0, "scale": [2, 2], "rotation": 90},
+      {"type": "TextField", "name": "pwd_text", "maxLength": 6, "password": true, "placeholder": "密码"},
+      {"type": "ListView", "name": "listview", "w": 200, "h": 300, "gap": 5, "children": [
+        {"type": "Panel", "name": "moban", "w": 200, "h": 50}, {"type": "Panel", "name": "moban", "w": 200, "h": 50}]},
+      {"type": "Sparkle", "name": "odd"}]}]}})";
+
+TEST_F(Layouts, ATreeIsReadWithEveryMemberAndLookUpsStayInTheirPanel) {
+  RefPtr<Widget> root(LayoutReader::widgetFromFile(write("dialog.json", kDialog)));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->getContentSize(), (Size{1280, 720}));
+  EXPECT_TRUE(root->isTouchEnabled());
+  EXPECT_EQ(dynamic_cast<Layout*>(root.get())->getBackGroundColor(), (Color4B{0, 0, 0, 150}));
+
+  Widget* small = seekWidgetByName(root.get(), "smallBg");
+  Widget* big = seekWidgetByName(root.get(), "bigBg");
+  ASSERT_TRUE(small && big);
+  EXPECT_EQ(small->getBoundingBox(), Rect(440, 210, 400, 300));
+  EXPECT_FALSE(big->isVisible());
+  auto* smallTitle = seekWidgetByName<Text>(small, "title");
+  auto* bigTitle = seekWidgetByName<Text>(big, "title");
+  ASSERT_TRUE(smallTitle && bigTitle);
+  EXPECT_EQ(smallTitle->getString(), "提示");
+  EXPECT_EQ(bigTitle->getString(), "big");
+  EXPECT_EQ(smallTitle->getTextColor(), (Color4B{255, 200, 0, 255}));
+  EXPECT_EQ(smallTitle->getTextAreaSize(), (Size{300, 0}));
+  EXPECT_FALSE(smallTitle->isTouchEnabled());
+
+  auto* assure = seekWidgetByName<Button>(small, "assure");
+  ASSERT_TRUE(assure);
+  EXPECT_TRUE(assure->isTouchEnabled());
+  EXPECT_EQ(assure->getTag(), 7);
+  EXPECT_EQ(assure->getLocalZOrder(), 3);
+  EXPECT_EQ(assure->getContentSize(), (Size{64, 32}));
+  EXPECT_EQ(assure->getTitleText(), "确定");
+
+  // The missing picture is noted, and its widget is there all the same.
+  auto* icon = seekWidgetByName<ImageView>(big, "icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->getOpacity(), 0);
+  EXPECT_EQ(icon->getScaleX(), 2);
+  EXPECT_EQ(icon->getRotation(), 90);
+  ASSERT_EQ(Missing::entries().size(), 1u);
+  EXPECT_EQ(Missing::entries()[0].name, "no/such.png");
+
+  auto* field = seekWidgetByName<TextField>(big, "pwd_text");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->getMaxLength(), 6);
+  EXPECT_TRUE(field->isPasswordEnabled());
+  EXPECT_EQ(field->getShownText(), "密码");
+
+  auto* list = seekWidgetByName<ListView>(big, "listview");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->getItems().size(), 2u);
+  EXPECT_EQ(list->getItemsMargin(), 5);
+  EXPECT_TRUE(list->isTouchEnabled());
+  EXPECT_NE(seekWidgetByName(big, "odd"), nullptr);
+}
+
+TEST_F(Layouts, ABadFileGivesNullAndOneLineNamingFileAndMember) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string inLine;
+  };
+  const std::string good = kDialog;
+  const Case cases[] = {
+      {"truncated", good.substr(0, good.size() / 2), "not a layout file"},
+      {"not JSON", "PK\x03\x04", "not a layout file"},
+      {"no root", R"({"layout": 1})", "member root is wrong"},
+      {"a later version", R"({"layout": 2, "root": {"type": "Panel"}})", "member layout is wrong"},
+      {"a widget without a type", R"({"root": {"name": "x"}})", "member root.type is wrong"},
+      {"a text for a number", R"({"root": {"type": "Panel", "children": [{"type": "Image", "opacity": "high"}]}})",
+       "member root.children[0].opacity is wrong"},
+      {"children not a list", R"({"root": {"type": "Panel", "children": {"type": "Image"}}})",
+       "member root.children is wrong"},
+      {"a short anchor", R"({"root": {"type": "Panel", "anchor": [0.5]}})", "member root.anchor is wrong"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    const std::string path = write("bad.json", c.text);
+    EXPECT_EQ(LayoutReader::widgetFromFile(path), nullptr) << c.what;
+    ASSERT_EQ(log.size(), 1u) << c.what;
+    EXPECT_NE(log[0].find(path), std::string::npos) << c.what << ": " << log[0];
+    EXPECT_NE(log[0].find(c.inLine), std::string::npos) << c.what << ": " << log[0];
+  }
+  log.clear();
+  EXPECT_EQ(LayoutReader::widgetFromFile((folder / "absent.json").string()), nullptr);
+  EXPECT_EQ(log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

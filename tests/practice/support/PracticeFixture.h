@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "practice/base/Clock.h"
+#include "practice/base/Deployment.h"
+#include "practice/server/Server.h"
+#include "tests/practice/support/Loopback.h"
+
+namespace practice::test {
+
+/// Parameters as the client sets them: texts or integers.
+using Params = std::map<std::string, std::variant<std::string, int64_t>>;
+
+/// The URL forms of the client's requests.
+enum class Form { Session, Login, HostList, LegacyUid, LegacyUnsigned };
+
+/// Who sends: the version name, the session key (or the host list's time text) and the user id.
+struct Sender {
+  std::string version = "2.5.0";
+  std::string session = "0";
+  int uid = 0;
+};
+
+/// "/api.php?..." signed as the client signs it, computed here from the parameters, not by the server's code.
+std::string apiTarget(const std::string& action, Form form, const Params& params, const Sender& sender,
+                      const Deployment& keys);
+std::string md5(const std::string& text);
+
+/// A practice server in this process on free ports, on a stepped clock, with its data in a fresh folder.
+class PracticeFixture : public ::testing::Test {
+ protected:
+  PracticeFixture();
+  ~PracticeFixture() override;
+
+  void startServer();
+  void stopServer() { server.reset(); }
+  void step() { server->poll(); }
+
+  HttpResult http(const std::string& method, const std::string& target, const std::string& body = "");
+  /// An API call; the parsed reply, or null when the HTTP status was not 200.
+  Json::Value call(const std::string& action, Form form, const Params& params, const Sender& sender);
+  Json::Value registerGuest();
+  Json::Value login(const std::string& user, const std::string& password);
+  /// The sender of an account that has just logged in with `reply`.
+  static Sender senderOf(const Json::Value& reply);
+
+  SteppedClock clock{Time(1'700'000'000'000)};
+  Deployment deployment;
+  std::filesystem::path dataDir;
+  std::unique_ptr<Server> server;
+};
+
+}  // namespace practice::test
