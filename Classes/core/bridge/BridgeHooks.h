@@ -2,9 +2,9 @@
 
 #include <string>
 
-/// What the Java side's reports and the UIManager facade reach in the model `RQ_ZJHModel` and in the UI kit's busy
-/// indicator, which this folder cannot include. The application implements it once, forwarding each operation to
-/// the model operation of the same name, and puts it in place at launch. Main thread only.
+/// What the Java side's reports and the UIManager facade reach in the model `RQ_ZJHModel`: its fields and its
+/// operations of the same names. The model (or the application) implements it once and puts it in place at launch,
+/// so that the bridge does not depend on the whole model. Main thread only.
 class BridgeHooks {
  public:
   virtual ~BridgeHooks() = default;
@@ -38,8 +38,4 @@ class BridgeHooks {
   virtual void noticeChatHasChange(const std::string& text) = 0;
   virtual void noticeNumChanged(int value) = 0;
   virtual void payModeCallback() = 0;
-
-  // The busy indicator: `Loading::startLoading1` and `Loading::stopLoading1`.
-  virtual void startLoading1(const std::string& title) = 0;
-  virtual void stopLoading1() = 0;
 };

@@ -1,5 +1,6 @@
 #include "core/bridge/UIManager.h"
 
+#include "core/Screens.h"
 #include "core/bridge/BridgeHooks.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -53,12 +54,9 @@ void UIManager::showShop() {
 void UIManager::close() {
   withHooks([](BridgeHooks& hooks) { hooks.closeActivityPage(); });
 }
-void UIManager::showLoading() {
-  withHooks([](BridgeHooks& hooks) { hooks.startLoading1("努力加载中~"); });
-}
-void UIManager::closeLoading() {
-  withHooks([](BridgeHooks& hooks) { hooks.stopLoading1(); });
-}
+// The screens' busy indicator, which reads "努力加载中~".
+void UIManager::showLoading() { core::screens().showBusy(); }
+void UIManager::closeLoading() { core::screens().closeBusy(); }
 void UIManager::reportChatMsg(const char* text) {
   withHooks([&](BridgeHooks& hooks) { hooks.noticeChatHasChange(text ? text : ""); });
 }

@@ -6,7 +6,8 @@
 
 /// A facade through which code outside the game's own screens reads texts and reports what the player did: web-kit
 /// tips, quick start, the shop, the busy indicator, typed text and numbers, the chosen pay mode, the keyboard. Each
-/// operation forwards to the model (BridgeHooks). One instance, kept for the process; main thread only.
+/// operation forwards to the model (BridgeHooks) or to the screens' busy indicator. One instance, kept for the
+/// process; main thread only.
 class UIManager : public engine::Node {
  public:
   static UIManager* getInstance();

@@ -37,8 +37,6 @@ class RecordingHooks final : public BridgeHooks {
   void noticeChatHasChange(const std::string& text) override { note("noticeChatHasChange(" + text + ")"); }
   void noticeNumChanged(int value) override { note("noticeNumChanged(" + std::to_string(value) + ")"); }
   void payModeCallback() override { note("payModeCallback"); }
-  void startLoading1(const std::string& title) override { note("startLoading1(" + title + ")"); }
-  void stopLoading1() override { note("stopLoading1"); }
 
  private:
   void note(std::string call) {

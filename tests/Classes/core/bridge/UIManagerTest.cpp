@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Screens.h"
 #include "core/bridge/UIManager.h"
 #include "engine/director/Director.h"
 #include "tests/Classes/core/bridge/RecordingHooks.h"
@@ -19,8 +20,11 @@ TEST(UIManagerTest, IsOneInstanceThatLogsItsSetUpOnce) {
   EXPECT_TRUE(first->init());
 }
 
-TEST(UIManagerTest, ForwardsEachOperationToTheModel) {
+TEST(UIManagerTest, ForwardsEachOperationToTheModelOrTheScreens) {
   RecordingHooks model;
+  auto made = std::make_unique<core::RecordingScreens>();
+  auto* screens = made.get();
+  core::setScreens(std::move(made));
   for (int i = 1; i <= 6; ++i) model.tips[i] = "提示" + std::to_string(i);
   UIManager* ui = UIManager::getInstance();
   EXPECT_EQ(ui->getWebSdkTip1(), "提示1");
@@ -35,9 +39,12 @@ TEST(UIManagerTest, ForwardsEachOperationToTheModel) {
   ui->reportChatMsg(nullptr);
   ui->reportNumInputCode(500);
   ui->reportPayResultIndex(4);
-  EXPECT_EQ(model.calls, (Calls{"fastPlay", "showExpBag", "closeActivityPage", "startLoading1(努力加载中~)",
-                                "stopLoading1", "noticeChatHasChange(你好 😀)", "noticeChatHasChange()",
-                                "noticeNumChanged(500)", "setPayMode(4)", "payModeCallback"}));
+  EXPECT_EQ(model.calls, (Calls{"fastPlay", "showExpBag", "closeActivityPage", "noticeChatHasChange(你好 😀)",
+                                "noticeChatHasChange()", "noticeNumChanged(500)", "setPayMode(4)", "payModeCallback"}));
+  ASSERT_EQ(screens->calls.size(), 2u);
+  EXPECT_EQ(screens->calls[0].what, "showBusy");
+  EXPECT_EQ(screens->calls[1].what, "closeBusy");
+  core::setScreens(nullptr);
 }
 
 TEST(UIManagerTest, WithoutTheModelGivesEmptyTipsAndDoesNothing) {
