@@ -8,15 +8,8 @@
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-
-#if __has_include("net/http/CCHttpAgent.h")
-#include "net/http/CCHttpAgent.h"
-#define CARDHALL_HAS_API_CLIENT 1
-#endif
-#if __has_include("net/hosts/RQ_NetWorkDataManager.h")
 #include "net/hosts/RQ_NetWorkDataManager.h"
-#define CARDHALL_HAS_HOSTS 1
-#endif
+#include "net/http/CCHttpAgent.h"
 #if __has_include("core/bridge/AppInfo.h")
 #include "core/bridge/AppInfo.h"
 #define CARDHALL_HAS_APP_INFO 1
@@ -59,15 +52,11 @@ void keepNewAccount(const std::string& account, const std::string& password) {
   Utils::log("login resgister");
 }
 
-void askForHosts() {
-#ifdef CARDHALL_HAS_HOSTS
-  RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(1.0);
-#endif
-}
+void askForHosts() { RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(1.0); }
 
 /// Fetches the picture of an activity that will open by itself, unless it is there already.
 void fetchActivityPicture([[maybe_unused]] int activityId) {
-#if defined(CARDHALL_HAS_APP_INFO) && defined(CARDHALL_HAS_API_CLIENT)
+#ifdef CARDHALL_HAS_APP_INFO
   if (AppInfo::getWebImgFile(activityId) == "noFile") {
     CCHttpAgent::getInstance()->doGetWebImageByUrl(activityId, activityId, AppInfo::getWebImgShortPath(activityId));
   }
@@ -185,9 +174,7 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
   }
   readIf(data["http_time_out"], httpTimeout);
   updateCfgCacheFile();
-#ifdef CARDHALL_HAS_API_CLIENT
   CCHttpAgent::getInstance()->setUidAndSkey(uid, skey);
-#endif
   isModify = data["is_modify"].asInt();
   readIf(JsonView(reply)["gain_host_time"], gainHostTime);
 
@@ -205,7 +192,7 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
   autoRegister = 0;
 
   readIf(open["brush_open"], brushOpen);
-#if defined(CARDHALL_HAS_APP_INFO) && defined(CARDHALL_HAS_API_CLIENT)
+#ifdef CARDHALL_HAS_APP_INFO
   if (brushOpen == 1) CCHttpAgent::getInstance()->doReportBrushPkg(AppInfo::getAllAppPackageName());
 #endif
 
