@@ -19,12 +19,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/LotteryTcpClient.h"
 #include "net/socket/MyTcpClient.h"
-#if __has_include("net/hosts/RQ_NetWorkDataManager.h")
-#include "net/hosts/RQ_NetWorkDataManager.h"
-#endif
 
 namespace app {
 
@@ -61,12 +59,6 @@ void startSocketClients() {
   CCTcpClient::getInstance()->init();
   MyTcpClient::getInstance()->init();
   LotteryTcpClient::getInstance()->init();
-}
-
-void readCachedHosts() {
-#if __has_include("net/hosts/RQ_NetWorkDataManager.h")
-  RQ_NetWorkDataManager::getInstance()->readHostFromCache();
-#endif
 }
 
 }  // namespace
@@ -112,7 +104,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   core::initFileContent(model->texts);
   model->dealCfgFileContent();
   // That channel's first scene always asks for a new host list.
-  if (!channels->isEqualNowChannel(std::string(core::channel::kQqDanji))) readCachedHosts();
+  if (!channels->isEqualNowChannel(std::string(core::channel::kQqDanji))) {
+    RQ_NetWorkDataManager::getInstance()->readHostFromCache();
+  }
   core::screens().openFirstScene();
   return true;
 }
@@ -133,7 +127,7 @@ void AppDelegate::applicationWillEnterForeground() {
   // Only keys missing so far are added: loaded values keep their first text.
   loadStringFiles();
   takeChannelIds(*RQ_ZJHModel::getInstance(), RQ_ChannelManager::getInstance()->initChannelConfig());
-  RQ_ZJHModel::getInstance()->GameResum();
+  PauseTimer::getInstance()->startScheduler();
 }
 
 }  // namespace app

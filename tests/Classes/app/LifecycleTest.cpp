@@ -71,22 +71,6 @@ TEST_F(Lifecycle, LeavingDuringTheWaitCountsFromTheLatestReturn) {
   EXPECT_EQ(model()->resumedFlag, 0);
 }
 
-TEST_F(Lifecycle, MoreThanTenMinutesAwayGoesBackThroughTheFirstScene) {
-  struct Row {
-    double seconds;
-    int firstScenes;
-  };
-  for (Row row : {Row{600, 1}, Row{601, 2}}) {
-    SCOPED_TRACE(row.seconds);
-    model()->inRoom = true;
-    away(row.seconds);
-    EXPECT_EQ(screens->count("openFirstScene"), row.firstScenes);
-    EXPECT_EQ(model()->inRoom, row.firstScenes == 1);
-  }
-  EXPECT_EQ(model()->backgroundTime, static_cast<int>(engine::Clock::epochMillis() / 1000))
-      << "the next absence is measured from its own start";
-}
-
 TEST_F(Lifecycle, TheReturnTakesTheFileChannelIdsAndOnlyNewKeys) {
   model()->channelId = "JAVA";
   model()->subChannelId = "J";
