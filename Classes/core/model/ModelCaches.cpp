@@ -6,11 +6,7 @@
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
-
-#if __has_include("net/http/CCHttpAgent.h")
 #include "net/http/CCHttpAgent.h"
-#define CARDHALL_HAS_API_CLIENT 1
-#endif
 
 namespace {
 
@@ -41,15 +37,11 @@ const CacheKind* cacheKind(int kind) {
 /// Puts a cached reply into its result slot, as though it had just arrived, and marks it as from the cache.
 /// False when the slot would not parse it.
 bool fillSlotFromCache([[maybe_unused]] int code, [[maybe_unused]] const std::string& text) {
-#ifdef CARDHALL_HAS_API_CLIENT
   CCHttpPacket& slot = CCHttpAgent::getInstance()->packets[code - kFirstRequestCode];
   slot.status = kSlotParsed;
   slot.respText = text;
   slot.status = slot.parse() == 0 ? kSlotFromCache : kSlotNotJson;
   return slot.status == kSlotFromCache;
-#else
-  return true;
-#endif
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-
-#if __has_include("net/CoreSettings.h")
 #include "net/CoreSettings.h"
-#endif
 
 namespace {
 
@@ -79,9 +76,7 @@ void RQ_ZJHModel::parseHttpZjhConfig(Json::Value& reply, bool fromCache) {
     readIf(tips["websdk_tip6"], websdkTip6);
   }
   readIf(data["tcp_timeout"], tcpTimeout);
-#if __has_include("net/CoreSettings.h")
   net::coreSettings().tcpTimeout = tcpTimeout;
-#endif
 
   // The loudspeaker connection opens once, with the first configuration, fresh or cached; startLabelTcpConn(0)
   // joins here with the loudspeaker client.

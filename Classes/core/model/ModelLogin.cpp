@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/Screens.h"
+#include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/DebugNames.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -8,19 +9,8 @@
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-
-#if __has_include("net/http/CCHttpAgent.h")
-#include "net/http/CCHttpAgent.h"
-#define CARDHALL_HAS_API_CLIENT 1
-#endif
-#if __has_include("net/hosts/RQ_NetWorkDataManager.h")
 #include "net/hosts/RQ_NetWorkDataManager.h"
-#define CARDHALL_HAS_HOSTS 1
-#endif
-#if __has_include("core/bridge/AppInfo.h")
-#include "core/bridge/AppInfo.h"
-#define CARDHALL_HAS_APP_INFO 1
-#endif
+#include "net/http/CCHttpAgent.h"
 
 namespace {
 
@@ -51,27 +41,19 @@ void readIf(JsonView member, int64_t& field) {
 /// Saves a new account for the next start, with the copies on external storage.
 void keepNewAccount(const std::string& account, const std::string& password) {
   core::saveAccount(account, password);
-#ifdef CARDHALL_HAS_APP_INFO
   std::string copy = core::savedAccountCopy();
   AppInfo::saveFileToSDCard(core::get_user_save_file_name().c_str(), copy.c_str());
   AppInfo::saveFileToSDCard(core::get_user_save_file2_name().c_str(), copy.c_str());
-#endif
   Utils::log("login resgister");
 }
 
-void askForHosts() {
-#ifdef CARDHALL_HAS_HOSTS
-  RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(1.0);
-#endif
-}
+void askForHosts() { RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(1.0); }
 
 /// Fetches the picture of an activity that will open by itself, unless it is there already.
 void fetchActivityPicture([[maybe_unused]] int activityId) {
-#if defined(CARDHALL_HAS_APP_INFO) && defined(CARDHALL_HAS_API_CLIENT)
   if (AppInfo::getWebImgFile(activityId) == "noFile") {
     CCHttpAgent::getInstance()->doGetWebImageByUrl(activityId, activityId, AppInfo::getWebImgShortPath(activityId));
   }
-#endif
 }
 
 }  // namespace
@@ -185,15 +167,12 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
   }
   readIf(data["http_time_out"], httpTimeout);
   updateCfgCacheFile();
-#ifdef CARDHALL_HAS_API_CLIENT
   CCHttpAgent::getInstance()->setUidAndSkey(uid, skey);
-#endif
   isModify = data["is_modify"].asInt();
   readIf(JsonView(reply)["gain_host_time"], gainHostTime);
 
   guideFlag = store.getInt("Defaults_Guide_Flag", 0);
   registerFlag = autoRegister;
-#ifdef CARDHALL_HAS_APP_INFO
   if (reportsRoles()) {
     if (autoRegister == 1) {
       AppInfo::reportCreateRole(name.c_str(), uid, vlevel, money);
@@ -201,13 +180,10 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
       AppInfo::reportEnterGame(name.c_str(), uid, vlevel, money);
     }
   }
-#endif
   autoRegister = 0;
 
   readIf(open["brush_open"], brushOpen);
-#if defined(CARDHALL_HAS_APP_INFO) && defined(CARDHALL_HAS_API_CLIENT)
   if (brushOpen == 1) CCHttpAgent::getInstance()->doReportBrushPkg(AppInfo::getAllAppPackageName());
-#endif
 
   realCertifVar = RQ_ChannelManager::getInstance()->realCertifVar;
   readIf(open["real_certif_var"], realCertifVar);

@@ -1,6 +1,4 @@
-// After login the three world replies are asked for until each has come and been applied; the file joins the
-// build with the API client.
-#if __has_include("net/http/CCHttpAgent.h")
+// After login the three world replies are asked for until each has come and been applied.
 
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -70,5 +68,3 @@ void RQ_ZJHModel::dealServerDataLookUp(float) {
     unschedule(&RQ_ZJHModel::reSendHttpData);
   }
 }
-
-#endif

@@ -1,6 +1,4 @@
-// Every HTTP API reply passes here on its way to the slot that its screen polls. The file joins the build with
-// the API client.
-#if __has_include("net/http/CCHttpAgent.h")
+// Every HTTP API reply passes here on its way to the slot that its screen polls.
 
 #include <cstdlib>
 #include <optional>
@@ -10,12 +8,8 @@
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
-#include "net/http/CCHttpAgent.h"
-
-#if __has_include("net/hosts/RQ_NetWorkDataManager.h")
 #include "net/hosts/RQ_NetWorkDataManager.h"
-#define CARDHALL_HAS_HOSTS 1
-#endif
+#include "net/http/CCHttpAgent.h"
 
 namespace {
 
@@ -67,11 +61,7 @@ core::AchievementUpdate achievementUpdate(JsonView data) {
 
 /// Moves to another API host; 0 when none was left.
 int moveToAnotherHost([[maybe_unused]] int choice) {
-#ifdef CARDHALL_HAS_HOSTS
   return RQ_NetWorkDataManager::getInstance()->checkLatestHost(choice);
-#else
-  return 1;
-#endif
 }
 
 }  // namespace
@@ -158,5 +148,3 @@ void RQ_ZJHModel::applySuccessfulReply(int code, engine::JsonView data) {
     core::screens().updateAchievements(achievementUpdate(data));
   }
 }
-
-#endif
