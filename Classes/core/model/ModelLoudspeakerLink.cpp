@@ -4,11 +4,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/util/HeartbeatWatchdog.h"
 #include "core/util/Utils.h"
-
-#if __has_include("net/socket/JPacket.h")
 #include "net/socket/JPacket.h"
-#define CARDHALL_HAS_JPACKET 1
-#endif
 
 namespace {
 
@@ -113,7 +109,5 @@ void RQ_ZJHModel::sendLaba(std::string text) {
   core::transport().sendLoudspeaker(line);
 }
 
-#ifdef CARDHALL_HAS_JPACKET
 void RQ_ZJHModel::handler_cmd(JPacket& packet) { handler_cmd(packet.tojson()); }
 void RQ_ZJHModel::updateUserMsg(JPacket& packet) { updateUserMsg(packet.tojson()); }
-#endif

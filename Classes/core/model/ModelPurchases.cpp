@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Screens.h"
+#include "core/bridge/MiscValue.h"
 #include "core/config/Channels.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/ModelTransport.h"
@@ -10,11 +11,6 @@
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
-
-#if __has_include("core/bridge/MiscValue.h")
-#include "core/bridge/MiscValue.h"
-#define CARDHALL_HAS_MISC_VALUE 1
-#endif
 
 namespace {
 
@@ -147,10 +143,8 @@ void RQ_ZJHModel::checkPayResult(int code) {
 }
 
 void RQ_ZJHModel::listerCZResult(float) {
-#ifdef CARDHALL_HAS_MISC_VALUE
   int result = MiscValue::czIndex.load();
   if (result == 0 || result == -1) return;
-#endif
   unschedule(&RQ_ZJHModel::listerCZResult);
 }
 

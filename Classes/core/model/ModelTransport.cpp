@@ -43,7 +43,7 @@ Json::Value& RecordingTransport::slotReply(int code) {
   return slot(code).reply;
 }
 
-// Like the agent's builders, a request puts its slot back to waiting.
+// Like the request builders, a request puts its slot back to waiting.
 void RecordingTransport::doGiveMoney() {
   slot(1035).status = 0;
   record("doGiveMoney");

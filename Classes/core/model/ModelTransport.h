@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-/// What the model's own operations send and read back: the requests of the HTTP agent with their result slots,
+/// What the model's own operations send and read back: the API requests of `CCHttpAgent` with their result slots,
 /// the loudspeaker and room connections, and the Java side. One place knows the network layer's and the bridge's
 /// classes; the model's operations, and their tests, see only this.
 namespace core {
@@ -24,7 +24,7 @@ class ModelTransport {
  public:
   virtual ~ModelTransport() = default;
 
-  // The HTTP agent's result slots, by request code.
+  // The API client's result slots, by request code.
   virtual int slotStatus(int code) = 0;
   /// The parsed reply; screens and the model may write into it.
   virtual Json::Value& slotReply(int code) = 0;
@@ -32,7 +32,7 @@ class ModelTransport {
   // The HTTP requests that the model sends.
   virtual void doGiveMoney() = 0;
   virtual void doPayNewRequest(const std::string& payTag, const std::string& goodsId, int payerId) = 0;
-  /// The test-payment report: of these the agent reads the fee, the trade name, the payer and the goods.
+  /// The test-payment report: of these the API client reads the fee, the trade name, the payer and the goods.
   virtual void requestPay(const std::string& notifyUrl, float fee, const std::string& subject,
                           const std::string& tradeName, int payerId, const std::string& channelId,
                           const std::string& subChannelId, int a, int payPoint, int b, const std::string& text,

@@ -10,7 +10,7 @@ class Loudspeaker : public test::ModelFixture {
   Loudspeaker() {
     model->uid = 42;
     model->name = "小明";
-    model->skey = "session";
+    model->skey = "k-42";
     model->startHeartBeat();
   }
 
@@ -36,7 +36,7 @@ TEST_F(Loudspeaker, LogsInWhenConnectedAndRetriesTwiceAfterAFailure) {
   EXPECT_EQ(login["uid"].asInt(), 42);
   EXPECT_EQ(login["vid"].asInt(), 101);
   EXPECT_EQ(login["gtype"].asInt(), 4);
-  EXPECT_EQ(login["skey"].asString(), "session");
+  EXPECT_EQ(login["skey"].asString(), "k-42");
   EXPECT_EQ(login["ver"].asString(), "2.5.0");
 
   event(core::LinkEvent::Disconnected);
