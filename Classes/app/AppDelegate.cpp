@@ -11,7 +11,6 @@
 #include "core/config/RQ_ChannelManager.h"
 #include "core/config/string_res.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "core/model/Texts.h"
 #include "core/sound/PauseTimer.h"
 #include "core/sound/SoundOutput.h"
 #include "engine/base/Clock.h"
@@ -101,7 +100,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   engine::SpriteFrameCache::getInstance();
   engine::FileUtils::shared().addSearchPath(kResourceFolder);
   startSocketClients();
-  core::initFileContent(model->texts);
+  model->initFileContent();
   model->dealCfgFileContent();
   // That channel's first scene always asks for a new host list.
   if (!channels->isEqualNowChannel(std::string(core::channel::kQqDanji))) {
@@ -120,6 +119,7 @@ void AppDelegate::applicationDidEnterBackground() {
   model->backgroundTime = static_cast<int>(engine::Clock::epochMillis() / 1000);
   model->resumedFlag = 1;
   core::screens().closeBusy();
+  model->removeWebPage();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -127,7 +127,8 @@ void AppDelegate::applicationWillEnterForeground() {
   // Only keys missing so far are added: loaded values keep their first text.
   loadStringFiles();
   takeChannelIds(*RQ_ZJHModel::getInstance(), RQ_ChannelManager::getInstance()->initChannelConfig());
-  PauseTimer::getInstance()->startScheduler();
+  // It starts the pause timer, and after a long absence sends the player back through the first scene.
+  RQ_ZJHModel::getInstance()->GameResum();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 
 #include "app/StartScene.h"
+#include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
@@ -34,11 +35,12 @@ void AppScreens::openFirstScene() {
 }
 
 void AppScreens::openHall(core::HallKind) { notBuilt("openHall"); }
-void AppScreens::quickStartInHall() { notBuilt("quickStartInHall"); }
+void AppScreens::quickStartInHall(int) { notBuilt("quickStartInHall"); }
 void AppScreens::openTableLoader(int, int) { notBuilt("openTableLoader"); }
 void AppScreens::showRealNameForm() { notBuilt("showRealNameForm"); }
 void AppScreens::closeWifiKeyLogin() {}  // never opened
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
+void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 bool AppScreens::offerCharge(int, engine::Callback<void(int)>) {
   notBuilt("offerCharge");
   return false;
@@ -51,13 +53,17 @@ void AppScreens::closeNovicePack() {}   // never opened
 void AppScreens::openQuickBuy(int, int) { notBuilt("openQuickBuy"); }
 void AppScreens::choosePayChannel(engine::Callback<void()>) { notBuilt("choosePayChannel"); }
 void AppScreens::showGoldReward(int64_t) { notBuilt("showGoldReward"); }
+void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
+  notBuilt("showReliefDialog");
+}
 void AppScreens::showActivityPicture(int, engine::Callback<void(int)>) { notBuilt("showActivityPicture"); }
 void AppScreens::openActivityCentre(int) { notBuilt("openActivityCentre"); }
-void AppScreens::setInRedBlackVenue(bool) { notBuilt("setInRedBlackVenue"); }
+void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
+bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
 void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
 void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
 void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
-void AppScreens::setLotteryPush(std::optional<int>, std::optional<int>) { notBuilt("setLotteryPush"); }
+void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
 void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }
 
 }  // namespace app

@@ -7,8 +7,9 @@
 
 namespace app {
 
-/// The screens as this build has them. The first scene is the plain start scene; every other call names a screen
-/// that is not built yet, so it is logged once by name and shows nothing, and an offer reports that nothing opened.
+/// The screens as this build has them. The first scene is the plain start scene and the pause timer is the sound
+/// service's; every other call names a screen that is not built yet, so it is logged once by name and shows
+/// nothing, and an offer reports that nothing opened.
 class AppScreens : public core::Screens {
  public:
   void showAlert(const core::AlertRequest& alert) override;
@@ -17,11 +18,12 @@ class AppScreens : public core::Screens {
   void closeBusy() override;
   void openFirstScene() override;
   void openHall(core::HallKind kind) override;
-  void quickStartInHall() override;
+  void quickStartInHall(int kind) override;
   void openTableLoader(int roomType, int venueId) override;
   void showRealNameForm() override;
   void closeWifiKeyLogin() override;
   void showFriendInvitation() override;
+  void startPauseTimer() override;
   bool offerCharge(int event, engine::Callback<void(int)> onClose) override;
   void finishChargeEvent(int event) override;
   void configureChargeEvents(const Json::Value& payEvents) override;
@@ -31,18 +33,21 @@ class AppScreens : public core::Screens {
   void openQuickBuy(int level, int kind) override;
   void choosePayChannel(engine::Callback<void()> onClose) override;
   void showGoldReward(int64_t amount) override;
+  void showReliefDialog(const core::ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
   void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
   void openActivityCentre(int activityId) override;
   void setInRedBlackVenue(bool inVenue) override;
+  bool isInRedBlackVenue() override;
   void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const core::AchievementUpdate& update) override;
   void startLotteryTimer() override;
-  void setLotteryPush(std::optional<int> jackpot, std::optional<int> closeDelay) override;
+  void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
 
  private:
   void notBuilt(const std::string& what);
   std::set<std::string> told_;
+  bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 
 }  // namespace app
