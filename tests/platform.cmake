@@ -15,6 +15,8 @@ if(TARGET engine-tests)
     ENGINE_TESTS_LIBJVM="${JAVA_JVM_LIBRARY}" ENGINE_TESTS_CLASS_PATH="${host_jar}:${probe_jar}")
 endif()
 
+include(${CMAKE_CURRENT_SOURCE_DIR}/Classes/core/bridge/bridge.cmake)
+
 # A stand-in libcardhall.so that records what reached the engine. Not with sanitizers: their runtime must be in the
 # program, and here the program is java.
 if(CARDHALL_SANITIZE)

@@ -6,9 +6,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed, so that what waits in it at exit is still reachable rather than lost.
 std::vector<Ref*>& pending() {
-  static std::vector<Ref*> objects;
-  return objects;
+  static auto* objects = new std::vector<Ref*>;
+  return *objects;
 }
 }  // namespace
 

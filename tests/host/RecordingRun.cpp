@@ -14,6 +14,9 @@ int runApplication(const std::vector<std::string>& args) {
   std::printf("%s\n", line.c_str());
   auto version = JavaBridge::current().call<std::string>("java/lang/System", "getProperty", "java.version");
   std::printf("bridge reaches Java %s\n", version.c_str());
+  // The host's own classes answer too, from the home folder it was given.
+  auto device = JavaBridge::current().call<std::string>("cn/pelunar/jni/MiscHelper", "getUUID");
+  std::printf("device %s\n", device.c_str());
   std::fflush(stdout);
   return 7;
 }

@@ -18,6 +18,18 @@ check("found on java.library.path" 7
 if(NOT IS_DIRECTORY ${WORK}/home)
   message(SEND_ERROR "the home folder was not made")
 endif()
+
+# The device id that the host gives the game is the one it keeps in the home folder, and stays the same.
+foreach(run 1 2)
+  execute_process(COMMAND ${JAVA} -Xcheck:jni -jar ${JAR} --library ${LIBRARY} --home ${WORK}/home
+    OUTPUT_VARIABLE out ERROR_QUIET)
+  string(REGEX MATCH "device ([0-9a-f-]+)" found "${out}")
+  set(device${run} "${CMAKE_MATCH_1}")
+endforeach()
+file(READ ${WORK}/home/.device-id stored)
+if(device1 STREQUAL "" OR NOT device1 STREQUAL stored OR NOT device2 STREQUAL device1)
+  message(SEND_ERROR "device ids ${device1} and ${device2}, stored ${stored}")
+endif()
 check("library named" 7 "runApplication --home [^\n]*/other\n"
   -jar ${JAR} --library=${LIBRARY} --home=${WORK}/other)
 check("bad server" 2 "--server wants HOST:PORT.*usage:" -jar ${JAR} --server nonsense --library ${LIBRARY})

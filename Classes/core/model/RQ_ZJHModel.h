@@ -5,14 +5,17 @@
 #include <string>
 
 #include "core/model/ModelAppState.h"
+#include "core/model/ModelChat.h"
 #include "core/model/ModelLoudspeaker.h"
 #include "core/model/ModelNetwork.h"
 #include "core/model/ModelProfile.h"
 #include "core/model/ModelPurchase.h"
+#include "core/model/ModelRecords.h"
 #include "core/model/ModelRooms.h"
 #include "core/model/ModelServices.h"
 #include "core/model/ModelSlots.h"
 #include "core/model/ModelSwitches.h"
+#include "engine/base/Json.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Node.h"
 
@@ -27,6 +30,7 @@ class RQ_ZJHModel : public engine::Node,
                     public ModelSwitches,
                     public ModelPurchase,
                     public ModelRooms,
+                    public ModelRecords,
                     public ModelHallState,
                     public ModelZjhTable,
                     public ModelHundredRoom,
@@ -34,6 +38,7 @@ class RQ_ZJHModel : public engine::Node,
                     public ModelNetwork,
                     public ModelChannel,
                     public ModelLoudspeaker,
+                    public ModelChat,
                     public ModelTexts,
                     public ModelAppState,
                     public ModelSettings,
@@ -216,4 +221,10 @@ class RQ_ZJHModel : public engine::Node,
  protected:
   RQ_ZJHModel() = default;
   ~RQ_ZJHModel() override = default;
+
+ private:
+  /// The one alert of a re-login or a fatal notice: `reloginAlertUp` keeps a second from stacking on it.
+  void openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int));
+  /// What a reply with ret 0 changes beyond its slot.
+  void applySuccessfulReply(int code, engine::JsonView data);
 };

@@ -45,7 +45,7 @@ TEST_F(JniBridgeTest, MissingOrFailingMethodIsNeutralAndLoggedOnce) {
     EXPECT_EQ(bridge().call<std::string>("no/such/Utility", "getUUID"), "");
     EXPECT_EQ(bridge().call<int>(probe, "echo", "wrong result type"), 0);
     EXPECT_EQ(bridge().call<int>(probe, "fail"), 0);
-    bridge().call("cn/pelunar/jni/ViewPage", "removeWebPage");
+    bridge().call("cn/pelunar/jni/ViewPage", "noSuchPage");  // a void method that is missing
     EXPECT_FALSE(env->ExceptionCheck());
   }
   EXPECT_EQ(log.lines().size(), 5u);

@@ -32,6 +32,7 @@ public final class Main {
       System.err.println("cardhall: cannot make the home folder " + home);
       return 1;
     }
+    Home.use(home.getPath());
     try {
       if (options.library != null) {
         System.load(options.library.getAbsolutePath());

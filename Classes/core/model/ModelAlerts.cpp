@@ -1,0 +1,21 @@
+#include "core/Screens.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
+
+void RQ_ZJHModel::openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int)) {
+  reloginAlertUp = true;
+  core::AlertRequest alert;
+  alert.text = text;
+  alert.onResult = engine::Callback<void(int)>(this, onResult);
+  core::screens().showAlert(alert);
+}
+
+void RQ_ZJHModel::signCallback(int) {
+  reloginAlertUp = false;
+  core::screens().openFirstScene();
+}
+
+void RQ_ZJHModel::alertQuitCallback(int) {
+  reloginAlertUp = false;
+  engine::Director::getInstance()->end();
+}

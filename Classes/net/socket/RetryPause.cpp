@@ -1,0 +1,24 @@
+#include "net/socket/RetryPause.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Clock.h"
+
+namespace net {
+
+int backoffPause(int retries, int retriesLeft, bool backoff) {
+  if (!backoff || retries <= 7 || retriesLeft < 1 || retriesLeft > 5) return 0;
+  return 6 - retriesLeft;
+}
+
+void pauseOnClock(double seconds) {
+  const double until = engine::Clock::seconds() + seconds;
+  for (double left = seconds; left > 0; left = until - engine::Clock::seconds()) {
+    // Short naps, so that a stepped clock is seen soon after it moves.
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 0.01)));
+  }
+}
+
+}  // namespace net
