@@ -14,6 +14,9 @@
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "net/socket/CCTcpClient.h"
+#include "net/socket/LotteryTcpClient.h"
+#include "net/socket/MyTcpClient.h"
 #include "practice/base/Deployment.h"
 #include "practice/server/Server.h"
 #include "tests/support/ConfigOverlay.h"
@@ -92,6 +95,10 @@ void Harness::setUp() {
   }
   quiet_ = std::make_unique<Quiet>(server_.get());
   quiet_->watch(httpBusy);
+  // The library's three socket clients: the room, the loudspeaker and the lottery.
+  quiet_->watch([] { return CCTcpClient::getInstance()->busyWith(); });
+  quiet_->watch([] { return MyTcpClient::getInstance()->busyWith(); });
+  quiet_->watch([] { return LotteryTcpClient::getInstance()->busyWith(); });
 }
 
 Harness::~Harness() { tearDown(); }
