@@ -40,6 +40,8 @@ TEST_F(SkinOutputs, EveryOutputOfTheSkinExistsAndDecodes) {
       EXPECT_GT(skin::opaqueBox(picture).width, 0) << "a picture that shows nothing";
     } else if (extension == ".mp3") {
       EXPECT_TRUE(isMp3(bytes));
+    } else if (extension == ".xml" || extension == ".txt") {
+      EXPECT_FALSE(bytes.empty());  // data files, copied as they are
     } else {
       bool ok = false;
       Json::Value document = parseJson(bytes, ok);

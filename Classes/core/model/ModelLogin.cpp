@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/Screens.h"
+#include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/DebugNames.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -10,10 +11,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/http/CCHttpAgent.h"
-#if __has_include("core/bridge/AppInfo.h")
-#include "core/bridge/AppInfo.h"
-#define CARDHALL_HAS_APP_INFO 1
-#endif
 
 namespace {
 
@@ -44,11 +41,9 @@ void readIf(JsonView member, int64_t& field) {
 /// Saves a new account for the next start, with the copies on external storage.
 void keepNewAccount(const std::string& account, const std::string& password) {
   core::saveAccount(account, password);
-#ifdef CARDHALL_HAS_APP_INFO
   std::string copy = core::savedAccountCopy();
   AppInfo::saveFileToSDCard(core::get_user_save_file_name().c_str(), copy.c_str());
   AppInfo::saveFileToSDCard(core::get_user_save_file2_name().c_str(), copy.c_str());
-#endif
   Utils::log("login resgister");
 }
 
@@ -56,11 +51,9 @@ void askForHosts() { RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(
 
 /// Fetches the picture of an activity that will open by itself, unless it is there already.
 void fetchActivityPicture([[maybe_unused]] int activityId) {
-#ifdef CARDHALL_HAS_APP_INFO
   if (AppInfo::getWebImgFile(activityId) == "noFile") {
     CCHttpAgent::getInstance()->doGetWebImageByUrl(activityId, activityId, AppInfo::getWebImgShortPath(activityId));
   }
-#endif
 }
 
 }  // namespace
@@ -180,7 +173,6 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
 
   guideFlag = store.getInt("Defaults_Guide_Flag", 0);
   registerFlag = autoRegister;
-#ifdef CARDHALL_HAS_APP_INFO
   if (reportsRoles()) {
     if (autoRegister == 1) {
       AppInfo::reportCreateRole(name.c_str(), uid, vlevel, money);
@@ -188,13 +180,10 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
       AppInfo::reportEnterGame(name.c_str(), uid, vlevel, money);
     }
   }
-#endif
   autoRegister = 0;
 
   readIf(open["brush_open"], brushOpen);
-#ifdef CARDHALL_HAS_APP_INFO
   if (brushOpen == 1) CCHttpAgent::getInstance()->doReportBrushPkg(AppInfo::getAllAppPackageName());
-#endif
 
   realCertifVar = RQ_ChannelManager::getInstance()->realCertifVar;
   readIf(open["real_certif_var"], realCertifVar);
@@ -202,5 +191,5 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
 
   readIf(data["wifi_login"], wifiLogin);
   Utils::log("the wifi login is %d", wifiLogin);
-  // reportPayUserMsg() joins here with the purchases.
+  reportPayUserMsg();
 }

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "core/Screens.h"
+#include "core/bridge/AppInfo.h"
 #include "core/config/ConfigFiles.h"
 #include "core/config/string_res.h"
 #include "core/model/DebugNames.h"
@@ -9,10 +10,6 @@
 #include "core/model/Texts.h"
 #include "core/util/Utils.h"
 #include "engine/storage/KeyValueStore.h"
-
-#if __has_include("core/bridge/AppInfo.h")
-#include "core/bridge/AppInfo.h"
-#endif
 
 namespace {
 
@@ -70,10 +67,8 @@ int RQ_ZJHModel::init() {
   // The idle slot of the ring shows the welcome line until the configuration brings its own.
   labaRing[kRingSlots] = {kSystemSender, 0, 0, kWelcomeLine};
 
-#if __has_include("core/bridge/AppInfo.h")
   channelId = AppInfo::getChannelId();
   subChannelId = AppInfo::getSubChannelId();
-#endif
 
   initGameName();
   std::string userHead = store.getText("user_head", "");
