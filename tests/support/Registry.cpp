@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "tests/support/KitScreens.h"
+
 namespace harness {
 
 const std::vector<ScreenEntry>& screenTable() {
-  static const std::vector<ScreenEntry> table = {};
+  static const std::vector<ScreenEntry> table = kitScreens();
   return table;
 }
 
