@@ -58,7 +58,8 @@ void ChatLabel::build(const Variant& variant, const std::string& text, int colum
   if (bubble_) removeChild(bubble_);
   label_ = engine::Label::createWithSystemFont(kit::breakBefore(flat, columns), kFont, kFontSize);
   addChild(label_, 1);
-  engine::Size textSize = label_->getContentSize();
+  // An empty text takes no room, so that its bubble has the least size.
+  engine::Size textSize = flat.empty() ? engine::Size{0, 0} : label_->getContentSize();
   float w = std::max(textSize.width + kPadWidth, kLeastWidth);
   float h = std::max(textSize.height + kPadHeight, variant.leastHeight);
   engine::Vec2 centre{variant.side.x * w * bubbleAnchor_.x, variant.side.y * h * bubbleAnchor_.y};

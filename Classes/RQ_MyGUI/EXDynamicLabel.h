@@ -5,7 +5,7 @@
 #include "engine/scene/Label.h"
 
 /// A label that counts toward a new value every 0.07 s, in fifteen steps or by one: either from the number it
-/// shows, as a plain number, or from its own current value, as money text.
+/// shows or from its own current value.
 class EXDynamicLabel : public engine::Label {
  public:
   static constexpr float kStepSeconds = 0.07f;
@@ -19,7 +19,7 @@ class EXDynamicLabel : public engine::Label {
   void initValue(int value) { current_ = value; }
   /// Counts from the number shown to the target.
   void setDynamicValue(int target);
-  /// Counts the current value to the target, shown as money text; nothing when the target is the same.
+  /// Counts the current value to the target, in plain digits; nothing when the target is the same.
   void setDynamicValue2(int target);
   int target() const { return target_; }
   int step() const { return step_; }
