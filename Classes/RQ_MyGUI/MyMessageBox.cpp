@@ -86,7 +86,7 @@ void MyMessageBox::addTouchButton(MyButton* button) {
 }
 
 void MyMessageBox::buttonClicked(int tag) {
-  // One answer per box: a second tap while it closes would report and remove it again.
+  // One answer per box: a second tap while it closes would report again.
   if (closing_) return;
   if (reportable(tag)) onButton_(tag);
   closeCallBack();
@@ -98,6 +98,7 @@ void MyMessageBox::removeSelf() {
 }
 
 void MyMessageBox::closeCallBack() {
+  if (closing_) return;
   closing_ = true;
   animating_ = true;
   engine::Vec2 home = place();

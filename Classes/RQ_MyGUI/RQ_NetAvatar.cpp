@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kBuiltInDefaults[] = {"mm_1.png", "gg_1.png"};
-// What the agent shows while a player's own picture is not on the device.
+// What the HTTP agent gives while a player's own picture is not on the device.
 constexpr const char* kDefaultPictures[] = {"zjh_comm/mm_1.png", "zjh_comm/gg_1.png"};
 
 bool isOneOf(const std::string& value, const auto& list) {
@@ -70,7 +70,7 @@ void RQ_NetAvatar::show(int uid, std::string imageName, int sex, float size, Fet
   if (shown) place(shown, {0.5f, 0.5f}, {size / 2, size / 2});
 
   if (isOneOf(imageName_, kBuiltInDefaults)) return;
-  // Off Wi-Fi a picture is fetched only while the device has none: then the agent gave a default.
+  // Off Wi-Fi a picture is fetched only while the device has none: then the HTTP agent gave a default.
   if (DeviceInfo::isWiFiActive() != 1 && !isOneOf(path, kDefaultPictures)) return;
   if (fetch == Fetch::ByName) {
     agent->doGetImageByName(uid, uid, imageName_);

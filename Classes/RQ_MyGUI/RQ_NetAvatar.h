@@ -8,7 +8,7 @@
 /// the default of the player's sex), cut to a circle, and asks for the picture when the device may not have it
 /// yet, or always on Wi-Fi; once the download is on disk the new picture takes the old one's place. A download
 /// that fails, cannot be written or cannot be read leaves the picture shown. Avatars of one player share the
-/// agent's picture slot of his user id.
+/// HTTP agent's picture slot of his user id.
 class RQ_NetAvatar : public engine::Sprite {
  public:
   static constexpr int kPictureTag = 0;
