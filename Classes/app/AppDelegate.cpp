@@ -10,6 +10,7 @@
 #include "core/config/Deployment.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/config/string_res.h"
+#include "core/model/ModelBridgeHooks.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/PauseTimer.h"
 #include "core/sound/SoundOutput.h"
@@ -95,6 +96,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   takeChannelIds(*model, ids);
   // The second set-up puts the Java side's ids back; the channel name stays the file's.
   model->init();
+  // From here on the Java side's reports have a model to reach.
+  core::installModelBridgeHooks();
 
   setUpDisplay();
   engine::SpriteFrameCache::getInstance();

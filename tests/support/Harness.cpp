@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
 #include "engine/app/Window.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Missing.h"
@@ -14,6 +15,7 @@
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/LotteryTcpClient.h"
 #include "net/socket/MyTcpClient.h"
@@ -113,10 +115,15 @@ void Harness::tearDown() {
   engine::Clock::useSystemTime();
   std::error_code ignored;
   if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
+  engine::setLaunchOptions({});
   running = false;
 }
 
 void Harness::launch(engine::Application& application) {
+  // The library's server, as the host would name it. The host manager is made once per process, so a manager made
+  // by an earlier launch is pointed at this server too.
+  engine::setLaunchOptions({"--home", home_.string(), "--server", apiHost()});
+  RQ_NetWorkDataManager::getInstance()->bootstrapHosts = {apiHost()};
   engine::Director::getInstance()->setApplication(&application);
   if (!engine::Director::getInstance()->launch()) throw Failure("the application refused to launch");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "core/config/ConfigFiles.h"
 #include "core/config/Deployment.h"
@@ -12,6 +13,9 @@
 #include "engine/render/TextureCache.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "tests/Classes/app/AppFixture.h"
+
+// The host's native method, as the JVM calls it; it reads neither of its first two arguments.
+extern "C" void Java_cn_pelunar_jni_MiscHelper_nativeCheckWxApp(void* env, void* javaClass);
 
 namespace {
 
@@ -85,6 +89,15 @@ TEST_F(Launch, MissingFilesStillLaunch) {
   EXPECT_TRUE(delegate.applicationDidFinishLaunching());
   EXPECT_EQ(screens->count("openFirstScene"), 1);
   EXPECT_TRUE(model()->texts.empty());
+}
+
+TEST_F(Launch, AReportFromAJavaThreadReachesTheModelThroughTheMainQueue) {
+  ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+  model()->chatAppInstalled = 0;
+  std::thread([] { Java_cn_pelunar_jni_MiscHelper_nativeCheckWxApp(nullptr, nullptr); }).join();
+  EXPECT_EQ(model()->chatAppInstalled, 0) << "not on the Java side's thread";
+  run(1.0 / 60);
+  EXPECT_EQ(model()->chatAppInstalled, 1);
 }
 
 class LaunchOnChannel : public Launch {
