@@ -1,6 +1,6 @@
 #include "hall/login/RQ_GameLoadScene.h"
 
-#include "core/Screens.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/bridge/AppInfo.h"
 #include "core/bridge/DeviceInfo.h"
 #include "core/config/Channels.h"
@@ -19,7 +19,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/ui/Widget.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -55,12 +54,12 @@ void writeAccountCopies(const std::string& text) {
   AppInfo::saveFileToSDCard(core::get_user_save_file2_name(), text);
 }
 
-core::AlertRequest alertOf(const std::string& text) {
-  core::AlertRequest alert;
-  alert.text = text;
-  alert.fontSize = 28;
-  alert.withCancel = true;
-  return alert;
+template <class B>
+void openAlert(const std::string& text, RQ_GameLoadScene* owner, void (B::*onResult)(int)) {
+  if (RQ_CommAlert* alert = RQ_CommAlert::start(0, 0)) {
+    alert->setContent(text.c_str(), 28);
+    alert->setSelector(owner, onResult);
+  }
 }
 
 }  // namespace
@@ -208,9 +207,7 @@ void RQ_GameLoadScene::gotoLoading(float) {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   if (RQ_ChannelManager::getInstance()->outsideLogin && !model->outsideLoginOk) return;
   loadingGroup_->setVisible(!isChannel(channel::kWifiKey));
-  for (int tag : {100, 101, 102, 103}) {
-    if (engine::Widget* button = channelButton(tag)) button->setVisible(false);
-  }
+  hideChannelButtons();
   if (loadEffect_) loadEffect_->setVisible(false);
   if (isChannel(channel::kQqDanji)) {
     auto& store = engine::KeyValueStore::shared();
@@ -268,9 +265,7 @@ void RQ_GameLoadScene::openTimeOutAlert() {
   if (alertUp_) return;
   alertUp_ = true;
   if (!RQ_ZJHModel::getInstance()->reloginAlertUp) {
-    core::AlertRequest alert = alertOf(kStepTimedOut);
-    alert.onResult = {this, &RQ_GameLoadScene::quitCallback};
-    core::screens().showAlert(alert);
+    openAlert(kStepTimedOut, this, &RQ_GameLoadScene::quitCallback);
   }
   DeviceInfo::checkNetWork();
 }
@@ -291,9 +286,7 @@ void RQ_GameLoadScene::loadingServerMsg(float) {
     case Step::NextHost:
       if (hosts()->checkLatestHost(kNextHost) == 0) {
         unschedule(&RQ_GameLoadScene::loadingServerMsg);
-        core::AlertRequest alert = alertOf(kNoHostLeft);
-        alert.onResult = {this, &RQ_GameLoadScene::serverCallback};
-        core::screens().showAlert(alert);
+        openAlert(kNoHostLeft, this, &RQ_GameLoadScene::serverCallback);
       } else {
         executeLoadingOp(operation_);
       }
@@ -311,9 +304,7 @@ void RQ_GameLoadScene::loadingServerMsg(float) {
       // The reply handling has put up its own alert for some of these; one alert is enough.
       if (!alertUp_ && !RQ_ZJHModel::getInstance()->reloginAlertUp) {
         alertUp_ = true;
-        core::AlertRequest alert = alertOf(engine::JsonView(slot->respValue)["desc"].asString());
-        alert.onResult = {this, [](RQ_GameLoadScene* scene, int) { scene->exitCallBack(); }};
-        core::screens().showAlert(alert);
+        openAlert(engine::JsonView(slot->respValue)["desc"].asString(), this, &RQ_GameLoadScene::fatalCallback);
       }
       break;
     case Step::ForgetAccount:
@@ -389,5 +380,7 @@ void RQ_GameLoadScene::serverCallback(int code) {
   executeLoadingOp(kOpLogin);
   schedule(&RQ_GameLoadScene::loadingServerMsg);
 }
+
+void RQ_GameLoadScene::fatalCallback(int) { exitCallBack(); }
 
 void RQ_GameLoadScene::exitCallBack() { engine::Director::getInstance()->end(); }

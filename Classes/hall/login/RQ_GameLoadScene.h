@@ -6,9 +6,8 @@ namespace engine {
 class Label;
 class Node;
 class Sprite;
-class Widget;
-class WidgetLayer;
 }  // namespace engine
+class MyButton;
 
 /// The first scene: the night background with its animation, the health advice and, on some channels, their
 /// login buttons. After a fixed wait of one second it logs in as a chain of operations, each an API request whose
@@ -45,6 +44,8 @@ class RQ_GameLoadScene : public engine::Layer {
   void quitCallback(int code);
   void serverCallback(int code);
   void exitCallBack();
+  /// Whatever the answer to a fatal login reply, the application ends.
+  void fatalCallback(int code);
 
   int operation() const { return operation_; }
   /// The last step has run: the hall, or a dialog that leads there, comes next.
@@ -56,17 +57,16 @@ class RQ_GameLoadScene : public engine::Layer {
   void addBackground(bool review);
   void addLoadingGroup(bool review);
   void addChannelButtons();
-  engine::Widget* addFrameButton(const char* frame, engine::Vec2 at, int tag, engine::Size size);
+  void hideChannelButtons();
+  MyButton* addFrameButton(const char* frame, engine::Vec2 at, int tag, engine::Size size);
   void loginWithSavedAccount();
   void finishLogin();
   void forgetAccount();
   void openTimeOutAlert();
   void showStatus(bool shown);
-  engine::Widget* channelButton(int tag) const;
 
   int operation_ = -1;
   bool clickable_ = false;
-  engine::WidgetLayer* buttons_ = nullptr;
   engine::Sprite* loadEffect_ = nullptr;
   engine::Node* loadingGroup_ = nullptr;
   int retryCount_ = 0;

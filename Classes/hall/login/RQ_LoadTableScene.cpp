@@ -2,13 +2,22 @@
 
 #include <memory>
 
-#include "core/Screens.h"
+#include "RQ_MyGUI/MyButton.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Level.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/util/Utils.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "hall/login/RoomScenes.h"
@@ -26,6 +35,11 @@ constexpr float kFade = 0.5f;
 constexpr int kConfirm = 1;
 constexpr int kQuitDialogCode = 200;
 constexpr const char* kNoHost = "-1";
+constexpr const char* kStrip = "zjh_comm/loading/zjh_loding_ditu.png";
+constexpr float kStripHeight = 180;
+constexpr const char* kCloseFrame = "zjh_gongyong_guanbi.png";
+constexpr int kCloseTag = 111;
+constexpr const char* kTip = "正在进入房间，请稍候…";
 enum HostMode : int { kFrontHost = 0, kDropFailed = 1, kNewestList = 2 };
 enum RoomNotice : int { kRoomWaits = 0, kRoomGoesOn = 1 };
 
@@ -74,6 +88,8 @@ bool RQ_LoadTableScene::init(RoomType type, int roomId) {
   m->roomType = type;
   m->tableLoading = 1;
   m->tableLoadWatchStart = 0;
+  previousLevel_ = Level::getInstance()->getLevel();
+  Level::getInstance()->setLevel(kTouchLevel);
   setKeypadEnabled(true);
   watchdogArmed_ = true;
   if (type == kRoomFriendJoin) m->globalNoticeRoom(kRoomWaits);
@@ -103,8 +119,47 @@ void RQ_LoadTableScene::onEnter() {
 
 void RQ_LoadTableScene::onExit() {
   unregisterTouches();
-  if (!entered_) releaseRoomBeneath();
+  if (!entered_) {
+    releaseRoomBeneath();
+    // The level was raised for this overlay alone; left raised, the dialogs opened next would sit below their own
+    // backdrops. Someone who set it since keeps his.
+    if (Level::getInstance()->getLevel() == kTouchLevel) Level::getInstance()->setLevel(previousLevel_);
+  }
   Layer::onExit();
+}
+
+void RQ_LoadTableScene::addViews() {
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  addChild(engine::LayerColor::create({0, 0, 0, 80}, win.width, win.height));
+  engine::NineSlice* strip = Utils::create9SpriteByOrginPoint(kStrip, win.width, kStripHeight, 0, 0);
+  if (!strip) return;
+  strip->setAnchorPoint({0.5f, 0.5f});
+  strip->setPosition(win.width / 2, win.height / 2);
+  addChild(strip);
+
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/zjh_comm.plist");
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("zjh_comm/loading/zjh_dh_loding.ExportJson",
+                                                                  {"zjh_dh_loding_P.plist"});
+  if (engine::Armature* spinner = engine::Armature::create("zjh_dh_loding")) {
+    spinner->getAnimation()->play("loding");
+    spinner->setPosition(win.width / 2, 72);
+    strip->addChild(spinner);
+  }
+  if (MyButton* close = MyButton::create({150, 150})) {
+    close->setItem(kCloseFrame, kCloseFrame);
+    close->setPosition(win.width - 50, 90);
+    close->setTag(kCloseTag);
+    close->clickSound = 1;
+    close->setTouchLevel(kCloseButtonLevel);
+    close->setSelector(this, &RQ_LoadTableScene::cancelConnectDialog);
+    close->setVisible(roomTypeRow(type_).closable);
+    strip->addChild(close);
+  }
+  if (engine::Label* tip = engine::Label::createWithSystemFont(kTip, "Noto Sans CJK SC", 22)) {
+    tip->setTextColor({226, 215, 255, 255});
+    tip->setPosition(win.width / 2, 30);
+    strip->addChild(tip);
+  }
 }
 
 void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
@@ -198,12 +253,12 @@ void RQ_LoadTableScene::handleMessage(const Json::Value& message) {
   switch (outcome.action) {
     case ReplyAction::Enter: enterRoom(outcome.scene); break;
     case ReplyAction::ToastAndClose:
-      core::screens().showToast(outcome.text, 1);
+      MyToast::show(outcome.text, 1);
       cancelConnectDialog(0);
       break;
     case ReplyAction::Quit:
       if (outcome.disconnect) room()->disconnect(0);
-      if (!outcome.text.empty()) core::screens().showToast(outcome.text, 2);
+      if (!outcome.text.empty()) MyToast::show(outcome.text, 2);
       errQuitCallback();
       break;
     case ReplyAction::AuthAlert: cancelCallbackAlert(); break;
@@ -215,7 +270,7 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
   engine::Scene* next = makeRoomScene(which);
   if (!next) {
     // This build has no such room: say so, and leave the table the server has just given.
-    core::screens().showToast(kNoRoomYet, 2);
+    MyToast::show(kNoRoomYet, 2);
     const bool toHall = roomTypeRow(type_).toHallOnCancel;
     cancelConnectDialog(0);
     if (toHall) RQ_ZJHModel::replaceSceneToHall();
@@ -228,12 +283,10 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
 }
 
 void RQ_LoadTableScene::openAlert(const char* text, void (RQ_LoadTableScene::*onResult)(int)) {
-  core::AlertRequest alert;
-  alert.text = text;
-  alert.fontSize = 28;
-  alert.withCancel = true;
-  alert.onResult = {this, onResult};
-  core::screens().showAlert(alert);
+  if (RQ_CommAlert* alert = RQ_CommAlert::start(0, 0)) {
+    alert->setContent(text, 28);
+    alert->setSelector(this, onResult);
+  }
 }
 
 void RQ_LoadTableScene::releaseRoomBeneath() {

@@ -70,4 +70,5 @@ class RQ_LoadTableScene : public engine::Layer {
   bool watchdogArmed_ = true;
   bool entered_ = false;
   bool roomReleased_ = false;
+  int previousLevel_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "hall/login/RQ_WifiKeyLoad.h"
 
-#include "core/Screens.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
@@ -85,13 +86,10 @@ void RQ_WifiKeyLoad::close() {
 }
 
 void RQ_WifiKeyLoad::keyBackClicked() {
-  core::AlertRequest alert;
-  alert.text = "真的要退出游戏吗？";
-  alert.fontSize = 28;
-  alert.frame = 2;
-  alert.withCancel = true;
-  alert.onResult = {this, &RQ_WifiKeyLoad::quitCallback};
-  core::screens().showAlert(alert);
+  if (RQ_CommAlert* alert = RQ_CommAlert::start(2, 0)) {
+    alert->setContent("真的要退出游戏吗？", 28);
+    alert->setSelector(this, &RQ_WifiKeyLoad::quitCallback);
+  }
 }
 
 void RQ_WifiKeyLoad::quitCallback(int code) {

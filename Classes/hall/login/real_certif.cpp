@@ -1,6 +1,7 @@
 #include "hall/login/real_certif.h"
 
-#include "core/Screens.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Log.h"
@@ -109,7 +110,7 @@ void real_certif::on_commitBtn() {
     close();
     return;
   }
-  core::screens().showToast(kFailed, 2);
+  MyToast::show(kFailed, 2);
 }
 
 void real_certif::on_closeBtn() { close(); }
@@ -118,7 +119,7 @@ bool real_certif::mustBePassed() const { return mode() == kMustPass && !verified
 
 void real_certif::close() {
   if (mode() != 1 && !verified_) {
-    core::screens().showToast(kFailed, 2);
+    MyToast::show(kFailed, 2);
     return;
   }
   // While the login still runs, its last step finds the form gone and goes to the hall with everything loaded;
@@ -133,13 +134,10 @@ void real_certif::keyBackClicked() {
     close();
     return;
   }
-  core::AlertRequest alert;
-  alert.text = kQuitText;
-  alert.fontSize = 28;
-  alert.frame = 2;
-  alert.withCancel = true;
-  alert.onResult = {this, &real_certif::quitCallback};
-  core::screens().showAlert(alert);
+  if (RQ_CommAlert* alert = RQ_CommAlert::start(2, 0)) {
+    alert->setContent(kQuitText, 28);
+    alert->setSelector(this, &real_certif::quitCallback);
+  }
 }
 
 void real_certif::quitCallback(int code) {
