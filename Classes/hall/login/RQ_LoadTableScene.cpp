@@ -139,7 +139,7 @@ void RQ_LoadTableScene::addViews() {
 
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/zjh_comm.plist");
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("zjh_comm/loading/zjh_dh_loding.ExportJson",
-                                                                  {"zjh_dh_loding_P.plist"});
+                                                                  {"zjh_comm/loading/zjh_dh_loding_P.plist"});
   if (engine::Armature* spinner = engine::Armature::create("zjh_dh_loding")) {
     spinner->getAnimation()->play("loding");
     spinner->setPosition(win.width / 2, 72);

@@ -42,8 +42,11 @@ bool RQ_WifiKeyLoad::init() {
   widgets->addWidget(root);
   addChild(widgets);
 
-  root->addChild(image("game_load/guest_login.png", {765, 120}, this, &RQ_WifiKeyLoad::guestTapped));
+  engine::ImageView* guest = image("game_load/guest_login.png", {765, 120}, this, &RQ_WifiKeyLoad::guestTapped);
+  guest->setName("guest_login");
+  root->addChild(guest);
   engine::ImageView* wifi = image("game_load/wifi_login.png", {500, 120}, this, &RQ_WifiKeyLoad::wifiTapped);
+  wifi->setName("wifi_login");
   root->addChild(wifi);
   void (RQ_WifiKeyLoad::*none)() = nullptr;
   engine::ImageView* tips = image("game_load/tips.png", {0, 50}, this, none);
