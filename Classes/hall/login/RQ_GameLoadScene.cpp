@@ -175,6 +175,7 @@ void RQ_GameLoadScene::addBackground(bool review) {
 void RQ_GameLoadScene::addLoadingGroup(bool) {
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   loadingGroup_ = engine::Node::create();
+  loadingGroup_->setName("loading");
   addChild(loadingGroup_, kLoadingGroupZ);
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("game_load/nn_dh_loadin_bt.ExportJson");
   if (engine::Armature* loading = engine::Armature::create("nn_dh_loadin_bt")) {
