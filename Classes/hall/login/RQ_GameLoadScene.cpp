@@ -23,6 +23,8 @@
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/http/CCHttpAgent.h"
+#include "services/pay/RQ_ChargeManager.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 using namespace login;
 
@@ -129,6 +131,11 @@ void RQ_GameLoadScene::resetSession() {
   model->labaConnStarted = false;
   model->hundredEntry = false;
   model->startupPopups = 1;
+  RQ_LotteryDataManager* lottery = RQ_LotteryDataManager::getInstance();
+  if (lottery->connected) {
+    lottery->delayToStop(1.0f);
+    lottery->connected = 0;
+  }
 }
 
 void RQ_GameLoadScene::loadSettings() {
@@ -298,6 +305,7 @@ void RQ_GameLoadScene::loadingServerMsg(float) {
       break;
     case Step::LoggedIn:
       showStatus(false);
+      RQ_ChargeManager::getInstance()->dealCharge();
       RQ_ZJHModel::getInstance()->initLoginPackets(slot->respValue);
       executeLoadingOp(d.next);
       break;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "hall/login/LoginDialog.h"
 
 /// The choice that one channel offers at the end of the login instead of the hall: go on as a guest, or log in
 /// through the Wi-Fi key's own account. Either way the player ends in the hall, unless a real-name form that must
 /// be passed is still up: then that form leads there.
-class RQ_WifiKeyLoad : public engine::Layer {
+class RQ_WifiKeyLoad : public LoginDialog {
  public:
   static constexpr int kTag = 1001;
   static constexpr int kWifiLogin = 105;
@@ -13,14 +13,11 @@ class RQ_WifiKeyLoad : public engine::Layer {
   static RQ_WifiKeyLoad* create();
 
   bool init() override;
-  void onEnter() override;
-  void onExit() override;
-  void keyBackClicked() override;
+  void keyBackClicked() override { offerToQuit(); }
 
   void close();
-  void quitCallback(int code);
 
  private:
-  void guestTapped();
+  void guestTapped() { close(); }
   void wifiTapped();
 };

@@ -1,7 +1,7 @@
 #include "hall/login/real_certif.h"
 
 #include "RQ_MyGUI/MyToast.h"
-#include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Log.h"
@@ -9,31 +9,17 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/WidgetLayer.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RealNameChecks.h"
 
 namespace {
 
 constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
-constexpr int kWidgetLevel = 50;
-constexpr int kInertTouchPriority = -256;
 constexpr int kMustPass = 2;
 constexpr int kDeleteKey = 10;  // what the platform's number pad sends for its delete key
 constexpr std::size_t kPhoneInputLimit = 14;
-constexpr const char* kQuitText = "真的要退出游戏吗？";
-constexpr int kConfirm = 1;
 
 int mode() { return RQ_ZJHModel::getInstance()->realCertifVar; }
-
-template <class T>
-void onTouchEnd(engine::Widget* w, T* target, void (T::*method)()) {
-  if (!w) return;
-  w->setTouchEnabled(true);
-  w->addTouchEventListener({target, [method](T* t, engine::Widget*, engine::Widget::TouchEventType type) {
-                              if (type == engine::Widget::TouchEventType::Ended) (t->*method)();
-                            }});
-}
 
 }  // namespace
 
@@ -44,18 +30,16 @@ bool real_certif::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   form_ = engine::LayoutReader::widgetFromFile(kLayout);
   if (!form_) return false;
-  engine::WidgetLayer* widgets = engine::WidgetLayer::create(kWidgetLevel, true, true);
-  widgets->addWidget(form_);
-  addChild(widgets);
+  addWidgets(form_);
 
   engine::Widget* bg = engine::seekWidgetByName(form_, "bg");
   engine::Widget* closeButton = engine::seekWidgetByName(bg, "close");
-  onTouchEnd(closeButton, this, &real_certif::on_closeBtn);
+  kit::onTap(closeButton, this, &real_certif::on_closeBtn, kit::Click::Silent);
   if (closeButton && mode() == kMustPass) {
     closeButton->setTouchEnabled(false);
     closeButton->setVisible(false);
   }
-  onTouchEnd(engine::seekWidgetByName(bg, "assure_btn"), this, &real_certif::on_commitBtn);
+  kit::onTap(bg, "assure_btn", this, &real_certif::on_commitBtn, kit::Click::Silent);
   struct Field {
     const char* name;
     const char* hint;
@@ -73,18 +57,6 @@ bool real_certif::init() {
     if (engine::Widget* w = engine::seekWidgetByName(bg, name)) w->setVisible(false);
   }
   return true;
-}
-
-void real_certif::onEnter() {
-  Layer::onEnter();
-  setKeypadEnabled(true);
-  registerTouches(kInertTouchPriority, false);
-}
-
-void real_certif::onExit() {
-  setKeypadEnabled(false);
-  unregisterTouches();
-  Layer::onExit();
 }
 
 int real_certif::StringVerification(std::string text, std::string pattern) {
@@ -134,17 +106,7 @@ void real_certif::keyBackClicked() {
     close();
     return;
   }
-  if (RQ_CommAlert* alert = RQ_CommAlert::start(2, 0)) {
-    alert->setContent(kQuitText, 28);
-    alert->setSelector(this, &real_certif::quitCallback);
-  }
-}
-
-void real_certif::quitCallback(int code) {
-  RQ_ZJHModel::getInstance()->alertOpen = false;
-  if (code != kConfirm) return;
-  AppInfo::logout();
-  engine::Director::getInstance()->end();
+  offerToQuit();
 }
 
 void real_certif::on_phoneinputBtn() {

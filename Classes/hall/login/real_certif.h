@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
+#include "hall/login/LoginDialog.h"
 
 namespace engine {
 class Widget;
-class WidgetLayer;
-}  // namespace engine
+}
 
 /// The real-name registration form, shown over the first scene after a login that asks for it. The numbers are
 /// checked on the device. In mode 1 it may be closed unfilled; in mode 2 it must be passed, and the back key offers
 /// to quit instead. It always leads to the hall, except while the login is still running: then closing only removes
 /// it, and the login goes on to the hall with all its data.
-class real_certif : public engine::Layer {
+class real_certif : public LoginDialog {
  public:
   static constexpr int kTag = 1001;
   static constexpr int kZOrder = 1000;
@@ -23,8 +22,6 @@ class real_certif : public engine::Layer {
   static real_certif* create();
 
   bool init() override;
-  void onEnter() override;
-  void onExit() override;
   void keyBackClicked() override;
 
   /// 1 when the text matches the pattern, else 0.
@@ -34,7 +31,6 @@ class real_certif : public engine::Layer {
   void on_commitBtn();
   void on_closeBtn();
   void close();
-  void quitCallback(int code);
 
   // The platform's own number and text input, which no widget of the layout uses.
   void on_phoneinputBtn();
