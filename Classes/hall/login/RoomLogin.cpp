@@ -61,8 +61,11 @@ ReplyOutcome replyOutcome(int type, const Json::Value& message) {
   const int ret = m["ret"].asInt();
   const std::string alertText = m["alertStr"].asString();
   switch (m["cmd"].asInt()) {
-    // The ZJH login reply enters whatever its ret says.
-    case kZjhLoginReply: return {ReplyAction::Enter, roomTypeRow(type).scene};
+    // The ZJH login reply enters whatever its ret says; a type that awaits another reply enters the ZJH room.
+    case kZjhLoginReply: {
+      const RoomScene scene = roomTypeRow(type).scene;
+      return {ReplyAction::Enter, scene == RoomScene::DragonTiger ? RoomScene::Zjh : scene};
+    }
     case kLoginRefused:
       switch (m["code"].asInt()) {
         case 506: return {ReplyAction::ToastAndClose, RoomScene::Zjh, alertText};

@@ -147,9 +147,11 @@ TEST(RoomLogins, TheFirstMessageDecidesTheLoad) {
   dragonTiger["cmd"] = 3002;
   dragonTiger["ret"] = 0;
   EXPECT_EQ(replyOutcome(kRoomRedBlack, dragonTiger).scene, RoomScene::DragonTiger);
-  Json::Value niuniu;
-  niuniu["cmd"] = 4000;
-  EXPECT_EQ(replyOutcome(kRoomNiuNiu, niuniu).scene, RoomScene::NiuNiu);
+  Json::Value zjhReply;
+  zjhReply["cmd"] = 4000;
+  EXPECT_EQ(replyOutcome(kRoomNiuNiu, zjhReply).scene, RoomScene::NiuNiu);
+  EXPECT_EQ(replyOutcome(11, zjhReply).scene, RoomScene::HundredBull);
+  EXPECT_EQ(replyOutcome(kRoomRedBlack, zjhReply).scene, RoomScene::Zjh) << "only 1, 10, 11 and 17 leave ZJH";
 }
 
 }  // namespace
