@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RQ_MyGUI/base/Level.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Missing.h"
 #include "engine/director/Director.h"
@@ -29,6 +30,8 @@ inline std::string builtSkin() {
 struct KitFixture : testing::Test {
   KitFixture() {
     engine::FileUtils::shared().setResourceRoot(builtSkin());
+    // The model reads its own files when first asked; what it misses is not the kit's.
+    RQ_ZJHModel::getInstance();
     freshScene();
   }
   ~KitFixture() override {
