@@ -45,6 +45,8 @@ TEST_F(CommAlertTest, ConfirmAndCloseReportOnceAndRemoveTheAlert) {
     EXPECT_EQ(owner->results, std::vector<int>{result}) << button;
     EXPECT_EQ(kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag), nullptr) << button;
     EXPECT_FALSE(RQ_ZJHModel::getInstance()->alertOpen);
+    EXPECT_EQ(clicks(), 1) << button;
+    sounds->clear();
     frames(1);
   }
 }
@@ -57,6 +59,7 @@ TEST_F(CommAlertTest, TheBackKeyCancelsEveryKind) {
     EXPECT_EQ(owner->results, std::vector<int>{3}) << type;
     frames(1);
   }
+  EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(CommAlertTest, StartReturnsTheOpenAlertWhoseTextAndOwnerAreReplaced) {

@@ -44,6 +44,11 @@ TEST_F(MyButtonTest, APressGrowsThePictureAndTheReleaseReports) {
   touches().touchEnded(0, kAt);
   EXPECT_FLOAT_EQ(scale(), 0.8f);
   EXPECT_EQ(owner->heard, (std::vector<std::string>{"plain", "plain"}));
+  EXPECT_EQ(clicks(), 2);
+  button->clickSound = -1;
+  tap(kAt.x, kAt.y);
+  EXPECT_EQ(owner->heard.size(), 3u);
+  EXPECT_EQ(clicks(), 2);
 }
 
 TEST_F(MyButtonTest, LeavingBeforeTheReleaseReportsNothing) {
@@ -52,6 +57,7 @@ TEST_F(MyButtonTest, LeavingBeforeTheReleaseReportsNothing) {
   EXPECT_FALSE(button->isPressed());
   touches().touchEnded(0, {900, 600});
   EXPECT_TRUE(owner->heard.empty());
+  EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(MyButtonTest, InAListAMoveOfMoreThanFivePointsGivesUpThePress) {
@@ -100,9 +106,11 @@ TEST_F(MyButtonTest, PicturesAndTextsOnTheButton) {
   button->setItemByText("");
   EXPECT_EQ(button->getChildrenCount(), before);
   button->setItemByText("买");
+  button->setItemByText("二", 24, {10, -4});
+  EXPECT_EQ(button->getChildren().back()->getPosition(), (engine::Vec2{70, 56}));
   button->setItemTextByAbsoPath("Common/coin.png");
   button->setItemTextByAbsoPath("Common/coin_big.png");
-  EXPECT_EQ(button->getChildrenCount(), before + 2);
+  EXPECT_EQ(button->getChildrenCount(), before + 3);
   EXPECT_EQ(button->getChildByTag(MyButton::kLabelTag)->getPosition(), (engine::Vec2{60, 63}));
   button->setItemTextByAbsoPath("Common/coin.png", engine::Vec2{10, -10});
   button->setItemTextByAbsoPath("Common/coin.png", engine::Vec2{20, -20});
