@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "RQ_MyGUI/MyListView.h"
 #include "RQ_MyGUI/RQ_ClipLayer.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
 #include "tests/Classes/RQ_MyGUI/KitFixture.h"
 
 namespace {
@@ -123,6 +126,29 @@ TEST_F(MyListViewTest, AShortListStaysButItsEdgeLightsAndFades) {
   drag(140, 10);
   EXPECT_EQ(list->verticalEdge(), 255);
   EXPECT_GT(edge(MyListView::kBottomEdgeTag)->getOpacity(), 0);
+}
+
+TEST_F(MyListViewTest, AcrossTheLeftEndLightsWhenPulledAndTheBarFollowsTheContent) {
+  list->initView(400, 100, 100, 100, 1, 8, MyListView::kHorizontal, 30, "Common/list_tag.png");
+  list->setPosition(kOrigin);
+  list->setScollBar("Common/list_tag.png");
+  screen->addChild(list);
+  frames(1);
+  touches().touchBegan(0, {300, 150});
+  touches().touchMoved(0, {311, 150});
+  touches().touchMoved(0, {341, 150});
+  EXPECT_EQ(list->getCurPositionX(), 0);
+  EXPECT_EQ(list->horizontalEdge(), 120);
+  EXPECT_EQ(edge(MyListView::kLeftEdgeTag)->getOpacity(), 120);
+  EXPECT_EQ(edge(MyListView::kRightEdgeTag)->getOpacity(), 0);
+  touches().touchEnded(0, {341, 150});
+  list->moveXY(-400, 0);
+  EXPECT_EQ(list->getCurPositionX(), -400);
+  // Half the content is in view, so the bar is half the view long; at the right end it has gone the other half.
+  auto bar = std::find_if(list->getChildren().begin(), list->getChildren().end(),
+                          [](engine::Node* child) { return dynamic_cast<engine::Sprite*>(child) != nullptr; });
+  ASSERT_NE(bar, list->getChildren().end());
+  EXPECT_FLOAT_EQ((*bar)->getPositionX(), 200);
 }
 
 TEST_F(MyListViewTest, TheListLockKeepsNewTouchesAway) {
