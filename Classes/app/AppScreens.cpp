@@ -20,8 +20,9 @@ void AppScreens::showToast(const std::string& text, float) {
   notBuilt("showToast");
   engine::logf("toast: %s", text.c_str());
 }
-void AppScreens::showBusy() { notBuilt("showBusy"); }
-void AppScreens::closeBusy() {}  // no busy indicator is ever up
+void AppScreens::showBusy(const std::string&, bool) { notBuilt("showBusy"); }
+void AppScreens::closeBusy() {}            // no busy indicator is ever up
+void AppScreens::closeLotteryDialogs() {}  // never opened
 
 void AppScreens::openFirstScene() {
   StartScene* scene = StartScene::create();
