@@ -25,6 +25,7 @@ class Replies : public test::ModelFixture {
     hosts->currentHosts = {"10.0.0.1:80", "10.0.0.2:80"};
     hosts->failedHosts.clear();
     hosts->pendingHosts.clear();
+    screens->calls.clear();  // what the model's first set-up said
   }
   ~Replies() override { hosts->idle = true; }
 
