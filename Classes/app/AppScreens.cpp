@@ -31,9 +31,11 @@ void AppScreens::showToast(const std::string& text, float seconds) {
   MyToast::show(text, static_cast<int>(std::lround(seconds)));
 }
 
-void AppScreens::showBusy(const std::string& title, bool blockTouches) { Loading::startLoading1(title, blockTouches); }
+void AppScreens::showBusy(const std::string& title, bool block) { Loading::startLoading1(title, block); }
 
 void AppScreens::closeBusy() { Loading::stopLoading1(); }
+
+void AppScreens::closeLotteryDialogs() {}  // never opened
 
 void AppScreens::openFirstScene() {
   StartScene* scene = StartScene::create();

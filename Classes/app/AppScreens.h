@@ -14,8 +14,9 @@ class AppScreens : public core::Screens {
  public:
   void showAlert(const core::AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
-  void showBusy(const std::string& title, bool blockTouches) override;
+  void showBusy(const std::string& title, bool block) override;
   void closeBusy() override;
+  void closeLotteryDialogs() override;
   void openFirstScene() override;
   void openHall(core::HallKind kind) override;
   void quickStartInHall(int kind) override;

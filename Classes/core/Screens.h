@@ -61,9 +61,8 @@ class Screens {
   virtual void showAlert(const AlertRequest& alert) = 0;
   /// Ignored while a toast is showing.
   virtual void showToast(const std::string& text, float seconds) = 0;
-  /// The busy indicator on the running scene, with a title under the spinner; `blockTouches` keeps every touch
-  /// from the screen below while it shows.
-  virtual void showBusy(const std::string& title, bool blockTouches) = 0;
+  /// The busy indicator over the running scene with `title`; `block` keeps taps from the screen beneath.
+  virtual void showBusy(const std::string& title, bool block) = 0;
   virtual void closeBusy() = 0;
 
   // Scenes.
@@ -112,6 +111,8 @@ class Screens {
 
   // The lottery.
   virtual void startLotteryTimer() = 0;
+  /// Closes the lottery dialog that is open, if any.
+  virtual void closeLotteryDialogs() = 0;
   virtual void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) = 0;
   virtual void setLotteryAvatar(const std::string& picture) = 0;
 };
@@ -146,8 +147,9 @@ class RecordingScreens : public Screens {
 
   void showAlert(const AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
-  void showBusy(const std::string& title, bool blockTouches) override;
+  void showBusy(const std::string& title, bool block) override;
   void closeBusy() override;
+  void closeLotteryDialogs() override;
   void openFirstScene() override;
   void openHall(HallKind kind) override;
   void quickStartInHall(int kind) override;

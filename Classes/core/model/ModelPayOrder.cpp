@@ -48,7 +48,6 @@ void RQ_ZJHModel::payModeCallback() {
   }
   // The chooser closed without a choice, or this build has no tag for the channel: no order.
   if (tag.empty()) return;
-  // No title, and nothing below can be touched until the order is answered.
   core::screens().showBusy("", true);
   core::transport().doPayNewRequest(tag, orderGoodsId, uid);
 }
