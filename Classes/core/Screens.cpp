@@ -43,13 +43,14 @@ void RecordingScreens::showBusy() { record("showBusy"); }
 void RecordingScreens::closeBusy() { record("closeBusy"); }
 void RecordingScreens::openFirstScene() { record("openFirstScene"); }
 void RecordingScreens::openHall(HallKind kind) { record("openHall", {}, kind == HallKind::Review ? 1 : 0); }
-void RecordingScreens::quickStartInHall() { record("quickStartInHall"); }
+void RecordingScreens::quickStartInHall(int kind) { record("quickStartInHall", {}, kind); }
 void RecordingScreens::openTableLoader(int roomType, int venueId) {
   record("openTableLoader", std::to_string(roomType), venueId);
 }
 void RecordingScreens::showRealNameForm() { record("showRealNameForm"); }
 void RecordingScreens::closeWifiKeyLogin() { record("closeWifiKeyLogin"); }
 void RecordingScreens::showFriendInvitation() { record("showFriendInvitation"); }
+void RecordingScreens::startPauseTimer() { record("startPauseTimer"); }
 bool RecordingScreens::offerCharge(int event, engine::Callback<void(int)> onClose) {
   lastResultCallback = std::move(onClose);
   record("offerCharge", {}, event);
@@ -71,12 +72,17 @@ void RecordingScreens::choosePayChannel(engine::Callback<void()> onClose) {
   record("choosePayChannel");
 }
 void RecordingScreens::showGoldReward(int64_t amount) { record("showGoldReward", {}, amount); }
+void RecordingScreens::showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) {
+  lastResultCallback = std::move(onResult);
+  record("showReliefDialog", std::to_string(offer.grant) + " " + std::to_string(offer.grantsLeft), offer.packGold);
+}
 void RecordingScreens::showActivityPicture(int activityId, engine::Callback<void(int)> onResult) {
   lastResultCallback = std::move(onResult);
   record("showActivityPicture", {}, activityId);
 }
 void RecordingScreens::openActivityCentre(int activityId) { record("openActivityCentre", {}, activityId); }
 void RecordingScreens::setInRedBlackVenue(bool inVenue) { record("setInRedBlackVenue", {}, inVenue ? 1 : 0); }
+bool RecordingScreens::isInRedBlackVenue() { return inRedBlackVenue; }
 void RecordingScreens::reviewAchievements(const AchievementCounters& counters, bool phoneBound) {
   lastReview = counters;
   record("reviewAchievements", {}, phoneBound ? 1 : 0);
@@ -86,7 +92,7 @@ void RecordingScreens::updateAchievements(const AchievementUpdate& update) {
   record("updateAchievements");
 }
 void RecordingScreens::startLotteryTimer() { record("startLotteryTimer"); }
-void RecordingScreens::setLotteryPush(std::optional<int> jackpot, std::optional<int> closeDelay) {
+void RecordingScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) {
   record("setLotteryPush", closeDelay ? std::to_string(*closeDelay) : "", jackpot.value_or(0));
 }
 void RecordingScreens::setLotteryAvatar(const std::string& picture) { record("setLotteryAvatar", picture); }

@@ -20,6 +20,15 @@ struct AlertRequest {
   int fontSize = 28;
   bool withCancel = false;  // two buttons instead of one
   engine::Callback<void(int)> onResult;
+  int frame = 0;             // 1 the framed look of notices
+  bool autoConfirm = false;  // confirms itself after a 3-second countdown, without a close button
+};
+
+/// What the relief dialog offers: the grant with the grants left today, or a charge pack.
+struct ReliefOffer {
+  int64_t grant = 0;
+  int grantsLeft = 0;
+  int64_t packGold = 0;
 };
 
 enum class HallKind { Normal, Review };
@@ -59,8 +68,8 @@ class Screens {
   /// Back to the first scene, which logs in again.
   virtual void openFirstScene() = 0;
   virtual void openHall(HallKind kind) = 0;
-  /// The open hall's quick start.
-  virtual void quickStartInHall() = 0;
+  /// The open hall's quick start, with the quick-start kind it is to use.
+  virtual void quickStartInHall(int kind) = 0;
   /// The table loading over the running scene, which goes on into the room.
   virtual void openTableLoader(int roomType, int venueId) = 0;
   virtual void showRealNameForm() = 0;
@@ -68,6 +77,8 @@ class Screens {
   virtual void closeWifiKeyLogin() = 0;
   /// The friend-room invitation, whose details are in the model.
   virtual void showFriendInvitation() = 0;
+  /// Keeps the music off for a while after a return from the background, and drives the model's resumed flag.
+  virtual void startPauseTimer() = 0;
 
   // Charges, goods and rewards.
   /// Offers the charge of an event; true when something opened. `onClose` gets the offer's result.
@@ -82,12 +93,15 @@ class Screens {
   virtual void choosePayChannel(engine::Callback<void()> onClose) = 0;
   /// The gold reward pop-up over everything.
   virtual void showGoldReward(int64_t amount) = 0;
+  /// The relief dialog; its result is the tag of the button: 0 take the grant, 1 buy, 2 close.
+  virtual void showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) = 0;
 
   // Activities.
   virtual void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) = 0;
   virtual void openActivityCentre(int activityId) = 0;
   /// Whether the red-black room is the venue entered, as its data manager keeps it.
   virtual void setInRedBlackVenue(bool inVenue) = 0;
+  virtual bool isInRedBlackVenue() = 0;
 
   // Achievements.
   /// Has the achievement model look at the counters again; `phoneBound` when the player has a phone number.
@@ -96,7 +110,7 @@ class Screens {
 
   // The lottery.
   virtual void startLotteryTimer() = 0;
-  virtual void setLotteryPush(std::optional<int> jackpot, std::optional<int> closeDelay) = 0;
+  virtual void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) = 0;
   virtual void setLotteryAvatar(const std::string& picture) = 0;
 };
 
@@ -121,6 +135,7 @@ class RecordingScreens : public Screens {
   engine::Callback<void()> lastPayChannelCallback;
   bool chargeOfferOpens = false;  // what `offerCharge` answers
   bool chargeDealHeld = false;    // what `hasChargeDeal` answers
+  bool inRedBlackVenue = false;   // what `isInRedBlackVenue` answers
   std::optional<AchievementCounters> lastReview;
   std::optional<AchievementUpdate> lastUpdate;
 
@@ -133,11 +148,12 @@ class RecordingScreens : public Screens {
   void closeBusy() override;
   void openFirstScene() override;
   void openHall(HallKind kind) override;
-  void quickStartInHall() override;
+  void quickStartInHall(int kind) override;
   void openTableLoader(int roomType, int venueId) override;
   void showRealNameForm() override;
   void closeWifiKeyLogin() override;
   void showFriendInvitation() override;
+  void startPauseTimer() override;
   bool offerCharge(int event, engine::Callback<void(int)> onClose) override;
   void finishChargeEvent(int event) override;
   void configureChargeEvents(const Json::Value& payEvents) override;
@@ -147,13 +163,15 @@ class RecordingScreens : public Screens {
   void openQuickBuy(int level, int kind) override;
   void choosePayChannel(engine::Callback<void()> onClose) override;
   void showGoldReward(int64_t amount) override;
+  void showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
   void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
   void openActivityCentre(int activityId) override;
   void setInRedBlackVenue(bool inVenue) override;
+  bool isInRedBlackVenue() override;
   void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const AchievementUpdate& update) override;
   void startLotteryTimer() override;
-  void setLotteryPush(std::optional<int> jackpot, std::optional<int> closeDelay) override;
+  void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
 
  private:

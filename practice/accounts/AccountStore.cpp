@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "practice/accounts/Statement.h"
 #include "practice/base/Digest.h"
 
 namespace practice {
@@ -22,50 +23,13 @@ CREATE TABLE IF NOT EXISTS accounts (
   vip_exp INTEGER NOT NULL, exp INTEGER NOT NULL, games INTEGER NOT NULL, wins INTEGER NOT NULL,
   login_days INTEGER NOT NULL, last_login_day INTEGER NOT NULL, relief_day INTEGER NOT NULL,
   relief_taken INTEGER NOT NULL, guest INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS account_counters (
+  uid INTEGER NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (uid, name));
 )sql";
 
 constexpr const char* kColumns =
     "uid, user, name, sex, avatar, signature, phone, money, bank, diamonds, vip_level, vip_exp, exp, games, wins, "
     "login_days, last_login_day, relief_day, relief_taken, guest";
-
-/// One prepared statement; its values are always bound, never spliced into the SQL.
-class Statement {
- public:
-  Statement(sqlite3* db, const std::string& sql) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("accounts file: ") + sqlite3_errmsg(db));
-    }
-  }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  Statement& bind(int64_t value) {
-    sqlite3_bind_int64(statement_, ++bound_, value);
-    return *this;
-  }
-  Statement& bind(const std::string& value) {
-    sqlite3_bind_text(statement_, ++bound_, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  /// True while there is a row to read.
-  bool step() {
-    int result = sqlite3_step(statement_);
-    if (result != SQLITE_ROW && result != SQLITE_DONE) {
-      throw std::runtime_error(std::string("accounts file: ") + sqlite3_errmsg(sqlite3_db_handle(statement_)));
-    }
-    return result == SQLITE_ROW;
-  }
-  int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-  std::string text(int column) const {
-    auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return value ? value : "";
-  }
-
- private:
-  sqlite3_stmt* statement_ = nullptr;
-  int bound_ = 0;
-};
 
 Account readAccount(const Statement& row) {
   Account account;
@@ -101,12 +65,11 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
     sqlite3_close(db_);
     throw std::runtime_error("cannot open the accounts file " + file.string() + ": " + reason);
   }
-  char* error = nullptr;
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string reason = error ? error : "unknown error";
-    sqlite3_free(error);
+  try {
+    execute(db_, kSchema, "the accounts file " + file.string());
+  } catch (...) {
     sqlite3_close(db_);
-    throw std::runtime_error("cannot set up the accounts file " + file.string() + ": " + reason);
+    throw;
   }
 }
 
@@ -161,6 +124,47 @@ void AccountStore::save(const Account& account) {
   update.bind(account.exp).bind(account.games).bind(account.wins).bind(account.loginDays).bind(account.lastLoginDay);
   update.bind(account.reliefDay).bind(account.reliefTaken).bind(account.guest ? 1 : 0).bind(account.uid);
   update.step();
+}
+
+std::optional<Account> AccountStore::findByPhone(const std::string& phone) const {
+  if (phone.empty()) return std::nullopt;
+  Statement select(db_, std::string("SELECT ") + kColumns + " FROM accounts WHERE phone = ? ORDER BY uid LIMIT 1");
+  select.bind(phone);
+  if (!select.step()) return std::nullopt;
+  return readAccount(select);
+}
+
+bool AccountStore::nameTaken(const std::string& name, int exceptUid) const {
+  Statement select(db_, "SELECT 1 FROM accounts WHERE name = ? AND uid != ? LIMIT 1");
+  select.bind(name).bind(exceptUid);
+  return select.step();
+}
+
+bool AccountStore::passwordMatches(int uid, const std::string& password) const {
+  Statement select(db_, "SELECT salt, hash FROM accounts WHERE uid = ?");
+  select.bind(uid);
+  return select.step() && sameText(passwordHash(password, select.text(0)), select.text(1));
+}
+
+void AccountStore::setPassword(int uid, const std::string& password) {
+  std::string salt = randomHex(16);
+  Statement update(db_, "UPDATE accounts SET salt = ?, hash = ? WHERE uid = ?");
+  update.bind(salt).bind(passwordHash(password, salt)).bind(uid);
+  update.step();
+}
+
+int64_t AccountStore::counter(int uid, const std::string& name) const {
+  Statement select(db_, "SELECT value FROM account_counters WHERE uid = ? AND name = ?");
+  select.bind(uid).bind(name);
+  return select.step() ? select.integer(0) : 0;
+}
+
+void AccountStore::addToCounter(int uid, const std::string& name, int64_t amount) {
+  Statement upsert(db_,
+                   "INSERT INTO account_counters (uid, name, value) VALUES (?, ?, ?) "
+                   "ON CONFLICT (uid, name) DO UPDATE SET value = value + excluded.value");
+  upsert.bind(uid).bind(name).bind(amount);
+  upsert.step();
 }
 
 std::vector<Account> AccountStore::richest(int count) const {

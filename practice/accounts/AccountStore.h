@@ -29,8 +29,20 @@ class AccountStore {
   std::optional<Account> checkPassword(const std::string& user, const std::string& password) const;
   /// Writes every field but the user name and password.
   void save(const Account& account);
+  /// The account that has bound this phone number.
+  std::optional<Account> findByPhone(const std::string& phone) const;
+  /// Whether another account already goes by this nickname.
+  bool nameTaken(const std::string& name, int exceptUid) const;
+  bool passwordMatches(int uid, const std::string& password) const;
+  /// Replaces the password's hash, with a new salt.
+  void setPassword(int uid, const std::string& password);
+  /// Per-account counts by name (nickname changes, avatar changes, ...); 0 until counted.
+  int64_t counter(int uid, const std::string& name) const;
+  void addToCounter(int uid, const std::string& name, int64_t amount);
   /// The richest players, most gold first.
   std::vector<Account> richest(int count) const;
+  /// The open file, for the stores that keep their tables in it.
+  sqlite3* database() const { return db_; }
 
  private:
   sqlite3* db_ = nullptr;

@@ -29,4 +29,30 @@ void Wallet::creditDiamonds(int uid, int64_t amount) {
   accounts_.save(*found);
 }
 
+bool Wallet::payDiamonds(int uid, int64_t amount) {
+  auto found = accounts_.find(uid);
+  if (!found || amount < 0 || found->diamonds < amount) return false;
+  found->diamonds -= amount;
+  accounts_.save(*found);
+  return true;
+}
+
+bool Wallet::deposit(int uid, int64_t amount) {
+  auto found = accounts_.find(uid);
+  if (!found || amount <= 0 || found->money < amount) return false;
+  found->money -= amount;
+  found->bank += amount;
+  accounts_.save(*found);
+  return true;
+}
+
+bool Wallet::withdraw(int uid, int64_t amount) {
+  auto found = accounts_.find(uid);
+  if (!found || amount <= 0 || found->bank < amount) return false;
+  found->bank -= amount;
+  found->money += amount;
+  accounts_.save(*found);
+  return true;
+}
+
 }  // namespace practice

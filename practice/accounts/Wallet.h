@@ -20,6 +20,12 @@ class Wallet {
   bool pay(int uid, int64_t amount);
   void credit(int uid, int64_t amount);
   void creditDiamonds(int uid, int64_t amount);
+  /// Takes `amount` diamonds; false, and nothing taken, when he has fewer.
+  bool payDiamonds(int uid, int64_t amount);
+  /// Moves gold into the bank or out of it; false, and nothing moved, when the side it comes from has less or the
+  /// amount is not positive.
+  bool deposit(int uid, int64_t amount);
+  bool withdraw(int uid, int64_t amount);
 
  private:
   AccountStore& accounts_;

@@ -31,7 +31,7 @@ Json::Value gameConfig(const Call&, Services& services) {
   data["accountSwitch"] = 1;
   data["safeTipSwitch"] = 1;
   data["ciji_selected"] = 0;
-  data["edit_cost_m"] = 0;
+  data["edit_cost_m"] = Json::Int64(rules::kNameChangePrice);
   data["give_open"] = 1;
   data["allkill_bet_limit"] = 50'000;
   data["unsafe_pkg"] = Json::Value(Json::arrayValue);

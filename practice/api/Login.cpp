@@ -52,6 +52,11 @@ Json::Value login(const Call& call, Services& services) {
       return refused("账号或密码错误");
     }
     auto found = services.accounts.checkPassword(user, given);
+    // A bound phone number logs in as well as the account name.
+    if (!found) {
+      auto owner = services.accounts.findByPhone(user);
+      if (owner && services.accounts.passwordMatches(owner->uid, given)) found = owner;
+    }
     if (!found) return refused("账号或密码错误");
     account = *found;
   }
@@ -60,6 +65,10 @@ Json::Value login(const Call& call, Services& services) {
   std::string sessionKey = services.sessions.open(account.uid, call.now);
   Json::Value data = loginData(account, sessionKey, call.now);
   data["auto_register"] = registered ? 1 : 0;
+  data["isFiveCharge"] = services.ledger.hasPaid(account.uid) ? 1 : 0;
+  for (const char* counter : {"head_edit", "name_edit"}) {
+    data["achievement_data"][counter] = Json::Int64(services.accounts.counter(account.uid, counter));
+  }
   // The only time a password leaves the server: the new guest's client saves it for the next start.
   if (registered) data["password"] = password;
   return ok(data);

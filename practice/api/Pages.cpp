@@ -46,13 +46,23 @@ std::string escapeHtml(std::string_view text) {
 
 std::optional<std::string> pageAt(std::string_view path, const Deployment& deployment) {
   for (const auto& page : kPages) {
-    if (page.path != path) continue;
-    std::string title = escapeHtml(page.title);
-    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h2>" +
-           title + "</h2><p>" + escapeHtml(page.text) + "</p><p>" + escapeHtml(deployment.text("operator")) + " " +
-           escapeHtml(deployment.text("service_tel")) + "</p></body></html>\n";
+    if (page.path == path) return simplePage(page.title, page.text, deployment);
   }
   return std::nullopt;
+}
+
+std::string simplePage(std::string_view title, std::string_view text, const Deployment& deployment) {
+  return simplePage(title, std::vector<std::string>{std::string(text)}, deployment);
+}
+
+std::string simplePage(std::string_view title, const std::vector<std::string>& paragraphs,
+                       const Deployment& deployment) {
+  std::string heading = escapeHtml(title);
+  std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + heading +
+                     "</title></head><body><h2>" + heading + "</h2>";
+  for (const auto& paragraph : paragraphs) page += "<p>" + escapeHtml(paragraph) + "</p>";
+  return page + "<p>" + escapeHtml(deployment.text("operator")) + " " + escapeHtml(deployment.text("service_tel")) +
+         "</p></body></html>\n";
 }
 
 }  // namespace practice

@@ -62,6 +62,8 @@ Json::Value modifyImage(const Call& call, Services& services) {
   }
   account->avatar = name;
   services.accounts.save(*account);
+  services.accounts.addToCounter(call.uid, "head_edit", 1);
+  services.accounts.addToCounter(call.uid, "avatar_unreported", 1);
   return reply(Ret::Ok, "头像修改成功");
 }
 

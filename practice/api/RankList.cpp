@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "practice/api/Actions.h"
 #include "practice/api/Reply.h"
 
@@ -6,26 +8,42 @@ namespace {
 
 constexpr int kRankRows = 10;
 
+Json::Value rankRow(const Account& account, int rank, int64_t amount) {
+  Json::Value row(Json::objectValue);
+  row["no"] = rank;
+  row["uid"] = account.uid;
+  row["name"] = account.name;
+  row["amount"] = Json::Int64(amount);
+  row["sex"] = account.sex;
+  row["vlevel"] = account.vipLevel;
+  row["avatar"] = account.avatar;
+  row["avatar_1"] = "";
+  row["ps"] = account.signature;
+  return row;
+}
+
 }  // namespace
 
-/// The richest players by gold and bank; ranks count from 1. The other two boards stay empty until games are played.
+/// The boards of every rank type: gold (gold and bank, also as `r1_list`), recharge (yuan paid, also the rank
+/// hall's `r2_list`) and profit (`yingli_list`, `r3_list`), which stays empty until the rooms record what players
+/// win. Ranks count from 1.
 Json::Value rankList(const Call&, Services& services) {
-  Json::Value data(Json::objectValue);
-  data["caifu_list"] = Json::Value(Json::arrayValue);
-  data["r2_list"] = Json::Value(Json::arrayValue);
-  data["yingli_list"] = Json::Value(Json::arrayValue);
+  Json::Value gold(Json::arrayValue);
   int rank = 0;
   for (const Account& account : services.accounts.richest(kRankRows)) {
-    Json::Value row(Json::objectValue);
-    row["no"] = ++rank;
-    row["uid"] = account.uid;
-    row["name"] = account.name;
-    row["amount"] = Json::Int64(account.money + account.bank);
-    row["sex"] = account.sex;
-    row["vlevel"] = account.vipLevel;
-    row["avatar"] = account.avatar;
-    data["caifu_list"].append(row);
+    gold.append(rankRow(account, ++rank, account.money + account.bank));
   }
+  Json::Value recharge(Json::arrayValue);
+  rank = 0;
+  for (const auto& [uid, paid] : services.ledger.topBuyers(kRankRows)) {
+    if (auto account = services.accounts.find(uid)) recharge.append(rankRow(*account, ++rank, paid));
+  }
+  Json::Value data(Json::objectValue);
+  data["caifu_list"] = gold;
+  data["r1_list"] = gold;
+  data["r2_list"] = recharge;
+  data["yingli_list"] = Json::Value(Json::arrayValue);
+  data["r3_list"] = Json::Value(Json::arrayValue);
   return ok(data);
 }
 

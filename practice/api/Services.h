@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 
 #include "practice/accounts/AccountStore.h"
+#include "practice/accounts/Ledger.h"
+#include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
 #include "practice/accounts/Wallet.h"
 #include "practice/api/Request.h"
@@ -35,6 +38,12 @@ struct Services {
   const Endpoints& endpoints;
   std::filesystem::path dataDir;
   std::mt19937_64& random;
+  Ledger& ledger;
+  PhoneCodes& phoneCodes;
+  /// Tells the player's next loudspeaker heartbeat that a purchase was credited: pay point and text.
+  std::function<void(int uid, int payPoint, const std::string& text)> notePurchase;
+  /// A line for the one who runs the server: the phone codes go here.
+  std::function<void(const std::string& line)> console;
 };
 
 /// One authenticated call: the request, the account it comes from (0 before login) and the time.

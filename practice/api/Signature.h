@@ -9,8 +9,9 @@ namespace practice {
 
 /// How an action is signed. With the client version "1.3.0", scheme A names the user by id and signs with the legacy
 /// key, scheme B is sent with its session key and no signature, and scheme C stays signed; with any other version
-/// all three carry the session signature.
-enum class Scheme { A, B, C, Login, HostList };
+/// all three carry the session signature. `AOrC` is an action that the client sends in either form; `Open` ones
+/// carry no signature and no session (the test-payment report, the outside login).
+enum class Scheme { A, B, C, AOrC, Login, HostList, Open };
 
 /// The client version whose requests use the older forms.
 constexpr std::string_view kLegacyVersion = "1.3.0";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 #include "practice/base/Clock.h"
@@ -26,6 +27,23 @@ constexpr Time kHeartbeatPeriod = 5s;
 
 /// A session key dies after this long without a request; a new login replaces it at once.
 constexpr Time kSessionIdle = 12h;
+
+/// A phone code is six digits, lives five minutes, serves once, and a number gets a new one at most once a minute.
+constexpr int kPhoneCodeDigits = 6;
+constexpr Time kPhoneCodeLife = 5min;
+constexpr Time kPhoneCodeInterval = 1min;
+
+/// Passwords are 6 to 16 bytes; nicknames 1 to 12 characters, signatures up to 50.
+constexpr size_t kShortestPassword = 6;
+constexpr size_t kLongestPassword = 16;
+constexpr size_t kLongestName = 12;
+constexpr size_t kLongestSignature = 50;
+
+/// The first nickname change is free; each later one costs this much gold.
+constexpr int64_t kNameChangePrice = 10'000;
+
+/// A transfer to another player reaches him less this share, which the hall keeps.
+constexpr int kTransferFeePercent = 5;
 
 /// The highest VIP level the shop knows.
 constexpr int kMaxVip = 10;

@@ -30,6 +30,8 @@ class Game {
   virtual Outbox left(ConnectionId connection, Time now) = 0;
   /// Timers: called on every turn of the server's loop with the current time.
   virtual Outbox advance(Time now) = 0;
+  /// The connections of one player, for cutting him off; a game that keeps no players has none.
+  virtual std::vector<ConnectionId> connectionsOf(int) const { return {}; }
 };
 
 /// A venue whose game is not built yet: it keeps its connections and answers nothing.

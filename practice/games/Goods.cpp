@@ -9,4 +9,8 @@ const Goods* findGoods(int id) {
   return nullptr;
 }
 
+std::string goodsName(const Goods& goods) {
+  return goods.diamonds > 0 ? std::to_string(goods.diamonds) + "钻石" : std::to_string(goods.gold) + "金币";
+}
+
 }  // namespace practice

@@ -1,7 +1,9 @@
 #include "practice/server/Server.h"
 
 #include <chrono>
+#include <cstdio>
 
+#include "practice/api/ActivityPictures.h"
 #include "practice/api/Pages.h"
 #include "practice/api/Pictures.h"
 #include "practice/api/Reply.h"
@@ -39,8 +41,19 @@ Server::Server(ServerOptions options, const Clock& clock)
       accounts_(prepared(options_.dataDir) / "accounts.sqlite"),
       sessions_(rules::kSessionIdle),
       wallet_(accounts_),
-      services_{options_.deployment, accounts_, sessions_, wallet_, endpoints_, options_.dataDir, random_},
-      dispatcher_(services_, clock_) {}
+      ledger_(accounts_),
+      services_{options_.deployment, accounts_, sessions_, wallet_, endpoints_, options_.dataDir, random_, ledger_,
+                phoneCodes_,         {},        {}},
+      dispatcher_(services_, clock_) {
+  services_.notePurchase = [this](int uid, int payPoint, const std::string& text) {
+    if (loudspeaker_) loudspeaker_->notePurchase(uid, payPoint, text);
+  };
+  services_.console = options_.console ? options_.console : [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  writeActivityPictures(options_.dataDir / kWebPictureFolder);
+}
 
 Server::~Server() {
   // The ports go before the I/O context that their pending operations live in.
@@ -75,11 +88,11 @@ std::optional<std::string> Server::open(int endpoint, std::unique_ptr<Game> game
   return std::nullopt;
 }
 
-void Server::poll() {
+size_t Server::poll() {
   if (io_.stopped()) io_.restart();
-  io_.poll();
+  size_t ran = io_.poll();
   for (auto& [id, room] : rooms_) room->advance();
-  io_.poll();
+  return ran + io_.poll();
 }
 
 void Server::run() {
@@ -104,6 +117,10 @@ void Server::cutSockets() {
   for (auto& [id, room] : rooms_) room->dropAll();
 }
 
+void Server::cutSockets(int uid) {
+  for (auto& [id, room] : rooms_) room->dropPlayer(uid);
+}
+
 HttpResponse Server::answerHttp(const HttpRequest& request) {
   std::string_view target = request.target;
   size_t question = target.find('?');
@@ -111,15 +128,16 @@ HttpResponse Server::answerHttp(const HttpRequest& request) {
   std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
   if (path == "/api.php") {
     ApiRequest call = parseApiRequest(request.method, query, request.body);
-    Json::Value answer;
+    ApiAnswer answer;
     try {
       answer = dispatcher_.answer(call);
     } catch (const std::exception& failure) {
       // The accounts file failed under us; the player may try again, and the server goes on for the others.
       logLine(std::string("an API call failed: ") + failure.what());
-      answer = refused("服务器繁忙，请稍后再试");
+      answer = {false, compactText(refused("服务器繁忙，请稍后再试"))};
     }
-    return {200, "application/json; charset=utf-8", compactText(answer)};
+    if (answer.html) return {200, "text/html; charset=utf-8", std::move(answer.body)};
+    return {200, "application/json; charset=utf-8", std::move(answer.body)};
   }
   for (std::string_view folder : {kAvatarFolder, kWebPictureFolder}) {
     std::string prefix = "/" + std::string(folder) + "/";

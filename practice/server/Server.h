@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "practice/accounts/AccountStore.h"
+#include "practice/accounts/Ledger.h"
+#include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
 #include "practice/accounts/Wallet.h"
 #include "practice/api/Dispatcher.h"
@@ -30,6 +33,8 @@ struct ServerOptions {
   std::filesystem::path dataDir;
   uint64_t seed = 1;
   Deployment deployment;
+  /// Where lines for the one who runs the server go (the phone codes); standard output when empty.
+  std::function<void(const std::string&)> console;
 };
 
 /// The whole practice server on one thread. A program runs it in real time with `run`; a test harness calls `poll`
@@ -42,8 +47,9 @@ class Server {
 
   /// Opens every port. Null on success, else one line that says which port failed and why.
   std::optional<std::string> start();
-  /// Runs the I/O that is ready and the timers that are due on the clock; never waits.
-  void poll();
+  /// Runs the I/O that is ready and the timers that are due on the clock; never waits. Gives the number of
+  /// handlers run, so that a harness sees when the server has nothing left to do.
+  size_t poll();
   /// Runs in real time until `stop`.
   void run();
   void stop() { stopped_ = true; }
@@ -55,10 +61,14 @@ class Server {
   AccountStore& accounts() { return accounts_; }
   Wallet& wallet() { return wallet_; }
   Sessions& sessions() { return sessions_; }
+  Ledger& ledger() { return ledger_; }
+  PhoneCodes& phoneCodes() { return phoneCodes_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
   boost::asio::io_context& io() { return io_; }
   /// Drops every socket connection, as a failing network would.
   void cutSockets();
+  /// Drops the socket connections of one player only: the loudspeaker's and his room's.
+  void cutSockets(int uid);
 
  private:
   HttpResponse answerHttp(const HttpRequest& request);
@@ -71,6 +81,8 @@ class Server {
   AccountStore accounts_;
   Sessions sessions_;
   Wallet wallet_;
+  Ledger ledger_;
+  PhoneCodes phoneCodes_;
   NoFriendRooms friendRooms_;
   Endpoints endpoints_;
   Services services_;

@@ -39,6 +39,8 @@ class FrameServer {
   void close(ConnectionId connection);
   /// Drops every connection at once, as a failing network would: the harness's way of cutting players off.
   void dropAll();
+  /// Drops one connection at once, unlike `close`, which lets what was sent go out first.
+  void drop(ConnectionId connection) { drop(connection, true); }
   size_t connectionCount() const { return connections_.size(); }
 
  private:

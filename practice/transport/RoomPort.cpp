@@ -11,6 +11,10 @@ void RoomPort::advance() {
   guarded([&] { return game_->advance(clock_.now()); });
 }
 
+void RoomPort::dropPlayer(int uid) {
+  for (ConnectionId connection : game_->connectionsOf(uid)) server_.drop(connection);
+}
+
 void RoomPort::opened(ConnectionId connection) {
   guarded([&] { return game_->joined(connection, clock_.now()); });
 }

@@ -21,6 +21,8 @@ class RoomPort : public FramePeer {
   /// Lets the game's timers run.
   void advance();
   void dropAll() { server_.dropAll(); }
+  /// Drops the connections that the game knows as this player's.
+  void dropPlayer(int uid);
 
   void opened(ConnectionId connection) override;
   void received(ConnectionId connection, const Json::Value& message) override;

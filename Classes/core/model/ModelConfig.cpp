@@ -78,9 +78,11 @@ void RQ_ZJHModel::parseHttpZjhConfig(Json::Value& reply, bool fromCache) {
   readIf(data["tcp_timeout"], tcpTimeout);
   net::coreSettings().tcpTimeout = tcpTimeout;
 
-  // The loudspeaker connection opens once, with the first configuration, fresh or cached; startLabelTcpConn(0)
-  // joins here with the loudspeaker client.
-  if (!labaConnStarted) labaConnStarted = true;
+  // The loudspeaker connection opens with the first configuration, fresh or cached.
+  if (!labaConnStarted) {
+    labaConnStarted = true;
+    startLabelTcpConn(0);
+  }
 
   if (fromCache) {
     configCached = true;

@@ -191,5 +191,5 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
 
   readIf(data["wifi_login"], wifiLogin);
   Utils::log("the wifi login is %d", wifiLogin);
-  // reportPayUserMsg() joins here with the purchases.
+  reportPayUserMsg();
 }

@@ -10,12 +10,17 @@ struct PendingReward {
   int amount = 0;
 };
 
+/// Where the relief grant last asked for stands.
+enum class ReliefGrant { None, Asked, Granted, Failed };
+
 /// Relief grants and the purchase under way.
 struct ModelPurchase {
   int brokeNum = 0;  // relief grants left today
   int brokeTotalNum = 0;
   int brokeGiveMoney = 0;  // gold of one grant
   int64_t reliefPackPrice = 10;
+  ReliefGrant reliefGrant = ReliefGrant::None;
+  bool reliefRewardWaiting = false;  // the relief alert closed before the grant came back
   std::vector<PendingReward> pendingRewards;
   int purchaseState = -1;  // -1 none, 0 started and nothing came back yet, 3 failed or given up
   std::string orderGoodsId;

@@ -134,7 +134,8 @@ void RQ_ZJHModel::dealTotalHttpResponseData(const engine::HttpResponse& response
       moveToAnotherHost(kNewestHostList);
     }
   }
-  // The pay order ends in the pay check, whatever came back; payResultCheck() joins here with the purchases.
+  // The pay order ends in the pay check, whatever came back.
+  if (code == kPayOrderRequest) payResultCheck();
 }
 
 void RQ_ZJHModel::applySuccessfulReply(int code, engine::JsonView data) {

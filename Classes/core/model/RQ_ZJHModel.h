@@ -110,17 +110,23 @@ class RQ_ZJHModel : public engine::Node,
   void parseHttpZjhConfig(Json::Value& reply, bool fromCache);
   void parseHttpRoomConfig(Json::Value& reply, bool fromCache);
 
-  // The loudspeaker connection.
+  // The loudspeaker connection (ModelLoudspeakerLink.cpp, ModelLoudspeakerMessages.cpp).
   void startHeartBeat();
+  /// Mode 0 the first host, 1 the next; `kLabaReconnectInPlace` the place already set.
   void startLabelTcpConn(int mode);
+  static constexpr int kLabaReconnectInPlace = -1;
+  /// `startLabelTcpConn` as the reconnect schedules it.
+  void reconnectLaba(float dt);
   void delayToConnLaba(float dt);
   void getData(float dt);
   void handler_cmd(JPacket& packet);
+  void handler_cmd(const Json::Value& message);
   void sendLaba(std::string text);
   void dealHeartPacket();
   void updateUserMsg(JPacket& packet);
+  void updateUserMsg(const Json::Value& message);
 
-  // Money and relief grants.
+  // Money and relief grants (ModelMoney.cpp, ModelRelief.cpp).
   void setCommonMoney(long long value);
   bool checkNoMoney(int minimum, int, int, bool);
   void checkAddMoney();
@@ -143,9 +149,13 @@ class RQ_ZJHModel : public engine::Node,
   void updateMoneyInAllKillRoom();
   void updateMoneyInRedBlackRoom();
 
-  // Purchases and pay results.
+  // Purchases and pay results (ModelPurchases.cpp, ModelPayOrder.cpp).
   void requestNormalCZ(std::string goodsId, int price);
   void requestNewCZAndCallBack(int kind, engine::Callback<void(int)> slot);
+  template <class T, class B>
+  void requestNewCZAndCallBack(int kind, T* target, void (B::*selector)(int)) {
+    requestNewCZAndCallBack(kind, {target, selector});
+  }
   void payModeCallback();
   void payResultCheck();
   void czCallback(int code);
@@ -158,7 +168,7 @@ class RQ_ZJHModel : public engine::Node,
   void showExpBag();
   void checkWxInstalled();
 
-  // Scenes, resume, deep link, activities and web pages.
+  // Scenes, resume, deep link, activities and web pages (ModelScenes.cpp, ModelActivities.cpp, ModelWebPages.cpp).
   static void replaceSceneToHall();
   static void restartGame();
   void signCallback(int code);
@@ -186,7 +196,7 @@ class RQ_ZJHModel : public engine::Node,
   void showLicenseInHtml();
   void showServiceProtocolInHtml();
 
-  // Periodic checks and small services.
+  // Periodic checks and small services (ModelChecks.cpp, ModelMail.cpp).
   void startSafePkgBeat();
   void stopSafePkgBeat();
   void doSafePkgBeat(float dt);
@@ -207,7 +217,7 @@ class RQ_ZJHModel : public engine::Node,
   void doLimitSale(float dt);
   void startLotteryTicket();
 
-  // Texts, words, levels, avatars and names.
+  // Texts, words, levels, avatars and names (ModelTexts.cpp).
   void initFileContent();
   std::string getChineseWord(int id);
   void parseNums2_1(char* out, long long amount);
@@ -217,6 +227,34 @@ class RQ_ZJHModel : public engine::Node,
   std::string getRightAvatar(Json::Value& player);
   void initGameName();
   void doHeartbeat(float dt);
+  int getLevel(int experience);
+  float getMyExpPercent();
+  int getCurLvExp();
+  int getCurLvExpMax();
+  std::string getLevelString(int level);
+  std::string getMyExpString();
+  int getMoneyLevel(long long amount);
+  std::string getMoneyString(long long amount);
+  std::string getCurDelay();
+  void readFromFile();
+  void writeToFile();
+
+ private:
+  // Loudspeaker.
+  void addLabaLine(const std::string& sender, int lineSex, int lineVlevel, const std::string& text);
+  void receiveInvitation(int roomId, const std::string& inviter);
+  void creditPurchase(int group, const std::string& notice);
+  // Relief and purchases.
+  /// The relief text in an alert that confirms itself, and the grant asked for at once.
+  void openReliefAlert();
+  /// How the order is paid once the goods are known; `fromGoodsList` for a purchase of a goods kind.
+  void startPayment(bool fromGoodsList);
+  void handOrderToPayKit(engine::JsonView order);
+  // Activities and web pages.
+  void continueActivityQueue();
+  void actOnActivity(int action);
+  void enterActivityVenue(const char* venueMember, int roomType);
+  void showWebPage(const char* path, const char* style, const float* rectangle);
 
  protected:
   RQ_ZJHModel() = default;

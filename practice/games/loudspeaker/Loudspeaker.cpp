@@ -42,6 +42,8 @@ Outbox Loudspeaker::received(ConnectionId connection, const Json::Value& message
     case Invite: return invite(connection, message);
     case EnteredFriendRoom: return setFriendRoom(connection, true);
     case LeftFriendRoom: return setFriendRoom(connection, false);
+    // The name and picture in lines are read from the account when a line is sent, so a new profile needs nothing.
+    case ProfileChanged: return {};
     // The hundred-player rooms tell us of their bankers; nothing here depends on it yet.
     case BecameBanker:
     case LeftBanker: return {};
@@ -169,6 +171,14 @@ std::optional<ConnectionId> Loudspeaker::connectionOf(int uid) const {
     if (listener.uid == uid) return connection;
   }
   return std::nullopt;
+}
+
+std::vector<ConnectionId> Loudspeaker::connectionsOf(int uid) const {
+  std::vector<ConnectionId> connections;
+  for (const auto& [connection, listener] : listeners_) {
+    if (listener.uid == uid) connections.push_back(connection);
+  }
+  return connections;
 }
 
 Outbox Loudspeaker::toEverybody(const Json::Value& message) const {

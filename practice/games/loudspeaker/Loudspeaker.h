@@ -21,6 +21,7 @@ class Loudspeaker : public Game {
     Heartbeat = -1,
     Login = 1001,
     SendLine = 1002,
+    ProfileChanged = 1003,
     Kicked = 4002,
     Line = 4003,
     LineSent = 4004,
@@ -44,6 +45,7 @@ class Loudspeaker : public Game {
   Outbox received(ConnectionId connection, const Json::Value& message, Time now) override;
   Outbox left(ConnectionId connection, Time now) override;
   Outbox advance(Time now) override;
+  std::vector<ConnectionId> connectionsOf(int uid) const override;
 
   /// A purchase was credited: the player's next heartbeat says so, once, with the pay point (1 to 4) and a text.
   void notePurchase(int uid, int payPoint, const std::string& text);

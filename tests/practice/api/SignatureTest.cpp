@@ -50,7 +50,8 @@ class PracticeAuthentication : public ::testing::Test {
         accounts((std::filesystem::create_directories(folder), folder / "accounts.sqlite")),
         wallet(accounts),
         random(1),
-        services{deployment, accounts, sessions, wallet, endpoints, folder, random} {
+        ledger(accounts),
+        services{deployment, accounts, sessions, wallet, endpoints, folder, random, ledger, phoneCodes, {}, {}} {
     deployment.signKey = "00112233445566778899aabbccddeeff";
     deployment.legacyKey = "ffeeddccbbaa99887766554433221100";
     uid = accounts.create(Account{}, "secret").uid;
@@ -77,6 +78,8 @@ class PracticeAuthentication : public ::testing::Test {
   Wallet wallet;
   Endpoints endpoints;
   std::mt19937_64 random;
+  Ledger ledger;
+  PhoneCodes phoneCodes;
   Services services;
   Time now{1'700'000'000'000};
   int uid = 0;

@@ -171,5 +171,69 @@ TEST_F(PracticeLoudspeaker, AStaleKeyOrABrokenFrameClosesTheConnection) {
   EXPECT_TRUE(broken->awaitClose());
 }
 
+TEST_F(PracticeLoudspeaker, ATestPaymentCreditsItsGoodsOnceAndTheNextHeartbeatSaysSoOnce) {
+  Sender player = senderOf(registerGuest());
+  auto listener = connect();
+  listener->login(player);
+  ASSERT_TRUE(listener->await(-1).isObject());
+
+  auto pay = [&](int payer, int goods, const std::string& trade, const std::string& status = "TRADE_SUCCESS") {
+    HttpResult result = http("GET", testPayTarget(payer, goods, trade, status));
+    EXPECT_EQ(result.status, 200);
+    return parseJson(result.body)["ret"].asInt();
+  };
+  EXPECT_EQ(pay(player.uid, 101, "1700000003"), 0);
+  EXPECT_EQ(server->wallet().gold(player.uid), rules::kStartingGold + 60'000);
+  struct Refusal {
+    const char* what;
+    int payer;
+    int goods;
+    const char* trade;
+    const char* status;
+  };
+  const Refusal refusals[] = {
+      {"the same trade again", player.uid, 101, "1700000003", "TRADE_SUCCESS"},
+      {"a trade that did not succeed", player.uid, 101, "1700000009", "TRADE_FAIL"},
+      {"unknown goods", player.uid, 999, "1700000010", "TRADE_SUCCESS"},
+      {"an unknown payer", 42, 101, "1700000011", "TRADE_SUCCESS"},
+  };
+  for (const auto& row : refusals) EXPECT_EQ(pay(row.payer, row.goods, row.trade, row.status), 1) << row.what;
+  EXPECT_EQ(server->wallet().gold(player.uid), rules::kStartingGold + 60'000) << "credited once";
+
+  clock.advance(rules::kHeartbeatPeriod);
+  Json::Value told = listener->await(-1);
+  EXPECT_EQ(told["p_s"].asInt(), 1);
+  EXPECT_EQ(told["p_g"].asInt(), 1);
+  EXPECT_EQ(told["m"].asInt64(), rules::kStartingGold + 60'000);
+  EXPECT_FALSE(told["p_t"].asString().empty());
+  clock.advance(rules::kHeartbeatPeriod);
+  EXPECT_FALSE(listener->await(-1).isMember("p_s")) << "told once";
+
+  EXPECT_EQ(pay(player.uid, 302, "1700000020"), 0);
+  clock.advance(rules::kHeartbeatPeriod);
+  EXPECT_EQ(listener->await(-1)["p_g"].asInt(), 2) << "the novice pack has a pay point of its own";
+
+  // A payer who is not logged in has no purchase in progress.
+  Sender gone = senderOf(registerGuest());
+  clock.advance(rules::kSessionIdle + 1s);
+  EXPECT_EQ(pay(gone.uid, 101, "1700000030"), 1);
+}
+
+TEST_F(PracticeLoudspeaker, CuttingOnePlayerLeavesTheOthersConnected) {
+  Sender cut = senderOf(registerGuest());
+  Sender kept = senderOf(registerGuest());
+  auto first = connect();
+  first->login(cut);
+  auto second = connect();
+  second->login(kept);
+  ASSERT_TRUE(first->await(-1).isObject());
+  ASSERT_TRUE(second->await(-1).isObject());
+  server->cutSockets(cut.uid);
+  EXPECT_TRUE(first->awaitClose());
+  clock.advance(rules::kHeartbeatPeriod);
+  EXPECT_TRUE(second->await(-1).isObject());
+  EXPECT_FALSE(second->closed());
+}
+
 }  // namespace
 }  // namespace practice::test

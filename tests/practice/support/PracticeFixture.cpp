@@ -8,8 +8,6 @@
 namespace practice::test {
 namespace {
 
-Params standardThree() { return {{"channel_id", "3"}, {"subchannel_id", "0"}, {"ts", "1700000000000"}}; }
-
 std::string sortedText(const Params& params) {
   std::string text;
   for (const auto& [name, value] : params) {  // std::map keeps byte order
@@ -85,7 +83,8 @@ PracticeFixture::~PracticeFixture() {
 }
 
 void PracticeFixture::startServer() {
-  server = std::make_unique<Server>(ServerOptions{0, dataDir, 7, deployment}, clock);
+  ServerOptions options{0, dataDir, 7, deployment, [this](const std::string& line) { console.push_back(line); }};
+  server = std::make_unique<Server>(std::move(options), clock);
   auto problem = server->start();
   ASSERT_FALSE(problem) << *problem;
 }
@@ -113,6 +112,32 @@ Json::Value PracticeFixture::login(const std::string& user, const std::string& p
   params["user"] = user;
   params["password"] = password;
   return call("LoginProxy", Form::Login, params, Sender{});
+}
+
+Params PracticeFixture::standardThree(const Params& more) {
+  Params params = {{"channel_id", "3"}, {"subchannel_id", "0"}, {"ts", "1700000000000"}};
+  for (const auto& [name, value] : more) params[name] = value;
+  return params;
+}
+
+Json::Value PracticeFixture::session(const std::string& action, const Sender& player, const Params& more) {
+  return call(action, Form::Session, standardThree(more), player);
+}
+
+std::string PracticeFixture::testPayTarget(int payer, int goodsId, const std::string& tradeId,
+                                           const std::string& status) {
+  // The pairs in byte order of their names, as the client sorts them.
+  return "/api.php?action=Testpay&callbackinfo=1_1&appId=200950&goodsId=" + std::to_string(goodsId) +
+         "&invoice=TestInvoice_" + tradeId +
+         "&notifyDatetime=2014-01-17&paidFee=0.00&payType=1&payerId=" + std::to_string(payer) +
+         "&reqFee=0.00&tradeId=" + tradeId + "&tradeName=" + urlEncode("游戏充值") + "&tradeStatus=" + status;
+}
+
+void PracticeFixture::setMoney(int uid, int64_t money, int64_t bank) {
+  auto account = server->accounts().find(uid);
+  account->money = money;
+  account->bank = bank;
+  server->accounts().save(*account);
 }
 
 Sender PracticeFixture::senderOf(const Json::Value& reply) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "practice/base/Clock.h"
 #include "practice/base/Deployment.h"
@@ -52,11 +53,22 @@ class PracticeFixture : public ::testing::Test {
   Json::Value login(const std::string& user, const std::string& password);
   /// The sender of an account that has just logged in with `reply`.
   static Sender senderOf(const Json::Value& reply);
+  /// channel_id, subchannel_id and ts, as most requests carry them, with `more` added.
+  static Params standardThree(const Params& more = {});
+  /// A signed session call of a player with the standard three and `more`.
+  Json::Value session(const std::string& action, const Sender& player, const Params& more = {});
+  /// The test-payment report as the client sends it: unsigned, fee 0.00.
+  static std::string testPayTarget(int payer, int goodsId, const std::string& tradeId,
+                                   const std::string& status = "TRADE_SUCCESS");
+  /// Sets a player's gold and bank as a room would leave them.
+  void setMoney(int uid, int64_t money, int64_t bank);
 
   SteppedClock clock{Time(1'700'000'000'000)};
   Deployment deployment;
   std::filesystem::path dataDir;
   std::unique_ptr<Server> server;
+  /// What the server printed for the one who runs it: the phone codes.
+  std::vector<std::string> console;
 };
 
 }  // namespace practice::test

@@ -1,0 +1,78 @@
+// The bank (safe) and gifts of gold between players.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "practice/api/Actions.h"
+#include "practice/api/Reply.h"
+#include "practice/base/HouseRules.h"
+#include "practice/base/Json.h"
+
+namespace practice::actions {
+namespace {
+
+// The refusals of the bank and the transfers.
+enum class MoneyRet { BadAmount = 300, ShortOfGold = 301, NoSuchPlayer = 302, ToHimself = 303, AtTheTable = 401 };
+
+constexpr int kTransferLogRows = 50;
+
+Json::Value moneyRefusal(MoneyRet ret, const char* text) { return reply(static_cast<Ret>(ret), text); }
+
+}  // namespace
+
+/// "save" moves gold into the bank, "take" takes it out. A player at a table may take but not save, so that what
+/// he has staked stays on the table.
+Json::Value bank(const Call& call, Services& services) {
+  const Json::Value& param = call.request.param;
+  std::string type = readText(param, "type");
+  int64_t amount = readInt(param, "money");
+  if (amount <= 0 || (type != "save" && type != "take")) return moneyRefusal(MoneyRet::BadAmount, "请输入正确的金额");
+  if (type == "save") {
+    if (readInt(param, "is_inroom") != 0) return moneyRefusal(MoneyRet::AtTheTable, "游戏中不能存入保险箱");
+    if (!services.wallet.deposit(call.uid, amount)) return moneyRefusal(MoneyRet::ShortOfGold, "您的金币不足");
+  } else if (!services.wallet.withdraw(call.uid, amount)) {
+    return moneyRefusal(MoneyRet::ShortOfGold, "保险箱里的金币不足");
+  }
+  auto account = services.accounts.find(call.uid);
+  Json::Value data(Json::objectValue);
+  data["money"] = Json::Int64(account->money);
+  data["bank"] = Json::Int64(account->bank);
+  return reply(Ret::Ok, type == "save" ? "存入成功" : "取出成功", data);
+}
+
+/// A gift of gold to another player; he receives it less the hall's fee.
+Json::Value moneyTransfer(const Call& call, Services& services) {
+  int64_t target = readInt(call.request.param, "touid");
+  int64_t amount = readInt(call.request.param, "money");
+  if (target == call.uid) return moneyRefusal(MoneyRet::ToHimself, "不能赠送给自己");
+  if (target <= 0 || target > INT32_MAX || !services.accounts.find(static_cast<int>(target))) {
+    return moneyRefusal(MoneyRet::NoSuchPlayer, "该玩家不存在");
+  }
+  if (amount <= 0) return moneyRefusal(MoneyRet::BadAmount, "请输入正确的金额");
+  if (!services.wallet.pay(call.uid, amount)) return moneyRefusal(MoneyRet::ShortOfGold, "您的金币不足");
+  int64_t fee = amount * rules::kTransferFeePercent / 100;
+  services.wallet.credit(static_cast<int>(target), amount - fee);
+  services.ledger.recordTransfer({call.uid, static_cast<int>(target), amount, call.now});
+  Json::Value data(Json::objectValue);
+  data["money"] = Json::Int64(services.wallet.gold(call.uid));
+  data["tip"] = "赠送成功，对方收到" + std::to_string(amount - fee) + "金币，手续费" + std::to_string(fee) + "金币";
+  return reply(Ret::Ok, "赠送成功", data);
+}
+
+/// The player's transfers, sent and received, newest first.
+Json::Value transferLog(const Call& call, Services& services) {
+  Json::Value rows(Json::arrayValue);
+  for (const Transfer& transfer : services.ledger.transfersOf(call.uid, kTransferLogRows)) {
+    auto receiver = services.accounts.find(transfer.to);
+    Json::Value row(Json::objectValue);
+    row["money"] = Json::Int64(transfer.amount);
+    row["uid_to"] = transfer.to;
+    row["uid_by"] = transfer.from;
+    row["name_to"] = receiver ? receiver->name : "";
+    row["create_time"] = Json::Int64(std::chrono::duration_cast<std::chrono::seconds>(transfer.at).count());
+    rows.append(row);
+  }
+  return ok(rows);
+}
+
+}  // namespace practice::actions

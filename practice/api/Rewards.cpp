@@ -1,0 +1,99 @@
+// Daily, task and online rewards, the money tree, and the betting rewards of the rooms.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "practice/api/Actions.h"
+#include "practice/api/Reply.h"
+
+namespace practice::actions {
+namespace {
+
+// A task reward refusal: the task is unknown or not reached.
+constexpr int kNoSuchTask = 101;
+
+struct BetTier {
+  int64_t bet;
+  int64_t gift;
+};
+
+// The four tiers of every room's betting reward: gold bet in all, and the gold its gift gives.
+constexpr std::array<BetTier, 4> kBetTiers = {{
+    {100'000, 1'000},
+    {1'000'000, 10'000},
+    {10'000'000, 50'000},
+    {100'000'000, 200'000},
+}};
+
+/// The room a betting-reward action belongs to: its name up to "RewardInfo", "RewardGet" or "RewardLog"
+/// less a final "Bet" ("BetRewardInfo" is the hundred-player bull's, "LhdRewardGet" the dragon-tiger's).
+std::string roomOf(std::string_view action) {
+  size_t end = action.rfind("Reward");
+  std::string room(action.substr(0, end));
+  if (room == "Bet") return "Brnn";
+  if (room.ends_with("Bet")) room.resize(room.size() - 3);
+  return room;
+}
+
+/// The counters that the rooms keep per player: gold bet, and the tiers already claimed.
+std::string betCounter(const Call& call) { return "bets." + roomOf(call.request.field("action")); }
+std::string claimCounter(const Call& call) { return "bet_tiers_claimed." + roomOf(call.request.field("action")); }
+
+}  // namespace
+
+/// The login reply marks today's login reward as taken: there is none to hand out.
+Json::Value loginReward(const Call&, Services&) { return refused("今天的登录奖励已经领取过了"); }
+
+Json::Value taskReward(const Call&, Services&) {
+  return reply(static_cast<Ret>(kNoSuchTask), "该任务不存在或尚未完成");
+}
+
+Json::Value onlineReward(const Call&, Services&) { return refused("暂无在线奖励"); }
+
+Json::Value moneyTreeInfo(const Call&, Services&) { return refused("摇钱树暂未开放"); }
+Json::Value moneyTreeReward(const Call&, Services&) { return refused("摇钱树暂未开放"); }
+
+/// The four tiers with what is reached and claimed, and the gold bet so far in this room.
+Json::Value betRewardInfo(const Call& call, Services& services) {
+  int64_t bet = services.accounts.counter(call.uid, betCounter(call));
+  int64_t claimed = services.accounts.counter(call.uid, claimCounter(call));
+  Json::Value data(Json::objectValue);
+  data["curr_bet_num"] = Json::Int64(bet);
+  data["has_get"] = 0;
+  for (size_t tier = 0; tier < kBetTiers.size(); ++tier) {
+    Json::Value entry(Json::objectValue);
+    int state = static_cast<int64_t>(tier) < claimed ? 2 : bet >= kBetTiers[tier].bet ? 1 : 0;
+    entry["bet_num"] = Json::Int64(kBetTiers[tier].bet);
+    entry["is_get"] = state;
+    entry["tips"] =
+        "累计下注" + std::to_string(kBetTiers[tier].bet) + "金币，奖励" + std::to_string(kBetTiers[tier].gift) + "金币";
+    if (state == 1) data["has_get"] = 1;
+    data["bet_config"].append(entry);
+  }
+  return ok(data);
+}
+
+/// Claims every tier reached and not yet claimed.
+Json::Value betRewardGet(const Call& call, Services& services) {
+  int64_t bet = services.accounts.counter(call.uid, betCounter(call));
+  int64_t claimed = services.accounts.counter(call.uid, claimCounter(call));
+  int64_t gift = 0;
+  int64_t reached = claimed;
+  while (reached < static_cast<int64_t>(kBetTiers.size()) && bet >= kBetTiers[reached].bet)
+    gift += kBetTiers[reached++].gift;
+  if (gift == 0) return refused("还没有可以领取的奖励，继续下注吧");
+  services.accounts.addToCounter(call.uid, claimCounter(call), reached - claimed);
+  services.wallet.credit(call.uid, gift);
+  Json::Value data(Json::objectValue);
+  data["money"] = Json::Int64(services.wallet.gold(call.uid));
+  return reply(Ret::Ok, "领取成功，获得" + std::to_string(gift) + "金币", data);
+}
+
+/// Past claims; the log tab that would show them is not opened by the client.
+Json::Value betRewardLog(const Call&, Services&) {
+  Json::Value data(Json::objectValue);
+  data["list"] = Json::Value(Json::arrayValue);
+  return ok(data);
+}
+
+}  // namespace practice::actions

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "practice/base/HouseRules.h"
+#include "tests/practice/support/PracticeFixture.h"
+
+namespace practice::test {
+namespace {
+
+using namespace std::chrono_literals;
+using PracticeMoney = PracticeFixture;
+
+// 2023-11-14 22:13:20 UTC is 06:13:20 of the 15th in China; the next Chinese midnight is 17 h 46 min 40 s later.
+constexpr Time kToChinaMidnight = 17h + 46min + 40s;
+
+TEST_F(PracticeMoney, ReliefIsGrantedBelowTheThresholdAFewTimesADayAndAgainAfterMidnightInChina) {
+  Sender player = senderOf(registerGuest());
+  EXPECT_EQ(session("BrokeGet", player)["ret"].asInt(), 1) << "a player with gold is not broke";
+  setMoney(player.uid, 0, rules::kReliefBelow);
+  EXPECT_EQ(session("BrokeGet", player)["ret"].asInt(), 1) << "the bank counts with the gold";
+
+  setMoney(player.uid, 100, 0);
+  for (int left = rules::kReliefsPerDay - 1; left >= 0; --left) {
+    Json::Value grant = session("BrokeGet", player);
+    ASSERT_EQ(grant["ret"].asInt(), 0) << grant;
+    EXPECT_EQ(grant["data"]["broke_num"].asInt(), left);
+    EXPECT_EQ(grant["data"]["broke_give_money"].asInt64(), rules::kReliefAmount);
+    EXPECT_EQ(grant["data"]["money"].asInt64(), 100 + rules::kReliefAmount);
+    setMoney(player.uid, 100, 0);
+  }
+  EXPECT_EQ(session("BrokeGet", player)["ret"].asInt(), 1) << "the day's grants are used up";
+
+  // Two steps, each within a session's idle time.
+  clock.advance(9h);
+  EXPECT_EQ(session("BrokeGet", player)["ret"].asInt(), 1) << "still the same day in China";
+  clock.advance(kToChinaMidnight - 9h - 1s);
+  EXPECT_EQ(session("BrokeGet", player)["ret"].asInt(), 1) << "a second before midnight in China";
+  clock.advance(1s);
+  Json::Value nextDay = session("BrokeGet", player);
+  EXPECT_EQ(nextDay["ret"].asInt(), 0) << nextDay;
+  EXPECT_EQ(nextDay["data"]["broke_num"].asInt(), rules::kReliefsPerDay - 1);
+}
+
+TEST_F(PracticeMoney, TheBankMovesGoldBothWaysAndRefusesWhatIsNotThere) {
+  Sender player = senderOf(registerGuest());
+  setMoney(player.uid, 50'000, 0);
+  auto bank = [&](const char* type, int64_t amount, int64_t inRoom = 0) {
+    return session("Bank", player, {{"type", type}, {"money", amount}, {"is_inroom", inRoom}});
+  };
+  Json::Value saved = bank("save", 30'000);
+  ASSERT_EQ(saved["ret"].asInt(), 0) << saved;
+  EXPECT_EQ(saved["data"]["money"].asInt64(), 20'000);
+  EXPECT_EQ(saved["data"]["bank"].asInt64(), 30'000);
+  EXPECT_EQ(bank("take", 30'001)["ret"].asInt(), 301);
+  EXPECT_EQ(bank("save", 20'001)["ret"].asInt(), 301);
+  EXPECT_EQ(bank("save", 0)["ret"].asInt(), 300);
+  EXPECT_EQ(bank("keep", 10)["ret"].asInt(), 300);
+  EXPECT_EQ(bank("save", 10, 1)["ret"].asInt(), 401) << "nothing is hidden from the table";
+  Json::Value taken = bank("take", 10'000, 1);
+  EXPECT_EQ(taken["data"]["money"].asInt64(), 30'000);
+  EXPECT_EQ(server->accounts().find(player.uid)->bank, 20'000);
+}
+
+TEST_F(PracticeMoney, ATransferReachesTheOtherPlayerLessTheFeeAndIsLogged) {
+  Sender giver = senderOf(registerGuest());
+  Sender taker = senderOf(registerGuest());
+  int64_t takerBefore = server->wallet().gold(taker.uid);
+  auto give = [&](int64_t to, int64_t amount) {
+    return session("MoneyTransfer", giver, {{"touid", to}, {"money", amount}});
+  };
+  Json::Value sent = give(taker.uid, 20'000);
+  ASSERT_EQ(sent["ret"].asInt(), 0) << sent;
+  EXPECT_EQ(sent["data"]["money"].asInt64(), rules::kStartingGold - 20'000);
+  EXPECT_EQ(server->wallet().gold(taker.uid), takerBefore + 20'000 * (100 - rules::kTransferFeePercent) / 100);
+  EXPECT_EQ(give(giver.uid, 10)["ret"].asInt(), 303);
+  EXPECT_EQ(give(42, 10)["ret"].asInt(), 302);
+  EXPECT_EQ(give(taker.uid, rules::kStartingGold)["ret"].asInt(), 301);
+  Json::Value log = session("MoneyTransferLog", taker);
+  ASSERT_EQ(log["data"].size(), 1u);
+  EXPECT_EQ(log["data"][0]["uid_by"].asInt(), giver.uid);
+  EXPECT_EQ(log["data"][0]["money"].asInt64(), 20'000);
+}
+
+TEST_F(PracticeMoney, GoldGoodsCanBeHadForDiamonds) {
+  Sender player = senderOf(registerGuest());
+  EXPECT_EQ(session("ExchangeMoney", player, {{"goods_id", int64_t{101}}})["ret"].asInt(), 1) << "no diamonds yet";
+  server->wallet().creditDiamonds(player.uid, 60);
+  Json::Value bought = session("ExchangeMoney", player, {{"goods_id", int64_t{101}}});
+  ASSERT_EQ(bought["ret"].asInt(), 0) << bought;
+  EXPECT_EQ(bought["data"]["rmb"].asInt64(), 0);
+  EXPECT_EQ(bought["data"]["money"].asInt64(), rules::kStartingGold + 60'000);
+}
+
+}  // namespace
+}  // namespace practice::test
