@@ -1,6 +1,4 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include "Pictures.h"
 #include "engine/app/Window.h"
@@ -15,22 +13,10 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/KeepLoaded.h"
 
 namespace engine {
 namespace {
-
-/// Keeps every library loaded so far in memory to the end of the process. The GL driver comes in with the window
-/// and goes out when the window closes, leaving what it holds for the life of the process behind; the leak check at
-/// exit would then report those blocks against a module that is no longer there, which no suppression can name.
-/// Kept loaded, the driver's blocks stay reachable from its globals, and what it truly loses is reported by name.
-void keepLoadedLibraries() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
 
 /// Draws the running scene in an offscreen GL ES context and reads it back.
 struct ScreenPixels : ::testing::Test {
@@ -38,7 +24,7 @@ struct ScreenPixels : ::testing::Test {
     Director::getInstance()->reset();
     window = Window::open({.offscreen = true});
     if (!window) GTEST_SKIP() << "no offscreen GL ES 2.0 context can be made here";
-    keepLoadedLibraries();
+    test::keepLoadedLibraries();
     Director::getInstance()->runWithScene(Scene::create());
   }
   void TearDown() override {
