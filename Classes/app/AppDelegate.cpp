@@ -122,6 +122,7 @@ void AppDelegate::applicationDidEnterBackground() {
   model->backgroundTime = static_cast<int>(engine::Clock::epochMillis() / 1000);
   model->resumedFlag = 1;
   core::screens().closeBusy();
+  if (model->lotteryTimerOn == 1) core::screens().closeLotteryDialogs();
   model->removeWebPage();
 }
 

@@ -1,5 +1,7 @@
 #include "app/AppScreens.h"
 
+#include <cmath>
+
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
@@ -15,17 +17,24 @@ void AppScreens::notBuilt(const std::string& what) {
 
 void AppScreens::showAlert(const core::AlertRequest& alert) {
   const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
-  RQ_CommAlert* shown = RQ_CommAlert::start(alert.frame, type);
-  if (!shown) {
-    engine::logf("alert: %s", alert.text.c_str());
+  RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
+  if (!open) {
+    engine::logf("alert without a scene to show it: %s", alert.text.c_str());
     return;
   }
-  shown->setContent(alert.text.c_str(), alert.fontSize);
-  shown->setResultCallback(alert.onResult);
+  open->setContent(alert.text.c_str(), alert.fontSize);
+  if (alert.onResult) open->setResultCallback(alert.onResult);
 }
-void AppScreens::showToast(const std::string& text, float seconds) { MyToast::show(text, static_cast<int>(seconds)); }
-void AppScreens::showBusy() { Loading::start({}); }
+
+void AppScreens::showToast(const std::string& text, float seconds) {
+  MyToast::show(text, static_cast<int>(std::lround(seconds)));
+}
+
+void AppScreens::showBusy(const std::string& title, bool block) { Loading::startLoading1(title, block); }
+
 void AppScreens::closeBusy() { Loading::stopLoading1(); }
+
+void AppScreens::closeLotteryDialogs() {}  // never opened
 
 void AppScreens::openFirstScene() { login::openFirstScene(); }
 

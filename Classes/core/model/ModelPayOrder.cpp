@@ -48,7 +48,7 @@ void RQ_ZJHModel::payModeCallback() {
   }
   // The chooser closed without a choice, or this build has no tag for the channel: no order.
   if (tag.empty()) return;
-  core::screens().showBusy();
+  core::screens().showBusy("", true);
   core::transport().doPayNewRequest(tag, orderGoodsId, uid);
 }
 
