@@ -1,6 +1,6 @@
-#include "practice/games/RoomLogin.h"
-
 #include <gtest/gtest.h>
+
+#include "practice/games/RoomLogin.h"
 
 namespace practice {
 namespace {
@@ -40,17 +40,17 @@ TEST_P(RoomLoginCheck, AnswersOrRefusesFirst) {
   EXPECT_EQ(result.uid, c.replyCmd == 4002 || c.value != 0 ? 0 : 7) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, RoomLoginCheck,
-    ::testing::Values(Case{"zjh", 5, 1001, 1, true, 4000, "ret", 0}, Case{"niuniu", 1, 1001, 0, true, 4000, "ret", 0},
-                      Case{"crazy niuniu", 18, 1001, 6, true, 4000, "ret", 0},
-                      Case{"friend room", 10, 1001, 1, true, 4000, "ret", 0},
-                      Case{"hundred bull", 60, 10000, 2, true, 10001, "ret", 0},
-                      Case{"dragon tiger", 61, 3001, 3, true, 3002, "ret", 0},
-                      Case{"zjh, another's key", 5, 1001, 1, false, 4002, "code", 1},
-                      Case{"zjh login on a niuniu venue", 1, 1001, 1, true, 4002, "code", 3},
-                      Case{"bull, another's key", 60, 10000, 2, false, 10001, "ret", 1},
-                      Case{"dragon tiger with a zjh login", 61, 1001, 1, true, 3002, "ret", 4}));
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomLoginCheck,
+                         ::testing::Values(Case{"zjh", 5, 1001, 1, true, 4000, "ret", 0},
+                                           Case{"niuniu", 1, 1001, 0, true, 4000, "ret", 0},
+                                           Case{"crazy niuniu", 18, 1001, 6, true, 4000, "ret", 0},
+                                           Case{"friend room", 10, 1001, 1, true, 4000, "ret", 0},
+                                           Case{"hundred bull", 60, 10000, 2, true, 10001, "ret", 0},
+                                           Case{"dragon tiger", 61, 3001, 3, true, 3002, "ret", 0},
+                                           Case{"zjh, another's key", 5, 1001, 1, false, 4002, "code", 1},
+                                           Case{"zjh login on a niuniu venue", 1, 1001, 1, true, 4002, "code", 3},
+                                           Case{"bull, another's key", 60, 10000, 2, false, 10001, "ret", 1},
+                                           Case{"dragon tiger with a zjh login", 61, 1001, 1, true, 3002, "ret", 4}));
 
 TEST(LoginOnlyRoom, RepliesBeforeAnythingAndClosesARefusal) {
   Sessions sessions{std::chrono::hours(1)};
