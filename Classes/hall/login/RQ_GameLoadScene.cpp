@@ -84,7 +84,7 @@ void RQ_GameLoadScene::resetLogin() {
 bool RQ_GameLoadScene::init() {
   if (!Layer::init()) return false;
   setName("RQ_GameLoadScene");
-  resetSession();
+  resetLoginState();
   setKeypadEnabled(true);
   loadSettings();
 
@@ -121,9 +121,9 @@ bool RQ_GameLoadScene::init() {
   return true;
 }
 
-// A first scene starts a new session: what the last one loaded is not trusted, and the loudspeaker connects anew
+// A first scene starts the login afresh: what the last login loaded is not trusted, and the loudspeaker connects anew
 // (an account switch lands here too).
-void RQ_GameLoadScene::resetSession() {
+void RQ_GameLoadScene::resetLoginState() {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   model->hallPage = 0;
   model->configCached = model->goodsCached = model->venuesCached = false;

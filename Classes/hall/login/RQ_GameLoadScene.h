@@ -52,7 +52,7 @@ class RQ_GameLoadScene : public engine::Layer {
   bool chainEnded() const { return chainEnded_; }
 
  private:
-  void resetSession();
+  void resetLoginState();
   void loadSettings();
   void addBackground(bool review);
   void addLoadingGroup(bool review);
