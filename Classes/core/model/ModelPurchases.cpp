@@ -14,6 +14,8 @@
 
 namespace {
 
+using core::onChannel;
+
 /// The goods list of the goods reply that each goods kind buys from.
 struct GoodsKind {
   int kind;
@@ -48,7 +50,6 @@ constexpr int kPaySucceeded = 200;
 constexpr int kExpBagEvent = 23;
 
 bool payDebug() { return RQ_ChannelManager::getInstance()->payDebug; }
-bool onChannel(std::string_view name) { return RQ_ChannelManager::getInstance()->isEqualNowChannel(std::string(name)); }
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void RQ_ZJHModel::requestNormalCZ(std::string goodsId, int price) {
 void RQ_ZJHModel::requestNewCZAndCallBack(int kind, engine::Callback<void(int)> slot) {
   const char* list = goodsListOf(kind);
   if (!list) return;
-  engine::JsonView goods = engine::JsonView(core::transport().slotReply(kGoodsListRequest))["data"][list];
+  engine::JsonView goods = engine::JsonView(core::transport().slot(kGoodsListRequest).respValue)["data"][list];
   if (goods.isArray()) goods = goods[0];
   std::string id = goods["id"].asString();
   // A kind without goods of its own buys nothing, rather than the goods of the order before.

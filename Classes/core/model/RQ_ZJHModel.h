@@ -250,6 +250,8 @@ class RQ_ZJHModel : public engine::Node,
   /// How the order is paid once the goods are known; `fromGoodsList` for a purchase of a goods kind.
   void startPayment(bool fromGoodsList);
   void handOrderToPayKit(engine::JsonView order);
+  /// The names of the packages installed on the phone, to the server (the login's and the heartbeat's report).
+  void reportInstalledPackages();
   // Activities and web pages.
   void continueActivityQueue();
   void actOnActivity(int action);
@@ -263,6 +265,8 @@ class RQ_ZJHModel : public engine::Node,
  private:
   /// The one alert of a re-login or a fatal notice: `reloginAlertUp` keeps a second from stacking on it.
   void openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int));
+  /// The alert of a login that the server no longer knows, unless such an alert is up already.
+  void openReloginAlert();
   /// What a reply with ret 0 changes beyond its slot.
   void applySuccessfulReply(int code, engine::JsonView data);
 };
