@@ -45,7 +45,7 @@ int RQ_ZJHModel::init() {
   versionCode = code ? std::atoi(code) : 0;
 
   toDefaults<ModelSwitches>(*this);  // the thresholds 8, 14, 20, 28 among them
-  for (auto& [seat, player] : pplSeats) player->reset();
+  buildSeats();
   venues.clear();
   auto& store = engine::KeyValueStore::shared();
   buildTalks([&store](const std::string& key) { return store.getInt(key, 0); });

@@ -53,6 +53,12 @@ class RQ_ZJHModel : public engine::Node,
   /// The ZJH room's per-table values back to 0; run when that room is set up.
   void reset();
 
+  // Quick-chat phrases (ModelTalk.cpp; the lists themselves in ModelChat).
+  /// One more use of a ZJH phrase, kept under its stored key; an unknown id changes nothing.
+  void addClickCountByTaskId(int id);
+  /// The phrase `id` of the list of the venue in `venueId`, or null.
+  TalkModel* getTaskModel(int id) const;
+
   // Callback slots (ModelSlots.cpp). An empty or dead slot is not called.
   void setSelector(engine::Callback<void(int)> slot);
   void setPaySelector(engine::Callback<void(int)> slot);
