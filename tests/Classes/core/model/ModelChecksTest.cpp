@@ -38,6 +38,14 @@ TEST_F(Checks, AnInstalledCheatToolEndsTheGameWithOneAlertAndOneReport) {
   EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
 }
 
+TEST_F(Checks, ACheatToolIsReportedEvenUnderAnotherAlert) {
+  model->reloginAlertUp = true;
+  link->installedPackages = {model->unsafePackages.back()};
+  model->checkSafePkgList();
+  EXPECT_EQ(link->count("doReportTroublePlayer"), 1);
+  EXPECT_EQ(screens->count("showAlert"), 1);
+}
+
 TEST_F(Checks, AnEmptyListFromTheServerChecksNothing) {
   model->startSafePkgBeat();
   run(240, 1);
