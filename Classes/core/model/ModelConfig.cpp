@@ -1,9 +1,9 @@
 #include "core/Screens.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReadMember.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-#include "net/CoreSettings.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void RQ_ZJHModel::parseHttpZjhConfig(Json::Value& reply, bool fromCache) {
     readIf(tips["websdk_tip6"], websdkTip6);
   }
   readIf(data["tcp_timeout"], tcpTimeout);
-  net::coreSettings().tcpTimeout = tcpTimeout;
+  core::transport().setSocketTimeout(tcpTimeout);
 
   // The loudspeaker connection opens with the first configuration, fresh or cached.
   if (!labaConnStarted) {

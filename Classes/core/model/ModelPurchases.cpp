@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/Screens.h"
-#include "core/bridge/MiscValue.h"
 #include "core/config/Channels.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/ModelTransport.h"
@@ -144,7 +143,7 @@ void RQ_ZJHModel::checkPayResult(int code) {
 }
 
 void RQ_ZJHModel::listerCZResult(float) {
-  int result = MiscValue::czIndex.load();
+  int result = core::transport().chargeIndex();
   if (result == 0 || result == -1) return;
   unschedule(&RQ_ZJHModel::listerCZResult);
 }

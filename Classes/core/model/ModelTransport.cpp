@@ -122,6 +122,7 @@ void RecordingTransport::sendLoudspeaker(const Json::Value& message) {
   loudspeakerSent.push_back(message);
   record("sendLoudspeaker", engine::compactJson(message));
 }
+void RecordingTransport::setSocketTimeout(int seconds) { record("setSocketTimeout", {}, seconds); }
 void RecordingTransport::sendRoom(const Json::Value& message) {
   roomSent.push_back(message);
   record("sendRoom", engine::compactJson(message));

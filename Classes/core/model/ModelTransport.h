@@ -72,6 +72,9 @@ class ModelTransport {
   virtual void connectLoudspeaker() = 0;
   virtual void sendLoudspeaker(const Json::Value& message) = 0;
 
+  /// Seconds for one connect attempt of the socket clients.
+  virtual void setSocketTimeout(int seconds) = 0;
+
   // The room connection.
   virtual void sendRoom(const Json::Value& message) = 0;
   /// Closes it at once and drops what it had queued.
@@ -80,6 +83,8 @@ class ModelTransport {
   // The Java side. A Java method that is missing answers 0 or "".
   virtual std::string getChannelId() = 0;
   virtual std::string getSubChannelId() = 0;
+  /// The charge index that the Java side last reported; 0 or -1 while there is none.
+  virtual int chargeIndex() = 0;
   virtual int getBatteryTemp() = 0;
   virtual int checkHasInstallApp(const std::string& package) = 0;
   virtual std::string getAllAppPackageName() = 0;
@@ -131,6 +136,7 @@ class RecordingTransport : public ModelTransport {
   int hostLeftAnswer = 1;  // what `checkLatestHost` answers
   std::string channelAnswer = "practice";
   int batteryAnswer = -1;
+  int chargeAnswer = 0;
   std::vector<std::string> installedPackages;
   std::vector<int> cachedPictures;  // activity ids whose picture `getWebImgFile` finds
 
@@ -164,10 +170,12 @@ class RecordingTransport : public ModelTransport {
   void setLoudspeakerHost(const std::string& host, int port) override;
   void connectLoudspeaker() override;
   void sendLoudspeaker(const Json::Value& message) override;
+  void setSocketTimeout(int seconds) override;
   void sendRoom(const Json::Value& message) override;
   void resetRoom() override;
   std::string getChannelId() override;
   std::string getSubChannelId() override;
+  int chargeIndex() override { return chargeAnswer; }
   int getBatteryTemp() override;
   int checkHasInstallApp(const std::string& package) override;
   std::string getAllAppPackageName() override;

@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "core/bridge/AppInfo.h"
+#include "core/bridge/MiscValue.h"
 #include "core/model/ModelTransport.h"
+#include "net/CoreSettings.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/socket/CCTcpClient.h"
@@ -92,6 +94,7 @@ class NetworkTransport : public ModelTransport {
     std::string frame = frameOf(message);
     loudspeaker().send_data(frame);
   }
+  void setSocketTimeout(int seconds) override { net::coreSettings().tcpTimeout = seconds; }
   void sendRoom(const Json::Value& message) override {
     std::string frame = frameOf(message);
     CCTcpClient::getInstance()->send_data(frame);
@@ -103,6 +106,7 @@ class NetworkTransport : public ModelTransport {
 
   std::string getChannelId() override { return AppInfo::getChannelId(); }
   std::string getSubChannelId() override { return AppInfo::getSubChannelId(); }
+  int chargeIndex() override { return MiscValue::czIndex.load(); }
   int getBatteryTemp() override { return AppInfo::getBatteryTemp(); }
   int checkHasInstallApp(const std::string& package) override { return AppInfo::checkHasInstallApp(package); }
   std::string getAllAppPackageName() override { return AppInfo::getAllAppPackageName(); }
