@@ -1,5 +1,10 @@
 #include "app/AppScreens.h"
 
+#include <cmath>
+
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "app/StartScene.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
@@ -11,17 +16,25 @@ void AppScreens::notBuilt(const std::string& what) {
   if (told_.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
 }
 
-// Until the alert and the toast exist their texts at least reach the log, so that a refusal is not lost.
 void AppScreens::showAlert(const core::AlertRequest& alert) {
-  notBuilt("showAlert");
-  engine::logf("alert: %s", alert.text.c_str());
+  const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
+  RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
+  if (!open) {
+    engine::logf("alert without a scene to show it: %s", alert.text.c_str());
+    return;
+  }
+  open->setContent(alert.text.c_str(), alert.fontSize);
+  if (alert.onResult) open->setResultCallback(alert.onResult);
 }
-void AppScreens::showToast(const std::string& text, float) {
-  notBuilt("showToast");
-  engine::logf("toast: %s", text.c_str());
+
+void AppScreens::showToast(const std::string& text, float seconds) {
+  MyToast::show(text, static_cast<int>(std::lround(seconds)));
 }
-void AppScreens::showBusy(const std::string&, bool) { notBuilt("showBusy"); }
-void AppScreens::closeBusy() {}            // no busy indicator is ever up
+
+void AppScreens::showBusy(const std::string& title, bool block) { Loading::startLoading1(title, block); }
+
+void AppScreens::closeBusy() { Loading::stopLoading1(); }
+
 void AppScreens::closeLotteryDialogs() {}  // never opened
 
 void AppScreens::openFirstScene() {

@@ -7,9 +7,9 @@
 
 namespace app {
 
-/// The screens as this build has them. The first scene is the plain start scene and the pause timer is the sound
-/// service's; every other call names a screen that is not built yet, so it is logged once by name and shows
-/// nothing, and an offer reports that nothing opened.
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the plain start scene and the
+/// sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
+/// name and shows nothing, and an offer reports that nothing opened.
 class AppScreens : public core::Screens {
  public:
   void showAlert(const core::AlertRequest& alert) override;

@@ -14,14 +14,14 @@
 /// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
 namespace core {
 
-/// A common alert. Its result is 1 for confirm and 3 for cancel, close or the back key.
+/// A common alert: a confirm and a close button. Its result is 1 for confirm and 3 for cancel, close or the back
+/// key. While one is open, a second request changes its text and, when it has one, its result callback.
 struct AlertRequest {
   std::string text;
   int fontSize = 28;
-  bool withCancel = false;  // two buttons instead of one
-  engine::Callback<void(int)> onResult;
-  int frame = 0;             // 1 the framed look of notices
-  bool autoConfirm = false;  // confirms itself after a 3-second countdown, without a close button
+  engine::Callback<void(int)> onResult;  // none: whoever listens to the open alert goes on listening
+  int frame = 0;                         // 0 the small panel, any other the middle one for long notices
+  bool autoConfirm = false;              // confirms itself after a 3-second countdown, without a close button
 };
 
 /// What the relief dialog offers: the grant with the grants left today, or a charge pack.

@@ -139,7 +139,8 @@ TEST_F(ModalLayerTest, ADeadOwnerHearsNothing) {
 }
 
 TEST_F(ModalLayerTest, ClosingWithTheHallAnimationTakesNothingMore) {
-  Dialog* dialog = open(60);
+  // Held here, so that it can still be asked about its parent once the scene has let it go.
+  engine::RefPtr<Dialog> dialog = open(60);
   test::Beneath screenWidgets(-51);
   dialog->closeAnimated(kit::widget(dialog->root(), "panel"));
   back();
