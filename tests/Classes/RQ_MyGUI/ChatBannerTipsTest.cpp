@@ -74,12 +74,12 @@ TEST_F(ChatBannerTips, TextWrapsByColumnsWithoutBreakingACharacter) {
   }
 }
 
-struct Banner : test::KitFixture {
-  Banner() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist"); }
+struct WinnerBanner : test::KitFixture {
+  WinnerBanner() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist"); }
   static engine::Widget* view(RQ_BetWinPlayerTip* tip) { return kit::widget(tip->root(), "bgView"); }
 };
 
-TEST_F(Banner, DropsInShowsTheWinnerAndGoes) {
+TEST_F(WinnerBanner, DropsInShowsTheWinnerAndGoes) {
   RQ_BetWinPlayerTip* tip = RQ_BetWinPlayerTip::start(1, "老周", 98'000'000, 3, "gg_3.png", 7);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->getTag(), RQ_BetWinPlayerTip::kTag);
@@ -105,7 +105,7 @@ TEST_F(Banner, DropsInShowsTheWinnerAndGoes) {
   EXPECT_TRUE(missing().empty());
 }
 
-TEST_F(Banner, WithoutAVipLevelNoBadgeAndASecondBannerStandsBesideTheFirst) {
+TEST_F(WinnerBanner, WithoutAVipLevelNoBadgeAndASecondBannerStandsBesideTheFirst) {
   RQ_BetWinPlayerTip* first = RQ_BetWinPlayerTip::start(0, "小满", 5'000, 0, "", 8);
   RQ_BetWinPlayerTip* second = RQ_BetWinPlayerTip::start(0, "小满", 5'000, 0, "", 8);
   EXPECT_NE(first, second);
