@@ -45,6 +45,16 @@ TEST(SocketPacket, WhatIsNoObjectIsRefusedButStillUnscrambledInPlace) {
   }
 }
 
+TEST(SocketPacket, WhatFollowsTheObjectIsIgnored) {
+  for (const std::string& text :
+       {std::string("{\"cmd\":4004}\0", 13), std::string("{\"cmd\":4004}\nwarning: late\n")}) {
+    JPacket packet;
+    std::string body = probe::plain(text);
+    ASSERT_EQ(packet.parse(body), 0);
+    EXPECT_EQ(packet.sefe_check(), 4004);
+  }
+}
+
 TEST(SocketPacket, OnlyANumericCommandCounts) {
   struct Case {
     const char* text;
