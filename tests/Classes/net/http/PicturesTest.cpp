@@ -83,7 +83,7 @@ TEST_F(Pictures, TheUploadSendsTheFileBytesSignedAndAnUnreadableFileEndsTheWait)
   test::TempFolder folder;
   std::string bytes("\x89PNG\0\r\n", 7);
   folder.write("me.png", bytes);
-  agent->setUidAndSkey(7, "key");
+  agent->setUidAndSkey(7, "k+y");
   server.answer("/api.php", 200, R"({"ret":0,"desc":"ok"})");
   EXPECT_EQ(agent->doPostImage(folder.pathOf("me.png")), 0);
   EXPECT_EQ(agent->uploadState, 0);
@@ -93,7 +93,7 @@ TEST_F(Pictures, TheUploadSendsTheFileBytesSignedAndAnUnreadableFileEndsTheWait)
   auto sent = server.requests().at(0);
   EXPECT_EQ(sent.method, "POST");
   EXPECT_EQ(sent.body, bytes);
-  EXPECT_NE(sent.target.find("action=ModifyImage&ver=2.5.0&sid=key&uid=7&skey=key&sign="), std::string::npos);
+  EXPECT_NE(sent.target.find("action=ModifyImage&ver=2.5.0&sid=k%2By&uid=7&skey=k%2By&sign="), std::string::npos);
 
   EXPECT_EQ(agent->doPostImage(folder.pathOf("absent.png")), -1);
   EXPECT_EQ(agent->uploadState, 2);
