@@ -36,11 +36,9 @@ TEST_F(Pictures, FailuresEndInTheirOwnStatus) {
     std::string storePath;
     int status;
   } cases[] = {
-      {"missing.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},      // 404
-      {"../../etc/x.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},  // leaves the folder
-      {"/etc/x.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},       // absolute
-      {"ok.png", "noFile", CCHttpImagePacket::kNotWritable},                    // nowhere to write
-      {"ok.png", folder.pathOf("blocked"), CCHttpImagePacket::kNotWritable},    // cannot be written
+      {"missing.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},    // 404
+      {"ok.png", "noFile", CCHttpImagePacket::kNotWritable},                  // nowhere to write
+      {"ok.png", folder.pathOf("blocked"), CCHttpImagePacket::kNotWritable},  // cannot be written
   };
   server.answer("/webImg/missing.png", 404, "");
   server.answer("/webImg/ok.png", 200, "PNG");
@@ -54,6 +52,17 @@ TEST_F(Pictures, FailuresEndInTheirOwnStatus) {
   }
   EXPECT_FALSE(std::filesystem::exists("noFile"));
   EXPECT_EQ(agent->imagePacketOf(12345).status, CCHttpImagePacket::kWaiting);  // never asked: waiting
+}
+
+TEST_F(Pictures, ANameThatCouldLeaveThePictureFolderNeverBecomesAFile) {
+  java->script(kMisc, "getFilePath", std::string("/sd/x.png"));
+  for (const char* name : {"../../etc/x.png", "/etc/x.png", "sub\\..\\..\\x.png"}) {
+    agent->doGetImageByName(4, 0, name);
+    EXPECT_EQ(agent->imagePacketOf(4).status, CCHttpImagePacket::kFailed) << name;
+    EXPECT_EQ(agent->getImagePathByName(5, name, 1), "zjh_comm/gg_1.png") << name;
+  }
+  EXPECT_TRUE(java->callsOf("getFilePath").empty());
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(Pictures, NamesAreEscapedInTheUrl) {
