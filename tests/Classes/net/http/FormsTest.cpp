@@ -98,6 +98,15 @@ TEST_F(Forms, WithoutAJavaTimeTheHostListSignsWithTheEngineClock) {
   EXPECT_TRUE(signedWith(request, "GainNewHost", now));
 }
 
+TEST_F(Forms, TheOutsideLoginCheckCarriesNeitherSessionNorSignature) {
+  agent->setUidAndSkey(7, "key");
+  agent->doLoginCheck("outside-sid");
+  auto request = parsed(nextUrl(1076));
+  EXPECT_FALSE(request.hasField("sid"));
+  EXPECT_FALSE(request.hasField("sign"));
+  EXPECT_EQ(request.param["sid"].asString(), "outside-sid");
+}
+
 TEST_F(Forms, PayOrdersCarryTheirUrlFieldsEscapedAndStaySigned) {
   agent->setUidAndSkey(7, "k+y");
   model->outsideAccessToken = R"({"u":"a b&c+d=="})";
