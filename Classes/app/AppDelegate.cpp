@@ -106,7 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   model->initFileContent();
   model->dealCfgFileContent();
   // That channel's first scene always asks for a new host list.
-  if (!channels->isEqualNowChannel(std::string(core::channel::kQqDanji))) {
+  if (!core::onChannel(core::channel::kQqDanji)) {
     RQ_NetWorkDataManager::getInstance()->readHostFromCache();
   }
   core::screens().openFirstScene();

@@ -7,7 +7,7 @@
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the plain start scene and the
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens and the
 /// sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
 /// name and shows nothing, and an offer reports that nothing opened.
 class AppScreens : public core::Screens {

@@ -10,6 +10,14 @@
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
 #include "core/Screens.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "hall/login/LoginFlow.h"
+#include "hall/login/RQ_GameLoadScene.h"
+#include "hall/login/RQ_LoadTableScene.h"
+#include "hall/login/RQ_WifiKeyLoad.h"
+#include "hall/login/RoomLogin.h"
+#include "hall/login/real_certif.h"
+#include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
 namespace harness {
@@ -102,11 +110,59 @@ std::vector<ScreenEntry> kitDialogs() {
   };
 }
 
+constexpr double kLoginPatience = 10;
+constexpr int kZjhVenue = 5;
+
+/// Launched, and through the login to the point where the hall is asked for.
+void loggedIn(Player& player) {
+  launched(player);
+  const bool done = player.harness().runUntil(
+      [] { return !RQ_ZJHModel::getInstance()->skey.empty() && !login::loginChainRunning(); }, kLoginPatience);
+  if (!done) throw Failure("the login did not end within 10 s");
+}
+
+engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+std::vector<ScreenEntry> loginScreens() {
+  return {
+      {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      {"real-name", true,
+       [](Player& player) {
+         loggedIn(player);
+         RQ_ZJHModel::getInstance()->realCertifVar = 1;
+         login::showRealNameForm();
+         player.run(kSettle);
+       },
+       onScene<real_certif>(real_certif::kTag)},
+      {"wifi-key-login", true,
+       [](Player& player) {
+         loggedIn(player);
+         if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
+         if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
+           if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
+         }
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         player.run(kSettle);
+       },
+       onScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)},
+      {"table-loader", true,
+       [](Player& player) {
+         loggedIn(player);
+         login::openTableLoader(login::kRoomZjh, kZjhVenue);
+       },
+       onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
   static const std::vector<ScreenEntry> table = [] {
     std::vector<ScreenEntry> rows;
+    for (auto& row : loginScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
     return rows;
   }();

@@ -166,8 +166,10 @@ TEST_F(MyListViewTest, TheListLockKeepsNewTouchesAway) {
 
 TEST_F(MyListViewTest, AGoneListenerHearsNothing) {
   build(6);
-  screen->removeFromParent();
+  // The list moves to the scene; the screen that listens to it goes.
+  list->removeFromParent();
   scene().addChild(list);
+  screen->removeFromParent();
   frames(2);
   tap(300, 350);
   EXPECT_EQ(list->getListener(), nullptr);

@@ -18,6 +18,9 @@ constexpr int kPayOrder = 1058;
 class Replies : public test::ModelFixture {
  protected:
   Replies() {
+    // The network layer's own slots and host list, as the API client hands its replies over.
+    core::setTransport(nullptr);
+    link = nullptr;
     model->reloginAlertUp = false;
     model->inRoom = false;
     for (CCHttpPacket& slot : CCHttpAgent::getInstance()->packets) slot = CCHttpPacket();
@@ -136,7 +139,6 @@ TEST_F(Replies, ATransportFailureMovesToTheNextHostExceptForLoginAndTheHostList)
 }
 
 TEST_F(Replies, ThePayOrderAlwaysEndsInThePayCheck) {
-  reply(kPayOrder, 1, nullptr);  // what the pay check reads through the transport
   fail(kPayOrder);
   EXPECT_EQ(slot(kPayOrder).status, 1);
   ASSERT_EQ(screens->count("showToast"), 1);
