@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "RQ_Globally/GlobalInstance.h"
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "hall/login/LoginFlow.h"
+#include "services/activities/RQ_ActScene.h"
+#include "services/activities/RQ_ActivityLayer.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 namespace app {
 
@@ -34,7 +39,7 @@ void AppScreens::showBusy(const std::string& title, bool block) { Loading::start
 
 void AppScreens::closeBusy() { Loading::stopLoading1(); }
 
-void AppScreens::closeLotteryDialogs() {}  // never opened
+void AppScreens::closeLotteryDialogs() { RQ_LotteryDataManager::getInstance()->closeAllDialog(); }
 
 void AppScreens::openFirstScene() { login::openFirstScene(); }
 
@@ -60,14 +65,31 @@ void AppScreens::showGoldReward(int64_t) { notBuilt("showGoldReward"); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");
 }
-void AppScreens::showActivityPicture(int, engine::Callback<void(int)>) { notBuilt("showActivityPicture"); }
-void AppScreens::openActivityCentre(int) { notBuilt("openActivityCentre"); }
+void AppScreens::showActivityPicture(int, engine::Callback<void(int)> onResult) {
+  // The picture shows the model's current activity, which the model set before it asked.
+  RQ_ActivityLayer* picture = RQ_ActivityLayer::startSettings();
+  if (picture && onResult) picture->setResultCallback(std::move(onResult));
+}
+
+void AppScreens::openActivityCentre(int activityId) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  RQ_ActScene* centre = scene ? RQ_ActScene::create() : nullptr;
+  if (!centre) return;
+  centre->enterTabByActId(activityId);
+  scene->addChild(centre, RQ_ActScene::kZOrder);
+}
 void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
 bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
 void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
 void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
-void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
-void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
-void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }
+void AppScreens::startLotteryTimer() { RQ_LotteryDataManager::getInstance()->startLotteryTime(); }
+
+void AppScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) {
+  RQ_LotteryDataManager* lottery = RQ_LotteryDataManager::getInstance();
+  if (jackpot) lottery->jackpot = *jackpot;
+  if (closeDelay) lottery->closeDelay = *closeDelay;
+}
+
+void AppScreens::setLotteryAvatar(const std::string& picture) { GlobalInstance::getInstance()->avatar = picture; }
 
 }  // namespace app
