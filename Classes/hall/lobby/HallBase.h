@@ -1,0 +1,242 @@
+#pragma once
+
+#include <string>
+
+#include "engine/action/Ease.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "hall/lobby/HallVariant.h"
+#include "hall/lobby/RoomTiles.h"
+
+class RQ_RoomModel;
+class RQ_ZJHModel;
+
+namespace engine {
+class ImageView;
+class Text;
+class TextBMFont;
+class Touch;
+}  // namespace engine
+
+namespace lobby {
+
+/// The node tag of a hall inside its scene.
+inline constexpr int kHallTag = 100000;
+
+/// What the goods and venue pollers wait for.
+namespace LookUp {
+enum : int {
+  None = 0,
+  // The goods poller.
+  Shop = 1,
+  GoldBox = 2,
+  StartupConfig = 3,
+  DiamondBox = 4,
+  // The venue poller.
+  FirstPay = 1,
+  HundredBull = 2,
+  QuickStartAfterList = 3,
+  ZjhPage = 4,
+  RedBlack = 6,
+  PinPinLePage = 7,
+  BigWheel = 8,
+  FruitMachine = 9,
+  PaoDeKuaiPage = 10,
+  NiuNiuPage = 11,
+  CrazyNiuNiuPage = 12,
+};
+}
+
+/// A game hall: the screen after login and after a room. Both halls are this class with their variant record,
+/// which holds every way in which the review hall differs; the class names stay as thin subclasses. The hall is
+/// one layer (tag 100000) of its own scene, built from its layout; its timers end with it.
+class HallBase : public engine::Layer {
+ public:
+  using TouchType = engine::Widget::TouchEventType;
+
+  const HallVariant& variant() const { return variant_; }
+  /// The running scene's hall, of either kind, or null.
+  static HallBase* running();
+
+  // Frame (HallFrame.cpp).
+  void initViewV2();
+  void updatePageInfo(float dt);
+  void updateLookUpHttpData(float dt);
+  void quitCallback(int code);
+  void pointAccoutSafe(int code);
+  void keyBackClicked() override;
+  bool ccTouchBegan(engine::Touch* touch) override;
+  void onEnter() override;
+  void onExit() override;
+
+  void touchShopBtnEvent(engine::Widget* sender, TouchType type);
+  void touchRankBtnEvent(engine::Widget* sender, TouchType type);
+  void touchActBtnEvent(engine::Widget* sender, TouchType type);
+  void touchTaskBtnEvent(engine::Widget* sender, TouchType type);
+  void touchEmailBtnEvent(engine::Widget* sender, TouchType type);
+  void touchPkRoomEvent(engine::Widget* sender, TouchType type);
+  void touchBankBtnEvent(engine::Widget* sender, TouchType type);
+  void touchSetBtnEvent(engine::Widget* sender, TouchType type);
+  void touchHeadEvent(engine::Widget* sender, TouchType type);
+  void touchHeadGoldBuyEvent(engine::Widget* sender, TouchType type);
+  void touchHeadZuanBuyEvent(engine::Widget* sender, TouchType type);
+  void touchFirstPayBtnEvent(engine::Widget* sender, TouchType type);
+  void touchNovicePackageEvent(engine::Widget* sender, TouchType type);
+  void touchCouponCardEvent(engine::Widget* sender, TouchType type);
+  void touchChangeAccountEvent(engine::Widget* sender, TouchType type);
+
+  // Game pages and tiles (HallPages.cpp).
+  void touchStandModeEvent(engine::Widget* sender, TouchType type);
+  void touchNiuNiuEvent(engine::Widget* sender, TouchType type);
+  void touchFKNiuNiuEvent(engine::Widget* sender, TouchType type);
+  void delayShowAnimation(float dt = 0);
+  void delayShowModeView();
+  void initModeView(int mode);
+  void changePageAnim(int kind);
+  void showXuanChangAnimationByType(int kind);
+  void dealJdFirstPageLayout();
+  void dealNiuNiuRoomPage();
+  void dealFKNiuNiuRoomPage();
+  void refreshRoomInfo(int row, int venueId);
+  void refreshNiuNiuRoomInfo(int venueId);
+  void refreshFKNiuNiuRoomInfo(int venueId);
+  void modeAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+  void touchModeBackEvent(engine::Widget* sender, TouchType type);
+  void touchTipButtonEvent(engine::Widget* sender, TouchType type);
+
+  // Room entry, quick start and deep links (HallEntry.cpp, HallQuickStart.cpp).
+  void enterGame(int venueId, int kind);
+  void enterNormalRoom(int venueId);
+  void enterPinPinLeRoom(int venueId);
+  void enterPaoDeKuaiRoom(int venueId);
+  void enterNiuNiuRoom(int venueId);
+  void enterFKNiuNiuRoom(int venueId);
+  void fastEnterGame(int kind);
+  void fastBegin();
+  /// The quick start of an activity page's action: the page, then `fastBegin`.
+  void quickStart(int page);
+  void fastBuyCallBack(int code);
+  void alertCallback(int code);
+  void czCallBack(int code);
+  void touchNewPlaySceneEvent(engine::Widget* sender, TouchType type);
+  void touchMiddlePlaySceneEvent(engine::Widget* sender, TouchType type);
+  void touchHighPlaySceneEvent(engine::Widget* sender, TouchType type);
+  void touchTuhaoPlaySceneEvent(engine::Widget* sender, TouchType type);
+  void touchNiuNiuPlayEvent(engine::Widget* sender, TouchType type);
+  void touchFKNiuNiuPlayEvent(engine::Widget* sender, TouchType type);
+  void touchKavFastBeginEvent(engine::Widget* sender, TouchType type);
+  void touchNNFastBeginEvent(engine::Widget* sender, TouchType type);
+  void touchFKNNFastBeginEvent(engine::Widget* sender, TouchType type);
+  void touchBaiRenRoomEvent(engine::Widget* sender, TouchType type);
+  void touchRedBlackPkRoomEvent(engine::Widget* sender, TouchType type);
+  void touchKaiChuanRoomBtnEvent(engine::Widget* sender, TouchType type);
+  void updateLoadHttpLookUp(float dt);
+  void checkDeepLink(float dt);
+
+  // Start-up pop-ups and timers (HallStartup.cpp), the rank strip (HallRank.cpp), fair play (HallFairPlay.cpp).
+  void showSomething(float dt = 0);
+  void updateConfigView(float dt);
+  void talkCallBack(int code);
+  void chargeCallBack(int code);
+  void checkMoney(float dt);
+  void showGuideView();
+  void listenToCouponCard();
+  void updateFirstStateBtn(float dt);
+  void initRankView();
+  void initRankList();
+  void delayAddShortRank(float dt);
+  void touchOpenRankEvent(engine::Widget* sender, TouchType type);
+  void foldRankList();
+  void delayOpenRank(float dt);
+  void touchRankHeadBtnEvent(engine::Widget* sender, TouchType type);
+  void create_loading();
+  void delete_loading();
+  void checkAppSafe(float dt);
+
+  // For the tests and the driver.
+  engine::Widget* rootWidget() const { return root_; }
+  int pageKind() const { return pageKind_; }
+  int pendingLookUp() const { return pendingLookUp_; }
+  int quickStartPage() const { return quickStartPage_; }
+  int lastRoomId() const { return lastRoomId_; }
+  bool rankStripOpen() const { return rankOpen_; }
+
+ protected:
+  explicit HallBase(const HallVariant& variant) : variant_(variant) {}
+
+ public:
+  bool init() override;
+
+ private:
+  // Set-up (HallSetup.cpp).
+  void loadSheets();
+  void resetRoomVisit();
+  void addBackground();
+  void scheduleTimers();
+  void bindFooter();
+  void bindGameButtons();
+  void bindFirstPay();
+  void bindHead();
+  void bindTopBoxes();
+
+  // Shared steps.
+  /// Binds a widget's touch end to a handler, and makes it touchable.
+  engine::Widget* bind(engine::Widget* widget, void (HallBase::*handler)(engine::Widget*, TouchType));
+  engine::Widget* find(engine::Node* parent, const char* name) const;
+  void showWidget(engine::Widget* widget, bool shown);
+  /// Opens the busy indicator, asks for the goods or venue list and polls it with `poller`.
+  void waitFor(int code, int request, void (HallBase::*poller)(float), bool busy = true);
+  bool goodsKnown() const;
+  bool venuesKnown() const;
+  const RQ_RoomModel* venue(int id) const;
+  engine::JsonView venueData() const;
+  /// The venue member's record with its status: 1 enters, 2 says the venue is closed.
+  void enterVenueMember(std::string_view member, int roomType, bool setsVenueId, bool setsHundredEntry);
+  void enterWithRules(int venueId, int quickEntryKind, int roomType);
+  void setGlint(engine::Widget* tile, int tag);
+  void setQuickStartButton(void (HallBase::*handler)(engine::Widget*, TouchType));
+  void setTile(const TileLook& look, int venueId);
+  void setTileLabels(engine::Widget* tile, const RQ_RoomModel& record, const std::string& font);
+  void moveTo(engine::Node* node, float seconds, float x, float y, engine::Easing easing);
+  void refreshCards();
+  void refreshVip();
+  void addRankRows(int from, int to);
+  void showGuestWarning();
+  void startLoginBonus();
+  void quickStartFrom(engine::Widget* sender, int page);
+
+  const HallVariant& variant_;
+  RQ_ZJHModel* model_ = nullptr;
+
+  bool rankListBuilt_ = false;
+  int lastRoomId_ = 0;
+  int lastMinimum_ = 0;
+  bool rankOpen_ = false;
+  engine::Widget* bgView_ = nullptr;
+  engine::Widget* mainPage_ = nullptr;
+  engine::Widget* modePage_ = nullptr;
+  engine::Widget* rooms_ = nullptr;
+  engine::Widget* roomsPage_ = nullptr;
+  int pageMode_ = 0;
+  int pendingLookUp_ = 0;
+  int rankRowsShown_ = 0;
+  engine::Widget* headHolder_ = nullptr;
+  engine::ImageView* vipBadge_ = nullptr;
+  engine::TextBMFont* goldLabels_[2] = {};
+  engine::TextBMFont* diamondLabels_[2] = {};
+  engine::Text* nameLabel_ = nullptr;
+  engine::Widget* taskDot_ = nullptr;
+  engine::Widget* mailDot_ = nullptr;
+  int vipShown_ = 0;
+  int chargePointShown_ = 0;
+  engine::Widget* root_ = nullptr;
+  int pageKind_ = 1;
+  engine::Widget* giftButtons_[2] = {};
+  engine::Widget* cardButtons_[2] = {};
+  int quickStartPage_ = 0;
+  engine::Node* rankLoading_ = nullptr;
+};
+
+}  // namespace lobby
