@@ -30,3 +30,18 @@ add_dependencies(host-check cardhall-host)
 add_test(NAME host.Launch COMMAND ${CMAKE_COMMAND} -DJAVA=${Java_JAVA_EXECUTABLE} -DJAR=${host_jar}
   -DLIBRARY=$<TARGET_FILE:host-check> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/host/work
   -P ${CMAKE_CURRENT_SOURCE_DIR}/host/run-host.cmake)
+
+# The real library in a real JVM: loaded as the host loads it, drawing one frame offscreen under -Xcheck:jni.
+# The program puts itself between the library and SDL's buffer swap, so it exports its symbols and links SDL and
+# GL itself.
+find_package(Threads REQUIRED)
+pkg_check_modules(real_library_gl REQUIRED IMPORTED_TARGET sdl2 glesv2)
+add_executable(real-library-tests host/RealLibraryTest.cpp engine/jni/Jvm.cpp)
+set_target_properties(real-library-tests PROPERTIES ENABLE_EXPORTS ON)
+target_link_libraries(real-library-tests PRIVATE engine PkgConfig::real_library_gl GTest::gtest_main ${CMAKE_DL_LIBS})
+target_include_directories(real-library-tests SYSTEM PRIVATE ${JNI_INCLUDE_DIRS})
+target_compile_definitions(real-library-tests PRIVATE
+  ENGINE_TESTS_LIBJVM="${JAVA_JVM_LIBRARY}" ENGINE_TESTS_CLASS_PATH="${host_jar}"
+  CARDHALL_LIBRARY="$<TARGET_FILE:cardhall>")
+add_dependencies(real-library-tests cardhall cardhall-host resources)
+gtest_discover_tests(real-library-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

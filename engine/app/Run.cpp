@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/LaunchOptions.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 
@@ -21,9 +22,8 @@ void setApplicationHooks(LoopHooks hooks, InputSink* input) {
 
 // Weak, so that a test program can stand in for the application with its own.
 [[gnu::weak]] int runApplication(const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--home") FileUtils::shared().setWritablePath(args[i + 1]);
-  }
+  setLaunchOptions(args);
+  if (std::string home = launchOption("--home"); !home.empty()) FileUtils::shared().setWritablePath(home);
   WindowOptions options;
   // Tests and the driver run without a display.
   if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string_view(driver) == "offscreen") {

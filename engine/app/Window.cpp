@@ -2,16 +2,23 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include "engine/app/InputSink.h"
 #include "engine/base/Log.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/jni/JavaBridge.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+namespace {
+constexpr const char* kHostWindow = "cardhall/host/GameWindow";
+}  // namespace
 
 struct Window::Handles {
   SDL_Window* window = nullptr;
@@ -64,6 +71,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   auto window = std::unique_ptr<Window>(new Window(std::move(handles)));
   Director::getInstance()->setFrameTarget(window.get());
   Director::getInstance()->requestRedraw();
+  window->tellPlace();
   return window;
 }
 
@@ -115,6 +123,16 @@ Size Window::pixelSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(handles_->window, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// The host lays its own windows (web pages, dialogs) over the drawing area, so it must hear where that lies.
+void Window::tellPlace() {
+  std::array<int, 4> place{};
+  SDL_GetWindowPosition(handles_->window, &place[0], &place[1]);
+  SDL_GetWindowSize(handles_->window, &place[2], &place[3]);
+  if (place == toldPlace_) return;
+  toldPlace_ = place;
+  JavaBridge::current().call(kHostWindow, "place", place[0], place[1], place[2], place[3]);
 }
 
 Vec2 Window::toDesign(int x, int y) const {
@@ -186,9 +204,14 @@ void Window::handle(const void* raw) {
             if (foreground_) foreground_();
           }
           Director::getInstance()->requestRedraw();
+          tellPlace();
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Director::getInstance()->requestRedraw(); break;
+        case SDL_WINDOWEVENT_MOVED: tellPlace(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          tellPlace();
+          Director::getInstance()->requestRedraw();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: Director::getInstance()->requestRedraw(); break;
         default: break;
       }
       break;

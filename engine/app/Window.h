@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ struct WindowOptions {
 };
 
 /// The SDL window with its OpenGL ES 2.0 context. The design resolution is stretched to the whole window (exact
-/// fit). It is the director's frame target: a frame is drawn only when the scene changed.
+/// fit). The host hears where its drawing area lies whenever it is shown, moved or resized. It is the director's frame
+/// target: a frame is drawn only when the scene changed.
 class Window : public FrameTarget {
  public:
   /// Null, with one log line, when there is no display or no GL ES 2.0 context.
@@ -50,6 +52,8 @@ class Window : public FrameTarget {
   struct Handles;
   explicit Window(std::unique_ptr<Handles> handles);
   void handle(const void* event);
+  /// Tells the host the drawing area's screen position and size, when they changed since it was last told.
+  void tellPlace();
 
   std::unique_ptr<Handles> handles_;
   std::unique_ptr<RenderDevice> device_;
@@ -59,6 +63,7 @@ class Window : public FrameTarget {
   bool minimised_ = false;
   bool open_ = true;
   std::size_t lastDrawCalls_ = 0;
+  std::array<int, 4> toldPlace_{-1, -1, -1, -1};
 };
 
 /// The quad list of a scene, in design points.

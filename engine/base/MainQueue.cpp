@@ -3,6 +3,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/base/Wakeup.h"
+
 namespace engine {
 
 namespace {
@@ -11,8 +13,11 @@ std::deque<std::function<void()>> queued;
 }  // namespace
 
 void MainQueue::post(std::function<void()> work) {
-  std::lock_guard guard(lock);
-  queued.push_back(std::move(work));
+  {
+    std::lock_guard guard(lock);
+    queued.push_back(std::move(work));
+  }
+  Wakeup::ring();
 }
 
 void MainQueue::drain() {

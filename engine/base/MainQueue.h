@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Work handed to the main thread by other threads. It runs, in the order posted, before the next frame.
+/// Work handed to the main thread by other threads. It runs, in the order posted, before the next frame. Each post
+/// rings the Wakeup.
 class MainQueue {
  public:
   static void post(std::function<void()> work);

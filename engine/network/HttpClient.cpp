@@ -79,6 +79,8 @@ struct HttpClient::State {
   std::atomic<int> connectTimeout{30};
   std::atomic<int> transferTimeout{60};
   std::shared_ptr<Completions> completions = std::make_shared<Completions>();
+  // Counts down only after the reply is posted, so that 0 never hides a reply on its way to the queue.
+  std::atomic<std::size_t> inFlight{0};
 
   CURLM* multi = nullptr;
   std::mutex lock;
@@ -135,6 +137,7 @@ struct HttpClient::State {
     }
     response.succeeded = result == CURLE_OK && response.status == 200;
     post(completions, transfer->id, std::move(response));
+    --inFlight;
   }
 
   void run() {
@@ -168,6 +171,7 @@ struct HttpClient::State {
       curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
+    inFlight -= running.size();
     running.clear();
   }
 };
@@ -191,6 +195,7 @@ HttpClient::~HttpClient() {
   }
   curl_multi_wakeup(state_->multi);
   state_->worker.join();
+  state_->inFlight -= state_->queued.size();
   state_->queued.clear();
   curl_multi_cleanup(state_->multi);
 }
@@ -205,12 +210,15 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
     post(state_->completions, transfer->id, std::move(transfer->response));
     return;
   }
+  ++state_->inFlight;
   {
     std::lock_guard guard(state_->lock);
     state_->queued.push_back(std::move(transfer));
   }
   curl_multi_wakeup(state_->multi);
 }
+
+std::size_t HttpClient::inFlight() const { return state_->inFlight; }
 
 void HttpClient::setConnectTimeout(int seconds) { state_->connectTimeout = seconds; }
 int HttpClient::connectTimeout() const { return state_->connectTimeout; }

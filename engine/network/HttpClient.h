@@ -46,6 +46,9 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   void send(HttpRequest request, HttpCompletion completion);
+  /// Requests sent whose reply has not yet been posted to the MainQueue: work that goes on without the main
+  /// thread, and ends without the clock moving. A test that steps the clock holds it while this is not 0.
+  std::size_t inFlight() const;
 
   /// In seconds, for every transfer that starts from now on; 0 waits without limit.
   void setConnectTimeout(int seconds);

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 uint64_t nextArrival = 0;
 uint64_t changes = 0;
+std::size_t live = 0;
 ActionManager& actions() { return Director::getInstance()->getActionManager(); }
 TouchDispatcher& touches() { return Director::getInstance()->getTouchDispatcher(); }
 KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
@@ -22,12 +23,14 @@ KeyDispatcher& keys() { return Director::getInstance()->getKeyDispatcher(); }
 
 uint64_t Node::changeCount() { return changes; }
 void Node::markChanged() { ++changes; }
+std::size_t Node::liveCount() { return live; }
 
 Node* Node::create() { return static_cast<Node*>((new Node())->autorelease()); }
 
-Node::Node() : arrival_(nextArrival++) {}
+Node::Node() : arrival_(nextArrival++) { ++live; }
 
 Node::~Node() {
+  --live;
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();

@@ -193,6 +193,8 @@ class Node : public Ref {
   /// Counts changes that can alter a frame, so that an unchanged scene is not drawn again.
   static uint64_t changeCount();
   static void markChanged();
+  /// Nodes that exist now, in the scene or not: what grows when screens leak.
+  static std::size_t liveCount();
 
  protected:
   Node();

@@ -88,11 +88,11 @@ std::optional<std::string> Server::open(int endpoint, std::unique_ptr<Game> game
   return std::nullopt;
 }
 
-void Server::poll() {
+size_t Server::poll() {
   if (io_.stopped()) io_.restart();
-  io_.poll();
+  size_t ran = io_.poll();
   for (auto& [id, room] : rooms_) room->advance();
-  io_.poll();
+  return ran + io_.poll();
 }
 
 void Server::run() {

@@ -47,8 +47,9 @@ class Server {
 
   /// Opens every port. Null on success, else one line that says which port failed and why.
   std::optional<std::string> start();
-  /// Runs the I/O that is ready and the timers that are due on the clock; never waits.
-  void poll();
+  /// Runs the I/O that is ready and the timers that are due on the clock; never waits. Gives the number of
+  /// handlers run, so that a harness sees when the server has nothing left to do.
+  size_t poll();
   /// Runs in real time until `stop`.
   void run();
   void stop() { stopped_ = true; }

@@ -98,10 +98,12 @@ class Builder {
   std::string where(const Line& line) const { return line.file + ":" + std::to_string(line.number); }
 
   void plan() {
-    std::vector<fs::path> recipeFiles, layoutFiles, motionFiles;
+    std::vector<fs::path> recipeFiles, layoutFiles, motionFiles, dataFiles;
     for (auto& entry : fs::recursive_directory_iterator(options_.skin)) {
       auto extension = entry.path().extension();
-      if (extension == ".recipes")
+      if (entry.is_regular_file() && !dataPath(entry.path()).empty())
+        dataFiles.push_back(entry.path());
+      else if (extension == ".recipes")
         recipeFiles.push_back(entry.path());
       else if (extension == ".layout")
         layoutFiles.push_back(entry.path());
@@ -111,6 +113,8 @@ class Builder {
     std::sort(recipeFiles.begin(), recipeFiles.end());
     std::sort(layoutFiles.begin(), layoutFiles.end());
     std::sort(motionFiles.begin(), motionFiles.end());
+    std::sort(dataFiles.begin(), dataFiles.end());
+    for (auto& file : dataFiles) addData(file);
     templates_.load(options_.skin);
     for (auto& file : recipeFiles) readRecipes(file, shown(file), recipes_);
 
@@ -152,6 +156,27 @@ class Builder {
       CompiledMotion motion = compileMotion(file, shown(file), sheetFrames);
       addText(motion.path, motion.json, {file}, motion.origin);
     }
+  }
+
+  // A file under an area's data/ folder is copied as it is, to the same path below the resource root: the texts
+  // and settings files that the program reads.
+  std::string dataPath(const fs::path& file) const {
+    fs::path relative = fs::relative(file, options_.skin);
+    auto part = relative.begin();
+    if (part == relative.end() || ++part == relative.end() || *part != "data") return {};
+    fs::path target;
+    for (++part; part != relative.end(); ++part) target /= *part;
+    return target.string();
+  }
+
+  void addData(const fs::path& file) {
+    std::string target = dataPath(file);
+    Line origin{shown(file), 1};
+    claim(target, origin);
+    outputs_.push_back({{target},
+                        {file, options_.program},
+                        [this, file, target] { writeFileAtomically(options_.out / target, readFile(file)); },
+                        where(origin)});
   }
 
   void checkPicture(const PictureRecipe& recipe) {

@@ -70,3 +70,20 @@ TEST_F(Recipes, ATwiceBuiltPathIsRefused) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0], "common/a.recipes:3: 'a.png' is built already by common/a.recipes:1");
 }
+
+TEST_F(Recipes, DataFilesAreCopiedUnchangedToTheirPathBelowTheRoot) {
+  writeBoxTemplate();
+  write("common/data/game_config.xml", "<config><i k=\"channel\" v=\"A\"/></config>\n");
+  write("rooms/data/Common/chinese.json", "{\"wan\": \"万\"}\n");
+  write("rooms/a.recipes", "picture Common/chinese.json 10x10 box fill=#fff\n");
+  skin::BuildResult result = build();
+  ASSERT_EQ(result.errors.size(), 1u) << "a recipe may not build a data file's path";
+  EXPECT_EQ(result.errors[0],
+            "rooms/a.recipes:1: 'Common/chinese.json' is built already by rooms/data/Common/chinese.json:1");
+
+  write("rooms/a.recipes", "");
+  result = build();
+  ASSERT_TRUE(result.errors.empty()) << result.errors[0];
+  EXPECT_EQ(skin::readFile(out("game_config.xml")), "<config><i k=\"channel\" v=\"A\"/></config>\n");
+  EXPECT_EQ(skin::readFile(out("Common/chinese.json")), "{\"wan\": \"万\"}\n");
+}

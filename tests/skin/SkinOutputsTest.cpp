@@ -37,9 +37,14 @@ TEST_F(SkinOutputs, EveryOutputOfTheSkinExistsAndDecodes) {
     if (extension == ".png" || extension == ".jpg") {
       skin::Picture picture = skin::decodePng(bytes);
       EXPECT_GT(picture.width, 0);
-      EXPECT_GT(skin::opaqueBox(picture).width, 0) << "a picture that shows nothing";
+      // A list's blank edge is meant to show nothing; every other picture must show something.
+      if (std::filesystem::path(name).stem() != "blank") {
+        EXPECT_GT(skin::opaqueBox(picture).width, 0) << "a picture that shows nothing";
+      }
     } else if (extension == ".mp3") {
       EXPECT_TRUE(isMp3(bytes));
+    } else if (extension == ".xml" || extension == ".txt") {
+      EXPECT_FALSE(bytes.empty());  // data files, copied as they are
     } else {
       bool ok = false;
       Json::Value document = parseJson(bytes, ok);

@@ -18,12 +18,14 @@ std::string operatorText(std::string_view key);
 
 /// The 32 characters that encipher the shipped string files.
 inline std::string stringFileKey() { return text("string_file_key"); }
-/// The production API host, "host:port".
-inline std::string mainApiHost() { return text("main_host"); }
-/// The API host of the test server that "pay_debug" switches to.
-inline std::string testApiHost() { return text("debug_host"); }
-/// The API hosts tried before any host list has been received.
-inline std::vector<std::string> bootstrapHosts() { return list("bootstrap_hosts"); }
+/// The server the application was started against ("--server HOST:PORT", or the driver's "--api"), or "".
+std::string launchServer();
+/// The production API host, "host:port"; the launch server when there is one.
+std::string mainApiHost();
+/// The API host of the test server that "pay_debug" switches to; the launch server when there is one.
+std::string testApiHost();
+/// The API hosts tried before any host list has been received: the launch server first, then the file's.
+std::vector<std::string> bootstrapHosts();
 /// The game's display name, and the one shown on the LETV channel.
 inline std::string gameName() { return text("game_name"); }
 inline std::string letvGameName() { return text("letv_game_name"); }

@@ -6,6 +6,7 @@
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/http/CCHttpAgent.h"
 
 namespace {
@@ -98,10 +99,11 @@ void RQ_ZJHModel::dealCfgFileContent() {
   httpTimeout = engine::JsonView(*file)["timeout"].asInt();
 }
 
+// The host manager reads the host cache at start-up as the whole of the reply's data, so the model writes it in
+// that form: a file holding only the API hosts would load as a list without hosts.
 void RQ_ZJHModel::updateHostCacheInfo(Json::Value& reply) {
-  engine::JsonView hosts = engine::JsonView(reply)["data"]["host_ip"];
-  if (hosts.isNull()) return;
-  Utils::writeToFile(core::sealCache(engine::styledJson(hosts.value())).c_str(), core::get_zjh_host_file().c_str());
+  if (engine::JsonView(reply)["data"]["host_ip"].isNull()) return;
+  RQ_NetWorkDataManager::getInstance()->updateHostToCache(reply);
 }
 
 void RQ_ZJHModel::reSendHttpData(float) {}

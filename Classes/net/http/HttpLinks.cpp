@@ -1,11 +1,11 @@
 #include "net/http/HttpLinks.h"
 
-#include <chrono>
-
+#include "core/bridge/AppInfo.h"
+#include "core/bridge/DeviceInfo.h"
 #include "core/model/DebugNames.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/util/Utils.h"
-#include "engine/jni/JavaBridge.h"
+#include "engine/base/Clock.h"
 
 namespace http_links {
 
@@ -34,85 +34,61 @@ void recordBattery(int level) {
 
 void handReply(const engine::HttpResponse& response) { model().dealTotalHttpResponseData(response); }
 
-// The Java side. Each call names its Java method; a missing one gives "" or 0.
+// The Java side.
 
-namespace {
-
-constexpr std::string_view kMisc = "cn/pelunar/jni/MiscHelper";
-constexpr std::string_view kViewPage = "cn/pelunar/jni/ViewPage";
-
-std::string text(std::string_view method) { return engine::JavaBridge::current().call<std::string>(kMisc, method); }
-
-}  // namespace
-
-std::string channelId() { return text("getChannelId"); }
-std::string subChannelId() { return text("getSubChannelId"); }
-std::string channelName() { return text("getChannelName"); }
+std::string channelId() { return AppInfo::getChannelId(); }
+std::string subChannelId() { return AppInfo::getSubChannelId(); }
+std::string channelName() { return AppInfo::getChannelName(); }
 
 std::string millisText() {
-  std::string millis = text("getUnixTime");
+  std::string millis = AppInfo::getCurrentMillionTime();
   if (!millis.empty()) return millis;
-  // Without a Java side the request still needs a time.
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  // The driver and the tests run without a Java side, and a request still needs its time.
+  return std::to_string(engine::Clock::epochMillis());
 }
 
 std::string urlEncode(std::string_view plain) {
-  std::string encoded = engine::JavaBridge::current().call<std::string>(kMisc, "encodeUrlData", plain);
-  // Without a Java side the parameters would vanish from the URL; the form encoding is the same.
+  std::string encoded = AppInfo::urlEncode(plain);
+  // Without a Java side the parameters would vanish from the URL, and the signature with them; the form encoding is
+  // the same.
   if (encoded.empty() && !plain.empty()) return Utils::UrlEncode(std::string(plain));
   return encoded;
 }
 
-std::string uuid() { return text("getUUID"); }
-int batteryTemp() { return engine::JavaBridge::current().call<int>(kMisc, "getBatteryTemp"); }
+std::string uuid() { return AppInfo::getUUID(); }
+int batteryTemp() { return AppInfo::getBatteryTemp(); }
 
 DeviceFacts deviceFacts() {
   DeviceFacts facts;
-  facts.board = text("getBuildBoard");
-  facts.brand = text("getBuildBrand");
-  facts.device = text("getBuildDevice");
-  facts.display = text("getBuildDisplay");
-  facts.hardware = text("getBuildHardWare");
-  facts.host = text("getBuildHost");
-  facts.model = text("getBuildModel");
-  facts.product = text("getBuildProduct");
-  facts.imei = text("getPhoneIMEI");
-  facts.imsi = text("getPhoneIMSI");
-  facts.mac = text("getPhoneMAC");
-  facts.phoneName = text("getPhoneDeviceType");
-  // The Java side has no version method; peers have always received the IMSI here.
-  facts.osVersion = text("getPhoneIMSI");
+  facts.board = AppInfo::getBuildBoard();
+  facts.brand = AppInfo::getBuildBrand();
+  facts.device = AppInfo::getBuildDevice();
+  facts.display = AppInfo::getBuildDisplay();
+  facts.hardware = AppInfo::getBuildHardWare();
+  facts.host = AppInfo::getBuildHost();
+  facts.model = AppInfo::getBuildModel();
+  facts.product = AppInfo::getBuildProduct();
+  facts.imei = DeviceInfo::getPhoneIMEI();
+  facts.imsi = DeviceInfo::getPhoneIMSI();
+  facts.mac = DeviceInfo::getPhoneMAC();
+  facts.phoneName = DeviceInfo::getPhoneDeviceType();
+  facts.osVersion = DeviceInfo::getPhoneOSVersion();
   return facts;
 }
 
-std::string sdFileContent(std::string_view name) {
-  return engine::JavaBridge::current().call<std::string>(kMisc, "getContentFromSdr", name);
-}
-void saveSdFile(std::string_view name, std::string_view content) {
-  engine::JavaBridge::current().call(kMisc, "saveFileToSd", name, content);
-}
+std::string sdFileContent(std::string_view name) { return AppInfo::getNewSdFileContent(name); }
+void saveSdFile(std::string_view name, std::string_view content) { AppInfo::saveFileContent(name, content); }
 
-std::string avatarFile(int avatarId) {
-  return engine::JavaBridge::current().call<std::string>(kMisc, "getAvatarFile", avatarId);
-}
-std::string avatarPath(int avatarId) {
-  return engine::JavaBridge::current().call<std::string>(kMisc, "geAvatarPath", avatarId);
-}
-std::string fileByName(std::string_view name) {
-  return engine::JavaBridge::current().call<std::string>(kMisc, "getFilePath", name);
-}
-std::string webImageFile(int imageId) {
-  return engine::JavaBridge::current().call<std::string>(kMisc, "getWebImgFile", imageId);
-}
-std::string webImagePath(int imageId) {
-  return engine::JavaBridge::current().call<std::string>(kMisc, "getWebImgPath", imageId);
-}
-bool wifiActive() { return engine::JavaBridge::current().call<int>(kMisc, "isWiFiActive") == 1; }
+std::string avatarFile(int avatarId) { return AppInfo::getAvatarFile(avatarId); }
+std::string avatarPath(int avatarId) { return AppInfo::getAvatarPath(avatarId); }
+std::string fileByName(std::string_view name) { return AppInfo::getFilePath(name); }
+std::string webImageFile(int imageId) { return AppInfo::getWebImgFile(imageId); }
+std::string webImagePath(int imageId) { return AppInfo::getWebImgPath(imageId); }
+bool wifiActive() { return DeviceInfo::isWiFiActive() == 1; }
 
 void showWebView(std::string_view url, float x, float y, float width, float height) {
-  engine::JavaBridge::current().call(kViewPage, "showWebUrlBySize", url, x, y, width, height);
+  AppInfo::showWebViewDetails(url, x, y, width, height);
 }
-void openUrl(std::string_view url) { engine::JavaBridge::current().call(kMisc, "openURL", url); }
+void openUrl(std::string_view url) { AppInfo::openURL(url); }
 
 }  // namespace http_links

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Wakeup.h"
 
 namespace net {
 
@@ -13,12 +14,23 @@ int backoffPause(int retries, int retriesLeft, bool backoff) {
   return 6 - retriesLeft;
 }
 
+namespace {
+thread_local std::atomic<bool>* pauseFlag = nullptr;
+}
+
+void reportPausesTo(std::atomic<bool>* flag) { pauseFlag = flag; }
+
 void pauseOnClock(double seconds) {
+  if (pauseFlag) {
+    *pauseFlag = true;
+    engine::Wakeup::ring();
+  }
   const double until = engine::Clock::seconds() + seconds;
   for (double left = seconds; left > 0; left = until - engine::Clock::seconds()) {
     // Short naps, so that a stepped clock is seen soon after it moves.
     std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 0.01)));
   }
+  if (pauseFlag) *pauseFlag = false;
 }
 
 }  // namespace net

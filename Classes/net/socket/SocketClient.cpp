@@ -1,5 +1,7 @@
 #include "net/socket/SocketClient.h"
 
+#include <sys/ioctl.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
@@ -8,9 +10,11 @@
 #include "core/config/RQ_ChannelManager.h"
 #include "core/util/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Wakeup.h"
 #include "net/CoreSettings.h"
 #include "net/socket/Connection.h"
 #include "net/socket/Network.h"
+#include "net/socket/RetryPause.h"
 
 namespace net {
 
@@ -20,6 +24,21 @@ constexpr int kReadWaitMilliseconds = 1000;
 constexpr auto kIdleWait = std::chrono::seconds(1);
 // Wakes the request thread so that it sees it must stop; a kind that it otherwise ignores.
 constexpr int kStopRequest = -1;
+
+// Marks the bytes that the response thread has taken from the socket as in hand until they are dealt with.
+class Receiving {
+ public:
+  explicit Receiving(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
+  ~Receiving() {
+    flag_ = false;
+    engine::Wakeup::ring();
+  }
+  Receiving(const Receiving&) = delete;
+  Receiving& operator=(const Receiving&) = delete;
+
+ private:
+  std::atomic<bool>& flag_;
+};
 }  // namespace
 
 SocketClient::SocketClient(const ClientRules& rules) : rules_(rules) {}
@@ -107,11 +126,13 @@ void SocketClient::queue(CCTcpRequest* request) {
     delete request;  // before init() there is no thread to do it
     return;
   }
+  ++unfinished_;
   requests_->put_msg(request);
 }
 
 void SocketClient::create_response(int type, std::string data) {
   responses_->put_msg(new CCTcpResponse{type, std::move(data)});
+  engine::Wakeup::ring();
 }
 
 void SocketClient::reset_connect() {
@@ -129,10 +150,12 @@ void SocketClient::resetLocked() {
 }
 
 void SocketClient::request_thread() {
+  reportPausesTo(&pausing_);
   while (!stopping_) {
     CCTcpRequest* taken = nullptr;
     requests_->get_msg(taken);
     std::unique_ptr<CCTcpRequest> request(taken);
+    if (request->type == kStopRequest) continue;
     switch (request->type) {
       case CCTcpRequest::Connect:
         --pendingConnects_;
@@ -145,6 +168,8 @@ void SocketClient::request_thread() {
       case CCTcpRequest::Send: data_req(request.get()); break;
       default: break;
     }
+    --unfinished_;
+    engine::Wakeup::ring();
   }
 }
 
@@ -232,6 +257,7 @@ void SocketClient::read_res() {
   reader_.reset();
   while (reading_ && !stopping_) {
     if (!mine->waitReadable(kReadWaitMilliseconds) || !reading_) continue;
+    Receiving receiving(receiving_);
     std::span<char> space = reader_.space();
     ssize_t count = mine->receive(space.data(), space.size());
     if (count < 0 && errno == EINTR) continue;
@@ -261,6 +287,20 @@ bool SocketClient::deliver(const std::shared_ptr<Connection>& mine, std::string 
   if (connection_ != mine) return false;
   create_response(CCTcpResponse::Message, std::move(body));
   return true;
+}
+
+std::string SocketClient::busyWith() {
+  const std::string name = std::string(rules_.name) + " socket: ";
+  if (const int requests = unfinished_; requests > 0 && !pausing_) {
+    return name + std::to_string(requests) + (requests == 1 ? " request" : " requests") + " in hand";
+  }
+  if (receiving_) return name + "reading";
+  if (std::shared_ptr<Connection> mine = current()) {
+    int waiting = 0;
+    if (ioctl(mine->fd(), FIONREAD, &waiting) == 0 && waiting > 0)
+      return name + std::to_string(waiting) + " bytes to read";
+  }
+  return {};
 }
 
 std::shared_ptr<Connection> SocketClient::current() {

@@ -48,6 +48,9 @@ class SocketClient {
   bool isConnect() const { return connected_; }
   /// Queues a request that the caller built; the client owns it from now on.
   void put(CCTcpRequest* request);
+  /// What the threads are doing that ends without the clock moving (a request in hand, bytes to read), in a few
+  /// words, or "" when that is nothing. For a harness that steps the clock; every change of it rings the Wakeup.
+  std::string busyWith();
 
  protected:
   /// `connect()`, with or without the back-off policy.
@@ -90,6 +93,11 @@ class SocketClient {
   /// Connect requests queued and not yet taken: a connect that finishes while another waits has been overtaken,
   /// and its outcome is dropped.
   std::atomic<int> pendingConnects_{0};
+  /// Requests queued and not yet carried out; `pausing_` while the request thread waits on the clock between
+  /// attempts; `receiving_` while the response thread handles bytes it has taken from the socket.
+  std::atomic<int> unfinished_{0};
+  std::atomic<bool> pausing_{false};
+  std::atomic<bool> receiving_{false};
 
   // Set by `init()` before the threads start, then only read.
   std::unique_ptr<Queue<CCTcpRequest*>> requests_;

@@ -2,8 +2,10 @@
 
 #include "../TempFolder.h"
 #include "core/model/CacheEnvelope.h"
+#include "core/model/DebugNames.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Json.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
 
 namespace {
 
@@ -54,6 +56,25 @@ TEST_F(ModelCaches, AFreshVenueListIsCachedAndReadBack) {
   model->venuesReady = true;
   model->loadCacheInfo(2);
   EXPECT_TRUE(model->venues.empty());
+}
+
+TEST_F(ModelCaches, TheModelsHostCacheIsReadBackByTheHostManager) {
+  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
+  Json::Value noHosts = parse(R"({"ret":0,"desc":"","data":{"laba_conn":{"port":1,"ips":["x"]}}})");
+  model->updateHostCacheInfo(noHosts);
+  EXPECT_TRUE(folder.read(core::get_zjh_host_file()).empty());
+
+  Json::Value reply = parse(R"({"ret":0,"desc":"","data":{"host_ip":{"hosts":["a:1"]},
+    "laba_conn":{"port":7,"ips":["10.0.0.1"]}}})");
+  model->updateHostCacheInfo(reply);
+  hosts->currentHosts.clear();
+  hosts->failedHosts.clear();
+  hosts->endpoints.clear();
+  ASSERT_EQ(hosts->readHostFromCache(), 1);
+  EXPECT_EQ(hosts->currentHosts, (std::deque<std::string>{"a:1"}));
+  EXPECT_EQ(hosts->chooseBestTcpPortConn(RQ_NetWorkDataManager::kLoudspeakerId), 7);
+  hosts->currentHosts.clear();
+  hosts->endpoints.clear();
 }
 
 TEST_F(ModelCaches, DamagedCachesAreIgnored) {

@@ -5,6 +5,7 @@
 #include "core/config/RQ_ChannelManager.h"
 #include "core/config/singleton.h"
 #include "core/config/string_res.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "net/http/RequestUrl.h"
 #include "practice/api/Request.h"
@@ -83,6 +84,18 @@ TEST_F(Forms, TheHostListGoesToItsCallersHostAndSignsWithTheTimeItSends) {
   auto request = parsed(url);
   EXPECT_TRUE(signedWith(request, "GainNewHost", "1700000000123"));
   EXPECT_EQ(request.param["uid"].asInt(), 99);
+}
+
+TEST_F(Forms, WithoutAJavaTimeTheHostListSignsWithTheEngineClock) {
+  java->script(kMisc, "getUnixTime", std::string());
+  engine::Clock::useSteppedTime();
+  engine::Clock::advance(86'400);  // a day ahead of the system's time, so only the engine clock can give this
+  const std::string now = std::to_string(engine::Clock::epochMillis());
+  agent->doGainNewHost(server.url("/api.php?"));
+  auto request = parsed(nextUrl(1109));
+  engine::Clock::useSystemTime();
+  EXPECT_EQ(request.field("sid"), now);
+  EXPECT_TRUE(signedWith(request, "GainNewHost", now));
 }
 
 TEST_F(Forms, PayOrdersCarryTheirUrlFieldsEscapedAndStaySigned) {

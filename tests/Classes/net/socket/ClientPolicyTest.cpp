@@ -108,7 +108,8 @@ std::vector<std::string> responsesAfterReconnect(bool& droppedAtOnce) {
   client.connect();
   // Polled at once, as a poller may; the request thread is meanwhile taking the connect.
   std::unique_ptr<CCTcpResponse> first(client.get());
-  droppedAtOnce = first == nullptr;
+  // On a busy machine the new connection may already have answered; only a leftover of the old one counts.
+  droppedAtOnce = !first || first->type == CCTcpResponse::Connected;
   if (first) seen.push_back(name(*first));
   auto fresh = peer.accept();
   fresh->send(probe::frame("new"));

@@ -1,0 +1,44 @@
+#include "RQ_MyGUI/base/Bind.h"
+
+#include "core/util/Utils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+
+namespace kit {
+
+// Silent for now: the sound service plays effect 40 here once it stands.
+void playClick() {}
+
+bool setText(engine::Widget* w, std::string_view text) {
+  if (auto* label = dynamic_cast<engine::Text*>(w)) {
+    label->setString(text);
+  } else if (auto* bitmap = dynamic_cast<engine::TextBMFont*>(w)) {
+    bitmap->setString(text);
+  } else if (auto* atlas = dynamic_cast<engine::TextAtlas*>(w)) {
+    atlas->setString(text);
+  } else if (auto* field = dynamic_cast<engine::TextField*>(w)) {
+    field->setString(text);
+  } else if (auto* button = dynamic_cast<engine::Button*>(w)) {
+    button->setTitleText(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool setText(engine::Node* within, std::string_view name, std::string_view text) {
+  return setText(widget(within, name), text);
+}
+
+std::string moneyText(int64_t amount) {
+  char text[32];
+  Utils::parseNums2_1(text, amount);
+  return text;
+}
+
+bool setMoney(engine::Node* within, std::string_view name, int64_t amount) {
+  return setText(within, name, moneyText(amount));
+}
+
+}  // namespace kit

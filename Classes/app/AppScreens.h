@@ -1,0 +1,53 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "core/Screens.h"
+
+namespace app {
+
+/// The screens as this build has them. The first scene is the plain start scene and the pause timer is the sound
+/// service's; every other call names a screen that is not built yet, so it is logged once by name and shows
+/// nothing, and an offer reports that nothing opened.
+class AppScreens : public core::Screens {
+ public:
+  void showAlert(const core::AlertRequest& alert) override;
+  void showToast(const std::string& text, float seconds) override;
+  void showBusy() override;
+  void closeBusy() override;
+  void openFirstScene() override;
+  void openHall(core::HallKind kind) override;
+  void quickStartInHall(int kind) override;
+  void openTableLoader(int roomType, int venueId) override;
+  void showRealNameForm() override;
+  void closeWifiKeyLogin() override;
+  void showFriendInvitation() override;
+  void startPauseTimer() override;
+  bool offerCharge(int event, engine::Callback<void(int)> onClose) override;
+  void finishChargeEvent(int event) override;
+  void configureChargeEvents(const Json::Value& payEvents) override;
+  bool hasChargeDeal(int deal) override;
+  void closeChargeOffer() override;
+  void closeNovicePack() override;
+  void openQuickBuy(int level, int kind) override;
+  void choosePayChannel(engine::Callback<void()> onClose) override;
+  void showGoldReward(int64_t amount) override;
+  void showReliefDialog(const core::ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
+  void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
+  void openActivityCentre(int activityId) override;
+  void setInRedBlackVenue(bool inVenue) override;
+  bool isInRedBlackVenue() override;
+  void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
+  void updateAchievements(const core::AchievementUpdate& update) override;
+  void startLotteryTimer() override;
+  void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
+  void setLotteryAvatar(const std::string& picture) override;
+
+ private:
+  void notBuilt(const std::string& what);
+  std::set<std::string> told_;
+  bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
+};
+
+}  // namespace app

@@ -1,0 +1,184 @@
+#include "tests/support/Harness.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Window.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Missing.h"
+#include "engine/director/Director.h"
+#include "engine/jni/FakeJavaBridge.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/socket/CCTcpClient.h"
+#include "net/socket/LotteryTcpClient.h"
+#include "net/socket/MyTcpClient.h"
+#include "practice/base/Deployment.h"
+#include "practice/server/Server.h"
+#include "tests/support/ConfigOverlay.h"
+#include "tests/support/Failure.h"
+
+namespace harness {
+
+namespace {
+
+bool running = false;
+
+std::filesystem::path freshFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "cardhall-harness-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary folder in " + pattern);
+  return pattern;
+}
+
+std::string httpBusy() {
+  const std::size_t count = engine::HttpClient::shared().inFlight();
+  if (count == 0) return {};
+  return std::to_string(count) + (count == 1 ? " HTTP transfer" : " HTTP transfers") + " in flight";
+}
+
+}  // namespace
+
+/// The server reads the engine's clock, so that both sides see one time.
+class Harness::ServerTime final : public practice::Clock {
+ public:
+  practice::Time now() const override { return practice::Time(engine::Clock::epochMillis()); }
+};
+
+Harness::Harness(Options options) : options_(std::move(options)) {
+  if (running) throw Failure("one harness at a time: the engine's services are process-wide");
+  running = true;
+  try {
+    setUp();
+  } catch (...) {
+    tearDown();
+    throw;
+  }
+}
+
+void Harness::setUp() {
+  scratch_ = freshFolder();
+  home_ = options_.home.empty() ? scratch_ / "home" : options_.home;
+  std::filesystem::create_directories(home_);
+
+  engine::Director* director = engine::Director::getInstance();
+  director->reset();
+  director->setDesignResolution({1280, 720});
+  director->setAnimationInterval(kFrame);
+  if (realTime()) {
+    engine::Clock::useSystemTime();
+  } else {
+    engine::Clock::useSteppedTime();
+  }
+  engine::Missing::clear();
+  engine::FileUtils::shared().setWritablePath(home_.string());
+  if (!options_.config.empty()) overlayGameConfig(scratch_ / "config", options_.config);
+
+  auto java = std::make_unique<engine::FakeJavaBridge>();
+  java_ = java.get();
+  previousJava_ = engine::JavaBridge::install(std::move(java));
+
+  if (!realTime()) {
+    std::string error;
+    auto deployment = practice::loadDeployment(practice::defaultDeploymentFile(), error);
+    if (!deployment) throw Failure("the practice server's deployment file: " + error);
+    // Beside the given home, so that a player who comes back to it finds his account again.
+    const auto data = options_.home.empty() ? scratch_ / "practice" : home_ / ".practice";
+    serverTime_ = std::make_unique<ServerTime>();
+    server_ = std::make_unique<practice::Server>(
+        practice::ServerOptions{.port = 0, .dataDir = data, .seed = options_.seed, .deployment = *deployment},
+        *serverTime_);
+    if (auto problem = server_->start()) throw Failure("the practice server: " + *problem);
+  }
+  quiet_ = std::make_unique<Quiet>(server_.get());
+  quiet_->watch(httpBusy);
+  // The library's three socket clients: the room, the loudspeaker and the lottery.
+  quiet_->watch([] { return CCTcpClient::getInstance()->busyWith(); });
+  quiet_->watch([] { return MyTcpClient::getInstance()->busyWith(); });
+  quiet_->watch([] { return LotteryTcpClient::getInstance()->busyWith(); });
+}
+
+Harness::~Harness() { tearDown(); }
+
+void Harness::tearDown() {
+  window_.reset();
+  engine::Director::getInstance()->setApplication(nullptr);
+  engine::Director::getInstance()->reset();
+  quiet_.reset();
+  server_.reset();
+  if (previousJava_) engine::JavaBridge::install(std::move(previousJava_));
+  engine::Clock::useSystemTime();
+  std::error_code ignored;
+  if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
+  engine::setLaunchOptions({});
+  running = false;
+}
+
+void Harness::launch(engine::Application& application) {
+  // The library's server, as the host would name it. The host manager is made once per process, so a manager made
+  // by an earlier launch is pointed at this server too.
+  engine::setLaunchOptions({"--home", home_.string(), "--server", apiHost()});
+  RQ_NetWorkDataManager::getInstance()->bootstrapHosts = {apiHost()};
+  engine::Director::getInstance()->setApplication(&application);
+  if (!engine::Director::getInstance()->launch()) throw Failure("the application refused to launch");
+}
+
+void Harness::step() {
+  engine::Director* director = engine::Director::getInstance();
+  if (realTime()) {
+    const double due = lastFrame_ + kFrame;
+    if (lastFrame_ > 0 && engine::Clock::seconds() < due) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(due - engine::Clock::seconds()));
+    }
+    const double now = engine::Clock::seconds();
+    const double dt = lastFrame_ > 0 ? std::min(now - lastFrame_, 0.25) : kFrame;
+    lastFrame_ = now;
+    director->frame(static_cast<float>(dt));
+    return;
+  }
+  quiet_->settle();
+  engine::Clock::advance(kFrame);
+  director->frame(static_cast<float>(kFrame));
+  // The server hears at once what the frame sent, and runs its timers at the new time.
+  server_->poll();
+}
+
+void Harness::run(double seconds) {
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) step();
+}
+
+bool Harness::runUntil(const std::function<bool()>& done, double seconds) {
+  const long frames = std::lround(std::ceil(seconds / kFrame));
+  for (long frame = 0;; ++frame) {
+    if (done()) return true;
+    if (frame >= frames) return false;
+    step();
+  }
+}
+
+void Harness::background(double seconds) {
+  engine::Director::getInstance()->enterBackground();
+  run(seconds);
+  engine::Director::getInstance()->enterForeground();
+  step();
+}
+
+std::string Harness::apiHost() const {
+  if (realTime()) return options_.api;
+  return "127.0.0.1:" + std::to_string(server_->endpoints().httpPort);
+}
+
+engine::Window* Harness::window() {
+  if (!windowTried_) {
+    windowTried_ = true;
+    window_ = engine::Window::open({.offscreen = true});
+  }
+  return window_.get();
+}
+
+}  // namespace harness

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/Quiet.h"
+
+namespace engine {
+class Application;
+class FakeJavaBridge;
+class JavaBridge;
+class Window;
+}  // namespace engine
+
+namespace practice {
+class Server;
+}
+
+namespace harness {
+
+struct Options {
+  uint64_t seed = 1;
+  /// The library's writable folder; empty for a fresh temporary one, removed at the end.
+  std::filesystem::path home;
+  /// "HOST:PORT" of an outside server: then none runs in this process, and time is real.
+  std::string api;
+  /// Entries of game_config.xml that take the place of the built ones.
+  std::vector<std::pair<std::string, std::string>> config;
+};
+
+/// The library's world in one process: the engine on a stepped clock with frames of 1/60 s, a fake Java side,
+/// and the practice server on free loopback ports with its data beside a temporary home, reading the same clock.
+/// One at a time per process, since the engine's services are process-wide.
+class Harness {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit Harness(Options options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  /// Hands the application its launch; throws Failure when it refuses to start.
+  void launch(engine::Application& application);
+
+  /// One frame. Stepped, it first waits for quiet (see Quiet), then moves the clock by a frame; in real time it
+  /// waits for the frame's moment.
+  void step();
+  void run(double seconds);
+  /// Steps until `done` holds (checked before each frame); false when `seconds` of clock time passed first.
+  bool runUntil(const std::function<bool()>& done, double seconds);
+  /// The application leaves for the background, frames go on for `seconds` as on the desktop, and it comes back.
+  void background(double seconds);
+
+  bool realTime() const { return !options_.api.empty(); }
+  /// The in-process server; null with an outside one.
+  practice::Server* server() { return server_.get(); }
+  /// Where the library finds the API: "127.0.0.1:PORT" of the in-process server, or the outside one.
+  std::string apiHost() const;
+  engine::FakeJavaBridge& java() { return *java_; }
+  const std::filesystem::path& home() const { return home_; }
+  const Options& options() const { return options_; }
+  Quiet& quiet() { return *quiet_; }
+  /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made.
+  engine::Window* window();
+
+ private:
+  void setUp();
+  void tearDown();
+
+  Options options_;
+  std::filesystem::path scratch_;  // the temporary folder, when the harness made one
+  std::filesystem::path home_;
+  engine::FakeJavaBridge* java_ = nullptr;
+  std::unique_ptr<engine::JavaBridge> previousJava_;
+  class ServerTime;
+  std::unique_ptr<ServerTime> serverTime_;
+  std::unique_ptr<practice::Server> server_;
+  std::unique_ptr<Quiet> quiet_;
+  std::unique_ptr<engine::Window> window_;
+  bool windowTried_ = false;
+  double lastFrame_ = 0;  // real time: when the last frame began
+};
+
+}  // namespace harness

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace harness {
+
+/// One node as the player sees it.
+struct NodeView {
+  std::string name;
+  std::string text;     // what a label, text widget, text field (masked as shown) or button title shows
+  std::string picture;  // the file or sheet frame it draws
+  engine::Rect box;     // in design points, origin lower left
+  bool touchable = false;
+};
+
+/// The visible nodes below `root` (the root included), in drawing order: the last one is the topmost.
+std::vector<engine::Node*> visibleNodes(engine::Node* root);
+/// The topmost visible node whose name is the last part of `path` ("A/B/C"), with ancestors that carry the other
+/// parts in that order (not necessarily as direct parents); null when there is none.
+engine::Node* findVisible(engine::Node* root, std::string_view path);
+/// True when a visible node has that name, or a visible text holds it.
+bool shows(engine::Node* root, std::string_view nameOrText);
+
+NodeView viewOf(engine::Node* node);
+std::string textOf(engine::Node* node);
+/// The node's box in the scene's space.
+engine::Rect worldBox(engine::Node* node);
+
+}  // namespace harness

@@ -1,0 +1,219 @@
+#include "tests/support/Player.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/Window.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Missing.h"
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "practice/server/Server.h"
+#include "tests/support/Failure.h"
+#include "tests/support/LibraryView.h"
+#include "tests/support/Registry.h"
+
+namespace harness {
+
+namespace {
+
+// One finger is all the player has, as with the mouse.
+constexpr int kFinger = 0;
+constexpr int kDragMoves = 8;
+
+engine::TouchDispatcher& touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
+engine::KeyDispatcher& keys() { return engine::Director::getInstance()->getKeyDispatcher(); }
+
+std::string secondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string names(const std::vector<ScreenEntry>& table) {
+  std::string text;
+  for (const auto& entry : table) text += (text.empty() ? "" : ", ") + entry.name;
+  return text.empty() ? "none yet" : text;
+}
+
+}  // namespace
+
+Player::Player(Harness& harness) : harness_(harness), random_(harness.options().seed) {}
+
+engine::Scene* Player::scene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+std::string Player::where() const {
+  const auto nodes = visibleNodes(scene());
+  return " (scene " + inQuotes(stats().scene) + ", " + std::to_string(nodes.size()) + " visible nodes)";
+}
+
+Player& Player::open(std::string_view screen) {
+  const ScreenEntry* entry = findScreen(screen);
+  if (!entry)
+    throw Failure("open: no screen or dialog is named " + inQuotes(screen) + "; known: " + names(screenTable()));
+  entry->open(*this);
+  return *this;
+}
+
+engine::Node* Player::waitFor(std::string_view path, std::string_view action) {
+  engine::Node* found = nullptr;
+  const bool shown = harness_.runUntil([&] { return (found = findVisible(scene(), path)) != nullptr; }, kPatience);
+  if (!shown) {
+    throw Failure(std::string(action) + " " + inQuotes(path) + ": no visible node at that path after " +
+                  secondsText(kPatience) + " s" + where());
+  }
+  return found;
+}
+
+Player& Player::tap(std::string_view path) {
+  const engine::Rect box = worldBox(waitFor(path, "tap"));
+  press({box.midX(), box.midY()});
+  return *this;
+}
+
+Player& Player::tap(float x, float y) {
+  press({x, y});
+  return *this;
+}
+
+void Player::press(engine::Vec2 point) {
+  touches().touchBegan(kFinger, point);
+  harness_.step();
+  touches().touchEnded(kFinger, point);
+  harness_.step();
+}
+
+Player& Player::drag(float fromX, float fromY, float toX, float toY) {
+  touches().touchBegan(kFinger, {fromX, fromY});
+  harness_.step();
+  for (int move = 1; move <= kDragMoves; ++move) {
+    const float share = static_cast<float>(move) / kDragMoves;
+    touches().touchMoved(kFinger, {fromX + (toX - fromX) * share, fromY + (toY - fromY) * share});
+    harness_.step();
+  }
+  touches().touchEnded(kFinger, {toX, toY});
+  harness_.step();
+  return *this;
+}
+
+Player& Player::type(std::string_view text) {
+  if (!keys().getTextFocus()) throw Failure("type: no text field has the focus" + where());
+  keys().dispatchText(text);
+  harness_.step();
+  return *this;
+}
+
+Player& Player::type(std::string_view path, std::string_view text) {
+  tap(path);
+  if (!keys().getTextFocus())
+    throw Failure("type: tapping " + inQuotes(path) + " gave no text field the focus" + where());
+  return type(text);
+}
+
+Player& Player::back() {
+  keys().dispatchBack();
+  harness_.step();
+  return *this;
+}
+
+Player& Player::background(double seconds) {
+  harness_.background(seconds);
+  return *this;
+}
+
+Player& Player::until(std::string_view nameOrText, double seconds) {
+  if (!harness_.runUntil([&] { return shows(scene(), nameOrText); }, seconds)) {
+    throw Failure("until " + inQuotes(nameOrText) +
+                  ": no visible node of that name and no visible text holding it after " + secondsText(seconds) + " s" +
+                  where());
+  }
+  return *this;
+}
+
+Player& Player::run(double seconds) {
+  harness_.run(seconds);
+  return *this;
+}
+
+Player& Player::monkey(double seconds) {
+  static constexpr std::string_view kTexts[] = {"7", "0.57", "abc", "牌局", "😀", "10000"};
+  const engine::Size size = engine::Director::getInstance()->getWinSize();
+  std::uniform_real_distribution<float> x(0, size.width), y(0, size.height);
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<std::size_t> text(0, std::size(kTexts) - 1);
+  for (const double end = engine::Clock::seconds() + seconds; engine::Clock::seconds() < end;) {
+    const int roll = percent(random_);
+    if (roll < 10) {
+      back();
+    } else if (roll < 25 && keys().getTextFocus()) {
+      type(kTexts[text(random_)]);
+    } else if (roll < 45) {
+      drag(x(random_), y(random_), x(random_), y(random_));
+    } else {
+      tap(x(random_), y(random_));
+    }
+  }
+  return *this;
+}
+
+Player& Player::cut() {
+  practice::Server* server = harness_.server();
+  if (!server) throw Failure("cut: the server runs outside this process");
+  server->cutSockets();
+  harness_.step();
+  return *this;
+}
+
+Player& Player::rounds(int count) {
+  const std::string screen = stats().scene;
+  const GameEntry* game = findGame(screen);
+  if (!game) throw Failure("rounds: no game is played in scene " + inQuotes(screen));
+  game->play(*this, count);
+  return *this;
+}
+
+std::vector<NodeView> Player::tree() const {
+  std::vector<NodeView> views;
+  for (engine::Node* node : visibleNodes(scene())) views.push_back(viewOf(node));
+  return views;
+}
+
+void Player::shot(const std::filesystem::path& file) {
+  engine::Window* window = harness_.window();
+  if (!window) throw Failure("shot: no offscreen GL ES 2.0 context can be made here");
+  if (!window->shot(file.string())) throw Failure("shot: cannot write " + file.string());
+}
+
+Stats Player::stats() const {
+  Stats stats;
+  if (engine::Scene* running = scene()) {
+    const ScreenEntry* entry = screenShowing(running);
+    stats.scene = entry ? entry->name : running->getName();
+    engine::Renderer list;
+    engine::buildFrame(*running, list);
+    stats.drawCalls = list.drawCalls();
+  }
+  stats.gold = LibraryView::gold();
+  if (auto uid = LibraryView::uid(); uid && harness_.server())
+    stats.serverGold = harness_.server()->wallet().gold(*uid);
+  stats.liveNodes = engine::Node::liveCount();
+  for (const auto& entry : engine::Missing::entries()) {
+    stats.missing.push_back(std::string(engine::Missing::kindName(entry.kind)) + " " + entry.name);
+  }
+  return stats;
+}
+
+practice::Account Player::account() const {
+  practice::Server* server = harness_.server();
+  if (!server) throw Failure("account: the server runs outside this process");
+  const auto uid = LibraryView::uid();
+  if (!uid) throw Failure("account: nobody is logged in");
+  auto account = server->wallet().account(*uid);
+  if (!account) throw Failure("account: the server has no account " + std::to_string(*uid));
+  return *account;
+}
+
+}  // namespace harness

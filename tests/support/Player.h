@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "practice/accounts/Account.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Nodes.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace harness {
+
+struct Stats {
+  std::string scene;                  // its name as the screen table has it, else the scene node's own
+  std::optional<int64_t> gold;        // as the library shows it
+  std::optional<int64_t> serverGold;  // as the server's wallet holds it
+  std::size_t liveNodes = 0;
+  std::size_t drawCalls = 0;
+  std::vector<std::string> missing;  // "kind name" of each file, frame, widget or movement asked for in vain
+};
+
+/// The player at the screen: real touches through the dispatcher, the keyboard and the back key, and waiting for
+/// what he expects to see. Every action lets frames pass; one that cannot be done throws Failure saying why.
+///
+///   player.open("bank").type("amount", "0.57").tap("save_btn").until("存入成功");
+class Player {
+ public:
+  /// Clock seconds that a tap or a type waits for its target to show.
+  static constexpr double kPatience = 10;
+
+  explicit Player(Harness& harness);
+
+  Player& open(std::string_view screen);
+  /// Taps the middle of the topmost visible node at the name path "A/B/C", once it shows.
+  Player& tap(std::string_view path);
+  Player& tap(float x, float y);
+  Player& drag(float fromX, float fromY, float toX, float toY);
+  /// Into the text field that has the focus.
+  Player& type(std::string_view text);
+  /// Taps the field at the path, then types.
+  Player& type(std::string_view path, std::string_view text);
+  Player& back();
+  Player& background(double seconds);
+  /// Runs until a visible node has that name or a visible text holds it.
+  Player& until(std::string_view nameOrText, double seconds = kPatience);
+  Player& run(double seconds);
+  /// Seeded random taps, drags, typing and back keys.
+  Player& monkey(double seconds);
+  /// The server drops the player's sockets.
+  Player& cut();
+  /// Plays rounds in the open room, by its row in the game table.
+  Player& rounds(int count);
+
+  std::vector<NodeView> tree() const;
+  /// A 1280 x 720 PNG of the running scene.
+  void shot(const std::filesystem::path& file);
+  Stats stats() const;
+  /// The server's record of this player.
+  practice::Account account() const;
+
+  engine::Scene* scene() const;
+  Harness& harness() { return harness_; }
+
+ private:
+  void press(engine::Vec2 point);
+  engine::Node* waitFor(std::string_view path, std::string_view action);
+  std::string where() const;
+
+  Harness& harness_;
+  std::mt19937_64 random_;
+};
+
+}  // namespace harness
