@@ -4,8 +4,58 @@
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "hall/lobby/HallWindows.h"
+#include "hall/lobby/RQ_GameNewHall.h"
+#include "hall/lobby/RQ_GameSHHall.h"
 
 namespace app {
+
+namespace {
+
+void showScene(engine::Scene* scene) {
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getRunningScene()) {
+    director->replaceScene(scene);
+  } else {
+    director->runWithScene(scene);
+  }
+}
+
+}  // namespace
+
+AppScreens::AppScreens() { wireHallWindows(); }
+
+// Each window's class, as the log names it until the window is built.
+void AppScreens::wireHallWindows() {
+  using lobby::HallWindow;
+  constexpr std::pair<HallWindow, const char*> kWindows[] = {
+      {HallWindow::Rank, "RQ_RankScene"},
+      {HallWindow::Activities, "RQ_ActScene"},
+      {HallWindow::Tasks, "RQ_TaskLayer"},
+      {HallWindow::Mail, "RQ_GameEmail"},
+      {HallWindow::Bank, "RQ_BankScene"},
+      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
+      {HallWindow::UserCentre, "UserScene"},
+      {HallWindow::Settings, "SetScene"},
+      {HallWindow::NovicePack, "RQ_NovicePackage"},
+      {HallWindow::CouponCard, "RQ_CouponCard"},
+      {HallWindow::FirstCharge, "RQ_ChargeAlert"},
+      {HallWindow::LoginBonus, "RQ_LoginBonus"},
+      {HallWindow::Marquee, "RQ_Marquee"},
+      {HallWindow::WorldTalk, "RQ_WorldTalk"},
+      {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
+      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
+      {HallWindow::QuickBuyTab, "RQ_FastBuy"},
+      {HallWindow::Lottery, "RQ_LotteryDialog"},
+  };
+  for (const auto& [window, name] : kWindows) {
+    lobby::setWindow(window, {.open = [this, what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
+  }
+  lobby::setWindow(HallWindow::FirstCharge, {.open = [this](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
+                                             .close = [this] { closeChargeOffer(); }});
+  lobby::setWindow(HallWindow::NovicePack, {.open = [this](engine::Node*, int) { notBuilt("RQ_NovicePackage"); },
+                                            .close = [this] { closeNovicePack(); }});
+}
 
 void AppScreens::notBuilt(const std::string& what) {
   if (told_.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
@@ -24,18 +74,19 @@ void AppScreens::showBusy() { notBuilt("showBusy"); }
 void AppScreens::closeBusy() {}  // no busy indicator is ever up
 
 void AppScreens::openFirstScene() {
-  StartScene* scene = StartScene::create();
-  if (!scene) return;
-  engine::Director* director = engine::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
+  if (StartScene* scene = StartScene::create()) showScene(scene);
 }
 
-void AppScreens::openHall(core::HallKind) { notBuilt("openHall"); }
-void AppScreens::quickStartInHall(int) { notBuilt("quickStartInHall"); }
+// A hall that cannot be built leaves the running scene as it is.
+void AppScreens::openHall(core::HallKind kind) {
+  engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
+  if (scene->getChildByTag<lobby::HallBase>(lobby::kHallTag)) showScene(scene);
+}
+
+// Either hall takes the activity pages' quick starts.
+void AppScreens::quickStartInHall(int kind) {
+  if (lobby::HallBase* hall = lobby::HallBase::running()) hall->quickStart(kind);
+}
 void AppScreens::openTableLoader(int, int) { notBuilt("openTableLoader"); }
 void AppScreens::showRealNameForm() { notBuilt("showRealNameForm"); }
 void AppScreens::closeWifiKeyLogin() {}  // never opened

@@ -7,11 +7,14 @@
 
 namespace app {
 
-/// The screens as this build has them. The first scene is the plain start scene and the pause timer is the sound
-/// service's; every other call names a screen that is not built yet, so it is logged once by name and shows
-/// nothing, and an offer reports that nothing opened.
+/// The screens as this build has them. The first scene is the plain start scene, the halls are the lobby's and the
+/// pause timer is the sound service's; every other call names a screen that is not built yet, so it is logged once
+/// by name and shows nothing, and an offer reports that nothing opened. The windows that the halls open are
+/// handed to them here likewise.
 class AppScreens : public core::Screens {
  public:
+  AppScreens();
+
   void showAlert(const core::AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
   void showBusy() override;
@@ -46,6 +49,7 @@ class AppScreens : public core::Screens {
 
  private:
   void notBuilt(const std::string& what);
+  void wireHallWindows();
   std::set<std::string> told_;
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };

@@ -2,10 +2,64 @@
 
 #include <algorithm>
 
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/scene/Scene.h"
+#include "hall/lobby/HallBase.h"
+#include "tests/support/Failure.h"
+#include "tests/support/Guest.h"
+#include "tests/support/Player.h"
+
 namespace harness {
+namespace {
+
+/// The hall of the scene when it is of the kind asked for.
+lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
+  auto* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
+  return hall && hall->variant().gameChoiceFirst == normal ? hall : nullptr;
+}
+
+bool showsGameChoice(engine::Scene* scene) { return hallIn(scene, true) && RQ_ZJHModel::getInstance()->hallPage == 0; }
+
+/// A game page of the normal hall, by its page mode.
+ScreenEntry gamePage(std::string name, lobby::PageMode mode,
+                     void (lobby::HallBase::*opener)(engine::Widget*, lobby::HallBase::TouchType)) {
+  return {.name = std::move(name),
+          .open =
+              [mode, opener](Player& player) {
+                openHall(player, core::HallKind::Normal);
+                lobby::HallBase* hall = lobby::HallBase::running();
+                if (hall->pageMode() != static_cast<int>(mode) || RQ_ZJHModel::getInstance()->hallPage != 1) {
+                  (hall->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
+                }
+                // The slide-out, the page's build and its slide-in.
+                player.run(1.5);
+              },
+          .showing =
+              [mode](engine::Scene* scene) {
+                lobby::HallBase* hall = hallIn(scene, true);
+                return hall && RQ_ZJHModel::getInstance()->hallPage == 1 && hall->pageMode() == static_cast<int>(mode);
+              }};
+}
+
+}  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
-  static const std::vector<ScreenEntry> table = {};
+  using lobby::HallBase;
+  using lobby::PageMode;
+  static const std::vector<ScreenEntry> table = {
+      {.name = "hall",
+       .open =
+           [](Player& player) {
+             if (!showsGameChoice(player.scene())) openHall(player, core::HallKind::Normal);
+           },
+       .showing = showsGameChoice},
+      gamePage("zjh-page", PageMode::Zjh, &HallBase::touchStandModeEvent),
+      gamePage("niuniu-page", PageMode::NiuNiu, &HallBase::touchNiuNiuEvent),
+      gamePage("crazy-niuniu-page", PageMode::CrazyNiuNiu, &HallBase::touchFKNiuNiuEvent),
+      {.name = "review-hall",
+       .open = [](Player& player) { openHall(player, core::HallKind::Review); },
+       .showing = [](engine::Scene* scene) { return hallIn(scene, false) != nullptr; }},
+  };
   return table;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/action/Ease.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -49,6 +51,15 @@ enum : int {
 };
 }
 
+/// A room with one venue, named by its member of the venue-list reply, and what entering it sets in the model.
+struct VenueEntry {
+  std::string_view member;
+  int roomType = 0;
+  bool setsVenueId = false;
+  bool setsHundredEntry = false;
+  bool marksRedBlack = false;  // the red-black room's data is told that its venue was entered
+};
+
 /// A game hall: the screen after login and after a room. Both halls are this class with their variant record,
 /// which holds every way in which the review hall differs; the class names stay as thin subclasses. The hall is
 /// one layer (tag 100000) of its own scene, built from its layout; its timers end with it.
@@ -86,6 +97,15 @@ class HallBase : public engine::Layer {
   void touchNovicePackageEvent(engine::Widget* sender, TouchType type);
   void touchCouponCardEvent(engine::Widget* sender, TouchType type);
   void touchChangeAccountEvent(engine::Widget* sender, TouchType type);
+  // Bound to nothing: the more menu, the disclaimer, the lottery and the activity page's exit offer.
+  void touchMoreBtnEvent(engine::Widget* sender, TouchType type);
+  void changeMoreRootViewStatus(bool open);
+  void touchShengMingEvent(engine::Widget* sender, TouchType type);
+  void touchChargeBtnEvent(engine::Widget* sender, TouchType type);
+  void touchShiShiCaiEvent(engine::Widget* sender, TouchType type);
+  void listenToLotteryConn(float dt);
+  void showActivityInHtml();
+  void exitButtonCallBack(int code);
 
   // Game pages and tiles (HallPages.cpp).
   void touchStandModeEvent(engine::Widget* sender, TouchType type);
@@ -99,14 +119,29 @@ class HallBase : public engine::Layer {
   void dealJdFirstPageLayout();
   void dealNiuNiuRoomPage();
   void dealFKNiuNiuRoomPage();
+  void dealPinPinRooomPage();
+  void dealPaoDeKuaiRooomPage();
   void refreshRoomInfo(int row, int venueId);
   void refreshNiuNiuRoomInfo(int venueId);
   void refreshFKNiuNiuRoomInfo(int venueId);
+  void refreshPinPinRoomInfo(int venueId);
+  void refreshPaoDeKuaiRoomInfo(int venueId);
   void modeAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
   void touchModeBackEvent(engine::Widget* sender, TouchType type);
   void touchTipButtonEvent(engine::Widget* sender, TouchType type);
+  // Bound to nothing: the PinPinLe and PaoDeKuai pages, the entertainment pages, the must-blind toggle.
+  void touchPinPinLeModeEvent(engine::Widget* sender, TouchType type);
+  void touchPaoDeKuaiEvent(engine::Widget* sender, TouchType type);
+  void touchYouXiChangBtnEvent(engine::Widget* sender, TouchType type);
+  void touchYuLeModeEvent(engine::Widget* sender, TouchType type);
+  void touchRQ_YuLeTipEvent(engine::Widget* sender, TouchType type);
+  void touchCiJiModelEvent(engine::Widget* sender, TouchType type);
+  void touchCijiTipEvent(engine::Widget* sender, TouchType type);
+  void fastEnterAnim(engine::Armature* armature, engine::MovementEventType event, const std::string& movement);
+  void touchMoneyTreeEvent(engine::Widget* sender, TouchType type);
+  void exeDelayGirlAnim();
 
-  // Room entry, quick start and deep links (HallEntry.cpp, HallQuickStart.cpp).
+  // Room entry, quick start and deep links (HallEntry.cpp, HallVenues.cpp).
   void enterGame(int venueId, int kind);
   void enterNormalRoom(int venueId);
   void enterPinPinLeRoom(int venueId);
@@ -126,20 +161,28 @@ class HallBase : public engine::Layer {
   void touchTuhaoPlaySceneEvent(engine::Widget* sender, TouchType type);
   void touchNiuNiuPlayEvent(engine::Widget* sender, TouchType type);
   void touchFKNiuNiuPlayEvent(engine::Widget* sender, TouchType type);
+  void touchPinPinPlayEvent(engine::Widget* sender, TouchType type);
+  void touchPaodekuaiPlayEvent(engine::Widget* sender, TouchType type);
   void touchKavFastBeginEvent(engine::Widget* sender, TouchType type);
   void touchNNFastBeginEvent(engine::Widget* sender, TouchType type);
   void touchFKNNFastBeginEvent(engine::Widget* sender, TouchType type);
   void touchBaiRenRoomEvent(engine::Widget* sender, TouchType type);
   void touchRedBlackPkRoomEvent(engine::Widget* sender, TouchType type);
   void touchKaiChuanRoomBtnEvent(engine::Widget* sender, TouchType type);
+  void touchBigWheelEvent(engine::Widget* sender, TouchType type);
+  void touchFruitMachineEvent(engine::Widget* sender, TouchType type);
+  // The review hall's mode buttons, bound to nothing.
+  void touchKavRoomBtnEvent(engine::Widget* sender, TouchType type);
+  void touchFastBeginEvent(engine::Widget* sender, TouchType type);
   void updateLoadHttpLookUp(float dt);
   void checkDeepLink(float dt);
 
-  // Start-up pop-ups and timers (HallStartup.cpp), the rank strip (HallRank.cpp), fair play (HallFairPlay.cpp).
+  // Start-up pop-ups, timers and fair play (HallStartup.cpp); the rank strip (HallRank.cpp).
   void showSomething(float dt = 0);
   void updateConfigView(float dt);
   void talkCallBack(int code);
   void chargeCallBack(int code);
+  void captCallBack(int code);
   void checkMoney(float dt);
   void showGuideView();
   void listenToCouponCard();
@@ -153,11 +196,16 @@ class HallBase : public engine::Layer {
   void touchRankHeadBtnEvent(engine::Widget* sender, TouchType type);
   void create_loading();
   void delete_loading();
+  // Bound to nothing: waiting for the rank reply, and moving the rows between the two lists.
+  void listenRankServer(float dt);
+  void disableRankItems();
+  void delayMoveBigRankList(float dt);
   void checkAppSafe(float dt);
 
   // For the tests and the driver.
   engine::Widget* rootWidget() const { return root_; }
   int pageKind() const { return pageKind_; }
+  int pageMode() const { return pageMode_; }
   int pendingLookUp() const { return pendingLookUp_; }
   int quickStartPage() const { return quickStartPage_; }
   int lastRoomId() const { return lastRoomId_; }
@@ -192,8 +240,10 @@ class HallBase : public engine::Layer {
   bool venuesKnown() const;
   const RQ_RoomModel* venue(int id) const;
   engine::JsonView venueData() const;
-  /// The venue member's record with its status: 1 enters, 2 says the venue is closed.
-  void enterVenueMember(std::string_view member, int roomType, bool setsVenueId, bool setsHundredEntry);
+  /// The venue's record decides by its status: 1 enters, 2 says the venue is closed.
+  void enterVenue(const VenueEntry& entry);
+  /// The same once the venue list is known, after the venue look-up `code` if need be.
+  void enterVenueWhenKnown(int code, const VenueEntry& entry);
   void enterWithRules(int venueId, int quickEntryKind, int roomType);
   void setGlint(engine::Widget* tile, int tag);
   void setQuickStartButton(void (HallBase::*handler)(engine::Widget*, TouchType));
@@ -206,6 +256,15 @@ class HallBase : public engine::Layer {
   void showGuestWarning();
   void startLoginBonus();
   void quickStartFrom(engine::Widget* sender, int page);
+  /// A game button's page: at once when the venue list is known, else after the venue look-up `code`.
+  void openGamePage(int code, PageMode mode);
+  /// The page's tiles for the venues of `ids` whose record is shown and of `kind` (any kind but 4 and 5 when 0).
+  std::vector<int> shownVenues(const std::vector<int>& ids, int kind) const;
+  void setSmallGameTile(const std::string& tile, int venueId, void (HallBase::*handler)(engine::Widget*, TouchType));
+  /// The common alert, with the result going to `callback` when there is one.
+  void alert(const std::string& text, int frame, int type, void (HallBase::*callback)(int) = nullptr);
+  /// The common alert whose confirm or close ends the application.
+  void quitAlert(const std::string& text);
 
   const HallVariant& variant_;
   RQ_ZJHModel* model_ = nullptr;
@@ -237,6 +296,9 @@ class HallBase : public engine::Layer {
   engine::Widget* cardButtons_[2] = {};
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
+  bool morePanelOpen_ = false;
+  bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
+  bool yuLePage_ = false;
 };
 
 }  // namespace lobby

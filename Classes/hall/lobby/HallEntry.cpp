@@ -1,7 +1,8 @@
-// Every way from a hall into a room: tile taps, the venue rules with their charge offers, quick entry and quick
-// start, the hundred-player buttons and deep links. The way ends at the table loader, which refuses a second
-// start while one runs. A venue that the model holds no record of does nothing.
+// The ways from a hall's tiles into a room: the venue rules with their charge offers, quick entry and quick start.
+// The way ends at the table loader, which refuses a second start while one runs. A venue that the model holds no
+// record of does nothing.
 
+#include "RQ_MyGUI/MyToast.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
@@ -18,16 +19,11 @@
 namespace lobby {
 namespace {
 
-constexpr const char* kClosedText = "很抱歉，该场目前暂不开放";
-constexpr const char* kInRoomText = "您还在游戏中，请退出房间后再试！";
 constexpr int kQuickStartCharge = 10;
 constexpr int kGuidePictureTag = 10;
-constexpr int kFriendRoomVenue = 10;
 constexpr int kAllKillSpecial = 301;
 constexpr int kBeautySpecial = 302;
 constexpr int kZjhMustBlindTag = 4;  // tags above it are the "_1" tiles
-
-void openTable(int roomType, int venueId) { core::screens().openTableLoader(roomType, venueId); }
 
 /// Taps count on the touch end, after the click, with the tile back at its own size.
 bool tileTapped(engine::Widget* sender, HallBase::TouchType type) {
@@ -45,8 +41,10 @@ void HallBase::enterGame(int venueId, int kind) {
     case EntryKind::Zjh: model_->lastGameKind = GameKind::Zjh; return enterNormalRoom(venueId);
     case EntryKind::ZjhAlt: model_->lastGameKind = GameKind::PaoDeKuai; return enterNormalRoom(venueId);
     case EntryKind::Special:
-      if (venueId == kAllKillSpecial) return enterVenueMember("venue_allkill", RoomType::HundredBull, true, false);
-      if (venueId == kBeautySpecial) return enterVenueMember("venue_beauty", RoomType::ZjhBeauty, false, false);
+      if (venueId == kAllKillSpecial) {
+        return enterVenue({.member = "venue_allkill", .roomType = RoomType::HundredBull, .setsVenueId = true});
+      }
+      if (venueId == kBeautySpecial) return enterVenue({.member = "venue_beauty", .roomType = RoomType::ZjhBeauty});
       return enterNormalRoom(venueId);
     case EntryKind::PinPinLe: return enterPinPinLeRoom(venueId);
     case EntryKind::PaoDeKuai: return enterPaoDeKuaiRoom(venueId);
@@ -60,7 +58,8 @@ void HallBase::enterNormalRoom(int venueId) { enterWithRules(venueId, model_->la
 
 void HallBase::enterPinPinLeRoom(int venueId) {
   engine::logf("the room Id is %d", venueId);
-  enterWithRules(venueId, entryRowFor(EntryKind::PinPinLe)->quickEntryKind, entryRowFor(EntryKind::PinPinLe)->roomType);
+  const EntryRow row = *entryRowFor(EntryKind::PinPinLe);
+  enterWithRules(venueId, row.quickEntryKind, row.roomType);
 }
 
 void HallBase::enterPaoDeKuaiRoom(int venueId) {
@@ -82,10 +81,10 @@ void HallBase::enterWithRules(int venueId, int quickEntryKind, int roomType) {
   const RQ_RoomModel* record = venue(venueId);
   switch (entryStep(record, model_->money)) {
     case EntryStep::Missing: return;
-    case EntryStep::Closed: return core::screens().showToast(record->name + "目前暂不开放，敬请期特", 2);
+    case EntryStep::Closed: return MyToast::show(record->name + "目前暂不开放，敬请期特", 2);
     case EntryStep::TooPoor: lastMinimum_ = record->minMoney; return fastBuyCallBack(0);
     case EntryStep::TooRich: return fastEnterGame(quickEntryKind);
-    case EntryStep::Enter: return openTable(roomType, venueId);
+    case EntryStep::Enter: return core::screens().openTableLoader(roomType, venueId);
   }
 }
 
@@ -106,7 +105,8 @@ void HallBase::czCallBack(int code) {
 }
 
 void HallBase::fastEnterGame(int kind) {
-  std::optional<QuickEntryList> list = quickEntryList(kind, venueData(), variant_);
+  std::optional<QuickEntryList> list;
+  if (kind <= variant_.lastQuickEntryKind) list = quickEntryList(kind, venueData(), variant_.zjhLists);
   std::optional<int> id;
   if (list)
     id = quickEntryPick(
@@ -115,14 +115,14 @@ void HallBase::fastEnterGame(int kind) {
     core::screens().offerCharge(kQuickStartCharge, {});
     return;
   }
-  openTable(list->roomType, *id);
+  core::screens().openTableLoader(list->roomType, *id);
 }
 
 void HallBase::fastBegin() {
   engine::logf("GameHll FastBegin hallLisetIndex ===== %d", model_->lastGameKind);
   model_->lastGameKind = gameKindOfPage(quickStartPage_, model_->lastGameKind);
   const int kind = model_->lastGameKind;
-  std::optional<QuickEntryList> list = quickEntryList(kind, venueData(), variant_);
+  std::optional<QuickEntryList> list = quickEntryList(kind, venueData(), variant_.zjhLists);
   if (!list) {
     // Nobody set a page or an earlier entry: the configuration's guide names the game.
     const int guide = engine::JsonView(hallLink().slotReply(Request::GameConfig))["data"]["guide"].asInt();
@@ -135,7 +135,7 @@ void HallBase::fastBegin() {
       list->venues, [this](int venueId) { return venue(venueId); }, model_->money);
   if (pick.venue) {
     if (std::optional<int> roomType = quickStartRoomType(kind))
-      openTable(*roomType, withoutRichVenue(kind, *pick.venue));
+      core::screens().openTableLoader(*roomType, withoutRichVenue(kind, *pick.venue));
     return;
   }
   if (!core::screens().offerCharge(kQuickStartCharge, {this, &HallBase::czCallBack})) {
@@ -150,7 +150,7 @@ void HallBase::quickStart(int page) {
 
 void HallBase::quickStartFrom(engine::Widget* sender, int page) {
   playClick();
-  // The review hall's quick starts come from deep links only and never touch a widget.
+  // The review hall's quick starts never touch a widget.
   if (sender && variant_.fullFrame) {
     if (sender->getTag() == kGuidePictureTag) {
       sender->removeAllNodes();
@@ -211,123 +211,12 @@ void HallBase::touchFKNiuNiuPlayEvent(engine::Widget* sender, TouchType type) {
   enterGame(id, id > 4 ? EntryKind::CrazyNiuNiu : EntryKind::NiuNiu);
 }
 
-void HallBase::enterVenueMember(std::string_view member, int roomType, bool setsVenueId, bool setsHundredEntry) {
-  const int id = venueData()[member]["id"].asInt();
-  const RQ_RoomModel* record = venue(id);
-  if (!record) return;
-  if (record->status == kVenueClosed) return core::screens().showToast(kClosedText, 2);
-  if (record->status != kVenueOpen) return;
-  if (setsVenueId) model_->venueId = id;
-  if (setsHundredEntry) model_->hundredEntry = true;
-  if (roomType == RoomType::RedBlack) core::screens().setInRedBlackVenue(true);
-  openTable(roomType, id);
+void HallBase::touchPinPinPlayEvent(engine::Widget* sender, TouchType type) {
+  if (tileTapped(sender, type) && sender) enterGame(sender->getTag(), EntryKind::PinPinLe);
 }
 
-void HallBase::touchBaiRenRoomEvent(engine::Widget* sender, TouchType type) {
-  if (type != TouchType::Ended) return;
-  playClick();
-  if (sender) sender->setScale(1.0f);
-  if (!model_->hundredEntry && model_->money < model_->allkillBetLimit) {
-    core::screens().showToast("金币高于" + std::to_string(model_->allkillBetLimit) + ",才能进入百人场下注~", 1);
-    return;
-  }
-  if (!venuesKnown()) return waitFor(LookUp::HundredBull, Request::VenueList, &HallBase::updateLoadHttpLookUp);
-  enterVenueMember(variant_.bullVenue, RoomType::HundredBull, false, true);
-}
-
-void HallBase::touchRedBlackPkRoomEvent(engine::Widget*, TouchType type) {
-  if (type != TouchType::Ended) return;
-  playClick();
-  if (!venuesKnown()) return waitFor(LookUp::RedBlack, Request::VenueList, &HallBase::updateLoadHttpLookUp);
-  enterVenueMember(variant_.redBlackVenue, RoomType::RedBlack, false, false);
-}
-
-void HallBase::touchKaiChuanRoomBtnEvent(engine::Widget*, TouchType type) {
-  if (type != TouchType::Ended) return;
-  playClick();
-  if (!venuesKnown()) return hallLink().send(Request::VenueList);
-  enterVenueMember("venue_dcx", RoomType::KaiChuan, false, true);
-}
-
-void HallBase::updateLoadHttpLookUp(float) {
-  const bool waitsForGoods = pendingLookUp_ == LookUp::FirstPay;
-  if (waitsForGoods ? !goodsKnown() : !venuesKnown()) return;
-  switch (pendingLookUp_) {
-    case LookUp::FirstPay:
-      core::screens().closeBusy();
-      if (variant_.firstPayLookUpCharges && model_->firstChargeDone == 0) core::screens().offerCharge(8, {});
-      break;
-    case LookUp::HundredBull:
-      core::screens().closeBusy();
-      enterVenueMember("venue_allkill", RoomType::HundredBull, true, false);
-      break;
-    case LookUp::QuickStartAfterList:
-      core::screens().closeBusy();
-      quickStart(variant_.quickStartPageFromFastPoint ? model_->fastPointRoom : 4);
-      break;
-    case LookUp::RedBlack:
-      core::screens().closeBusy();
-      enterVenueMember("venue_red_black", RoomType::RedBlack, false, false);
-      break;
-    case LookUp::BigWheel:
-      core::screens().closeBusy();
-      enterVenueMember("venue_bigwheel", RoomType::BigWheel, false, false);
-      break;
-    case LookUp::FruitMachine:
-      core::screens().closeBusy();
-      enterVenueMember("venue_fruit", RoomType::FruitMachine, false, false);
-      break;
-    case LookUp::ZjhPage:
-    case LookUp::PinPinLePage:
-    case LookUp::PaoDeKuaiPage:
-    case LookUp::NiuNiuPage:
-    case LookUp::CrazyNiuNiuPage: {
-      if (!variant_.gameChoiceFirst && pendingLookUp_ != LookUp::NiuNiuPage) return;
-      core::screens().closeBusy();
-      constexpr std::pair<int, PageMode> kPages[] = {{LookUp::ZjhPage, PageMode::Zjh},
-                                                     {LookUp::PinPinLePage, PageMode::PinPinLe},
-                                                     {LookUp::PaoDeKuaiPage, PageMode::PaoDeKuai},
-                                                     {LookUp::NiuNiuPage, PageMode::NiuNiu},
-                                                     {LookUp::CrazyNiuNiuPage, PageMode::CrazyNiuNiu}};
-      for (const auto& [code, mode] : kPages) {
-        if (code != pendingLookUp_) continue;
-        initModeView(static_cast<int>(mode));
-        if (variant_.gameChoiceFirst) changePageAnim(1);
-      }
-      break;
-    }
-    default: return;  // set by nothing here: keeps waiting
-  }
-  unschedule(&HallBase::updateLoadHttpLookUp);
-}
-
-void HallBase::checkDeepLink(float) {
-  engine::JsonView link(model_->deepLink);
-  if (!link.has("data")) return;
-  if (model_->inRoom) {
-    core::screens().showToast(kInRoomText, 2);
-  } else {
-    // The Java side hands the data as text; a test or an older host may hand the object itself.
-    const std::string text =
-        link["data"].isObject() ? engine::compactJson(link["data"].value()) : link["data"].asString();
-    engine::logf("g_deeplinkdata=>%s", text.c_str());
-    const DeepLink actions = parseDeepLink(text);
-    for (DeepLinkAction action : actions.actions) {
-      switch (action) {
-        case DeepLinkAction::HundredBull: touchBaiRenRoomEvent(nullptr, TouchType::Ended); break;
-        case DeepLinkAction::RedBlack: touchRedBlackPkRoomEvent(nullptr, TouchType::Ended); break;
-        case DeepLinkAction::KaiChuan: touchKaiChuanRoomBtnEvent(nullptr, TouchType::Ended); break;
-        case DeepLinkAction::NiuNiuQuickStart: touchNNFastBeginEvent(nullptr, TouchType::Ended); break;
-        case DeepLinkAction::ZjhQuickStart: touchKavFastBeginEvent(nullptr, TouchType::Ended); break;
-        case DeepLinkAction::FriendRoom:
-          model_->inviteRoomId = actions.inviteRoomId;
-          openTable(RoomType::FriendJoin, kFriendRoomVenue);
-          break;
-      }
-    }
-  }
-  if (model_->deepLink.isObject()) model_->deepLink.removeMember("data");
-  unschedule(&HallBase::checkDeepLink);
+void HallBase::touchPaodekuaiPlayEvent(engine::Widget* sender, TouchType type) {
+  if (tileTapped(sender, type) && sender) enterGame(sender->getTag(), EntryKind::PaoDeKuai);
 }
 
 }  // namespace lobby

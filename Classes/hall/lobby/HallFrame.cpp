@@ -1,53 +1,27 @@
-// The hall's frame: the layout binding, the buttons of the top bar and the footer and what they open, the page
-// refresh, the goods poller and the back key.
+// The hall's frame: the layout binding of the top bar, the footer, the game buttons and the offers, and the page
+// refresh that keeps them up to date.
 
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "core/util/Utils.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/director/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "hall/lobby/HallBase.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallLink.h"
-#include "hall/lobby/HallRules.h"
 #include "hall/lobby/HallWindows.h"
 
 namespace lobby {
 namespace {
 
-constexpr int kQuickBuyLevel = 50;
 constexpr int kReliefCharge = 24;
-constexpr int kShopCharge = 6;
-constexpr const char* kNoActivityText = "精彩活动，敬请期待....";
-constexpr const char* kGuestBankText = "您现在是游客，无法使用保险箱，请到个人中心绑定手机，确保账号安全";
-constexpr const char* kExitReportChannels[] = {"WOTAK_CHANNEL_MIYU", "NEW_SERVER_CHANNEL_VORELI", "DJQIHOO_CHANNEL"};
+constexpr const char* kLoadingText = "数据加载中~";
 constexpr const char* kAccountSwitchChannels[] = {"LETV_CHANNEL", "FENIR_CHANNEL_LETV", "WOTAK_CHANNEL_LETV"};
-
-/// Buttons act on the touch end only, after the click.
-bool tapped(HallBase::TouchType type) {
-  if (type != HallBase::TouchType::Ended) return false;
-  playClick();
-  return true;
-}
-
-std::string moneyText(int64_t amount) {
-  char text[64] = {};
-  RQ_ZJHModel::getInstance()->parseNums2_1(text, amount);
-  return text;
-}
-
-bool onChannel(std::span<const char* const> names) {
-  RQ_ChannelManager* channels = RQ_ChannelManager::getInstance();
-  for (const char* name : names) {
-    if (channels->isEqualNowChannel(name)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -73,9 +47,23 @@ bool HallBase::venuesKnown() const { return model_->venuesReady || model_->venue
 
 void HallBase::waitFor(int code, int request, void (HallBase::*poller)(float), bool busy) {
   pendingLookUp_ = code;
-  if (busy) core::screens().showBusy();
+  if (busy) Loading::startLoading1(kLoadingText);
   hallLink().send(request);
   schedule(poller);
+}
+
+void HallBase::alert(const std::string& text, int frame, int type, void (HallBase::*callback)(int)) {
+  RQ_CommAlert* alert = RQ_CommAlert::start(frame, type);
+  if (!alert) return;
+  alert->setContent(text.c_str(), 28);
+  if (callback) alert->setSelector(this, callback);
+}
+
+void HallBase::quitAlert(const std::string& text) {
+  RQ_CommAlert* alert = RQ_CommAlert::start(0, 0);
+  if (!alert) return;
+  alert->setContent(text.c_str(), 28);
+  alert->setSelector(model_, &RQ_ZJHModel::alertQuitCallback);
 }
 
 void HallBase::initViewV2() {
@@ -83,7 +71,8 @@ void HallBase::initViewV2() {
   modePage_ = find(root_, "mode_page");
   if (modePage_) {
     modePage_->setTouchEnabled(!variant_.mainPageTouchable);
-    roomsPage_ = find(modePage_, "roomsPage");
+    // The review hall's tiles stand in the page itself.
+    if (variant_.styledTiles) roomsPage_ = find(modePage_, "roomsPage");
   }
   if (mainPage_) {
     mainPage_->setTouchEnabled(variant_.mainPageTouchable);
@@ -97,6 +86,7 @@ void HallBase::initViewV2() {
   bindHead();
   bindTopBoxes();
   if (!variant_.fullFrame) {
+    quickStartPage_ = model_->fastPointRoom;
     initModeView(static_cast<int>(PageMode::NiuNiu));
     return;
   }
@@ -150,8 +140,8 @@ void HallBase::bindFooter() {
   }
 }
 
-// Every game picture is a node of "dn_room_btn", each movement drawing its own tile at its own offset; the other
-// buttons are the touch areas over them.
+// Every game picture is a node of "dn_room_btn", each movement drawing its own tile at its own offset from it, so
+// that all of them go with its visibility; the other buttons are the touch areas over them.
 void HallBase::bindGameButtons() {
   rooms_ = find(mainPage_, "rooms");
   if (!rooms_) return;
@@ -160,6 +150,7 @@ void HallBase::bindGameButtons() {
   armatures->addArmatureFileInfo("zjh_hall/nn_dh_dt_dn.ExportJson", {"zjh_hall/nn_dh_dt_dn_ntr_p.plist"});
   auto addPicture = [](engine::Widget* button, const char* movement) {
     if (engine::Armature* picture = engine::Armature::create("nn_dh_dt_dn")) {
+      picture->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
       picture->getAnimation()->play(movement);
       button->addNode(picture, 10);
     }
@@ -312,7 +303,7 @@ void HallBase::updatePageInfo(float) {
     }
     if (model_->noviceGiftBag != 0) {
       for (engine::Widget* gift : giftButtons_) showWidget(gift, false);
-      core::screens().closeNovicePack();
+      closeWindow(HallWindow::NovicePack);
     }
   }
   refreshCards();
@@ -334,161 +325,6 @@ void HallBase::refreshVip() {
   if (auto* level = dynamic_cast<engine::Text*>(find(mainPage_, "vipLevel"))) {
     level->setString("VIP " + std::to_string(model_->vlevel));
   }
-}
-
-void HallBase::updateLookUpHttpData(float) {
-  if (pendingLookUp_ == LookUp::StartupConfig) {
-    if (!model_->configReady && !model_->configCached) return;
-    if (model_->loginRewardGot == 0 && model_->loginDays > 0) {
-      startLoginBonus();
-    } else if (model_->acStatus == 1 && model_->guestWarningDue) {
-      if (model_->acAutoLoad == 1) model_->showActivityInHtml(true);
-      model_->guestWarningDue = false;
-    }
-    unschedule(&HallBase::updateLookUpHttpData);
-    return;
-  }
-  if (!goodsKnown()) return;
-  switch (pendingLookUp_) {
-    case LookUp::Shop:
-      core::screens().closeBusy();
-      model_->shopPageIndex = 0;
-      core::screens().offerCharge(kShopCharge, {});
-      break;
-    case LookUp::GoldBox:
-    case LookUp::DiamondBox:
-      core::screens().closeBusy();
-      core::screens().openQuickBuy(kQuickBuyLevel, 0);
-      break;
-    default: return;  // not a goods look-up: keep polling
-  }
-  unschedule(&HallBase::updateLookUpHttpData);
-}
-
-void HallBase::touchShopBtnEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  if (!goodsKnown()) return waitFor(LookUp::Shop, Request::GoodsList, &HallBase::updateLookUpHttpData);
-  model_->shopPageIndex = 0;
-  core::screens().openQuickBuy(kQuickBuyLevel, 0);
-}
-
-void HallBase::touchRankBtnEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) openWindow(HallWindow::Rank, this);
-}
-
-void HallBase::touchActBtnEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  if (model_->acStatus == 0) return core::screens().showToast(kNoActivityText, 2);
-  if (hallLink().slotStatus(Request::ActivityList) != 3) return;
-  engine::JsonView reply(hallLink().slotReply(Request::ActivityList));
-  if (reply["ret"].asInt() != 0) return;
-  if (reply["data"]["status"].asInt() != 0) return openWindow(HallWindow::Activities, this);
-  core::screens().showToast(kNoActivityText, 2);
-}
-
-void HallBase::touchTaskBtnEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  const TaskCounts tasks = taskCounts();
-  model_->taskTab = tasks.newPlayer < tasks.achievements ? 1 : 0;
-  openWindow(HallWindow::Tasks, this);
-}
-
-void HallBase::touchEmailBtnEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) openWindow(HallWindow::Mail, this);
-}
-
-void HallBase::touchPkRoomEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) openWindow(HallWindow::FriendRooms, this);
-}
-
-void HallBase::touchBankBtnEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  if (model_->accountSwitch == 1 && model_->telNo.empty()) {
-    core::AlertRequest alert{.text = kGuestBankText, .fontSize = 28, .withCancel = true};
-    alert.onResult = {this, &HallBase::pointAccoutSafe};
-    return core::screens().showAlert(alert);
-  }
-  openWindow(HallWindow::Bank, this);
-}
-
-void HallBase::pointAccoutSafe(int code) {
-  if (code != 1) return;
-  model_->userCentreTab = 1;
-  openWindow(HallWindow::UserCentre, this);
-}
-
-void HallBase::touchSetBtnEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) openWindow(HallWindow::Settings, this);
-}
-
-void HallBase::touchHeadEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  model_->userCentreTab = 0;
-  openWindow(HallWindow::UserCentre, this);
-}
-
-void HallBase::touchHeadGoldBuyEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  if (!goodsKnown()) return waitFor(LookUp::GoldBox, Request::GoodsList, &HallBase::updateLookUpHttpData);
-  core::screens().openQuickBuy(kQuickBuyLevel, 0);
-}
-
-void HallBase::touchHeadZuanBuyEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  if (!goodsKnown()) return waitFor(LookUp::DiamondBox, Request::GoodsList, &HallBase::updateLookUpHttpData);
-  core::screens().openQuickBuy(kQuickBuyLevel, 0);
-}
-
-void HallBase::touchFirstPayBtnEvent(engine::Widget*, TouchType type) {
-  if (!tapped(type)) return;
-  if (!goodsKnown()) return waitFor(LookUp::FirstPay, Request::GoodsList, &HallBase::updateLoadHttpLookUp);
-  if (model_->firstChargeDone == 0) openWindow(HallWindow::FirstCharge, this);
-}
-
-void HallBase::touchNovicePackageEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) openWindow(HallWindow::NovicePack, this);
-}
-
-void HallBase::touchCouponCardEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) openWindow(HallWindow::CouponCard, this);
-}
-
-void HallBase::touchChangeAccountEvent(engine::Widget*, TouchType type) {
-  if (tapped(type)) hallLink().resetGame();
-}
-
-void HallBase::keyBackClicked() {
-  core::screens().closeBusy();
-  if (model_->hallPage != 0) {
-    model_->hallPage = 0;
-    if (!variant_.backKeySlidesPage) return;
-    showXuanChangAnimationByType(0);
-    pageKind_ = 1;
-    scheduleOnce(&HallBase::delayShowAnimation, 0.6f);
-    return;
-  }
-  if (RQ_ChannelManager::getInstance()->outsideLogout) {
-    if (onChannel(kExitReportChannels)) {
-      hallLink().reportExitGame(model_->name, model_->uid, model_->vlevel, static_cast<int>(model_->money));
-    }
-    hallLink().logout();
-    return;
-  }
-  model_->alertOpen = true;
-  model_->backgroundTime = Utils::getCurrentTime();
-  core::AlertRequest alert{
-      .text = quitAlertText(model_->registerFlag == 1, model_->getEmailUnReadNum(), taskCounts().finished),
-      .fontSize = 28,
-      .withCancel = true};
-  alert.onResult = {this, &HallBase::quitCallback};
-  core::screens().showAlert(alert);
-}
-
-void HallBase::quitCallback(int code) {
-  model_->alertOpen = false;
-  if (code != 1) return;
-  hallLink().logout();
-  engine::Director::getInstance()->end();
 }
 
 }  // namespace lobby

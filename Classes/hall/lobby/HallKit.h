@@ -1,26 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace engine {
 class Node;
 }
 
-/// The few shared pieces the halls use from the UI kit and the sound service, gathered in one place so that the
-/// halls read the same whichever stands behind them.
+/// The few shared pieces the halls take from the sound service and the UI kit.
 namespace lobby {
 
-/// The button click, effect 40, when effects are on.
+/// The button click, effect 40, played before a button acts.
 void playClick();
 /// The hall's music, when music is on.
 void playHallMusic();
 void stopAllEffects();
 
-/// The touch level that screens and dialogs register at; the halls set it to 0.
-int touchLevel();
-void setTouchLevel(int level);
+/// Whether the build runs on one of these channels.
+bool onChannel(std::span<const char* const> names);
 
-/// A player's avatar of `size` points, centred on (0, 0).
+/// Money as the halls' labels show it.
+std::string moneyText(int64_t amount);
+
+/// A player's avatar of `size` points, centred on (0, 0): his picture from the built-in set, by its name.
 engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
 
 }  // namespace lobby

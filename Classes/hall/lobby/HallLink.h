@@ -2,12 +2,9 @@
 
 #include <json/value.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-/// What the halls send and ask outside the screen: API requests and their result slots, and the Java side. The
-/// network layer's and the bridge's classes stay behind it, so that the halls' tests run on recorded answers.
+/// What the halls send and ask outside the screen: API requests and their result slots, and the Java side.
 namespace lobby {
 
 /// The result slots the halls read, by request code.
@@ -26,46 +23,17 @@ enum : int {
 
 class HallLink {
  public:
-  virtual ~HallLink() = default;
-
-  virtual int slotStatus(int code) = 0;
-  virtual const Json::Value& slotReply(int code) = 0;
+  int slotStatus(int code);
+  const Json::Value& slotReply(int code);
   /// Sends the request of a code from `Request`.
-  virtual void send(int code) = 0;
+  void send(int code);
 
-  virtual int checkHasInstallApp(const std::string& package) = 0;
-  virtual void logout() = 0;
-  virtual void resetGame() = 0;
-  virtual void reportExitGame(const std::string& name, int uid, int vlevel, int money) = 0;
+  int checkHasInstallApp(const std::string& package);
+  void logout();
+  void resetGame();
+  void reportExitGame(const std::string& name, int uid, int vlevel, int money);
 };
 
 HallLink& hallLink();
-/// Null puts the real one back.
-void setHallLink(std::unique_ptr<HallLink> link);
-
-/// Records what is sent; slots are values that a test fills.
-class RecordingHallLink : public HallLink {
- public:
-  struct Slot {
-    int status = 0;
-    Json::Value reply;
-  };
-  Slot& slot(int code) { return slots_[code - 1000]; }
-  int count(const std::string& what) const;
-
-  std::vector<std::string> calls;
-  std::vector<std::string> installed;
-
-  int slotStatus(int code) override;
-  const Json::Value& slotReply(int code) override;
-  void send(int code) override;
-  int checkHasInstallApp(const std::string& package) override;
-  void logout() override;
-  void resetGame() override;
-  void reportExitGame(const std::string& name, int uid, int vlevel, int money) override;
-
- private:
-  Slot slots_[200];
-};
 
 }  // namespace lobby

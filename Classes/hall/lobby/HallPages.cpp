@@ -1,31 +1,26 @@
-// The game pages: opening one slides the game choice away and the page's venue tiles in; each opening builds the
-// tiles anew from the cached venue list. The glint that runs over the tiles is a ring of armatures, each
-// replacing itself on the next tile when its movement ends.
+// The game pages: opening one slides the game choice away and the page in; leaving it slides the page out and the
+// game choice back. The review hall shows its one page at once, without any of this.
 
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Motion.h"
 #include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/lobby/HallBase.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallLink.h"
 #include "hall/lobby/HallWindows.h"
-#include "hall/lobby/VenueLists.h"
 
 namespace lobby {
 namespace {
 
-constexpr int kHiddenVenue = 3;
-// ZJH-list kinds that the ZJH page leaves out: the friend-room venue and PinPinLe.
-constexpr int kFriendVenueKind = 4;
-constexpr int kPinPinLeKind = 5;
 constexpr float kPageDelay = 0.6f;
+constexpr const char* kMustBlindTip = "必闷3轮，3轮之后才可以看牌";
 
 struct PageTitles {
   const char* title;
@@ -52,20 +47,14 @@ int helpTypeOf(int mode) {
   }
 }
 
-std::string moneyText(int64_t amount) {
-  char text[64] = {};
-  RQ_ZJHModel::getInstance()->parseNums2_1(text, amount);
-  return text;
+void loadPicture(engine::Widget* widget, const char* picture) {
+  if (auto* image = dynamic_cast<engine::ImageView*>(widget); image && picture) image->loadTexture(picture);
 }
 
-void loadPicture(engine::Widget* widget, const std::string& picture) {
-  if (auto* image = dynamic_cast<engine::ImageView*>(widget); image && !picture.empty()) image->loadTexture(picture);
-}
-
-void registerTileArmatures() {
-  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
-  armatures->addArmatureFileInfo("zjh_hall/nn_dh_dt_ksks.ExportJson", {"zjh_hall/nn_dh_dt_ksks_p2.plist"});
-  armatures->addArmatureFileInfo("zjh_hall/dn_ejxc.ExportJson", {"zjh_hall/dn_ejxc_gx_p.plist"});
+bool tapped(HallBase::TouchType type) {
+  if (type != HallBase::TouchType::Ended) return false;
+  playClick();
+  return true;
 }
 
 }  // namespace
@@ -74,40 +63,38 @@ void HallBase::moveTo(engine::Node* node, float seconds, float x, float y, engin
   if (node) node->runAction(engine::ActionEase::create(engine::MoveTo::create(seconds, {x, y}), easing));
 }
 
-const RQ_RoomModel* HallBase::venue(int id) const {
-  auto found = model_->venues.find(id);
-  return found == model_->venues.end() ? nullptr : found->second.get();
-}
-
-engine::JsonView HallBase::venueData() const {
-  return engine::JsonView(hallLink().slotReply(Request::VenueList))["data"];
+void HallBase::openGamePage(int code, PageMode mode) {
+  if (!venuesKnown()) return waitFor(code, Request::VenueList, &HallBase::updateLoadHttpLookUp);
+  pageKind_ = 2;
+  pageMode_ = static_cast<int>(mode);
+  delayShowAnimation();
 }
 
 void HallBase::touchStandModeEvent(engine::Widget*, TouchType type) {
-  if (type != TouchType::Ended) return;
-  playClick();
-  if (!venuesKnown()) return waitFor(LookUp::ZjhPage, Request::VenueList, &HallBase::updateLoadHttpLookUp);
-  pageKind_ = 2;
-  pageMode_ = static_cast<int>(PageMode::Zjh);
-  delayShowAnimation();
+  if (tapped(type)) openGamePage(LookUp::ZjhPage, PageMode::Zjh);
 }
 
 void HallBase::touchNiuNiuEvent(engine::Widget*, TouchType type) {
-  if (type != TouchType::Ended) return;
-  playClick();
-  if (!venuesKnown()) return waitFor(LookUp::NiuNiuPage, Request::VenueList, &HallBase::updateLoadHttpLookUp);
-  pageKind_ = 2;
-  pageMode_ = static_cast<int>(PageMode::NiuNiu);
-  delayShowAnimation();
+  if (tapped(type)) openGamePage(LookUp::NiuNiuPage, PageMode::NiuNiu);
 }
 
 void HallBase::touchFKNiuNiuEvent(engine::Widget*, TouchType type) {
-  if (type != TouchType::Ended) return;
-  playClick();
-  if (!venuesKnown()) return waitFor(LookUp::CrazyNiuNiuPage, Request::VenueList, &HallBase::updateLoadHttpLookUp);
-  pageKind_ = 2;
-  pageMode_ = static_cast<int>(PageMode::CrazyNiuNiu);
-  delayShowAnimation();
+  if (tapped(type)) openGamePage(LookUp::CrazyNiuNiuPage, PageMode::CrazyNiuNiu);
+}
+
+// These two pages come without the slide of the game choice.
+void HallBase::touchPinPinLeModeEvent(engine::Widget*, TouchType type) {
+  if (!tapped(type)) return;
+  if (!venuesKnown()) return waitFor(LookUp::PinPinLePage, Request::VenueList, &HallBase::updateLoadHttpLookUp);
+  initModeView(static_cast<int>(PageMode::PinPinLe));
+  changePageAnim(1);
+}
+
+void HallBase::touchPaoDeKuaiEvent(engine::Widget*, TouchType type) {
+  if (!tapped(type)) return;
+  if (!venuesKnown()) return waitFor(LookUp::PaoDeKuaiPage, Request::VenueList, &HallBase::updateLoadHttpLookUp);
+  initModeView(static_cast<int>(PageMode::PaoDeKuai));
+  changePageAnim(1);
 }
 
 void HallBase::delayShowAnimation(float) {
@@ -185,12 +172,13 @@ void HallBase::initModeView(int mode) {
     if (engine::Widget* tip = bind(find(modePage_, "tip"), &HallBase::touchTipButtonEvent)) {
       tip->setTag(mode);
       tip->setVisible(true);
-      if (titles.tip) loadPicture(find(tip, "title"), titles.tip);
+      loadPicture(find(tip, "title"), titles.tip);
     }
     if (engine::Widget* friends = bind(find(modePage_, "friend_pk"), &HallBase::touchPkRoomEvent)) {
       showWidget(friends, model_->pkOpen != 0);
     }
-    if (titles.title) loadPicture(engine::findWidgetByName(modePage_, "title"), titles.title);
+    // The page's own title, not the tip's.
+    loadPicture(modePage_->getChildByName("title"), titles.title);
     foldRankList();
     for (const char* name : kTileNames) {
       for (const std::string& tile : {std::string(name), std::string(name) + "_1"}) {
@@ -200,9 +188,10 @@ void HallBase::initModeView(int mode) {
   }
   switch (static_cast<PageMode>(mode)) {
     case PageMode::Zjh: dealJdFirstPageLayout(); break;
+    case PageMode::PinPinLe: dealPinPinRooomPage(); break;
+    case PageMode::PaoDeKuai: dealPaoDeKuaiRooomPage(); break;
     case PageMode::NiuNiu: dealNiuNiuRoomPage(); break;
     case PageMode::CrazyNiuNiu: dealFKNiuNiuRoomPage(); break;
-    default: break;  // no button opens the PinPinLe and PaoDeKuai pages, and the model keeps no venues of theirs
   }
   if (variant_.fullFrame) showXuanChangAnimationByType(1);
 }
@@ -225,153 +214,6 @@ void HallBase::showXuanChangAnimationByType(int kind) {
   }
 }
 
-void HallBase::dealJdFirstPageLayout() {
-  model_->zjhMode = 0;
-  registerTileArmatures();
-  if (variant_.quickStartButton) setQuickStartButton(&HallBase::touchKavFastBeginEvent);
-  std::vector<int> kept;
-  for (int id : getRoomIDList(venueData(), variant_.zjhLists)) {
-    const RQ_RoomModel* record = venue(id);
-    if (record && record->status != kHiddenVenue && record->kind != kFriendVenueKind && record->kind != kPinPinLeKind) {
-      kept.push_back(id);
-    }
-  }
-  for (int row : {0, 1}) {
-    for (int id : kept) refreshRoomInfo(row, id);
-  }
-}
-
-void HallBase::dealNiuNiuRoomPage() {
-  registerTileArmatures();
-  if (variant_.quickStartButton) setQuickStartButton(&HallBase::touchNNFastBeginEvent);
-  std::vector<int> ids = getNiuNiuRoomIDList(venueData());
-  if (variant_.niuniuPageAddsCrazy) {
-    for (int id : getFKNiuNiuRoomIDList(venueData())) ids.push_back(id);
-  }
-  long kept = 0;
-  for (int id : ids) {
-    const RQ_RoomModel* record = venue(id);
-    if (!record || record->status == kHiddenVenue || record->kind != kNiuNiuVenue) continue;
-    ++kept;
-    refreshNiuNiuRoomInfo(id);
-  }
-  engine::logf("normalHallID.size；%ld", kept);
-}
-
-void HallBase::dealFKNiuNiuRoomPage() {
-  registerTileArmatures();
-  if (variant_.quickStartButton) setQuickStartButton(&HallBase::touchFKNNFastBeginEvent);
-  std::vector<int> ids = getNiuNiuRoomIDList(venueData());
-  for (int id : getFKNiuNiuRoomIDList(venueData())) ids.push_back(id);
-  for (int id : ids) {
-    const RQ_RoomModel* record = venue(id);
-    if (record && record->status != kHiddenVenue && record->kind == kNiuNiuVenue) refreshFKNiuNiuRoomInfo(id);
-  }
-}
-
-void HallBase::setQuickStartButton(void (HallBase::*handler)(engine::Widget*, TouchType)) {
-  engine::Widget* button = bind(find(modePage_, "fastbegin_btn"), handler);
-  if (!button) return;
-  button->setTag(0);
-  button->removeAllNodes();
-  button->setOpacity(0);
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("zjh_hall/nn_dh_dt_ksks.ExportJson",
-                                                                  {"zjh_hall/nn_dh_dt_ksks_p.plist"});
-  if (engine::Armature* pill = engine::Armature::create("nn_dh_dt_ksks")) {
-    pill->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    pill->getAnimation()->play("ksks");
-    button->addNode(pill, 10);
-  }
-}
-
-void HallBase::refreshRoomInfo(int row, int venueId) {
-  const RQ_RoomModel* record = venue(venueId);
-  if (!record) return;
-  for (const TileLook& look : zjhTiles(row, venueId)) setTile(look, venueId);
-}
-
-void HallBase::refreshNiuNiuRoomInfo(int venueId) {
-  const RQ_RoomModel* record = venue(venueId);
-  if (!record) return;
-  engine::logf("the refreshNiuNiuRoomInfo__%d", venueId);
-  if (variant_.styledTiles) {
-    if (std::optional<TileLook> look = niuNiuTile(PageMode::NiuNiu, venueId)) setTile(*look, venueId);
-    return;
-  }
-  std::optional<std::string> name = reviewTile(venueId);
-  engine::Widget* tile = name ? find(modePage_, name->c_str()) : nullptr;
-  if (!tile) return;
-  tile->setTag(venueId);
-  bind(tile, &HallBase::touchNiuNiuPlayEvent);
-  if (auto* entry = dynamic_cast<engine::Text*>(find(tile, "ruchang_label"))) {
-    entry->setString("入场资格:" + moneyText(record->minMoney));
-    entry->setLocalZOrder(1);
-  }
-  if (auto* base = dynamic_cast<engine::Text*>(find(tile, "dizhu_label"))) {
-    base->setString("底注:" + moneyText(record->baseMoney));
-    base->setLocalZOrder(1);
-  }
-}
-
-void HallBase::refreshFKNiuNiuRoomInfo(int venueId) {
-  if (!venue(venueId)) return;
-  if (std::optional<TileLook> look = niuNiuTile(PageMode::CrazyNiuNiu, venueId)) setTile(*look, venueId);
-}
-
-void HallBase::setTile(const TileLook& look, int venueId) {
-  engine::Widget* tile = find(roomsPage_, look.tile.c_str());
-  const RQ_RoomModel* record = venue(venueId);
-  if (!tile || !record) return;
-  static constexpr void (HallBase::*kTaps[])(engine::Widget*, TouchType) = {
-      &HallBase::touchNewPlaySceneEvent,   &HallBase::touchMiddlePlaySceneEvent, &HallBase::touchHighPlaySceneEvent,
-      &HallBase::touchTuhaoPlaySceneEvent, &HallBase::touchNiuNiuPlayEvent,      &HallBase::touchFKNiuNiuPlayEvent};
-  bind(tile, kTaps[static_cast<int>(look.tap)]);
-  engine::Widget* icon = find(tile, "icon");
-  if (icon) icon->removeAllNodes();
-  if (look.glintTag != 0) setGlint(tile, look.glintTag);
-  loadPicture(icon, look.firstIcon);
-  loadPicture(icon, look.icon);
-  loadPicture(find(tile, "room_type"), look.roomType);
-  if (engine::Widget* badge = find(tile, "biqoqian")) {
-    loadPicture(badge, look.badge);
-    badge->setVisible(look.badgeVisible);
-  }
-  if (look.tag) tile->setTag(*look.tag);
-  if (look.labels) setTileLabels(tile, *record, look.font);
-}
-
-void HallBase::setTileLabels(engine::Widget* tile, const RQ_RoomModel& record, const std::string& font) {
-  if (auto* entry = dynamic_cast<engine::Text*>(find(tile, "ruchang_label"))) {
-    entry->setString("入场: " + moneyText(record.minMoney));
-    entry->setLocalZOrder(1);
-  }
-  if (auto* base = dynamic_cast<engine::TextBMFont*>(find(tile, "dizhu_label"))) {
-    base->setFntFile(font);
-    base->setString(moneyText(record.baseMoney));
-    base->setLocalZOrder(1);
-  }
-}
-
-void HallBase::setGlint(engine::Widget* tile, int tag) {
-  engine::Widget* icon = find(tile, "icon");
-  engine::Armature* glint = icon ? engine::Armature::create("dn_ejxc") : nullptr;
-  if (!glint) return;
-  glint->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
-  glint->getAnimation()->setMovementEventCallFunc({this, &HallBase::modeAnimEnd});
-  glint->getAnimation()->play("kav_lbc01");
-  icon->addNode(glint, 0, tag);
-}
-
-void HallBase::modeAnimEnd(engine::Armature* armature, engine::MovementEventType event, const std::string&) {
-  if (!armature || event == engine::MovementEventType::Start) return;
-  const int next = nextGlintTag(armature->getTag());
-  if (next == 0) return;
-  if (auto* icon = dynamic_cast<engine::Widget*>(armature->getParent())) icon->removeNode(armature);
-  engine::Widget* tile = find(roomsPage_, glintTile(next).c_str());
-  if (engine::Widget* icon = find(tile, "icon")) icon->removeAllNodes();
-  setGlint(tile, next);
-}
-
 void HallBase::touchModeBackEvent(engine::Widget* sender, TouchType type) {
   if (type != TouchType::Ended) return;
   if (sender) sender->setTouchEnabled(false);
@@ -382,10 +224,46 @@ void HallBase::touchModeBackEvent(engine::Widget* sender, TouchType type) {
 }
 
 void HallBase::touchTipButtonEvent(engine::Widget* sender, TouchType type) {
-  if (type != TouchType::Ended || !sender) return;
-  playClick();
+  if (!tapped(type) || !sender) return;
   const int help = helpTypeOf(sender->getTag());
   if (help >= 0) openWindow(HallWindow::NiuNiuHelp, this, help);
 }
+
+void HallBase::touchYouXiChangBtnEvent(engine::Widget*, TouchType type) {
+  if (!tapped(type)) return;
+  entertainmentPage_ = true;
+  changePageAnim(4);
+}
+
+void HallBase::touchYuLeModeEvent(engine::Widget*, TouchType type) {
+  if (!tapped(type)) return;
+  yuLePage_ = true;
+  changePageAnim(3);
+}
+
+void HallBase::touchRQ_YuLeTipEvent(engine::Widget*, TouchType type) {
+  if (tapped(type)) RQ_YuLeTip::start(0, 0);
+}
+
+void HallBase::touchCiJiModelEvent(engine::Widget*, TouchType type) {
+  if (!tapped(type)) return;
+  model_->zjhMode = model_->zjhMode == 0 ? 1 : 0;
+  if (engine::Widget* select = find(find(modePage_, "ciji_btn"), "select")) select->setVisible(model_->zjhMode == 1);
+}
+
+void HallBase::touchCijiTipEvent(engine::Widget*, TouchType type) {
+  if (tapped(type)) MyToast::show(kMustBlindTip, 2);
+}
+
+// Plays a finished page-transition movement again; no armature of this hall sends it.
+void HallBase::fastEnterAnim(engine::Armature* armature, engine::MovementEventType event, const std::string& movement) {
+  if (armature && event == engine::MovementEventType::Complete) armature->getAnimation()->play(movement);
+}
+
+void HallBase::touchMoneyTreeEvent(engine::Widget*, TouchType type) {
+  if (type == TouchType::Ended) playClick();
+}
+
+void HallBase::exeDelayGirlAnim() {}
 
 }  // namespace lobby

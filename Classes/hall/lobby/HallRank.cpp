@@ -2,6 +2,7 @@
 // name and gold. Rows come from the rank reply already in its slot: five at once, up to ten three seconds later.
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReplyCodes.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Looks.h"
 #include "engine/armature/Armature.h"
@@ -27,12 +28,6 @@ constexpr int kMedalRanks = 3;
 
 engine::JsonView rankEntries() {
   return engine::JsonView(hallLink().slotReply(Request::RankList))["data"]["caifu_list"];
-}
-
-std::string moneyText(int64_t amount) {
-  char text[64] = {};
-  RQ_ZJHModel::getInstance()->parseNums2_1(text, amount);
-  return text;
 }
 
 }  // namespace
@@ -114,7 +109,10 @@ void HallBase::initRankList() {
   }
   delete_loading();
   for (engine::Widget* strip : {wide, narrow}) {
-    if (engine::Widget* list = find(strip, "listview")) list->setVisible(true);
+    if (auto* list = dynamic_cast<engine::ListView*>(find(strip, "listview"))) {
+      list->setVisible(true);
+      list->setClippingEnabled(true);
+    }
   }
   engine::JsonView entries = rankEntries();
   if (entries.size() == 0) {
@@ -133,6 +131,11 @@ void HallBase::initRankList() {
 
 void HallBase::delayAddShortRank(float) {
   delete_loading();
+  for (const char* strip : {"rankView", "rankView_1"}) {
+    if (auto* list = dynamic_cast<engine::ListView*>(find(find(mainPage_, strip), "listview"))) {
+      list->setClippingEnabled(true);
+    }
+  }
   engine::JsonView entries = rankEntries();
   if (entries.size() == 0) {
     if (engine::Widget* tip = find(find(mainPage_, "rankView"), "noTip")) tip->setVisible(true);
@@ -246,6 +249,39 @@ void HallBase::touchRankHeadBtnEvent(engine::Widget* sender, TouchType type) {
   model_->playerCardList = 1;
   model_->playerCardIndex = sender->getTag();
   openWindow(HallWindow::PlayerInfo, this, sender->getTag());
+}
+
+}  // namespace lobby
+
+namespace lobby {
+
+void HallBase::listenRankServer(float) {
+  const int status = hallLink().slotStatus(Request::RankList);
+  if (status == kSlotWaiting) return;
+  if (status == kSlotTransportFailed || status == kSlotNotJson) {
+    hallLink().send(Request::RankList);
+    return;
+  }
+  model_->rankListReady = true;
+  initRankList();
+  unschedule(&HallBase::listenRankServer);
+}
+
+// The rows of the wide list take the touches while it is open, those of the narrow one while it is folded.
+void HallBase::disableRankItems() {
+  auto rowsOf = [this](const char* strip) {
+    auto* list = dynamic_cast<engine::ListView*>(find(find(mainPage_, strip), "listview"));
+    return list ? list->getItems() : std::vector<engine::Widget*>{};
+  };
+  for (engine::Widget* row : rowsOf("rankView")) showWidget(row, rankOpen_);
+  for (engine::Widget* row : rowsOf("rankView_1")) showWidget(row, !rankOpen_);
+}
+
+void HallBase::delayMoveBigRankList(float) {
+  engine::Widget* wide = find(mainPage_, "rankView");
+  if (!wide) return;
+  wide->setVisible(false);
+  wide->setPosition(-192, 347);
 }
 
 }  // namespace lobby

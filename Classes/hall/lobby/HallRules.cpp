@@ -36,6 +36,12 @@ std::optional<int> cardDaysAfterPurchase(int lastChargeId, int daysShown) {
   return std::nullopt;
 }
 
+std::string withNumber(const std::string& text, int64_t number) {
+  const std::size_t at = text.find("%d");
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + std::to_string(number) + text.substr(at + 2);
+}
+
 DeepLink parseDeepLink(const std::string& text) {
   DeepLink link;
   std::optional<Json::Value> parsed = engine::parseJson(text);

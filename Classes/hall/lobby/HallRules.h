@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ struct CardReply {
 int takeCardReply(CardPacks& packs, int uid, const std::array<CardReply, 2>& reply);
 /// The days shown after a purchase pushed with charge id 3 (week card) or 4 (month card); none for other ids.
 std::optional<int> cardDaysAfterPurchase(int lastChargeId, int daysShown);
+
+/// A text of the texts file with its first "%d" replaced by the number; the texts are data, never a format.
+std::string withNumber(const std::string& text, int64_t number);
 
 /// What a deep link asks of the hall, in the order it is done.
 enum class DeepLinkAction { HundredBull, RedBlack, KaiChuan, NiuNiuQuickStart, ZjhQuickStart, FriendRoom };

@@ -1,6 +1,7 @@
 // Building a hall: its sheets, the model's room-visit state, the layout in its touch group, the background and the
 // timers. The layout binding itself is `initViewV2` (HallFrame.cpp).
 
+#include "RQ_MyGUI/base/Level.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -12,6 +13,7 @@
 #include "hall/lobby/HallBase.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallLink.h"
+#include "hall/lobby/HallWindows.h"
 
 namespace lobby {
 namespace {
@@ -87,7 +89,7 @@ bool HallBase::init() {
   addChild(group);
 
   stopAllEffects();
-  setTouchLevel(0);
+  Level::getInstance()->setLevel(0);
   bgView_ = find(root_, "bgView");
   mainPage_ = find(root_, "main_page");
   if (variant_.backgroundArmature) addBackground();
@@ -120,6 +122,10 @@ void HallBase::resetRoomVisit() {
   model_->zjhRoundActive = false;
   model_->inviteDialogOpen = false;
   model_->userCentreOpen = false;
+  model_->worldChatOpen = false;
+  model_->chatWindowOpen = false;
+  model_->chatFlag = 0;
+  runHook(HallHook::TableReset);
 }
 
 void HallBase::addBackground() {
@@ -146,7 +152,7 @@ void HallBase::scheduleTimers() {
 void HallBase::onEnter() {
   Layer::onEnter();
   // Claims nothing (`ccTouchBegan` answers false): the widgets take the touches.
-  registerTouches(-touchLevel(), true);
+  registerTouches(-Level::getInstance()->getLevel(), true);
 }
 
 void HallBase::onExit() {

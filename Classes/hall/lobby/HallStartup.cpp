@@ -1,7 +1,9 @@
 // What a hall does once it stands: the start-up pop-ups (login bonus, activity pages, guest warning) once per login,
-// the loudspeaker bar, the parting notice and the relief check, the first-start guide, the card badges and the
-// first-pay buttons.
+// the loudspeaker bar, the parting notice and the relief check, the first-start guide, the card badges, the
+// first-pay buttons and the check for cheat tools.
 
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/armature/Armature.h"
@@ -57,29 +59,33 @@ void HallBase::showSomething(float) {
   model_->guestWarningDue = false;
 }
 
-void HallBase::startLoginBonus() { openWindow(HallWindow::LoginBonus, this, 0, false); }
+void HallBase::startLoginBonus() { openWindow(HallWindow::LoginBonus, this); }
 
 void HallBase::showGuestWarning() {
-  if (model_->safeTipSwitch != 1) return;
-  core::AlertRequest alert{.text = kGuestWarning, .fontSize = 28, .frame = 1};
-  core::screens().showAlert(alert);
+  if (model_->safeTipSwitch == 1) alert(kGuestWarning, 1, 0);
 }
 
 void HallBase::updateConfigView(float) {
   if (model_->labaSwitch != 1) return;
   model_->marqueeMode = 3;
-  openWindow(HallWindow::Marquee, this, variant_.marqueeAtTopEdge ? kMarqueeAtTop : 0, false);
+  openWindow(HallWindow::Marquee, this, variant_.marqueeAtTopEdge ? kMarqueeAtTop : 0);
 }
 
-void HallBase::talkCallBack(int) { openWindow(HallWindow::WorldTalk, this, 0, false); }
+void HallBase::talkCallBack(int) { openWindow(HallWindow::WorldTalk, this); }
 
 void HallBase::chargeCallBack(int) { core::screens().finishChargeEvent(chargePointShown_); }
+
+// No offer reports here: the login reply has cleared `autoRegister` before any hall opens.
+void HallBase::captCallBack(int) {
+  model_->autoRegister = 0;
+  showSomething();
+}
 
 void HallBase::checkMoney(float) {
   // A room's parting words come under either name.
   std::string notice = !model_->actTips.empty() ? model_->actTips : model_->kickText;
   if (!notice.empty()) {
-    core::screens().showToast(notice, 2);
+    MyToast::show(notice, 2);
     model_->actTips.clear();
     model_->kickText.clear();
   }
@@ -183,9 +189,7 @@ void HallBase::checkAppSafe(float) {
   // Another re-login or fatal alert already up takes the place of this one.
   if (model_->reloginAlertUp) return;
   model_->reloginAlertUp = true;
-  core::AlertRequest alert{.text = "检测到您手机安装了按键精灵等非法软件，请卸载后在继续游戏！", .fontSize = 28};
-  alert.onResult = {model_, &RQ_ZJHModel::alertQuitCallback};
-  core::screens().showAlert(alert);
+  quitAlert("检测到您手机安装了按键精灵等非法软件，请卸载后在继续游戏！");
   hallLink().send(Request::ReportTroublePlayer);
 }
 

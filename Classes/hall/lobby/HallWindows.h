@@ -1,15 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 namespace engine {
 class Node;
 }
 
-/// The windows that the halls open but that live elsewhere (services, rooms' help, the player's own screens).
-/// The application hands each opener in when its window exists; a button whose window has no opener says so in a
-/// toast, and a timer whose window has none does nothing.
+/// The windows that the halls open but that live elsewhere (services, rooms' help, the side games, the player's own
+/// screens). The application hands in each window's opener, and its closer and state where the hall needs them; a
+/// window without an opener opens nothing.
 namespace lobby {
 
 enum class HallWindow {
@@ -29,21 +28,29 @@ enum class HallWindow {
   WorldTalk,    // the world chat that the loudspeaker bar opens
   PlayerInfo,   // a player's card; the argument is the rank entry
   NiuNiuHelp,   // the card-type help; the argument is its type
+  QuickBuyTab,  // the open quick buy turns to the tab of the argument
+  Lottery,      // the lottery dialog; ready while its connection is up
+  MessageBox,   // the message box, which the hall only closes
   Count,
 };
 
-/// Opens a window over the running scene; `hall` is the hall that asks, for the windows that stand inside it.
-using WindowOpener = std::function<void(engine::Node* hall, int argument)>;
-/// Closes a window if it is open.
-using WindowCloser = std::function<void()>;
+/// How the application reaches one window. Any part may be empty.
+struct WindowEntry {
+  /// Opens it over the running scene; `hall` is the hall that asks, for the windows that stand inside it.
+  std::function<void(engine::Node* hall, int argument)> open;
+  /// Closes it if it is open.
+  std::function<void()> close;
+  std::function<bool()> isOpen;
+  /// Whether it can open now; without this, it can.
+  std::function<bool()> ready;
+};
 
-void setWindowOpener(HallWindow window, WindowOpener opener, WindowCloser closer = {});
-bool hasWindowOpener(HallWindow window);
-/// Opens it; without an opener a button (`fromButton`) shows the toast that it is not open yet.
-void openWindow(HallWindow window, engine::Node* hall, int argument = 0, bool fromButton = true);
-void closeWindow(HallWindow window);
-/// What the player reads for a window without an opener.
-std::string notOpenYetText(HallWindow window);
+void setWindow(HallWindow window, WindowEntry entry);
+void openWindow(HallWindow window, engine::Node* hall, int argument = 0);
+/// True when the window was open and is closed now.
+bool closeWindow(HallWindow window);
+bool isWindowOpen(HallWindow window);
+bool isWindowReady(HallWindow window);
 
 /// The task counts that the task service keeps: the red dot, the quit alert and the task window's first tab.
 struct TaskCounts {
@@ -54,5 +61,14 @@ struct TaskCounts {
 void setTaskCountSource(std::function<TaskCounts()> source);
 /// All 0 until a source is set.
 TaskCounts taskCounts();
+
+/// What the halls ask of other parts without a window.
+enum class HallHook {
+  TableReset,            // a hall that opens clears the ZJH table's data
+  LotteryForgetsDialog,  // the lottery forgets the dialog it last stood in, before another window opens
+  Count,
+};
+void setHook(HallHook hook, std::function<void()> action);
+void runHook(HallHook hook);
 
 }  // namespace lobby

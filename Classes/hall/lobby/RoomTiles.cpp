@@ -114,6 +114,13 @@ std::optional<std::string> reviewTile(int venueId) {
   return std::string(kTileNames[venueId - 1]);
 }
 
+std::optional<std::string> smallGameTile(PageMode page, int venueId) {
+  static constexpr const char* kTiles[] = {"chuji_room", "zhongji_room", "gaoji_room", "tuhao_room"};
+  const int first = page == PageMode::PinPinLe ? 20 : page == PageMode::PaoDeKuai ? 45 : 0;
+  if (first == 0 || venueId < first || venueId >= first + 4) return std::nullopt;
+  return std::string(kTiles[venueId - first]);
+}
+
 int nextGlintTag(int tag) {
   if (tag < 1 || tag > 4 * kGlintRings) return 0;
   const int base = (tag - 1) / 4 * 4 + 1;

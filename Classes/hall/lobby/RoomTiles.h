@@ -40,6 +40,9 @@ std::optional<TileLook> niuNiuTile(PageMode page, int venueId);
 /// The review hall's NiuNiu tiles: ids 1 to 4 on the standard row.
 std::optional<std::string> reviewTile(int venueId);
 
+/// The tile of a PinPinLe (20 to 23) or PaoDeKuai (45 to 48) venue on its page; none for another id or page.
+std::optional<std::string> smallGameTile(PageMode page, int venueId);
+
 /// The glint runs in six rings of four tiles; the tag of the tile after this one, 0 outside 1 to 24.
 int nextGlintTag(int tag);
 /// The tile that carries a glint tag, "" outside 1 to 24.

@@ -34,10 +34,9 @@ std::vector<int> getPaoDekuaiRoomIDList(engine::JsonView data) { return idsOf(da
 std::vector<int> getPinPinLeIdList(engine::JsonView data) { return idsOf(data["venues"], kPinPinLeLabel); }
 std::vector<int> getPropRoomIDList(engine::JsonView data) { return idsOf(data["venues"], kPropLabel); }
 
-std::optional<QuickEntryList> quickEntryList(int gameKind, engine::JsonView data, const HallVariant& hall) {
-  if (gameKind < GameKind::Zjh || gameKind > hall.lastQuickEntryKind) return std::nullopt;
+std::optional<QuickEntryList> quickEntryList(int gameKind, engine::JsonView data, ZjhListSource zjhLists) {
   switch (gameKind) {
-    case GameKind::Zjh: return QuickEntryList{getStandardRoomIDList(data, hall.zjhLists), RoomType::Zjh};
+    case GameKind::Zjh: return QuickEntryList{getStandardRoomIDList(data, zjhLists), RoomType::Zjh};
     case GameKind::PinPinLe: return QuickEntryList{getPinPinLeIdList(data), RoomType::PinPinLe};
     case GameKind::PaoDeKuai: return QuickEntryList{getPaoDekuaiRoomIDList(data), RoomType::PaoDeKuai};
     case GameKind::NiuNiu: return QuickEntryList{getNiuNiuRoomIDList(data), RoomType::NiuNiu};

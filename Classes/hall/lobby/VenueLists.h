@@ -21,11 +21,12 @@ std::vector<int> getPinPinLeIdList(engine::JsonView data);
 /// The `venues` entries with `label` 2; no screen shows them.
 std::vector<int> getPropRoomIDList(engine::JsonView data);
 
-/// The venues and room type that a quick entry of a game kind goes through; none for a kind the hall lacks.
+/// The venues and room type that a quick entry or quick start of a game kind goes through; none for a kind
+/// outside 2 to 6.
 struct QuickEntryList {
   std::vector<int> venues;
   int roomType = 0;
 };
-std::optional<QuickEntryList> quickEntryList(int gameKind, engine::JsonView data, const HallVariant& hall);
+std::optional<QuickEntryList> quickEntryList(int gameKind, engine::JsonView data, ZjhListSource zjhLists);
 
 }  // namespace lobby
