@@ -22,7 +22,7 @@ Account newGuest(Services& services, std::string& password) {
   guest.money = rules::kStartingGold;
   guest.guest = true;
   guest = services.accounts.create(guest, password);
-  guest.name = "游客" + std::to_string(guest.uid % 100'000);
+  guest.name = "游客" + std::to_string(guest.uid);
   services.accounts.save(guest);
   return guest;
 }

@@ -75,8 +75,9 @@ void logInGuest(Player& player) {
   if (!ready) throw Failure("log in: the configuration, venues and goods did not all arrive");
 }
 
-void openHall(Player& player, core::HallKind kind) {
+void openHall(Player& player, core::HallKind kind, bool withGuide) {
   logInGuest(player);
+  RQ_ZJHModel::getInstance()->guideFlag = withGuide ? 0 : 1;
   core::screens().openHall(kind);
   const bool standing = player.harness().runUntil(
       [&] {

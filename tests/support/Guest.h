@@ -11,7 +11,8 @@ class Player;
 /// then the configuration, goods and activities. Does nothing more when a player is logged in.
 void logInGuest(Player& player);
 
-/// Logs a guest in if need be and opens a hall of that kind; returns once it stands.
-void openHall(Player& player, core::HallKind kind);
+/// Logs a guest in if need be and opens a hall of that kind; returns once it stands. Unless `withGuide`, the player
+/// has dismissed the first-start guide before.
+void openHall(Player& player, core::HallKind kind, bool withGuide = false);
 
 }  // namespace harness

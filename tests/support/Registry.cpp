@@ -53,6 +53,15 @@ const std::vector<ScreenEntry>& screenTable() {
              if (!showsGameChoice(player.scene())) openHall(player, core::HallKind::Normal);
            },
        .showing = showsGameChoice},
+      {.name = "hall-guide",
+       .dialog = true,
+       .open = [](Player& player) { openHall(player, core::HallKind::Normal, true); },
+       .showing =
+           [](engine::Scene* scene) {
+             lobby::HallBase* hall = hallIn(scene, true);
+             engine::Widget* guide = hall ? hall->rootWidget()->getChildByTag(lobby::kGuidePictureTag) : nullptr;
+             return guide && guide->isVisible();
+           }},
       gamePage("zjh-page", PageMode::Zjh, &HallBase::touchStandModeEvent),
       gamePage("niuniu-page", PageMode::NiuNiu, &HallBase::touchNiuNiuEvent),
       gamePage("crazy-niuniu-page", PageMode::CrazyNiuNiu, &HallBase::touchFKNiuNiuEvent),

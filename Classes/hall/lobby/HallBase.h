@@ -26,6 +26,8 @@ namespace lobby {
 
 /// The node tag of a hall inside its scene.
 inline constexpr int kHallTag = 100000;
+/// The tag of the first-start guide picture on the hall's layout.
+inline constexpr int kGuidePictureTag = 10;
 
 /// What the goods and venue pollers wait for.
 namespace LookUp {

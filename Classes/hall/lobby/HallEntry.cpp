@@ -20,7 +20,6 @@ namespace lobby {
 namespace {
 
 constexpr int kQuickStartCharge = 10;
-constexpr int kGuidePictureTag = 10;
 constexpr int kAllKillSpecial = 301;
 constexpr int kBeautySpecial = 302;
 constexpr int kZjhMustBlindTag = 4;  // tags above it are the "_1" tiles
