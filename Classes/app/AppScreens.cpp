@@ -25,6 +25,13 @@ void showScene(engine::Scene* scene) {
 
 AppScreens::AppScreens() { wireHallWindows(); }
 
+// The halls' windows hold this object: they go with it.
+AppScreens::~AppScreens() {
+  for (int window = 0; window < static_cast<int>(lobby::HallWindow::Count); ++window) {
+    lobby::setWindow(static_cast<lobby::HallWindow>(window), {});
+  }
+}
+
 // Each window's class, as the log names it until the window is built.
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
@@ -37,9 +44,7 @@ void AppScreens::wireHallWindows() {
       {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
       {HallWindow::UserCentre, "UserScene"},
       {HallWindow::Settings, "SetScene"},
-      {HallWindow::NovicePack, "RQ_NovicePackage"},
       {HallWindow::CouponCard, "RQ_CouponCard"},
-      {HallWindow::FirstCharge, "RQ_ChargeAlert"},
       {HallWindow::LoginBonus, "RQ_LoginBonus"},
       {HallWindow::Marquee, "RQ_Marquee"},
       {HallWindow::WorldTalk, "RQ_WorldTalk"},

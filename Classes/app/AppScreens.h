@@ -14,6 +14,7 @@ namespace app {
 class AppScreens : public core::Screens {
  public:
   AppScreens();
+  ~AppScreens() override;
 
   void showAlert(const core::AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;

@@ -42,14 +42,22 @@ const Json::Value& reply(Player& player, int code, const char* what) {
 void logInGuest(Player& player) {
   engine::Director* director = engine::Director::getInstance();
   if (director->getApplication() != &delegate()) {
-    core::setScreens(std::make_unique<app::AppScreens>());
+    // A test may have put its own screens in, built on the application's.
+    if (!dynamic_cast<app::AppScreens*>(&core::screens())) core::setScreens(std::make_unique<app::AppScreens>());
     player.harness().launch(delegate());
   }
-  if (LibraryView::uid()) return;
+  // A player of this harness's server, not of an earlier one in the same process.
+  static std::string loggedInAt;
+  if (LibraryView::uid() && loggedInAt == player.harness().home().string()) return;
+  loggedInAt.clear();
 
-  // Without a usable API host the first scene asks for the host list before anything else.
+  // Without a usable API host the first scene asks for the host list before anything else. The hosts of an earlier
+  // harness's server are of no use.
   RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  if (hosts->currentHosts.empty()) {
+  hosts->currentHosts.clear();
+  hosts->failedHosts.clear();
+  hosts->pendingHosts.clear();
+  {
     hosts->doGainNewHostRequest();
     if (!player.harness().runUntil([&] { return !hosts->currentHosts.empty(); }, kPatience)) {
       throw Failure("log in: the server did not answer the host list");
@@ -57,6 +65,7 @@ void logInGuest(Player& player) {
   }
   hosts->checkLatestHost(0);
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  model->configReady = model->venuesReady = model->goodsReady = false;
   CCHttpAgent* agent = CCHttpAgent::getInstance();
   agent->doAutoRegister("desktop", "00:00:00:00:00:00", "0", "0", "0", model->channelId, model->subChannelId);
   Json::Value login = reply(player, kLoginRequest, "guest registration");
@@ -73,6 +82,7 @@ void logInGuest(Player& player) {
   const bool ready = player.harness().runUntil(
       [&] { return model->configReady && model->venuesReady && model->goodsReady; }, kPatience);
   if (!ready) throw Failure("log in: the configuration, venues and goods did not all arrive");
+  loggedInAt = player.harness().home().string();
 }
 
 void openHall(Player& player, core::HallKind kind, bool withGuide) {
