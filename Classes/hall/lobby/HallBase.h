@@ -236,6 +236,9 @@ class HallBase : public engine::Layer {
   engine::Widget* bind(engine::Widget* widget, void (HallBase::*handler)(engine::Widget*, TouchType));
   engine::Widget* find(engine::Node* parent, const char* name) const;
   void showWidget(engine::Widget* widget, bool shown);
+  /// Shown, touchable and in front (z 1), or hidden, untouchable and behind (z 0).
+  void placeInFront(engine::Widget* widget, bool shown);
+  void showRankList(bool wide);
   /// Opens the busy indicator, asks for the goods or venue list and polls it with `poller`.
   void waitFor(int code, int request, void (HallBase::*poller)(float), bool busy = true);
   bool goodsKnown() const;
@@ -258,6 +261,8 @@ class HallBase : public engine::Layer {
   void showGuestWarning();
   void startLoginBonus();
   void quickStartFrom(engine::Widget* sender, int page);
+  /// A ZJH tile's tap: the lower row's tiles (tags above 4) play must-blind.
+  void enterZjhTile(engine::Widget* sender, TouchType type, int venueId);
   /// A game button's page: at once when the venue list is known, else after the venue look-up `code`.
   void openGamePage(int code, PageMode mode);
   /// The page's tiles for the venues of `ids` whose record is shown and of `kind` (any kind but 4 and 5 when 0).

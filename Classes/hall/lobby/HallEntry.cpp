@@ -176,27 +176,16 @@ void HallBase::touchFKNNFastBeginEvent(engine::Widget* sender, TouchType type) {
   if (type == TouchType::Ended) quickStartFrom(sender, 5);
 }
 
-// ZJH tiles: a tag above 4 is a must-blind tile.
-void HallBase::touchNewPlaySceneEvent(engine::Widget* sender, TouchType type) {
+void HallBase::enterZjhTile(engine::Widget* sender, TouchType type, int venueId) {
   if (!tileTapped(sender, type)) return;
   model_->zjhMode = sender && sender->getTag() > kZjhMustBlindTag ? 1 : 0;
-  enterGame(5, EntryKind::Zjh);
+  enterGame(venueId, EntryKind::Zjh);
 }
-void HallBase::touchMiddlePlaySceneEvent(engine::Widget* sender, TouchType type) {
-  if (!tileTapped(sender, type)) return;
-  model_->zjhMode = sender && sender->getTag() > kZjhMustBlindTag ? 1 : 0;
-  enterGame(6, EntryKind::Zjh);
-}
-void HallBase::touchHighPlaySceneEvent(engine::Widget* sender, TouchType type) {
-  if (!tileTapped(sender, type)) return;
-  model_->zjhMode = sender && sender->getTag() > kZjhMustBlindTag ? 1 : 0;
-  enterGame(7, EntryKind::Zjh);
-}
-void HallBase::touchTuhaoPlaySceneEvent(engine::Widget* sender, TouchType type) {
-  if (!tileTapped(sender, type)) return;
-  model_->zjhMode = sender && sender->getTag() > kZjhMustBlindTag ? 1 : 0;
-  enterGame(8, EntryKind::Zjh);
-}
+
+void HallBase::touchNewPlaySceneEvent(engine::Widget* sender, TouchType type) { enterZjhTile(sender, type, 5); }
+void HallBase::touchMiddlePlaySceneEvent(engine::Widget* sender, TouchType type) { enterZjhTile(sender, type, 6); }
+void HallBase::touchHighPlaySceneEvent(engine::Widget* sender, TouchType type) { enterZjhTile(sender, type, 7); }
+void HallBase::touchTuhaoPlaySceneEvent(engine::Widget* sender, TouchType type) { enterZjhTile(sender, type, 8); }
 
 // NiuNiu tiles carry their venue id; the normal hall's crazy-NiuNiu venues are above 4.
 void HallBase::touchNiuNiuPlayEvent(engine::Widget* sender, TouchType type) {

@@ -130,13 +130,15 @@ void HallBase::delayShowModeView() {
   changePageAnim(1);
 }
 
+void HallBase::placeInFront(engine::Widget* widget, bool shown) {
+  if (!widget) return;
+  widget->setVisible(shown);
+  widget->setTouchEnabled(shown);
+  widget->setLocalZOrder(shown ? 1 : 0);
+}
+
 void HallBase::changePageAnim(int kind) {
-  auto place = [](engine::Widget* page, bool shown) {
-    if (!page) return;
-    page->setVisible(shown);
-    page->setTouchEnabled(shown);
-    page->setLocalZOrder(shown ? 1 : 0);
-  };
+  auto place = [this](engine::Widget* page, bool shown) { placeInFront(page, shown); };
   if (kind == 0) {
     if (roomsPage_) roomsPage_->setPosition(63, 223);
     moveTo(roomsPage_, 0.5f, 1300, 223, engine::Easing::BackInOut);

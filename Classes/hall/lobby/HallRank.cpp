@@ -92,16 +92,7 @@ void HallBase::initRankList() {
   model_->rankListReady = true;
   engine::Widget* wide = find(mainPage_, "rankView");
   engine::Widget* narrow = find(mainPage_, "rankView_1");
-  if (wide) {
-    wide->setVisible(false);
-    wide->setLocalZOrder(0);
-    wide->setTouchEnabled(false);
-  }
-  if (narrow) {
-    narrow->setVisible(true);
-    narrow->setTouchEnabled(true);
-    narrow->setLocalZOrder(1);
-  }
+  showRankList(false);
   if (engine::Widget* button = bind(find(wide, "right_btn"), &HallBase::touchOpenRankEvent))
     button->setTag(kWideButtonTag);
   if (engine::Widget* button = bind(find(narrow, "right_btn"), &HallBase::touchOpenRankEvent)) {
@@ -209,38 +200,22 @@ void HallBase::touchOpenRankEvent(engine::Widget* sender, TouchType type) {
 }
 
 void HallBase::delayOpenRank(float) {
-  engine::Widget* wide = find(mainPage_, "rankView");
-  engine::Widget* narrow = find(mainPage_, "rankView_1");
-  if (wide) {
-    wide->setVisible(true);
-    wide->setLocalZOrder(1);
-    wide->setTouchEnabled(true);
-  }
-  if (narrow) {
-    narrow->setVisible(false);
-    narrow->setTouchEnabled(false);
-    narrow->setLocalZOrder(0);
-  }
-  moveTo(wide, 0.25f, 175, 347, engine::Easing::BackOut);
+  showRankList(true);
+  moveTo(find(mainPage_, "rankView"), 0.25f, 175, 347, engine::Easing::BackOut);
+}
+
+// One list shows in front and takes the touches; the other hides behind it.
+void HallBase::showRankList(bool wide) {
+  placeInFront(find(mainPage_, "rankView"), wide);
+  placeInFront(find(mainPage_, "rankView_1"), !wide);
 }
 
 void HallBase::foldRankList() {
   if (!rankOpen_) return;
   rankOpen_ = false;
   moveTo(rooms_, 0.25f, 151, 140, engine::Easing::BackOut);
-  engine::Widget* wide = find(mainPage_, "rankView");
-  engine::Widget* narrow = find(mainPage_, "rankView_1");
-  moveTo(wide, 0.25f, -192, 347, engine::Easing::BackOut);
-  if (wide) {
-    wide->setVisible(false);
-    wide->setLocalZOrder(0);
-    wide->setTouchEnabled(false);
-  }
-  if (narrow) {
-    narrow->setVisible(true);
-    narrow->setTouchEnabled(true);
-    narrow->setLocalZOrder(1);
-  }
+  moveTo(find(mainPage_, "rankView"), 0.25f, -192, 347, engine::Easing::BackOut);
+  showRankList(false);
 }
 
 void HallBase::touchRankHeadBtnEvent(engine::Widget* sender, TouchType type) {

@@ -62,51 +62,52 @@ std::vector<TileLook> zjhTiles(int row, int venueId) {
   return {standard, mustBlind};
 }
 
+/// How a NiuNiu page shows the venues of one game: on which row, in which colours and font, and where the glint
+/// of its row starts.
+struct NiuNiuRow {
+  PageMode page;
+  bool crazy;  // the row of the crazy-NiuNiu venues
+  bool lowerRow;
+  const char* firstIcon;  // venue 1 only
+  const char* icon;
+  const char* badge;
+  bool badgeVisible;
+  const char* colour;
+  int glintVenue;
+  int glintTag;
+  const char* font;
+};
+
+constexpr NiuNiuRow kNiuNiuRows[] = {
+    {PageMode::NiuNiu, false, false, "", "zjh_hall/hall_room_bg_3.png", "zjh_hall/hall_biaoqian_nn.png", false, "green",
+     1, 9, "zjh_hall/nn_dt_xc_ziti_lvse.fnt"},
+    {PageMode::NiuNiu, true, true, "", "zjh_hall/hall_room_bg_4.png", "zjh_hall/hall_biaoqian_fknn.png", true, "yellow",
+     18, 13, "zjh_hall/nn_dt_xc_ziti_huang.fnt"},
+    {PageMode::CrazyNiuNiu, false, true, "zjh_hall/hall_douniu_room1.png", "zjh_hall/hall_room_bg_2.png",
+     "zjh_hall/hall_biaoqian_nn.png", true, "yellow", 1, 21, "zjh_hall/nn_dt_xc_ziti_zise.fnt"},
+    {PageMode::CrazyNiuNiu, true, false, "", "zjh_hall/hall_room_bg_1.png", "zjh_hall/hall_biaoqian_fknn.png", false,
+     "blue", 18, 17, "zjh_hall/nn_dt_xc_ziti_lan.fnt"},
+};
+
 std::optional<TileLook> niuNiuTile(PageMode page, int venueId) {
   bool crazy = false;
   std::optional<int> index = niuNiuIndex(venueId, crazy);
-  if (!index || (page != PageMode::NiuNiu && page != PageMode::CrazyNiuNiu)) return std::nullopt;
-  TileLook look{.tag = venueId, .labels = true};
-  const std::string name = kTileNames[*index];
-  if (page == PageMode::NiuNiu) {
-    look.tap = TileTap::NiuNiu;
-    if (!crazy) {
-      look.tile = name;
-      look.icon = "zjh_hall/hall_room_bg_3.png";
-      look.badge = "zjh_hall/hall_biaoqian_nn.png";
-      look.roomType = picture("green", *index);
-      look.glintTag = venueId == 1 ? 9 : 0;
-      look.font = "zjh_hall/nn_dt_xc_ziti_lvse.fnt";
-    } else {
-      look.tile = name + "_1";
-      look.icon = "zjh_hall/hall_room_bg_4.png";
-      look.badge = "zjh_hall/hall_biaoqian_fknn.png";
-      look.badgeVisible = true;
-      look.roomType = picture("yellow", *index);
-      look.glintTag = venueId == 18 ? 13 : 0;
-      look.font = "zjh_hall/nn_dt_xc_ziti_huang.fnt";
-    }
-    return look;
+  if (!index) return std::nullopt;
+  for (const NiuNiuRow& row : kNiuNiuRows) {
+    if (row.page != page || row.crazy != crazy) continue;
+    return TileLook{.tile = std::string(kTileNames[*index]) + (row.lowerRow ? "_1" : ""),
+                    .firstIcon = venueId == 1 ? row.firstIcon : "",
+                    .icon = row.icon,
+                    .roomType = picture(row.colour, *index),
+                    .badge = row.badge,
+                    .badgeVisible = row.badgeVisible,
+                    .tag = venueId,
+                    .tap = page == PageMode::NiuNiu ? TileTap::NiuNiu : TileTap::CrazyNiuNiu,
+                    .glintTag = venueId == row.glintVenue ? row.glintTag : 0,
+                    .font = row.font,
+                    .labels = true};
   }
-  look.tap = TileTap::CrazyNiuNiu;
-  if (!crazy) {
-    look.tile = name + "_1";
-    look.firstIcon = venueId == 1 ? "zjh_hall/hall_douniu_room1.png" : "";
-    look.icon = "zjh_hall/hall_room_bg_2.png";
-    look.badge = "zjh_hall/hall_biaoqian_nn.png";
-    look.badgeVisible = true;
-    look.roomType = picture("yellow", *index);
-    look.glintTag = venueId == 1 ? 21 : 0;
-    look.font = "zjh_hall/nn_dt_xc_ziti_zise.fnt";
-  } else {
-    look.tile = name;
-    look.icon = "zjh_hall/hall_room_bg_1.png";
-    look.badge = "zjh_hall/hall_biaoqian_fknn.png";
-    look.roomType = picture("blue", *index);
-    look.glintTag = venueId == 18 ? 17 : 0;
-    look.font = "zjh_hall/nn_dt_xc_ziti_lan.fnt";
-  }
-  return look;
+  return std::nullopt;
 }
 
 std::optional<std::string> reviewTile(int venueId) {
