@@ -1,12 +1,18 @@
 #include "app/AppScreens.h"
 
-#include "app/StartScene.h"
+#include <cmath>
+#include <set>
+
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "hall/lobby/HallWindows.h"
 #include "hall/lobby/RQ_GameNewHall.h"
 #include "hall/lobby/RQ_GameSHHall.h"
+#include "hall/login/LoginFlow.h"
 
 namespace app {
 
@@ -24,13 +30,6 @@ void showScene(engine::Scene* scene) {
 }  // namespace
 
 AppScreens::AppScreens() { wireHallWindows(); }
-
-// The halls' windows hold this object: they go with it.
-AppScreens::~AppScreens() {
-  for (int window = 0; window < static_cast<int>(lobby::HallWindow::Count); ++window) {
-    lobby::setWindow(static_cast<lobby::HallWindow>(window), {});
-  }
-}
 
 // Each window's class, as the log names it until the window is built.
 void AppScreens::wireHallWindows() {
@@ -54,33 +53,42 @@ void AppScreens::wireHallWindows() {
       {HallWindow::Lottery, "RQ_LotteryDialog"},
   };
   for (const auto& [window, name] : kWindows) {
-    lobby::setWindow(window, {.open = [this, what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
+    lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
-  lobby::setWindow(HallWindow::FirstCharge, {.open = [this](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
-                                             .close = [this] { closeChargeOffer(); }});
-  lobby::setWindow(HallWindow::NovicePack, {.open = [this](engine::Node*, int) { notBuilt("RQ_NovicePackage"); },
-                                            .close = [this] { closeNovicePack(); }});
+  // Whatever screens are in use close these two.
+  lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
+                                             .close = [] { core::screens().closeChargeOffer(); }});
+  lobby::setWindow(HallWindow::NovicePack, {.open = [](engine::Node*, int) { notBuilt("RQ_NovicePackage"); },
+                                            .close = [] { core::screens().closeNovicePack(); }});
 }
 
 void AppScreens::notBuilt(const std::string& what) {
-  if (told_.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
+  static std::set<std::string> told;
+  if (told.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
 }
 
-// Until the alert and the toast exist their texts at least reach the log, so that a refusal is not lost.
 void AppScreens::showAlert(const core::AlertRequest& alert) {
-  notBuilt("showAlert");
-  engine::logf("alert: %s", alert.text.c_str());
+  const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
+  RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
+  if (!open) {
+    engine::logf("alert without a scene to show it: %s", alert.text.c_str());
+    return;
+  }
+  open->setContent(alert.text.c_str(), alert.fontSize);
+  if (alert.onResult) open->setResultCallback(alert.onResult);
 }
-void AppScreens::showToast(const std::string& text, float) {
-  notBuilt("showToast");
-  engine::logf("toast: %s", text.c_str());
-}
-void AppScreens::showBusy() { notBuilt("showBusy"); }
-void AppScreens::closeBusy() {}  // no busy indicator is ever up
 
-void AppScreens::openFirstScene() {
-  if (StartScene* scene = StartScene::create()) showScene(scene);
+void AppScreens::showToast(const std::string& text, float seconds) {
+  MyToast::show(text, static_cast<int>(std::lround(seconds)));
 }
+
+void AppScreens::showBusy(const std::string& title, bool block) { Loading::startLoading1(title, block); }
+
+void AppScreens::closeBusy() { Loading::stopLoading1(); }
+
+void AppScreens::closeLotteryDialogs() {}  // never opened
+
+void AppScreens::openFirstScene() { login::openFirstScene(); }
 
 // A hall that cannot be built leaves the running scene as it is.
 void AppScreens::openHall(core::HallKind kind) {
@@ -92,9 +100,9 @@ void AppScreens::openHall(core::HallKind kind) {
 void AppScreens::quickStartInHall(int kind) {
   if (lobby::HallBase* hall = lobby::HallBase::running()) hall->quickStart(kind);
 }
-void AppScreens::openTableLoader(int, int) { notBuilt("openTableLoader"); }
-void AppScreens::showRealNameForm() { notBuilt("showRealNameForm"); }
-void AppScreens::closeWifiKeyLogin() {}  // never opened
+void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
+void AppScreens::showRealNameForm() { login::showRealNameForm(); }
+void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 bool AppScreens::offerCharge(int, engine::Callback<void(int)>) {

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "core/Screens.h"
 
 namespace app {
 
-/// The screens as this build has them. The first scene is the plain start scene, the halls are the lobby's and the
-/// pause timer is the sound service's; every other call names a screen that is not built yet, so it is logged once
-/// by name and shows nothing, and an offer reports that nothing opened. The windows that the halls open are
-/// handed to them here likewise.
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the halls and
+/// the sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
+/// name and shows nothing, and an offer reports that nothing opened. The windows that the halls open are handed to
+/// them here likewise.
 class AppScreens : public core::Screens {
  public:
   AppScreens();
-  ~AppScreens() override;
 
   void showAlert(const core::AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
-  void showBusy() override;
+  void showBusy(const std::string& title, bool block) override;
   void closeBusy() override;
+  void closeLotteryDialogs() override;
   void openFirstScene() override;
   void openHall(core::HallKind kind) override;
   void quickStartInHall(int kind) override;
@@ -49,9 +48,9 @@ class AppScreens : public core::Screens {
   void setLotteryAvatar(const std::string& picture) override;
 
  private:
-  void notBuilt(const std::string& what);
+  /// Logs the screen's name, once in the process.
+  static void notBuilt(const std::string& what);
   void wireHallWindows();
-  std::set<std::string> told_;
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 

@@ -1,6 +1,8 @@
 #include "engine/armature/ArmatureDataManager.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -18,9 +20,9 @@ ArmatureDataManager* ArmatureDataManager::getInstance() {
 
 bool ArmatureDataManager::addArmatureFileInfo(std::string_view path, const std::vector<std::string>& extraSheets) {
   const std::string file(path);
-  // Through the file lookup, as sheets and pictures are, so that the search paths and the resource root count.
-  if (!FileUtils::shared().exists(file)) return Missing::record(Missing::Kind::File, path);
+  // Through the file lookup, so that the resource root and the search paths count.
   const std::string text = FileUtils::shared().readText(file);
+  if (text.empty()) return Missing::record(Missing::Kind::File, path);
   auto document = parseJson(text);
   if (!document) {
     logf("cannot read armature file %s: not an armature file", file.c_str());

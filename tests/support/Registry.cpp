@@ -1,16 +1,223 @@
 #include "tests/support/Registry.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyButton.h"
+#include "RQ_MyGUI/MyMessageBox.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/PopUps.h"
+#include "app/AppDelegate.h"
+#include "app/AppScreens.h"
+#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/storage/KeyValueStore.h"
 #include "hall/lobby/HallBase.h"
+#include "hall/login/LoginFlow.h"
+#include "hall/login/RQ_GameLoadScene.h"
+#include "hall/login/RQ_LoadTableScene.h"
+#include "hall/login/RQ_WifiKeyLoad.h"
+#include "hall/login/RoomLogin.h"
+#include "hall/login/real_certif.h"
 #include "tests/support/Failure.h"
-#include "tests/support/Guest.h"
 #include "tests/support/Player.h"
 
 namespace harness {
+
 namespace {
+
+/// The library as the host starts it: the application's screens, then its launch into the first scene. A test may
+/// have put in screens of its own, built on the application's.
+void launched(Player& player) {
+  if (player.scene()) return;
+  static app::AppDelegate delegate;
+  if (!dynamic_cast<app::AppScreens*>(&core::screens())) core::setScreens(std::make_unique<app::AppScreens>());
+  player.harness().launch(delegate);
+  player.run(Harness::kFrame);
+}
+
+/// Long enough for a pop-up's opening animation.
+constexpr double kSettle = 0.4;
+
+template <class T>
+std::function<bool(engine::Scene*)> onScene(int tag) {
+  return [tag](engine::Scene*) { return kit::findOnScene<T>(tag) != nullptr; };
+}
+
+/// A common alert as the core asks for one, through the application's screens.
+ScreenEntry coreAlert(std::string name, core::AlertRequest request) {
+  return {std::move(name), true,
+          [request](Player& player) {
+            launched(player);
+            core::screens().showAlert(request);
+            player.run(kSettle);
+          },
+          onScene<RQ_CommAlert>(RQ_CommAlert::kTag)};
+}
+
+/// A common alert with a title of its own, as the halls open it.
+ScreenEntry titledAlert(std::string name, int frame, int type, const char* text) {
+  return {std::move(name), true,
+          [frame, type, text](Player& player) {
+            launched(player);
+            if (RQ_CommAlert* alert = RQ_CommAlert::start(frame, type)) alert->setContent(text, 28);
+            player.run(kSettle);
+          },
+          onScene<RQ_CommAlert>(RQ_CommAlert::kTag)};
+}
+
+core::AlertRequest alertOf(const char* text, int frame = 0, bool autoConfirm = false) {
+  core::AlertRequest request;
+  request.text = text;
+  request.frame = frame;
+  request.autoConfirm = autoConfirm;
+  return request;
+}
+
+engine::Label* boxText(const char* words, float size, engine::Vec2 at, engine::Color4B ink) {
+  engine::Label* label = engine::Label::createWithSystemFont(words, "Noto Sans CJK SC", size);
+  label->setTextColor(ink);
+  label->setPosition(at);
+  return label;
+}
+
+MyButton* pictureButton(const char* picture, int tag, engine::Vec2 at) {
+  MyButton* button = MyButton::create({240, 80});
+  button->setItemTextByAbsoPath(picture);
+  button->setTag(tag);
+  button->setPosition(at);
+  return button;
+}
+
+/// A message box as an owner fills it: a title on its bar, a question, and a cancel and a confirm button.
+void openMessageBox(Player& player) {
+  // Drawn into textures as they are built, so the window comes first.
+  player.harness().window();
+  launched(player);
+  MyMessageBox* box = MyMessageBox::showMessageBox("");
+  if (!box) throw Failure("the message box cannot be built");
+  engine::Label* title = boxText("提示", 36, {360, 456}, {255, 217, 94, 255});
+  title->enableOutline({58, 22, 6, 255}, 3);
+  box->panel()->addChild(title, 1);
+  box->panel()->addChild(boxText("金币不足，是否前往商城购买金币？", 28, {360, 270}, {236, 230, 255, 255}), 1);
+  box->addTouchButton(pictureButton("zjh_comm/btn_cancel.png", 0, {200, 90}));
+  box->addTouchButton(pictureButton("zjh_comm/btn_ok.png", 1, {520, 90}));
+  box->initAction(MyMessageBox::kPop);
+  player.run(kSettle);
+}
+
+/// The winner banner as the hundred-player rooms raise it, with their common sheet loaded, over a bare scene in
+/// their place until they are built: the banner lies at the default z, under what a screen lifts above it.
+void openWinnerBanner(Player& player) {
+  player.harness().window();
+  launched(player);
+  engine::Scene* room = engine::Scene::create();
+  room->setName("stand-in room");
+  if (engine::Sprite* background = engine::Sprite::create("Common/night_bg.jpg")) {
+    background->setPosition(640, 360);
+    room->addChild(background);
+  }
+  engine::Director::getInstance()->replaceScene(room);
+  player.run(Harness::kFrame);
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist");
+  if (!RQ_BetWinPlayerTip::start(2, "清风", 86'000'000, 3, "mm_2.png", 10086))
+    throw Failure("the winner banner cannot be built");
+  player.run(0.6);
+}
+
+std::vector<ScreenEntry> kitDialogs() {
+  return {
+      coreAlert("alert", alertOf("真的要退出游戏吗？")),
+      coreAlert("alert-countdown",
+                alertOf("亲，您破产了，到账破产补助3000金币，今天还可以领取2次，祝您游戏愉快~", 0, true)),
+      coreAlert("alert-notice",
+                alertOf("亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、"
+                        "更换设备后清空！为保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们强烈建议您到个人"
+                        "中心的账号安全绑定手机号码进行游戏！",
+                        1)),
+      titledAlert("alert-disclaimer", 1, RQ_CommAlert::kDisclaimer,
+                  "游戏中使用的金币为游戏道具，不具有任何财产性功能，只限用户本人在游戏中使用，本公司对于用户的金币"
+                  "不提供任何形式官方回购、直接或者变相兑换现金或实物，相互赠予转让等服务或相关功能。本公司严禁用户"
+                  "之间在游戏中及下线进行任何相互叫卖、转让金币等行为，如一经查处则永久封号，帐号清零"),
+      titledAlert("alert-mail", 0, RQ_CommAlert::kMail, "恭喜您获得每日登录奖励5000金币，请到邮箱领取。"),
+      {"rules", true,
+       [](Player& player) {
+         launched(player);
+         RQ_YuLeTip::start(0, 0);
+         player.run(kSettle);
+       },
+       onScene<RQ_YuLeTip>(RQ_YuLeTip::kTag)},
+      {"toast", true,
+       [](Player& player) {
+         launched(player);
+         core::screens().showToast("您的金币不足，请前往商城购买金币后再进入房间，或者选择较低的场次", 2);
+         player.run(kSettle);
+       },
+       onScene<MyToast>(MyToast::kTag)},
+      {"busy", true,
+       [](Player& player) {
+         launched(player);
+         core::screens().showBusy("努力加载中~", false);
+         player.run(kSettle);
+       },
+       onScene<Loading>(Loading::kTag)},
+      {"message-box", true, openMessageBox, onScene<MyMessageBox>(MyMessageBox::kTag)},
+      {"winner-banner", true, openWinnerBanner, onScene<RQ_BetWinPlayerTip>(RQ_BetWinPlayerTip::kTag)},
+  };
+}
+
+constexpr double kLoginPatience = 10;
+constexpr int kZjhVenue = 5;
+
+/// Launched, and through the login to the point where the hall is asked for.
+void loggedIn(Player& player) {
+  launched(player);
+  const bool done = player.harness().runUntil(
+      [] { return !RQ_ZJHModel::getInstance()->skey.empty() && !login::loginChainRunning(); }, kLoginPatience);
+  if (!done) throw Failure("the login did not end within 10 s");
+}
+
+engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+std::vector<ScreenEntry> loginScreens() {
+  return {
+      {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      {"real-name", true,
+       [](Player& player) {
+         loggedIn(player);
+         RQ_ZJHModel::getInstance()->realCertifVar = 1;
+         login::showRealNameForm();
+         player.run(kSettle);
+       },
+       onScene<real_certif>(real_certif::kTag)},
+      {"wifi-key-login", true,
+       [](Player& player) {
+         loggedIn(player);
+         if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
+         if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
+           if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
+         }
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         player.run(kSettle);
+       },
+       onScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)},
+      {"table-loader", true,
+       [](Player& player) {
+         loggedIn(player);
+         login::openTableLoader(login::kRoomZjh, kZjhVenue);
+       },
+       onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
+  };
+}
 
 /// The hall of the scene when it is of the kind asked for.
 lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
@@ -18,19 +225,47 @@ lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
   return hall && hall->variant().gameChoiceFirst == normal ? hall : nullptr;
 }
 
+bool guideShows(engine::Scene* scene) {
+  lobby::HallBase* hall = hallIn(scene, true);
+  engine::Widget* guide = hall ? hall->rootWidget()->getChildByTag(lobby::kGuidePictureTag) : nullptr;
+  return guide && guide->isVisible();
+}
+
 bool showsGameChoice(engine::Scene* scene) { return hallIn(scene, true) && RQ_ZJHModel::getInstance()->hallPage == 0; }
+
+/// The hall of that kind, through the login; a new player first sees the guide, which `withGuide` keeps.
+void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
+  // A player who has dismissed the guide before: the login reads the stored flag.
+  if (!player.scene() && !withGuide) engine::KeyValueStore::shared().setInt("Defaults_Guide_Flag", 1);
+  loggedIn(player);
+  const bool normal = kind == core::HallKind::Normal;
+  if (!player.harness().runUntil([] { return lobby::HallBase::running() != nullptr; }, kLoginPatience)) {
+    throw Failure("the login did not open the hall");
+  }
+  const bool wanted = hallIn(running(), normal) && RQ_ZJHModel::getInstance()->hallPage == 0 &&
+                      guideShows(running()) == (normal && withGuide);
+  if (!wanted) {
+    // A review build applies the venue list before its hall opens; here the list may still be on its way.
+    RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+    player.harness().runUntil([model] { return model->venuesReady || model->venuesCached; }, kLoginPatience);
+    model->guideFlag = withGuide ? 0 : 1;
+    core::screens().openHall(kind);
+    if (!player.harness().runUntil([&] { return hallIn(running(), normal) != nullptr; }, kLoginPatience)) {
+      throw Failure("the hall did not come up");
+    }
+  }
+  // Its slides and the rank strip's first rows.
+  player.run(1);
+}
 
 /// A game page of the normal hall, by its page mode.
 ScreenEntry gamePage(std::string name, lobby::PageMode mode,
                      void (lobby::HallBase::*opener)(engine::Widget*, lobby::HallBase::TouchType)) {
   return {.name = std::move(name),
           .open =
-              [mode, opener](Player& player) {
+              [opener](Player& player) {
                 openHall(player, core::HallKind::Normal);
-                lobby::HallBase* hall = lobby::HallBase::running();
-                if (hall->pageMode() != static_cast<int>(mode) || RQ_ZJHModel::getInstance()->hallPage != 1) {
-                  (hall->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
-                }
+                ((lobby::HallBase::running())->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
                 // The slide-out, the page's build and its slide-in.
                 player.run(1.5);
               },
@@ -41,27 +276,17 @@ ScreenEntry gamePage(std::string name, lobby::PageMode mode,
               }};
 }
 
-}  // namespace
-
-const std::vector<ScreenEntry>& screenTable() {
+std::vector<ScreenEntry> hallScreens() {
   using lobby::HallBase;
   using lobby::PageMode;
-  static const std::vector<ScreenEntry> table = {
+  return {
       {.name = "hall",
-       .open =
-           [](Player& player) {
-             if (!showsGameChoice(player.scene())) openHall(player, core::HallKind::Normal);
-           },
+       .open = [](Player& player) { openHall(player, core::HallKind::Normal); },
        .showing = showsGameChoice},
       {.name = "hall-guide",
        .dialog = true,
        .open = [](Player& player) { openHall(player, core::HallKind::Normal, true); },
-       .showing =
-           [](engine::Scene* scene) {
-             lobby::HallBase* hall = hallIn(scene, true);
-             engine::Widget* guide = hall ? hall->rootWidget()->getChildByTag(lobby::kGuidePictureTag) : nullptr;
-             return guide && guide->isVisible();
-           }},
+       .showing = guideShows},
       gamePage("zjh-page", PageMode::Zjh, &HallBase::touchStandModeEvent),
       gamePage("niuniu-page", PageMode::NiuNiu, &HallBase::touchNiuNiuEvent),
       gamePage("crazy-niuniu-page", PageMode::CrazyNiuNiu, &HallBase::touchFKNiuNiuEvent),
@@ -69,6 +294,18 @@ const std::vector<ScreenEntry>& screenTable() {
        .open = [](Player& player) { openHall(player, core::HallKind::Review); },
        .showing = [](engine::Scene* scene) { return hallIn(scene, false) != nullptr; }},
   };
+}
+
+}  // namespace
+
+const std::vector<ScreenEntry>& screenTable() {
+  static const std::vector<ScreenEntry> table = [] {
+    std::vector<ScreenEntry> rows;
+    for (auto& row : loginScreens()) rows.push_back(std::move(row));
+    for (auto& row : hallScreens()) rows.push_back(std::move(row));
+    for (auto& row : kitDialogs()) rows.push_back(std::move(row));
+    return rows;
+  }();
   return table;
 }
 

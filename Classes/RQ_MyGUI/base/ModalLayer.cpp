@@ -1,5 +1,7 @@
 #include "RQ_MyGUI/base/ModalLayer.h"
 
+#include <algorithm>
+
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -31,6 +33,7 @@ bool ModalLayer::build(std::string_view layout, int widgetLevel) {
   if (text.empty()) return false;
   root_ = engine::LayoutReader::widgetFromText(text, layout);
   if (!root_) return false;
+  widgetLevel_ = widgetLevel;
   widgets_ = engine::WidgetLayer::create(widgetLevel, true, true);
   widgets_->addWidget(root_);
   addChild(widgets_);
@@ -73,7 +76,9 @@ void ModalLayer::closeAnimated(engine::Node* panel) {
 
 void ModalLayer::onEnter() {
   int level = level_ ? *level_ : Level::getInstance()->getLevel();
-  registerTouches(-level, true);
+  // Its widgets sit at -(widgetLevel + 1); a level raised past them would put the backdrop first and the dialog
+  // would take no tap at all.
+  registerTouches(std::max(-level, -widgetLevel_), true);
   Layer::onEnter();
 }
 

@@ -13,7 +13,6 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "hall/lobby/HallBase.h"
 #include "practice/server/Server.h"
-#include "tests/support/Guest.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LibraryView.h"
 #include "tests/support/Player.h"

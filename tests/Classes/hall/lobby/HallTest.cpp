@@ -188,10 +188,11 @@ TEST_F(Hall, TheRankStripOpensWideAndFoldsWhenAGamePageOpens) {
 }
 
 TEST_F(Hall, ACheatToolOnTheDeviceStopsThePlayOnce) {
-  harness::logInGuest(player);
+  player.open("hall");  // the practice server's configuration lists no cheat tools
   model()->unsafePackages = {"com.example.clicker", "com.example.tool"};
   harness.java().script(kMiscHelper, "checkHasInstallApp", 1);
-  player.open("hall").until("检测到您手机安装了按键精灵等非法软件，请卸载后在继续游戏！");
+  core::screens().openHall(core::HallKind::Normal);
+  player.until("检测到您手机安装了按键精灵等非法软件，请卸载后在继续游戏！");
   EXPECT_TRUE(model()->reloginAlertUp);
   player.run(1);
   EXPECT_EQ(lobby::hallLink().slotStatus(lobby::Request::ReportTroublePlayer), 3);
