@@ -235,6 +235,8 @@ bool showsGameChoice(engine::Scene* scene) { return hallIn(scene, true) && RQ_ZJ
 
 /// The hall of that kind, through the login; a new player first sees the guide, which `withGuide` keeps.
 void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
+  // The avatars are drawn into textures as they are built, so the window comes first.
+  player.harness().window();
   // A player who has dismissed the guide before: the login reads the stored flag.
   if (!player.scene() && !withGuide) engine::KeyValueStore::shared().setInt("Defaults_Guide_Flag", 1);
   loggedIn(player);

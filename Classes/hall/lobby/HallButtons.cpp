@@ -1,6 +1,7 @@
 // What the hall's own buttons open, the goods look-up that some of them wait for, and the back key.
 
 #include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyMessageBox.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
@@ -215,9 +216,9 @@ void HallBase::showActivityInHtml() {
 
 void HallBase::exitButtonCallBack(int code) {
   if (code == 1) showActivityInHtml();
-  if (isWindowOpen(HallWindow::MessageBox)) {
+  if (MyMessageBox* box = MyMessageBox::getMessageBox()) {
     model_->alertOpen = false;
-    closeWindow(HallWindow::MessageBox);
+    box->closeCallBack();
   }
 }
 

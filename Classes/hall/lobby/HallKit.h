@@ -23,7 +23,7 @@ bool onChannel(std::span<const char* const> names);
 /// Money as the halls' labels show it.
 std::string moneyText(int64_t amount);
 
-/// A player's avatar of `size` points, centred on (0, 0): his picture from the built-in set, by its name.
+/// A player's network avatar of `size` points, centred on its position.
 engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
 
 }  // namespace lobby

@@ -30,7 +30,6 @@ enum class HallWindow {
   NiuNiuHelp,   // the card-type help; the argument is its type
   QuickBuyTab,  // the open quick buy turns to the tab of the argument
   Lottery,      // the lottery dialog; ready while its connection is up
-  MessageBox,   // the message box, which the hall only closes
   Count,
 };
 
