@@ -34,13 +34,6 @@ constexpr const char* kDisclaimer =
     "币等行为，如一经查处则永久封号，帐号清零";
 constexpr const char* kExitReportChannels[] = {"WOTAK_CHANNEL_MIYU", "NEW_SERVER_CHANNEL_VORELI", "DJQIHOO_CHANNEL"};
 
-/// Buttons act on the touch end only, after the click.
-bool tapped(HallBase::TouchType type) {
-  if (type != HallBase::TouchType::Ended) return false;
-  playClick();
-  return true;
-}
-
 void openQuickBuy() { core::screens().openQuickBuy(kQuickBuyLevel, kQuickBuyKind); }
 
 /// The shop opens on its first tab.

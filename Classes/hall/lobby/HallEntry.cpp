@@ -24,14 +24,6 @@ constexpr int kAllKillSpecial = 301;
 constexpr int kBeautySpecial = 302;
 constexpr int kZjhMustBlindTag = 4;  // tags above it are the "_1" tiles
 
-/// Taps count on the touch end, after the click, with the tile back at its own size.
-bool tileTapped(engine::Widget* sender, HallBase::TouchType type) {
-  if (type != HallBase::TouchType::Ended) return false;
-  playClick();
-  if (sender) sender->setScale(1.0f);
-  return true;
-}
-
 }  // namespace
 
 void HallBase::enterGame(int venueId, int kind) {
@@ -177,7 +169,7 @@ void HallBase::touchFKNNFastBeginEvent(engine::Widget* sender, TouchType type) {
 }
 
 void HallBase::enterZjhTile(engine::Widget* sender, TouchType type, int venueId) {
-  if (!tileTapped(sender, type)) return;
+  if (!tappedAtRest(sender, type)) return;
   model_->zjhMode = sender && sender->getTag() > kZjhMustBlindTag ? 1 : 0;
   enterGame(venueId, EntryKind::Zjh);
 }
@@ -189,22 +181,22 @@ void HallBase::touchTuhaoPlaySceneEvent(engine::Widget* sender, TouchType type) 
 
 // NiuNiu tiles carry their venue id; the normal hall's crazy-NiuNiu venues are above 4.
 void HallBase::touchNiuNiuPlayEvent(engine::Widget* sender, TouchType type) {
-  if (!tileTapped(sender, type) || !sender) return;
+  if (!tappedAtRest(sender, type) || !sender) return;
   const int id = sender->getTag();
   enterGame(id, variant_.crazyKindAboveFour && id > 4 ? EntryKind::CrazyNiuNiu : EntryKind::NiuNiu);
 }
 void HallBase::touchFKNiuNiuPlayEvent(engine::Widget* sender, TouchType type) {
-  if (!tileTapped(sender, type) || !sender) return;
+  if (!tappedAtRest(sender, type) || !sender) return;
   const int id = sender->getTag();
   enterGame(id, id > 4 ? EntryKind::CrazyNiuNiu : EntryKind::NiuNiu);
 }
 
 void HallBase::touchPinPinPlayEvent(engine::Widget* sender, TouchType type) {
-  if (tileTapped(sender, type) && sender) enterGame(sender->getTag(), EntryKind::PinPinLe);
+  if (tappedAtRest(sender, type) && sender) enterGame(sender->getTag(), EntryKind::PinPinLe);
 }
 
 void HallBase::touchPaodekuaiPlayEvent(engine::Widget* sender, TouchType type) {
-  if (tileTapped(sender, type) && sender) enterGame(sender->getTag(), EntryKind::PaoDeKuai);
+  if (tappedAtRest(sender, type) && sender) enterGame(sender->getTag(), EntryKind::PaoDeKuai);
 }
 
 }  // namespace lobby

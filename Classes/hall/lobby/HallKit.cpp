@@ -14,6 +14,18 @@ constexpr int kClickEffect = 40;
 
 void playClick() { RQ_Sound::playGameEffect(kClickEffect, 0); }
 
+bool tapped(engine::Widget::TouchEventType type) {
+  if (type != engine::Widget::TouchEventType::Ended) return false;
+  playClick();
+  return true;
+}
+
+bool tappedAtRest(engine::Widget* sender, engine::Widget::TouchEventType type) {
+  if (!tapped(type)) return false;
+  if (sender) sender->setScale(1.0f);
+  return true;
+}
+
 void playHallMusic() {
   if (RQ_ZJHModel::getInstance()->musicOn == 1) RQ_Sound::PlayBgRQ_Sound("Sound/lob_bg.mp3");
 }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "engine/ui/Widget.h"
+
 namespace engine {
 class Node;
 }
@@ -13,6 +15,10 @@ namespace lobby {
 
 /// The button click, effect 40, played before a button acts.
 void playClick();
+/// Buttons act on the touch end only, after the click.
+bool tapped(engine::Widget::TouchEventType type);
+/// The same for the tiles and venue buttons, which first come back to their own size; a deep link passes none.
+bool tappedAtRest(engine::Widget* sender, engine::Widget::TouchEventType type);
 /// The hall's music, when music is on.
 void playHallMusic();
 void stopAllEffects();

@@ -51,12 +51,6 @@ void loadPicture(engine::Widget* widget, const char* picture) {
   if (auto* image = dynamic_cast<engine::ImageView*>(widget); image && picture) image->loadTexture(picture);
 }
 
-bool tapped(HallBase::TouchType type) {
-  if (type != HallBase::TouchType::Ended) return false;
-  playClick();
-  return true;
-}
-
 }  // namespace
 
 void HallBase::moveTo(engine::Node* node, float seconds, float x, float y, engine::Easing easing) {

@@ -28,14 +28,6 @@ constexpr VenueEntry kFruitMachine{.member = "venue_fruit", .roomType = RoomType
 constexpr VenueEntry kBullAfterList{.member = "venue_allkill", .roomType = RoomType::HundredBull, .setsVenueId = true};
 constexpr VenueEntry kRedBlackAfterList{.member = "venue_red_black", .roomType = RoomType::RedBlack};
 
-/// The venue buttons act on the touch end, after the click; a deep link passes no widget.
-bool pressed(engine::Widget* sender, HallBase::TouchType type) {
-  if (type != HallBase::TouchType::Ended) return false;
-  playClick();
-  if (sender) sender->setScale(1.0f);
-  return true;
-}
-
 }  // namespace
 
 void HallBase::enterVenue(const VenueEntry& entry) {
@@ -56,7 +48,7 @@ void HallBase::enterVenueWhenKnown(int code, const VenueEntry& entry) {
 }
 
 void HallBase::touchBaiRenRoomEvent(engine::Widget* sender, TouchType type) {
-  if (!pressed(sender, type)) return;
+  if (!tappedAtRest(sender, type)) return;
   if (!model_->hundredEntry && model_->money < model_->allkillBetLimit) {
     MyToast::show("金币高于" + std::to_string(model_->allkillBetLimit) + ",才能进入百人场下注~", 1);
     return;
@@ -66,34 +58,34 @@ void HallBase::touchBaiRenRoomEvent(engine::Widget* sender, TouchType type) {
 }
 
 void HallBase::touchRedBlackPkRoomEvent(engine::Widget*, TouchType type) {
-  if (!pressed(nullptr, type)) return;
+  if (!tappedAtRest(nullptr, type)) return;
   enterVenueWhenKnown(LookUp::RedBlack,
                       {.member = variant_.redBlackVenue, .roomType = RoomType::RedBlack, .marksRedBlack = true});
 }
 
 // Only asks for the list when it is not there; a deep link is its only way in.
 void HallBase::touchKaiChuanRoomBtnEvent(engine::Widget*, TouchType type) {
-  if (!pressed(nullptr, type)) return;
+  if (!tappedAtRest(nullptr, type)) return;
   if (!venuesKnown()) return hallLink().send(Request::VenueList);
   enterVenue(kKaiChuan);
 }
 
 void HallBase::touchBigWheelEvent(engine::Widget*, TouchType type) {
-  if (pressed(nullptr, type)) enterVenueWhenKnown(LookUp::BigWheel, kBigWheel);
+  if (tappedAtRest(nullptr, type)) enterVenueWhenKnown(LookUp::BigWheel, kBigWheel);
 }
 
 void HallBase::touchFruitMachineEvent(engine::Widget*, TouchType type) {
-  if (pressed(nullptr, type)) enterVenueWhenKnown(LookUp::FruitMachine, kFruitMachine);
+  if (tappedAtRest(nullptr, type)) enterVenueWhenKnown(LookUp::FruitMachine, kFruitMachine);
 }
 
 void HallBase::touchKavRoomBtnEvent(engine::Widget*, TouchType type) {
-  if (!pressed(nullptr, type)) return;
+  if (!tappedAtRest(nullptr, type)) return;
   if (!venuesKnown()) return waitFor(LookUp::NiuNiuPage, Request::VenueList, &HallBase::updateLoadHttpLookUp);
   initModeView(static_cast<int>(PageMode::Zjh));
 }
 
 void HallBase::touchFastBeginEvent(engine::Widget*, TouchType type) {
-  if (!pressed(nullptr, type)) return;
+  if (!tappedAtRest(nullptr, type)) return;
   if (!venuesKnown()) {
     return waitFor(LookUp::QuickStartAfterList, Request::VenueList, &HallBase::updateLoadHttpLookUp);
   }
