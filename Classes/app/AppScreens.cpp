@@ -4,6 +4,8 @@
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
 
 namespace app {
 
@@ -65,5 +67,8 @@ void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("
 void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
 void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
 void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }
+void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
+void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
+void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
 
 }  // namespace app
