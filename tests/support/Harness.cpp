@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -132,9 +133,17 @@ void Harness::setUp() {
     // Beside the given home, so that a player who comes back to it finds his account again.
     const auto data = options_.home.empty() ? scratch_ / "practice" : home_ / ".practice";
     serverTime_ = std::make_unique<ServerTime>();
-    server_ = std::make_unique<practice::Server>(
-        practice::ServerOptions{.port = 0, .dataDir = data, .seed = options_.seed, .deployment = *deployment},
-        *serverTime_);
+    server_ =
+        std::make_unique<practice::Server>(practice::ServerOptions{.port = 0,
+                                                                   .dataDir = data,
+                                                                   .seed = options_.seed,
+                                                                   .deployment = *deployment,
+                                                                   .console =
+                                                                       [this](const std::string& line) {
+                                                                         console_.push_back(line);
+                                                                         std::fprintf(stderr, "%s\n", line.c_str());
+                                                                       }},
+                                           *serverTime_);
     if (auto problem = server_->start()) throw Failure("the practice server: " + *problem);
   }
   quiet_ = std::make_unique<Quiet>(server_.get());

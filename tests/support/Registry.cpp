@@ -95,12 +95,14 @@ void showBackdrop(Player& player) {
 /// A guest logged in with his configuration and settings, over a plain backdrop. This stands in for the first
 /// scene's login and the hall until they are built: it does what they do for the screens opened here.
 void signIn(Player& player) {
-  if (!engine::Director::getInstance()->getApplication()) {
+  // A harness starts without the application: a fresh one also logs in afresh, whoever the model still names.
+  if (engine::Director::getInstance()->getApplication()) {
+    if (LibraryView::uid()) return showBackdrop(player);
+  } else {
     core::setScreens(std::make_unique<app::AppScreens>());
     player.harness().launch(application());
     player.run(0.1);
   }
-  if (LibraryView::uid()) return showBackdrop(player);
   RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
   hosts->currentHosts = {player.harness().apiHost()};
   hosts->checkLatestHost(0);
