@@ -240,12 +240,7 @@ void MyButton::setItemByText(const std::string& text) { addText(text, kTextSize,
 
 void MyButton::setItemByText(const std::string& text, int size) { addText(text, size, {}); }
 
-void MyButton::setItemByText(const std::string& text, int size, engine::Vec2 offset) {
-  if (text.empty()) return;
-  auto* label = engine::Label::createWithSystemFont(text, kTextFont, static_cast<float>(size));
-  label->setPosition(offset);
-  addChild(label);
-}
+void MyButton::setItemByText(const std::string& text, int size, engine::Vec2 offset) { addText(text, size, offset); }
 
 void MyButton::addText(const std::string& text, int size, engine::Vec2 offset) {
   if (text.empty()) return;

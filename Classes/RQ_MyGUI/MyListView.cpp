@@ -264,31 +264,17 @@ void MyListView::moveXY(float dx, float dy) {
   scollbarmove();
 }
 
-void MyListView::showEdgeY(int value) {
+void MyListView::showEdgeValue(int value, int positiveTag, int negativeTag) {
   if (!clip_) return;
-  engine::Node* top = clip_->getChildByTag<engine::Sprite>(kTopEdgeTag);
-  engine::Node* bottom = clip_->getChildByTag<engine::Sprite>(kBottomEdgeTag);
+  engine::Node* positive = clip_->getChildByTag<engine::Sprite>(positiveTag);
+  engine::Node* negative = clip_->getChildByTag<engine::Sprite>(negativeTag);
   if (value == 0) {
-    if (top) top->setOpacity(0);
-    if (bottom) bottom->setOpacity(0);
+    if (positive) positive->setOpacity(0);
+    if (negative) negative->setOpacity(0);
   } else if (value > 0) {
-    if (bottom) bottom->setOpacity(static_cast<uint8_t>(value));
-  } else if (top) {
-    top->setOpacity(static_cast<uint8_t>(-value));
-  }
-}
-
-void MyListView::showEdgeX(int value) {
-  if (!clip_) return;
-  engine::Node* left = clip_->getChildByTag<engine::Sprite>(kLeftEdgeTag);
-  engine::Node* right = clip_->getChildByTag<engine::Sprite>(kRightEdgeTag);
-  if (value == 0) {
-    if (left) left->setOpacity(0);
-    if (right) right->setOpacity(0);
-  } else if (value > 0) {
-    if (left) left->setOpacity(static_cast<uint8_t>(value));
-  } else if (right) {
-    right->setOpacity(static_cast<uint8_t>(-value));
+    if (positive) positive->setOpacity(static_cast<uint8_t>(value));
+  } else if (negative) {
+    negative->setOpacity(static_cast<uint8_t>(-value));
   }
 }
 

@@ -89,8 +89,10 @@ class MyListView : public engine::Layer {
   void startDrag(engine::Touch* touch, State state);
   void reportDown(float);
   void dropCurrent(bool up);
-  void showEdgeX(int value);
-  void showEdgeY(int value);
+  /// An edge value above 0 lights the first picture, one below 0 the second; 0 puts both out.
+  void showEdgeValue(int value, int positiveTag, int negativeTag);
+  void showEdgeX(int value) { showEdgeValue(value, kLeftEdgeTag, kRightEdgeTag); }
+  void showEdgeY(int value) { showEdgeValue(value, kBottomEdgeTag, kTopEdgeTag); }
   void fadeEdges();
   void glide(float& speed, bool horizontal);
   engine::Sprite* edgeSprite(const char* image, float length, float depth) const;

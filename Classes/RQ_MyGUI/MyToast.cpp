@@ -44,7 +44,8 @@ bool MyToast::init() {
   auto* label = engine::Label::createWithSystemFont(insertChangeLine(text, kColumns), "Arial", 30, {0, 0},
                                                     engine::HAlign::Center, engine::VAlign::Center);
   label->setTextColor(kInk);
-  engine::Size size = label->getContentSize();
+  // An empty text takes no room, so that its panel has the least size.
+  engine::Size size = text.empty() ? engine::Size{0, 0} : label->getContentSize();
   engine::Size panelSize{std::max(size.width + kMargin, kLeast.width), std::max(size.height + kMargin, kLeast.height)};
   engine::Size win = getContentSize();
   auto* panel = engine::NineSlice::create(kPanel);

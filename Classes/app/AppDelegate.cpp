@@ -106,7 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   model->initFileContent();
   model->dealCfgFileContent();
   // That channel's first scene always asks for a new host list.
-  if (!channels->isEqualNowChannel(std::string(core::channel::kQqDanji))) {
+  if (!core::onChannel(core::channel::kQqDanji)) {
     RQ_NetWorkDataManager::getInstance()->readHostFromCache();
   }
   core::screens().openFirstScene();
@@ -122,6 +122,7 @@ void AppDelegate::applicationDidEnterBackground() {
   model->backgroundTime = static_cast<int>(engine::Clock::epochMillis() / 1000);
   model->resumedFlag = 1;
   core::screens().closeBusy();
+  if (model->lotteryTimerOn == 1) core::screens().closeLotteryDialogs();
   model->removeWebPage();
 }
 

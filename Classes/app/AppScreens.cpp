@@ -1,9 +1,13 @@
 #include "app/AppScreens.h"
 
-#include "app/StartScene.h"
+#include <cmath>
+
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
+#include "hall/login/LoginFlow.h"
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 
@@ -13,34 +17,34 @@ void AppScreens::notBuilt(const std::string& what) {
   if (told_.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
 }
 
-// Until the alert and the toast exist their texts at least reach the log, so that a refusal is not lost.
 void AppScreens::showAlert(const core::AlertRequest& alert) {
-  notBuilt("showAlert");
-  engine::logf("alert: %s", alert.text.c_str());
-}
-void AppScreens::showToast(const std::string& text, float) {
-  notBuilt("showToast");
-  engine::logf("toast: %s", text.c_str());
-}
-void AppScreens::showBusy() { notBuilt("showBusy"); }
-void AppScreens::closeBusy() {}  // no busy indicator is ever up
-
-void AppScreens::openFirstScene() {
-  StartScene* scene = StartScene::create();
-  if (!scene) return;
-  engine::Director* director = engine::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
+  const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
+  RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
+  if (!open) {
+    engine::logf("alert without a scene to show it: %s", alert.text.c_str());
+    return;
   }
+  open->setContent(alert.text.c_str(), alert.fontSize);
+  if (alert.onResult) open->setResultCallback(alert.onResult);
 }
+
+void AppScreens::showToast(const std::string& text, float seconds) {
+  MyToast::show(text, static_cast<int>(std::lround(seconds)));
+}
+
+void AppScreens::showBusy(const std::string& title, bool block) { Loading::startLoading1(title, block); }
+
+void AppScreens::closeBusy() { Loading::stopLoading1(); }
+
+void AppScreens::closeLotteryDialogs() {}  // never opened
+
+void AppScreens::openFirstScene() { login::openFirstScene(); }
 
 void AppScreens::openHall(core::HallKind) { notBuilt("openHall"); }
 void AppScreens::quickStartInHall(int) { notBuilt("quickStartInHall"); }
-void AppScreens::openTableLoader(int, int) { notBuilt("openTableLoader"); }
-void AppScreens::showRealNameForm() { notBuilt("showRealNameForm"); }
-void AppScreens::closeWifiKeyLogin() {}  // never opened
+void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
+void AppScreens::showRealNameForm() { login::showRealNameForm(); }
+void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 bool AppScreens::offerCharge(int, engine::Callback<void(int)>) {

@@ -7,15 +7,16 @@
 
 namespace app {
 
-/// The screens as this build has them. The first scene is the plain start scene and the pause timer is the sound
-/// service's; every other call names a screen that is not built yet, so it is logged once by name and shows
-/// nothing, and an offer reports that nothing opened.
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens and the
+/// sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
+/// name and shows nothing, and an offer reports that nothing opened.
 class AppScreens : public core::Screens {
  public:
   void showAlert(const core::AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
-  void showBusy() override;
+  void showBusy(const std::string& title, bool block) override;
   void closeBusy() override;
+  void closeLotteryDialogs() override;
   void openFirstScene() override;
   void openHall(core::HallKind kind) override;
   void quickStartInHall(int kind) override;

@@ -39,8 +39,9 @@ void RecordingScreens::showAlert(const AlertRequest& alert) {
 void RecordingScreens::showToast(const std::string& text, float seconds) {
   record("showToast", text, static_cast<int64_t>(seconds * 1000));
 }
-void RecordingScreens::showBusy() { record("showBusy"); }
+void RecordingScreens::showBusy(const std::string& title, bool block) { record("showBusy", title, block ? 1 : 0); }
 void RecordingScreens::closeBusy() { record("closeBusy"); }
+void RecordingScreens::closeLotteryDialogs() { record("closeLotteryDialogs"); }
 void RecordingScreens::openFirstScene() { record("openFirstScene"); }
 void RecordingScreens::openHall(HallKind kind) { record("openHall", {}, kind == HallKind::Review ? 1 : 0); }
 void RecordingScreens::quickStartInHall(int kind) { record("quickStartInHall", {}, kind); }

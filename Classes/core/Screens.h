@@ -14,14 +14,14 @@
 /// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
 namespace core {
 
-/// A common alert. Its result is 1 for confirm and 3 for cancel, close or the back key.
+/// A common alert: a confirm and a close button. Its result is 1 for confirm and 3 for cancel, close or the back
+/// key. While one is open, a second request changes its text and, when it has one, its result callback.
 struct AlertRequest {
   std::string text;
   int fontSize = 28;
-  bool withCancel = false;  // two buttons instead of one
-  engine::Callback<void(int)> onResult;
-  int frame = 0;             // 1 the framed look of notices
-  bool autoConfirm = false;  // confirms itself after a 3-second countdown, without a close button
+  engine::Callback<void(int)> onResult;  // none: whoever listens to the open alert goes on listening
+  int frame = 0;                         // 0 the small panel, any other the middle one for long notices
+  bool autoConfirm = false;              // confirms itself after a 3-second countdown, without a close button
 };
 
 /// What the relief dialog offers: the grant with the grants left today, or a charge pack.
@@ -61,7 +61,8 @@ class Screens {
   virtual void showAlert(const AlertRequest& alert) = 0;
   /// Ignored while a toast is showing.
   virtual void showToast(const std::string& text, float seconds) = 0;
-  virtual void showBusy() = 0;
+  /// The busy indicator over the running scene with `title`; `block` keeps taps from the screen beneath.
+  virtual void showBusy(const std::string& title, bool block) = 0;
   virtual void closeBusy() = 0;
 
   // Scenes.
@@ -110,6 +111,8 @@ class Screens {
 
   // The lottery.
   virtual void startLotteryTimer() = 0;
+  /// Closes the lottery dialog that is open, if any.
+  virtual void closeLotteryDialogs() = 0;
   virtual void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) = 0;
   virtual void setLotteryAvatar(const std::string& picture) = 0;
 
@@ -151,8 +154,9 @@ class RecordingScreens : public Screens {
 
   void showAlert(const AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
-  void showBusy() override;
+  void showBusy(const std::string& title, bool block) override;
   void closeBusy() override;
+  void closeLotteryDialogs() override;
   void openFirstScene() override;
   void openHall(HallKind kind) override;
   void quickStartInHall(int kind) override;

@@ -53,7 +53,9 @@ TTF_Font* openFont(std::string_view name, int pixels) {
   int face = 0;
   std::string file = fontFileFor(name, &face);
   if (file.empty()) return nullptr;
-  static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+  // Fonts stay open for the life of the process; the cache is never destroyed, so that they are still held at exit
+  // rather than lost with the map.
+  static auto& fonts = *new std::map<std::tuple<std::string, int, int>, TTF_Font*>;
   auto key = std::make_tuple(file, face, pixels);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, face);

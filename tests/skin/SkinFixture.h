@@ -18,9 +18,7 @@ class SkinFixture : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
 
-  static std::filesystem::path repository() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  }
+  static std::filesystem::path repository() { return CARDHALL_SOURCE_DIR; }
 
   void write(const std::string& relative, const std::string& text) {
     auto path = root_ / "src" / relative;

@@ -24,6 +24,7 @@
 #include "practice/server/Server.h"
 #include "tests/support/ConfigOverlay.h"
 #include "tests/support/Failure.h"
+#include "tests/support/KeepLoaded.h"
 
 namespace harness {
 
@@ -228,6 +229,7 @@ engine::Window* Harness::window() {
   if (!windowTried_) {
     windowTried_ = true;
     window_ = engine::Window::open({.offscreen = true});
+    if (window_) test::keepLoadedLibraries();
   }
   return window_.get();
 }

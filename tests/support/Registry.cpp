@@ -3,84 +3,230 @@
 #include <algorithm>
 #include <memory>
 
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyButton.h"
+#include "RQ_MyGUI/MyMessageBox.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
-#include "core/bridge/AppInfo.h"
+#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "hall/account/SafeLayer.h"
 #include "hall/account/SafeResetPwdLayer.h"
 #include "hall/account/SafeUnBlindPhoneLayer.h"
 #include "hall/account/UserEditLayer.h"
 #include "hall/account/UserInfo.h"
 #include "hall/account/UserScene.h"
+#include "hall/login/LoginFlow.h"
+#include "hall/login/RQ_GameLoadScene.h"
+#include "hall/login/RQ_LoadTableScene.h"
+#include "hall/login/RQ_WifiKeyLoad.h"
+#include "hall/login/RoomLogin.h"
+#include "hall/login/real_certif.h"
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
-#include "net/hosts/RQ_NetWorkDataManager.h"
-#include "net/http/CCHttpAgent.h"
-#include "net/http/RequestCatalogue.h"
 #include "tests/support/Failure.h"
-#include "tests/support/LibraryView.h"
 #include "tests/support/Player.h"
 
 namespace harness {
 
 namespace {
 
-// Seconds for a window's way in.
-constexpr double kPopIn = 0.5;
-constexpr double kReply = 10;
-
-app::AppDelegate& application() {
+/// The library as the host starts it: the application's screens, then its launch into the first scene.
+void launched(Player& player) {
+  if (player.scene()) return;
   static app::AppDelegate delegate;
-  return delegate;
+  core::setScreens(std::make_unique<app::AppScreens>());
+  player.harness().launch(delegate);
+  player.run(Harness::kFrame);
+}
+
+/// Long enough for a pop-up's opening animation.
+constexpr double kSettle = 0.4;
+
+template <class T>
+std::function<bool(engine::Scene*)> onScene(int tag) {
+  return [tag](engine::Scene*) { return kit::findOnScene<T>(tag) != nullptr; };
+}
+
+/// A common alert as the core asks for one, through the application's screens.
+ScreenEntry coreAlert(std::string name, core::AlertRequest request) {
+  return {std::move(name), true,
+          [request](Player& player) {
+            launched(player);
+            core::screens().showAlert(request);
+            player.run(kSettle);
+          },
+          onScene<RQ_CommAlert>(RQ_CommAlert::kTag)};
+}
+
+/// A common alert with a title of its own, as the halls open it.
+ScreenEntry titledAlert(std::string name, int frame, int type, const char* text) {
+  return {std::move(name), true,
+          [frame, type, text](Player& player) {
+            launched(player);
+            if (RQ_CommAlert* alert = RQ_CommAlert::start(frame, type)) alert->setContent(text, 28);
+            player.run(kSettle);
+          },
+          onScene<RQ_CommAlert>(RQ_CommAlert::kTag)};
+}
+
+core::AlertRequest alertOf(const char* text, int frame = 0, bool autoConfirm = false) {
+  core::AlertRequest request;
+  request.text = text;
+  request.frame = frame;
+  request.autoConfirm = autoConfirm;
+  return request;
+}
+
+engine::Label* boxText(const char* words, float size, engine::Vec2 at, engine::Color4B ink) {
+  engine::Label* label = engine::Label::createWithSystemFont(words, "Noto Sans CJK SC", size);
+  label->setTextColor(ink);
+  label->setPosition(at);
+  return label;
+}
+
+MyButton* pictureButton(const char* picture, int tag, engine::Vec2 at) {
+  MyButton* button = MyButton::create({240, 80});
+  button->setItemTextByAbsoPath(picture);
+  button->setTag(tag);
+  button->setPosition(at);
+  return button;
+}
+
+/// A message box as an owner fills it: a title on its bar, a question, and a cancel and a confirm button.
+void openMessageBox(Player& player) {
+  // Drawn into textures as they are built, so the window comes first.
+  player.harness().window();
+  launched(player);
+  MyMessageBox* box = MyMessageBox::showMessageBox("");
+  if (!box) throw Failure("the message box cannot be built");
+  engine::Label* title = boxText("提示", 36, {360, 456}, {255, 217, 94, 255});
+  title->enableOutline({58, 22, 6, 255}, 3);
+  box->panel()->addChild(title, 1);
+  box->panel()->addChild(boxText("金币不足，是否前往商城购买金币？", 28, {360, 270}, {236, 230, 255, 255}), 1);
+  box->addTouchButton(pictureButton("zjh_comm/btn_cancel.png", 0, {200, 90}));
+  box->addTouchButton(pictureButton("zjh_comm/btn_ok.png", 1, {520, 90}));
+  box->initAction(MyMessageBox::kPop);
+  player.run(kSettle);
+}
+
+/// The winner banner as the hundred-player rooms raise it, with their common sheet loaded, over a bare scene in
+/// their place until they are built: the banner lies at the default z, under what a screen lifts above it.
+void openWinnerBanner(Player& player) {
+  player.harness().window();
+  launched(player);
+  engine::Scene* room = engine::Scene::create();
+  room->setName("stand-in room");
+  if (engine::Sprite* background = engine::Sprite::create("Common/night_bg.jpg")) {
+    background->setPosition(640, 360);
+    room->addChild(background);
+  }
+  engine::Director::getInstance()->replaceScene(room);
+  player.run(Harness::kFrame);
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist");
+  if (!RQ_BetWinPlayerTip::start(2, "清风", 86'000'000, 3, "mm_2.png", 10086))
+    throw Failure("the winner banner cannot be built");
+  player.run(0.6);
+}
+
+std::vector<ScreenEntry> kitDialogs() {
+  return {
+      coreAlert("alert", alertOf("真的要退出游戏吗？")),
+      coreAlert("alert-countdown",
+                alertOf("亲，您破产了，到账破产补助3000金币，今天还可以领取2次，祝您游戏愉快~", 0, true)),
+      coreAlert("alert-notice",
+                alertOf("亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、"
+                        "更换设备后清空！为保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们强烈建议您到个人"
+                        "中心的账号安全绑定手机号码进行游戏！",
+                        1)),
+      titledAlert("alert-disclaimer", 1, RQ_CommAlert::kDisclaimer,
+                  "游戏中使用的金币为游戏道具，不具有任何财产性功能，只限用户本人在游戏中使用，本公司对于用户的金币"
+                  "不提供任何形式官方回购、直接或者变相兑换现金或实物，相互赠予转让等服务或相关功能。本公司严禁用户"
+                  "之间在游戏中及下线进行任何相互叫卖、转让金币等行为，如一经查处则永久封号，帐号清零"),
+      titledAlert("alert-mail", 0, RQ_CommAlert::kMail, "恭喜您获得每日登录奖励5000金币，请到邮箱领取。"),
+      {"rules", true,
+       [](Player& player) {
+         launched(player);
+         RQ_YuLeTip::start(0, 0);
+         player.run(kSettle);
+       },
+       onScene<RQ_YuLeTip>(RQ_YuLeTip::kTag)},
+      {"toast", true,
+       [](Player& player) {
+         launched(player);
+         core::screens().showToast("您的金币不足，请前往商城购买金币后再进入房间，或者选择较低的场次", 2);
+         player.run(kSettle);
+       },
+       onScene<MyToast>(MyToast::kTag)},
+      {"busy", true,
+       [](Player& player) {
+         launched(player);
+         core::screens().showBusy("努力加载中~", false);
+         player.run(kSettle);
+       },
+       onScene<Loading>(Loading::kTag)},
+      {"message-box", true, openMessageBox, onScene<MyMessageBox>(MyMessageBox::kTag)},
+      {"winner-banner", true, openWinnerBanner, onScene<RQ_BetWinPlayerTip>(RQ_BetWinPlayerTip::kTag)},
+  };
+}
+
+constexpr double kLoginPatience = 10;
+constexpr int kZjhVenue = 5;
+
+/// Launched, and through the login to the point where the hall is asked for.
+void loggedIn(Player& player) {
+  launched(player);
+  const bool done = player.harness().runUntil(
+      [] { return !RQ_ZJHModel::getInstance()->skey.empty() && !login::loginChainRunning(); }, kLoginPatience);
+  if (!done) throw Failure("the login did not end within 10 s");
 }
 
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-/// The first node of class T on the scene.
-template <class T>
-T* onScene(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
+std::vector<ScreenEntry> loginScreens() {
+  return {
+      {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      {"real-name", true,
+       [](Player& player) {
+         loggedIn(player);
+         RQ_ZJHModel::getInstance()->realCertifVar = 1;
+         login::showRealNameForm();
+         player.run(kSettle);
+       },
+       onScene<real_certif>(real_certif::kTag)},
+      {"wifi-key-login", true,
+       [](Player& player) {
+         loggedIn(player);
+         if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
+         if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
+           if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
+         }
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         player.run(kSettle);
+       },
+       onScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)},
+      {"table-loader", true,
+       [](Player& player) {
+         loggedIn(player);
+         login::openTableLoader(login::kRoomZjh, kZjhVenue);
+       },
+       onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
+  };
 }
 
-template <class T>
-bool showing(engine::Scene* scene) {
-  return onScene<T>(scene) != nullptr;
-}
-
-/// The page of class T inside the user centre on the scene.
-template <class T>
-T* pageOf(engine::Scene* scene) {
-  auto* window = onScene<UserScene>(scene);
-  engine::Widget* page = window ? engine::findWidgetByName(window->root(), "center_root") : nullptr;
-  if (!page) return nullptr;
-  for (engine::Node* node : page->getNodes()) {
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-  }
-  return nullptr;
-}
-
-const CCHttpPacket& askAndWait(Player& player, int code) {
-  const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(code);
-  if (!player.harness().runUntil([&] { return slot->status != CCHttpPacket::kWaiting; }, kReply) ||
-      slot->status != CCHttpPacket::kParsed || !slot->resultIsOK()) {
-    throw Failure("the practice server did not take request " + std::to_string(code) + ": " + slot->respText);
-  }
-  return *slot;
-}
-
-/// A plain night in place of the hall, which the windows and dialogs open over.
+/// A plain night in place of the hall, which the windows and dialogs of the player's own open over.
 void showBackdrop(Player& player) {
   engine::Scene* scene = engine::Scene::create();
   scene->setName("backdrop");
@@ -92,94 +238,104 @@ void showBackdrop(Player& player) {
   player.run(0.1);
 }
 
-/// A guest logged in with his configuration and settings, over a plain backdrop. This stands in for the first
-/// scene's login and the hall until they are built: it does what they do for the screens opened here.
-void signIn(Player& player) {
-  // A harness starts without the application: a fresh one also logs in afresh, whoever the model still names.
-  if (engine::Director::getInstance()->getApplication()) {
-    if (LibraryView::uid()) return showBackdrop(player);
-  } else {
-    core::setScreens(std::make_unique<app::AppScreens>());
-    player.harness().launch(application());
-    player.run(0.1);
-  }
-  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  hosts->currentHosts = {player.harness().apiHost()};
-  hosts->checkLatestHost(0);
-  CCHttpAgent* agent = CCHttpAgent::getInstance();
-  agent->doAutoRegister("", "", "", "", "", AppInfo::getChannelId(), AppInfo::getSubChannelId());
-  CCHttpPacket login = askAndWait(player, requests::kLoginProxy.code);
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  model->initLoginPackets(login.respValue);
-  agent->doGameConfig();
-  CCHttpPacket config = askAndWait(player, requests::kNnConfig.code);
-  model->parseHttpZjhConfig(config.respValue, false);
-  engine::KeyValueStore& store = engine::KeyValueStore::shared();
-  model->vibrateOn = store.getInt("vibrate", 0);
-  model->effectsOn = store.getInt("soundon", 1);
-  model->musicOn = store.getInt("musicon", 1);
-  showBackdrop(player);
-}
-
-/// Signs in, then brings the window up and lets its way in pass.
+/// Logged in, then brings the window up over the backdrop and lets its way in pass.
 template <class Open>
-std::function<void(Player&)> afterSignIn(Open open) {
+std::function<void(Player&)> afterLogin(Open open) {
   return [open](Player& player) {
-    signIn(player);
+    loggedIn(player);
+    showBackdrop(player);
     open(player);
-    player.run(kPopIn);
+    player.run(kSettle);
   };
 }
 
-void openUserCentre(int tab) {
-  if (auto* open = onScene<UserScene>(running())) open->close();
-  UserScene::open(tab);
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+bool showing(engine::Scene* scene) {
+  return childOf<T>(scene) != nullptr;
+}
+
+/// The nodes of class T in a widget's nodes.
+template <class T>
+T* nodeOf(engine::Widget* widget) {
+  if (!widget) return nullptr;
+  for (engine::Node* node : widget->getNodes()) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
+
+/// The page of class T inside the user centre on the scene.
+template <class T>
+T* pageOf(engine::Scene* scene) {
+  auto* window = childOf<UserScene>(scene);
+  return window ? nodeOf<T>(engine::findWidgetByName(window->root(), "center_root")) : nullptr;
 }
 
 SafeLayer* securityPage(Player& player) {
-  openUserCentre(UserScene::kSecurityTab);
-  player.run(kPopIn);
+  UserScene::open(UserScene::kSecurityTab);
+  player.run(kSettle);
   SafeLayer* page = pageOf<SafeLayer>(running());
   if (!page) throw Failure("the user centre shows no security page");
   return page;
 }
 
+engine::Widget* settingsPane(engine::Scene*) {
+  SetScene* window = kit::findOnScene<SetScene>(SetScene::kTag);
+  return window ? engine::findWidgetByName(window->root(), "right_root") : nullptr;
+}
+
+std::vector<ScreenEntry> accountWindows() {
+  return {
+      {"settings", true, afterLogin([](Player&) { SetScene::startSettings(); }), onScene<SetScene>(SetScene::kTag)},
+      {"feedback", true, afterLogin([](Player& player) {
+         SetScene::startSettings();
+         player.run(kSettle);
+         engine::Widget* pane = settingsPane(running());
+         if (!pane) throw Failure("the settings window has no right-hand pane");
+         pane->removeAllNodes();
+         pane->addNode(SetQALayer::create());
+       }),
+       [](engine::Scene* scene) { return nodeOf<SetQALayer>(settingsPane(scene)) != nullptr; }},
+      {"room-settings", true, afterLogin([](Player&) { RQ_RoomSettingScene::startSettings(); }),
+       onScene<RQ_RoomSettingScene>(RQ_RoomSettingScene::kTag)},
+      {"card-type-help", true, afterLogin([](Player&) { RQ_GameHelp::start(); }),
+       onScene<RQ_GameHelp>(RQ_GameHelp::kTag)},
+      {"user-centre", true, afterLogin([](Player&) { UserScene::open(UserScene::kProfileTab); }),
+       [](engine::Scene* scene) { return pageOf<UserInfo>(scene) != nullptr; }},
+      {"account-security", true, afterLogin([](Player&) { UserScene::open(UserScene::kSecurityTab); }),
+       [](engine::Scene* scene) { return pageOf<SafeLayer>(scene) != nullptr; }},
+      {"profile-edit", true, afterLogin([](Player& player) {
+         UserScene::open(UserScene::kProfileTab);
+         player.run(kSettle).tap("edit_btn");
+       }),
+       showing<UserEditLayer>},
+      {"password-reset", true, afterLogin([](Player& player) { securityPage(player)->touchForgetPwdBtnEvent(); }),
+       showing<SafeResetPwdLayer>},
+      {"change-phone", true, afterLogin([](Player& player) { securityPage(player)->touchUnblindPhoneBtnEvent(); }),
+       showing<SafeUnBlindPhoneLayer>},
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
-  static const std::vector<ScreenEntry> table = {
-      {"settings", true, afterSignIn([](Player&) { SetScene::startSettings(); }), showing<SetScene>},
-      {"feedback", true, afterSignIn([](Player& player) {
-         SetScene* window = SetScene::startSettings();
-         player.run(kPopIn);
-         engine::Widget* page = window ? engine::findWidgetByName(window->root(), "right_root") : nullptr;
-         if (!page) throw Failure("the settings window has no right-hand pane");
-         page->removeAllNodes();
-         page->addNode(SetQALayer::create());
-       }),
-       [](engine::Scene* scene) {
-         auto* window = onScene<SetScene>(scene);
-         engine::Widget* page = window ? engine::findWidgetByName(window->root(), "right_root") : nullptr;
-         return page && std::any_of(page->getNodes().begin(), page->getNodes().end(),
-                                    [](engine::Node* node) { return dynamic_cast<SetQALayer*>(node); });
-       }},
-      {"room-settings", true, afterSignIn([](Player&) { RQ_RoomSettingScene::startSettings(); }),
-       showing<RQ_RoomSettingScene>},
-      {"card-type-help", true, afterSignIn([](Player&) { RQ_GameHelp::start(); }), showing<RQ_GameHelp>},
-      {"user-centre", true, afterSignIn([](Player&) { openUserCentre(UserScene::kProfileTab); }),
-       [](engine::Scene* scene) { return pageOf<UserInfo>(scene) != nullptr; }},
-      {"account-security", true, afterSignIn([](Player&) { openUserCentre(UserScene::kSecurityTab); }),
-       [](engine::Scene* scene) { return pageOf<SafeLayer>(scene) != nullptr; }},
-      {"profile-edit", true, afterSignIn([](Player& player) {
-         openUserCentre(UserScene::kProfileTab);
-         player.run(kPopIn).tap("edit_btn");
-       }),
-       showing<UserEditLayer>},
-      {"password-reset", true, afterSignIn([](Player& player) { securityPage(player)->touchForgetPwdBtnEvent(); }),
-       showing<SafeResetPwdLayer>},
-      {"change-phone", true, afterSignIn([](Player& player) { securityPage(player)->touchUnblindPhoneBtnEvent(); }),
-       showing<SafeUnBlindPhoneLayer>},
-  };
+  static const std::vector<ScreenEntry> table = [] {
+    std::vector<ScreenEntry> rows;
+    for (auto& row : loginScreens()) rows.push_back(std::move(row));
+    for (auto& row : kitDialogs()) rows.push_back(std::move(row));
+    for (auto& row : accountWindows()) rows.push_back(std::move(row));
+    return rows;
+  }();
   return table;
 }
 

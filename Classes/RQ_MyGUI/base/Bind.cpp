@@ -1,5 +1,6 @@
 #include "RQ_MyGUI/base/Bind.h"
 
+#include "core/sound/RQ_Sound.h"
 #include "core/util/Utils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
@@ -10,8 +11,11 @@
 
 namespace kit {
 
-// Silent for now: the sound service plays effect 40 here once it stands.
-void playClick() {}
+namespace {
+constexpr int kClickEffect = 40;
+}
+
+void playClick() { RQ_Sound::playGameEffect(kClickEffect, 0); }
 
 bool setText(engine::Widget* w, std::string_view text) {
   if (auto* label = dynamic_cast<engine::Text*>(w)) {

@@ -1,5 +1,7 @@
 #include "RQ_MyGUI/base/ModalLayer.h"
 
+#include <algorithm>
+
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -26,6 +28,7 @@ bool ModalLayer::initOverLevel(std::string_view layout, int widgetLevel) {
 bool ModalLayer::build(std::string_view layout, int widgetLevel) {
   root_ = hostLayout(this, layout, widgetLevel, &widgets_);
   if (!root_) return false;
+  widgetLevel_ = widgetLevel;
   setKeypadEnabled(true);
   return true;
 }
@@ -65,7 +68,9 @@ void ModalLayer::closeAnimated(engine::Node* panel) {
 
 void ModalLayer::onEnter() {
   int level = level_ ? *level_ : Level::getInstance()->getLevel();
-  registerTouches(-level, true);
+  // Its widgets sit at -(widgetLevel + 1); a level raised past them would put the backdrop first and the dialog
+  // would take no tap at all.
+  registerTouches(std::max(-level, -widgetLevel_), true);
   Layer::onEnter();
 }
 

@@ -55,7 +55,7 @@ void UIManager::close() {
   withHooks([](BridgeHooks& hooks) { hooks.closeActivityPage(); });
 }
 // The screens' busy indicator, which reads "努力加载中~".
-void UIManager::showLoading() { core::screens().showBusy(); }
+void UIManager::showLoading() { core::screens().showBusy("努力加载中~", false); }
 void UIManager::closeLoading() { core::screens().closeBusy(); }
 void UIManager::reportChatMsg(const char* text) {
   withHooks([&](BridgeHooks& hooks) { hooks.noticeChatHasChange(text ? text : ""); });

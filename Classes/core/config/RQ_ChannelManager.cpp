@@ -87,6 +87,8 @@ ChannelIds RQ_ChannelManager::initChannelConfig() {
   return {channel, text(core::config::kSubChannel), text(core::config::kChannelName)};
 }
 
-int RQ_ChannelManager::isEqualNowChannel(std::string name) const { return name == channel ? 1 : 0; }
+int RQ_ChannelManager::isEqualNowChannel(std::string_view name) const { return name == channel ? 1 : 0; }
+
+bool core::onChannel(std::string_view name) { return RQ_ChannelManager::getInstance()->isEqualNowChannel(name) == 1; }
 
 int RQ_ChannelManager::checkOpen(function_switch bit) const { return (featureMask & bit) != 0 ? 1 : 0; }

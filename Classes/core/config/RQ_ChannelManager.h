@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 
@@ -31,7 +32,7 @@ class RQ_ChannelManager : public engine::Node {
   /// Takes the channel name into `channel` and gives the ids that the model copies.
   ChannelIds initChannelConfig();
   /// 1 when `name` is the current channel.
-  int isEqualNowChannel(std::string name) const;
+  int isEqualNowChannel(std::string_view name) const;
   /// 1 when the feature mask has a bit of `bit`.
   int checkOpen(function_switch bit) const;
 
@@ -52,6 +53,11 @@ class RQ_ChannelManager : public engine::Node {
   RQ_ChannelManager() = default;
   ~RQ_ChannelManager() override = default;
 };
+
+namespace core {
+/// Whether `name` is the current channel.
+bool onChannel(std::string_view name);
+}  // namespace core
 
 /// The reading rules of the switches, for any text of "game_config.xml" (null counts as absent).
 namespace core::switches {

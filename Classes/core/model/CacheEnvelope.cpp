@@ -29,8 +29,12 @@ std::optional<std::string> openCache(std::string_view fileText) {
   auto envelope = engine::parseJson(fileText);
   if (!envelope) return std::nullopt;
   engine::JsonView view(*envelope);
-  std::string text = Utils::base64_decode(view["cnt"].asString());
+  // What the envelopes hold (the world replies and the host list) is no secret of the player's.
+  std::string encoded = view["cnt"].asString();
   std::string flag = view["flag"].asString();
+  Utils::log("the file cache encodeStr is %d__%s__%s", static_cast<int>(encoded.size()), encoded.c_str(), flag.c_str());
+  std::string text = Utils::base64_decode(encoded);
+  Utils::log("the file cache decodeStr is %d__%s__%s", static_cast<int>(text.size()), text.c_str(), flag.c_str());
   Utils::log("the file md5__%s_____%s", digest(text).c_str(), flag.c_str());
   if (text.empty() || digest(text) != flag) return std::nullopt;
   Utils::log("the file cache is right");

@@ -34,7 +34,7 @@ std::string get_help_about_addr() { return onApiHost("/new_about.php?"); }
 std::string get_private_info_addr() { return onApiHost("/new_userprivate.php?"); }
 
 GameName initGameName() {
-  if (RQ_ChannelManager::getInstance()->isEqualNowChannel(std::string(channel::kLetv))) {
+  if (onChannel(channel::kLetv)) {
     return {std::string(deployment::letvGameName()), kLetvGameNameCode};
   }
   return {std::string(deployment::gameName()), kGameNameCode};

@@ -30,8 +30,6 @@ constexpr const char* kGuestWarning =
     "亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、更换设备后清空！"
     "为保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们强烈建议您到个人中心的账号安全绑定手机号码进行游戏！";
 
-bool pictureCached(const std::string& file) { return !file.empty() && file != "noFile"; }
-
 }  // namespace
 
 void RQ_ZJHModel::showActivityInHtml(bool) {
@@ -45,7 +43,7 @@ void RQ_ZJHModel::continueActivityQueue() {
     int id = autoActivityQueue.front();
     autoActivityQueue.pop_front();
     Utils::log("the auto actId is %d", id);
-    if (pictureCached(link.getWebImgFile(id))) {
+    if (link.hasWebImage(id)) {
       currentActivityId = id;
       core::screens().showActivityPicture(id, {this, &RQ_ZJHModel::showActivityCallback});
       return;
@@ -85,7 +83,7 @@ void RQ_ZJHModel::actOnActivity(int action) {
     case kQuickStartKind4: screens.quickStartInHall(4); break;
     case kQuickStartKind1: screens.quickStartInHall(1); break;
     default:
-      if (core::transport().slotStatus(kActivityListRequest) == kSlotParsed) {
+      if (core::transport().slot(kActivityListRequest).status == kSlotParsed) {
         screens.openActivityCentre(currentActivityId);
       }
       break;
@@ -93,7 +91,7 @@ void RQ_ZJHModel::actOnActivity(int action) {
 }
 
 void RQ_ZJHModel::enterActivityVenue(const char* venueMember, int roomType) {
-  engine::JsonView venueList(core::transport().slotReply(kVenueListRequest));
+  engine::JsonView venueList(core::transport().slot(kVenueListRequest).respValue);
   int id = venueList["data"][venueMember]["id"].asInt();
   auto venue = venues.find(id);
   if (venue == venues.end() || !venue->second) return;

@@ -1,13 +1,11 @@
 #include <array>
 
 #include "core/model/CacheEnvelope.h"
-#include "core/model/DebugNames.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
-#include "net/hosts/RQ_NetWorkDataManager.h"
-#include "net/http/CCHttpAgent.h"
 
 namespace {
 
@@ -37,8 +35,8 @@ const CacheKind* cacheKind(int kind) {
 
 /// Puts a cached reply into its result slot, as though it had just arrived, and marks it as from the cache.
 /// False when the slot would not parse it.
-bool fillSlotFromCache([[maybe_unused]] int code, [[maybe_unused]] const std::string& text) {
-  CCHttpPacket& slot = CCHttpAgent::getInstance()->packets[code - kFirstRequestCode];
+bool fillSlotFromCache(int code, const std::string& text) {
+  CCHttpPacket& slot = core::transport().slot(code);
   slot.status = kSlotParsed;
   slot.respText = text;
   slot.status = slot.parse() == 0 ? kSlotFromCache : kSlotNotJson;
@@ -103,7 +101,7 @@ void RQ_ZJHModel::dealCfgFileContent() {
 // that form: a file holding only the API hosts would load as a list without hosts.
 void RQ_ZJHModel::updateHostCacheInfo(Json::Value& reply) {
   if (engine::JsonView(reply)["data"]["host_ip"].isNull()) return;
-  RQ_NetWorkDataManager::getInstance()->updateHostToCache(reply);
+  core::transport().updateHostToCache(reply);
 }
 
 void RQ_ZJHModel::reSendHttpData(float) {}

@@ -14,7 +14,7 @@ TalkList buildList(std::span<const std::string_view> texts,
   TalkList list;
   int id = 0;
   for (std::string_view text : texts) {
-    auto phrase = std::make_unique<TalkModel>();
+    auto phrase = std::make_shared<TalkModel>();
     phrase->id = ++id;
     phrase->text = std::string(text);
     if (storedCount && *storedCount) phrase->count = (*storedCount)(talkCountKey(id));
@@ -31,6 +31,11 @@ TalkModel* find(const TalkList& list, int id) {
 }  // namespace
 
 std::string talkCountKey(int id) { return "task_content_id_" + std::to_string(id); }
+
+bool sortTalkRank(const std::shared_ptr<TalkModel>& a, const std::shared_ptr<TalkModel>& b) {
+  Utils::log("sortTalkRank ----------  %d  %d", a->count, b->count);
+  return a->count > b->count;
+}
 
 void ModelChat::buildTalks(const std::function<int(const std::string& key)>& storedCount) {
   using namespace core::talk;
@@ -55,7 +60,7 @@ void ModelChat::recordChat(std::string line) {
   while (chatRecord.size() > kChatRecordLines) chatRecord.pop_front();
 }
 
-TalkModel* ModelChat::addClickCountByTaskId(int id) {
+TalkModel* ModelChat::countPhraseUse(int id) {
   for (const auto& phrase : zjhTalks) {
     Utils::log("addClickCountByTaskId ----------  %d  %d", phrase->id, id);
     if (phrase->id == id) {
@@ -66,32 +71,23 @@ TalkModel* ModelChat::addClickCountByTaskId(int id) {
   return nullptr;
 }
 
-TalkModel* ModelChat::getTaskModel(int id, int venueId) const {
+TalkModel* ModelChat::phraseForVenue(int id, int venueId) const {
   if (venueId >= 50) return find(nnTalks, id);
   if (venueId >= 40) return find(pdkTalks, id);
   if (venueId >= 20) return find(pplTalks, id);
   return find(zjhTalks, id);
 }
 
-void ModelChat::sortTaskVec() {
-  std::stable_sort(zjhTalks.begin(), zjhTalks.end(), [](const auto& a, const auto& b) {
-    Utils::log("sortTalkRank ----------  %d  %d", a->count, b->count);
-    return a->count > b->count;
-  });
-}
+void ModelChat::sortTaskVec() { std::stable_sort(zjhTalks.begin(), zjhTalks.end(), sortTalkRank); }
 
-std::vector<TalkModel*> ModelChat::getTaskModelVec(int part) const {
-  std::vector<TalkModel*> phrases;
+TalkList ModelChat::getTaskModelVec(int part) const {
+  TalkList phrases;
   for (const auto& phrase : zjhTalks) {
     Utils::log("getTaskModelVec ----------  %d  %d", phrase->id, phrase->count);
     bool male = phrase->id <= kMaleVoices;
-    if (male == (part == 1)) phrases.push_back(phrase.get());
+    if (male == (part == 1)) phrases.push_back(phrase);
   }
   return phrases;
 }
 
-std::vector<TalkModel*> ModelChat::getPPLModelVec() const {
-  std::vector<TalkModel*> phrases;
-  for (const auto& phrase : pplTalks) phrases.push_back(phrase.get());
-  return phrases;
-}
+TalkList ModelChat::getPPLModelVec() const { return pplTalks; }

@@ -9,11 +9,12 @@
 #include "core/model/MSGDATA.h"
 #include "core/model/TalkModel.h"
 
-using TalkList = std::vector<std::unique_ptr<TalkModel>>;
+/// A phrase list. Its records are shared, so that a screen still showing a phrase keeps it when the lists are built
+/// anew.
+using TalkList = std::vector<std::shared_ptr<TalkModel>>;
 
 /// The model's chat: the loudspeaker and world-chat history, the ZJH room's chat record and the quick-chat phrase
-/// lists. Phrase records live with the process; history lines are shared, so that a screen still showing a line
-/// keeps it after it left the history.
+/// lists. History lines are shared too, so that a screen still showing a line keeps it after it left the history.
 struct ModelChat {
   static constexpr std::size_t kHistoryLines = 11;
   static constexpr std::size_t kChatRecordLines = 9;
@@ -36,17 +37,20 @@ struct ModelChat {
   void addMsg(std::shared_ptr<MSGDATA> line);
   /// Appends to the chat record, keeping the newest lines.
   void recordChat(std::string line);
-  /// Counts one more use of a ZJH phrase; the phrase, whose count the model then stores under
-  /// `talkCountKey(id)`, or null for an unknown id.
-  TalkModel* addClickCountByTaskId(int id);
-  /// The phrase `id` of the list of the venue's game, or null.
-  TalkModel* getTaskModel(int id, int venueId) const;
+  /// Counts one more use of a ZJH phrase: the phrase, or null for an unknown id.
+  TalkModel* countPhraseUse(int id);
+  /// The phrase `id` of the list of a venue's game: NiuNiu from venue 50, PDK from 40, PPL from 20, else ZJH; null
+  /// when that list has no such id.
+  TalkModel* phraseForVenue(int id, int venueId) const;
   /// Most used ZJH phrases first; equal counts keep their order.
   void sortTaskVec();
   /// The ZJH phrases in their current order: part 1 the male voices (ids up to 15), any other the female.
-  std::vector<TalkModel*> getTaskModelVec(int part) const;
-  std::vector<TalkModel*> getPPLModelVec() const;
+  TalkList getTaskModelVec(int part) const;
+  TalkList getPPLModelVec() const;
 };
+
+/// The order of `sortTaskVec`: a before b when a was used more often.
+bool sortTalkRank(const std::shared_ptr<TalkModel>& a, const std::shared_ptr<TalkModel>& b);
 
 /// The stored key of a ZJH phrase's use count.
 std::string talkCountKey(int id);

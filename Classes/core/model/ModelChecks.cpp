@@ -32,13 +32,12 @@ void RQ_ZJHModel::doSafePkgBeat(float) {
 }
 
 void RQ_ZJHModel::listenSafePkgBeatCallback(float) {
-  core::ModelTransport& link = core::transport();
-  int status = link.slotStatus(kTroublePackagesRequest);
-  if (status == kSlotWaiting) return;
+  CCHttpPacket& slot = core::transport().slot(kTroublePackagesRequest);
+  if (slot.status == kSlotWaiting) return;
   unschedule(&RQ_ZJHModel::listenSafePkgBeatCallback);
   // A failed request keeps the list in force until the next check.
-  if (status != kSlotParsed) return;
-  engine::JsonView packages = engine::JsonView(link.slotReply(kTroublePackagesRequest))["data"]["unsafe_pkg"];
+  if (slot.status != kSlotParsed) return;
+  engine::JsonView packages = engine::JsonView(slot.respValue)["data"]["unsafe_pkg"];
   if (packages.size() == 0) return;
   unsafePackages.clear();
   for (unsigned i = 0; i < packages.size(); ++i) unsafePackages.push_back(packages[static_cast<int>(i)].asString());
@@ -56,10 +55,14 @@ void RQ_ZJHModel::checkSafePkgList() {
   }
   if (!found) return;
   stopSafePkgBeat();
-  // The one alert that ends the game; another alert of its kind already up takes its place.
-  if (reloginAlertUp) return;
+  // Whatever alert is up already, the game ends and the server hears of the player.
   openFatalAlert("检测到您手机安装了按键精灵等非法软件，请卸载后在继续游戏！", &RQ_ZJHModel::alertQuitCallback);
   link.doReportTroublePlayer();
+}
+
+void RQ_ZJHModel::reportInstalledPackages() {
+  core::ModelTransport& link = core::transport();
+  link.doReportBrushPkg(link.getAllAppPackageName());
 }
 
 void RQ_ZJHModel::delayCloseDialog() { scheduleOnce(&RQ_ZJHModel::closeLoadingDialog, 5); }

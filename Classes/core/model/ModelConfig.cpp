@@ -1,23 +1,17 @@
 #include "core/Screens.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReadMember.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-#include "net/CoreSettings.h"
 
 namespace {
 
+using core::readIf;
 using engine::JsonView;
 
 // Daily achievement rewards exist from this inner version on.
 constexpr int kDailyRewardVersion = 18;
-
-/// Members marked optional change their field only when they are there.
-void readIf(JsonView member, int& field) {
-  if (!member.isNull()) field = member.asInt();
-}
-void readIf(JsonView member, std::string& field) {
-  if (!member.isNull()) field = member.asString();
-}
 
 }  // namespace
 
@@ -76,7 +70,7 @@ void RQ_ZJHModel::parseHttpZjhConfig(Json::Value& reply, bool fromCache) {
     readIf(tips["websdk_tip6"], websdkTip6);
   }
   readIf(data["tcp_timeout"], tcpTimeout);
-  net::coreSettings().tcpTimeout = tcpTimeout;
+  core::transport().setSocketTimeout(tcpTimeout);
 
   // The loudspeaker connection opens with the first configuration, fresh or cached.
   if (!labaConnStarted) {

@@ -1,59 +1,45 @@
 #include <string>
 
 #include "core/Screens.h"
-#include "core/bridge/AppInfo.h"
+#include "core/config/Channels.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/DebugNames.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReadMember.h"
 #include "core/model/SavedAccount.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-#include "net/hosts/RQ_NetWorkDataManager.h"
-#include "net/http/CCHttpAgent.h"
 
 namespace {
 
+using core::readIf;
 using engine::JsonView;
 
 /// Channels that tell their SDK about each login.
-[[maybe_unused]] bool reportsRoles() {
-  auto* channels = RQ_ChannelManager::getInstance();
-  return channels->isEqualNowChannel("WOTAK_CHANNEL_MIYU") ||
-         channels->isEqualNowChannel("NEW_SERVER_CHANNEL_VORELI") || channels->isEqualNowChannel("DJQIHOO_CHANNEL");
+bool reportsRoles() {
+  using namespace core::channel;
+  return core::onChannel(kWotakMiyu) || core::onChannel(kNewServerVoreli) || core::onChannel(kDjQihoo);
 }
 
-bool isQihoo() {
-  auto* channels = RQ_ChannelManager::getInstance();
-  return channels->isEqualNowChannel("QIHOO_CHANNEL") || channels->isEqualNowChannel("DJQIHOO_CHANNEL");
-}
-
-void readIf(JsonView member, int& field) {
-  if (!member.isNull()) field = member.asInt();
-}
-void readIf(JsonView member, std::string& field) {
-  if (!member.isNull()) field = member.asString();
-}
-void readIf(JsonView member, int64_t& field) {
-  if (!member.isNull()) field = member.asInt64();
-}
+bool isQihoo() { return core::onChannel(core::channel::kQihoo) || core::onChannel(core::channel::kDjQihoo); }
 
 /// Saves a new account for the next start, with the copies on external storage.
 void keepNewAccount(const std::string& account, const std::string& password) {
   core::saveAccount(account, password);
   std::string copy = core::savedAccountCopy();
-  AppInfo::saveFileToSDCard(core::get_user_save_file_name().c_str(), copy.c_str());
-  AppInfo::saveFileToSDCard(core::get_user_save_file2_name().c_str(), copy.c_str());
+  core::ModelTransport& link = core::transport();
+  link.saveFileToSDCard(core::get_user_save_file_name(), copy);
+  link.saveFileToSDCard(core::get_user_save_file2_name(), copy);
   Utils::log("login resgister");
 }
 
-void askForHosts() { RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(1.0); }
-
 /// Fetches the picture of an activity that will open by itself, unless it is there already.
-void fetchActivityPicture([[maybe_unused]] int activityId) {
-  if (AppInfo::getWebImgFile(activityId) == "noFile") {
-    CCHttpAgent::getInstance()->doGetWebImageByUrl(activityId, activityId, AppInfo::getWebImgShortPath(activityId));
-  }
+void fetchActivityPicture(int activityId) {
+  core::ModelTransport& link = core::transport();
+  if (!link.hasWebImage(activityId))
+    link.doGetWebImageByUrl(activityId, activityId, link.getWebImgShortPath(activityId));
 }
 
 }  // namespace
@@ -66,7 +52,7 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
   if (data.has("password") && !data["password"].isNull()) {
     keepNewAccount(account, data["password"].asString());
   } else {
-    askForHosts();
+    core::transport().doGainNewHostRequest(1.0f);
   }
   if (isQihoo()) outsideMuid = data["other"]["muid"].asString();
 
@@ -167,23 +153,24 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
   }
   readIf(data["http_time_out"], httpTimeout);
   updateCfgCacheFile();
-  CCHttpAgent::getInstance()->setUidAndSkey(uid, skey);
+  core::transport().setUidAndSkey(uid, skey);
   isModify = data["is_modify"].asInt();
   readIf(JsonView(reply)["gain_host_time"], gainHostTime);
 
   guideFlag = store.getInt("Defaults_Guide_Flag", 0);
   registerFlag = autoRegister;
   if (reportsRoles()) {
+    // The channels' kits take the gold as a 32-bit number.
     if (autoRegister == 1) {
-      AppInfo::reportCreateRole(name.c_str(), uid, vlevel, money);
+      core::transport().reportCreateRole(name, uid, vlevel, static_cast<int>(money));
     } else {
-      AppInfo::reportEnterGame(name.c_str(), uid, vlevel, money);
+      core::transport().reportEnterGame(name, uid, vlevel, static_cast<int>(money));
     }
   }
   autoRegister = 0;
 
   readIf(open["brush_open"], brushOpen);
-  if (brushOpen == 1) CCHttpAgent::getInstance()->doReportBrushPkg(AppInfo::getAllAppPackageName());
+  if (brushOpen == 1) reportInstalledPackages();
 
   realCertifVar = RQ_ChannelManager::getInstance()->realCertifVar;
   readIf(open["real_certif_var"], realCertifVar);

@@ -1,16 +1,14 @@
 // After login the three world replies are asked for until each has come and been applied.
 
 #include "core/config/RQ_ChannelManager.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 #include "engine/storage/KeyValueStore.h"
-#include "net/http/CCHttpAgent.h"
 
 namespace {
-
-CCHttpPacket& slotOf(int code) { return CCHttpAgent::getInstance()->packets[code - kFirstRequestCode]; }
 
 bool inReviewMode() {
   return RQ_ChannelManager::getInstance()->reviewSwitch == 1 &&
@@ -30,7 +28,7 @@ void RQ_ZJHModel::startServerDataLookUp() {
   // The venue reply that came with the login is taken as it is, and no cached list stands in for it.
   if (venuesNow) {
     venuesReady = true;
-    parseHttpRoomConfig(slotOf(kVenueListRequest).respValue, false);
+    parseHttpRoomConfig(core::transport().slot(kVenueListRequest).respValue, false);
   }
   if (configReady && venuesReady && goodsReady) return;
   schedule(&RQ_ZJHModel::dealServerDataLookUp);
@@ -42,16 +40,20 @@ void RQ_ZJHModel::dealServerDataLookUp(float) {
     int code;
     bool ModelAppState::*fresh;
     void (RQ_ZJHModel::*apply)(Json::Value&, bool);
-    void (CCHttpAgent::*request)();
+    void (core::ModelTransport::*request)();
   };
   static constexpr Kind kinds[] = {
-      {kGameConfigRequest, &ModelAppState::configReady, &RQ_ZJHModel::parseHttpZjhConfig, &CCHttpAgent::doGameConfig},
-      {kVenueListRequest, &ModelAppState::venuesReady, &RQ_ZJHModel::parseHttpRoomConfig, &CCHttpAgent::doVenueList},
-      {kGoodsListRequest, &ModelAppState::goodsReady, &RQ_ZJHModel::parseHttpGoodConfig, &CCHttpAgent::doGoodsList},
+      {kGameConfigRequest, &ModelAppState::configReady, &RQ_ZJHModel::parseHttpZjhConfig,
+       &core::ModelTransport::doGameConfig},
+      {kVenueListRequest, &ModelAppState::venuesReady, &RQ_ZJHModel::parseHttpRoomConfig,
+       &core::ModelTransport::doVenueList},
+      {kGoodsListRequest, &ModelAppState::goodsReady, &RQ_ZJHModel::parseHttpGoodConfig,
+       &core::ModelTransport::doGoodsList},
   };
+  core::ModelTransport& link = core::transport();
   for (const Kind& kind : kinds) {
     if (this->*kind.fresh) continue;
-    CCHttpPacket& slot = slotOf(kind.code);
+    CCHttpPacket& slot = link.slot(kind.code);
     if (slot.status == kSlotWaiting || slot.status == kSlotFromCache) continue;
     if (slot.status == kSlotParsed && !slot.respText.empty()) {
       // A refusal is neither applied nor asked again.
@@ -61,7 +63,7 @@ void RQ_ZJHModel::dealServerDataLookUp(float) {
       }
       continue;
     }
-    (CCHttpAgent::getInstance()->*kind.request)();
+    (link.*kind.request)();
   }
   if (configReady && venuesReady && goodsReady) {
     unschedule(&RQ_ZJHModel::dealServerDataLookUp);

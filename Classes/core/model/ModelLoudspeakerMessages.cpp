@@ -5,11 +5,13 @@
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReadMember.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 
 namespace {
 
+using core::readIf;
 using engine::JsonView;
 
 /// The goods groups of a credited purchase ("p_g").
@@ -20,10 +22,6 @@ enum ChargeEvent : int { kFirstChargeEvent = 1, kNovicePackEvent = 17, kCardPack
 
 constexpr int kWeekCardEntry = 0;
 constexpr int kMonthCardEntry = 1;
-
-void readIf(JsonView message, const char* key, int& field) {
-  if (message.has(key)) field = message[key].asInt();
-}
 
 }  // namespace
 
@@ -109,23 +107,23 @@ void RQ_ZJHModel::updateUserMsg(const Json::Value& packet) {
   JsonView message(packet);
   reportBatteryTemp();
   // The server's wallet is the one truth: its gold replaces ours, whatever a screen showed meanwhile.
-  if (message.has("m")) money = message["m"].asInt64();
-  readIf(message, "d", rmb);
-  readIf(message, "v_l", vlevel);
-  readIf(message, "v_e", vipExp);
-  readIf(message, "ne", unreadMail);
-  readIf(message, "e", exp);
+  readIf(message["m"], money);
+  readIf(message["d"], rmb);
+  readIf(message["v_l"], vlevel);
+  readIf(message["v_e"], vipExp);
+  readIf(message["ne"], unreadMail);
+  readIf(message["e"], exp);
   std::optional<int64_t> jackpot;
   std::optional<int> closeDelay;
-  if (message.has("sscreward")) jackpot = message["sscreward"].asInt64();
-  if (message.has("sscon")) closeDelay = message["sscon"].asInt();
+  if (!message["sscreward"].isNull()) jackpot = message["sscreward"].asInt64();
+  if (!message["sscon"].isNull()) closeDelay = message["sscon"].asInt();
   if (jackpot || closeDelay) core::screens().setLotteryPush(jackpot, closeDelay);
   if (message["brush_o"].asInt() == 1 && !brushReported) {
     brushReported = true;
-    core::transport().doReportBrushPkg(core::transport().getAllAppPackageName());
+    reportInstalledPackages();
   }
-  readIf(message, "w_n", totalWin);
-  readIf(message, "p_n", totalBoard);
+  readIf(message["w_n"], totalWin);
+  readIf(message["p_n"], totalBoard);
   int group = message["p_g"].asInt();
   lastChargeId = group;
   lastPayGroup = group;

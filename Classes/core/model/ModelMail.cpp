@@ -18,7 +18,7 @@ int RQ_ZJHModel::getEmailUnReadNum() {
 void RQ_ZJHModel::setUnReadMailNum(int count) {
   unreadMail = count;
   // The mail list's reply says the same, for the screens that read it from its slot.
-  Json::Value& reply = core::transport().slotReply(kNewMailRequest);
+  Json::Value& reply = core::transport().slot(kNewMailRequest).respValue;
   if (reply.isObject() && reply.isMember("data") && reply["data"].isObject()) reply["data"]["unread_nu"] = count;
 }
 
@@ -30,7 +30,7 @@ void RQ_ZJHModel::doMailBeat() { core::transport().doMailBeat(); }
 
 void RQ_ZJHModel::updateMail(float) {
   core::ModelTransport& link = core::transport();
-  if (link.slotStatus(kNewMailRequest) != kSlotParsed) return;
-  engine::JsonView reply(link.slotReply(kNewMailRequest));
+  if (link.slot(kNewMailRequest).status != kSlotParsed) return;
+  engine::JsonView reply(link.slot(kNewMailRequest).respValue);
   if (reply["ret"].asInt() == kRetOk) unreadMail = reply["data"]["unread_nu"].asInt();
 }

@@ -13,6 +13,7 @@
 
 namespace {
 
+using core::onChannel;
 using engine::JsonView;
 
 /// The server's pay tags of the pay modes of `pay_model` 1.
@@ -25,8 +26,6 @@ const char* payTagOfMode(int mode) {
     default: return nullptr;
   }
 }
-
-bool onChannel(std::string_view name) { return RQ_ChannelManager::getInstance()->isEqualNowChannel(std::string(name)); }
 
 /// A price may come as a number or as its text.
 float priceOf(JsonView value) {
@@ -48,13 +47,13 @@ void RQ_ZJHModel::payModeCallback() {
   }
   // The chooser closed without a choice, or this build has no tag for the channel: no order.
   if (tag.empty()) return;
-  core::screens().showBusy();
+  core::screens().showBusy("", true);
   core::transport().doPayNewRequest(tag, orderGoodsId, uid);
 }
 
 void RQ_ZJHModel::payResultCheck() {
-  core::ModelTransport& link = core::transport();
-  int status = link.slotStatus(kPayOrderRequest);
+  CCHttpPacket& slot = core::transport().slot(kPayOrderRequest);
+  int status = slot.status;
   if (status == kSlotWaiting) return;
   core::Screens& screens = core::screens();
   // A transport failure has had its toast from the reply rules already.
@@ -62,14 +61,12 @@ void RQ_ZJHModel::payResultCheck() {
     screens.closeBusy();
     return;
   }
-  JsonView reply(link.slotReply(kPayOrderRequest));
+  JsonView reply(slot.respValue);
   int ret = reply["ret"].asInt();
   if (ret != kRetOk) {
     screens.closeBusy();
     if (ret == kRetLoginExpired) {
-      if (!reloginAlertUp) {
-        openFatalAlert("登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～", &RQ_ZJHModel::signCallback);
-      }
+      openReloginAlert();
     } else {
       screens.showToast(reply["desc"].asString(), 2);
     }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/Screens.h"
-#include "core/bridge/MiscValue.h"
 #include "core/config/Channels.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/ModelTransport.h"
@@ -13,6 +12,8 @@
 #include "engine/base/Json.h"
 
 namespace {
+
+using core::onChannel;
 
 /// The goods list of the goods reply that each goods kind buys from.
 struct GoodsKind {
@@ -48,7 +49,6 @@ constexpr int kPaySucceeded = 200;
 constexpr int kExpBagEvent = 23;
 
 bool payDebug() { return RQ_ChannelManager::getInstance()->payDebug; }
-bool onChannel(std::string_view name) { return RQ_ChannelManager::getInstance()->isEqualNowChannel(std::string(name)); }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void RQ_ZJHModel::requestNormalCZ(std::string goodsId, int price) {
 void RQ_ZJHModel::requestNewCZAndCallBack(int kind, engine::Callback<void(int)> slot) {
   const char* list = goodsListOf(kind);
   if (!list) return;
-  engine::JsonView goods = engine::JsonView(core::transport().slotReply(kGoodsListRequest))["data"][list];
+  engine::JsonView goods = engine::JsonView(core::transport().slot(kGoodsListRequest).respValue)["data"][list];
   if (goods.isArray()) goods = goods[0];
   std::string id = goods["id"].asString();
   // A kind without goods of its own buys nothing, rather than the goods of the order before.
@@ -143,7 +143,7 @@ void RQ_ZJHModel::checkPayResult(int code) {
 }
 
 void RQ_ZJHModel::listerCZResult(float) {
-  int result = MiscValue::czIndex.load();
+  int result = core::transport().chargeIndex();
   if (result == 0 || result == -1) return;
   unschedule(&RQ_ZJHModel::listerCZResult);
 }

@@ -1,5 +1,6 @@
 #include "core/model/ModelRecords.h"
 
-ModelRecords::ModelRecords() {
-  for (int seat : {0, 1}) pplSeats[seat] = std::make_unique<RQ_PlayerModel>();
+void ModelRecords::buildSeats() {
+  pplSeats.clear();
+  for (int seat : {0, 1}) pplSeats[seat] = std::make_shared<RQ_PlayerModel>();
 }

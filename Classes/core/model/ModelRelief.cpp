@@ -75,10 +75,10 @@ void RQ_ZJHModel::checkAddMoneyDialogCallBack(int code) {
 
 void RQ_ZJHModel::listenerAddMoney(float) {
   core::ModelTransport& link = core::transport();
-  int status = link.slotStatus(kReliefRequest);
+  int status = link.slot(kReliefRequest).status;
   if (status == kSlotWaiting) return;
   unschedule(&RQ_ZJHModel::listenerAddMoney);
-  engine::JsonView reply(link.slotReply(kReliefRequest));
+  engine::JsonView reply(link.slot(kReliefRequest).respValue);
   // A failed or refused grant changes nothing, and no reward follows the alert.
   if (status != kSlotParsed || reply["ret"].asInt() != kRetOk) {
     reliefGrant = ReliefGrant::Failed;

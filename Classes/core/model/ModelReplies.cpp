@@ -4,18 +4,15 @@
 #include <optional>
 
 #include "core/Screens.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
-#include "net/hosts/RQ_NetWorkDataManager.h"
-#include "net/http/CCHttpAgent.h"
 
 namespace {
 
 using engine::JsonView;
-
-constexpr const char* kLoginLostText = "登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～";
 
 enum HostChoice : int { kNextHost = 1, kNewestHostList = 2 };
 
@@ -28,7 +25,7 @@ bool isFatal(int ret) { return ret == kRetFatal1 || ret == kRetFatal2 || ret == 
 // These replies hold the password or the login key, which stay out of the log.
 bool carriesSecrets(int code) {
   return code == kLoginRequest || code == kBindPhoneRequest || code == kChangePasswordRequest ||
-         code == kResetPasswordRequest;
+         code == kSwitchUserRequest;
 }
 
 int retOf(const CCHttpPacket& slot) { return JsonView(slot.respValue)["ret"].asInt(); }
@@ -59,11 +56,6 @@ core::AchievementUpdate achievementUpdate(JsonView data) {
   return update;
 }
 
-/// Moves to another API host; 0 when none was left.
-int moveToAnotherHost([[maybe_unused]] int choice) {
-  return RQ_NetWorkDataManager::getInstance()->checkLatestHost(choice);
-}
-
 }  // namespace
 
 void RQ_ZJHModel::dealTotalHttpResponseData(const engine::HttpResponse& response) {
@@ -71,8 +63,9 @@ void RQ_ZJHModel::dealTotalHttpResponseData(const engine::HttpResponse& response
   const std::string& tag = response.request.tag;
   int code = std::atoi(tag.c_str());
   // Only the codes of the slots address one; a tag that is no such number fills nothing.
-  if (tag.empty() || code < kFirstRequestCode || code >= kFirstRequestCode + kRequestCodes) return;
-  CCHttpPacket& slot = CCHttpAgent::getInstance()->packets[code - kFirstRequestCode];
+  if (tag.empty() || !isRequestCode(code)) return;
+  core::ModelTransport& link = core::transport();
+  CCHttpPacket& slot = link.slot(code);
 
   // A cached reply stays in use until a fresh one says ret 0. A waiting money-tree slot is guarded the same way,
   // except that a reply which cannot be read ends its wait as an ordinary one does.
@@ -90,9 +83,7 @@ void RQ_ZJHModel::dealTotalHttpResponseData(const engine::HttpResponse& response
       int ret = retOf(scratch);
       if (ret != kRetOk) {
         if (waitingTree) slot.status = kSlotNotJson;
-        if (ret == kRetLoginExpired && !inRoom && !reloginAlertUp) {
-          openFatalAlert(kLoginLostText, &RQ_ZJHModel::signCallback);
-        }
+        if (ret == kRetLoginExpired && !inRoom) openReloginAlert();
         return;
       }
     }
@@ -129,9 +120,9 @@ void RQ_ZJHModel::dealTotalHttpResponseData(const engine::HttpResponse& response
   if (slot.status == kSlotTransportFailed) {
     if (code == kPayOrderRequest) core::screens().showToast("网络连接失败，请重新下单哦~", 2);
     // The login and the host list have their own ways of finding a host.
-    if (code != kHostListRequest && code != kLoginRequest && moveToAnotherHost(kNextHost) == 0) {
+    if (code != kHostListRequest && code != kLoginRequest && link.checkLatestHost(kNextHost) == 0) {
       if (code == kAchievementRewardRequest) core::screens().showToast("网络状况不好哦，请重新尝试~", 2);
-      moveToAnotherHost(kNewestHostList);
+      link.checkLatestHost(kNewestHostList);
     }
   }
   // The pay order ends in the pay check, whatever came back.

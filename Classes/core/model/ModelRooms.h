@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "net/http/CCHttpPacket.h"
+
 /// Where the player is: venue, room and the flags that rooms and halls hand each other.
 struct ModelRooms {
   int venueId = 0;  // venue being entered or played; 10 a friend room
@@ -106,4 +108,8 @@ struct ModelHundredRoom {
   std::string autoAdText = "请输入默认广告内容";
   bool autoAdTextSet = false;
   bool chatWindowOpen = false;  // a room's old chat window
+  // Replies that the winners boards keep between their openings; each is waiting (status 0) until one is stored.
+  CCHttpPacket winnersBoardReply;  // the last winners-board reply, whole
+  CCHttpPacket rankReply;          // the rank reply the rank pop-ups show at once; stored parsed, status 2
+  CCHttpPacket redBlackRankReply;  // the red-black room's copy, the same way
 };

@@ -2,10 +2,10 @@
 #include <ctime>
 
 #include "core/Screens.h"
-#include "core/bridge/AppInfo.h"
 #include "core/config/ConfigFiles.h"
 #include "core/config/string_res.h"
 #include "core/model/DebugNames.h"
+#include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/Texts.h"
 #include "core/util/Utils.h"
@@ -45,7 +45,7 @@ int RQ_ZJHModel::init() {
   versionCode = code ? std::atoi(code) : 0;
 
   toDefaults<ModelSwitches>(*this);  // the thresholds 8, 14, 20, 28 among them
-  for (auto& [seat, player] : pplSeats) player->reset();
+  buildSeats();
   venues.clear();
   auto& store = engine::KeyValueStore::shared();
   buildTalks([&store](const std::string& key) { return store.getInt(key, 0); });
@@ -67,8 +67,8 @@ int RQ_ZJHModel::init() {
   // The idle slot of the ring shows the welcome line until the configuration brings its own.
   labaRing[kRingSlots] = {kSystemSender, 0, 0, kWelcomeLine};
 
-  channelId = AppInfo::getChannelId();
-  subChannelId = AppInfo::getSubChannelId();
+  channelId = core::transport().getChannelId();
+  subChannelId = core::transport().getSubChannelId();
 
   initGameName();
   std::string userHead = store.getText("user_head", "");

@@ -15,9 +15,18 @@ std::unique_ptr<ModelTransport>& installed() {
   return transport;
 }
 
-bool isRequestCode(int code) { return code >= 1000 && code < 1200; }
-
 }  // namespace
+
+CCHttpPacket& ModelTransport::slot(int code) {
+  if (isRequestCode(code)) return slotAt(code - kFirstRequestCode);
+  none_ = CCHttpPacket();
+  return none_;
+}
+
+bool ModelTransport::hasWebImage(int activityId) {
+  std::string file = getWebImgFile(activityId);
+  return !file.empty() && file != "noFile";
+}
 
 ModelTransport& transport() {
   auto& current = installed();
@@ -35,15 +44,20 @@ void RecordingTransport::record(std::string what, std::string text, long long nu
   calls.push_back({std::move(what), std::move(text), number});
 }
 
-int RecordingTransport::slotStatus(int code) { return isRequestCode(code) ? slot(code).status : 0; }
-
-Json::Value& RecordingTransport::slotReply(int code) {
-  static Json::Value none;
-  if (!isRequestCode(code)) return none = Json::Value();
-  return slot(code).reply;
-}
-
 // Like the request builders, a request puts its slot back to waiting.
+void RecordingTransport::setUidAndSkey(int uid, const std::string&) { record("setUidAndSkey", {}, uid); }
+void RecordingTransport::doGameConfig() {
+  slot(kGameConfigRequest).status = kSlotWaiting;
+  record("doGameConfig");
+}
+void RecordingTransport::doVenueList() {
+  slot(kVenueListRequest).status = kSlotWaiting;
+  record("doVenueList");
+}
+void RecordingTransport::doGoodsList() {
+  slot(kGoodsListRequest).status = kSlotWaiting;
+  record("doGoodsList");
+}
 void RecordingTransport::doGiveMoney() {
   slot(1035).status = 0;
   record("doGiveMoney");
@@ -78,6 +92,14 @@ void RecordingTransport::doActShown() { record("doActShown"); }
 void RecordingTransport::doGetWebImageByUrl(int index, int imageId, const std::string& name) {
   record("doGetWebImageByUrl", name, index * 100000LL + imageId);
 }
+int RecordingTransport::checkLatestHost(int choice) {
+  record("checkLatestHost", {}, choice);
+  return hostLeftAnswer;
+}
+void RecordingTransport::doGainNewHostRequest(float) { record("doGainNewHostRequest"); }
+void RecordingTransport::updateHostToCache(const Json::Value& reply) {
+  record("updateHostToCache", engine::compactJson(reply));
+}
 std::string RecordingTransport::chooseBestTcpIpConn(int endpoint, int mode) {
   record("chooseBestTcpIpConn", std::to_string(endpoint), mode);
   return hostAnswer;
@@ -100,12 +122,14 @@ void RecordingTransport::sendLoudspeaker(const Json::Value& message) {
   loudspeakerSent.push_back(message);
   record("sendLoudspeaker", engine::compactJson(message));
 }
+void RecordingTransport::setSocketTimeout(int seconds) { record("setSocketTimeout", {}, seconds); }
 void RecordingTransport::sendRoom(const Json::Value& message) {
   roomSent.push_back(message);
   record("sendRoom", engine::compactJson(message));
 }
 void RecordingTransport::resetRoom() { record("resetRoom"); }
 std::string RecordingTransport::getChannelId() { return channelAnswer; }
+std::string RecordingTransport::getSubChannelId() { return {}; }
 int RecordingTransport::getBatteryTemp() {
   record("getBatteryTemp");
   return batteryAnswer;
@@ -124,6 +148,15 @@ std::string RecordingTransport::getWebImgFile(int activityId) {
   return cached ? "/pictures/" + std::to_string(activityId) + ".png" : "noFile";
 }
 std::string RecordingTransport::getWebImgShortPath(int activityId) { return std::to_string(activityId) + ".png"; }
+void RecordingTransport::saveFileToSDCard(const std::string& name, const std::string& content) {
+  record("saveFileToSDCard", name + " " + content);
+}
+void RecordingTransport::reportCreateRole(const std::string& name, int uid, int, int) {
+  record("reportCreateRole", name, uid);
+}
+void RecordingTransport::reportEnterGame(const std::string& name, int uid, int, int) {
+  record("reportEnterGame", name, uid);
+}
 void RecordingTransport::showWebViewDetails(const std::string& url, float x, float y, float width, float height) {
   auto whole = [](float v) { return std::to_string(static_cast<int>(v)); };
   record("showWebViewDetails", url + " @" + whole(x) + "," + whole(y) + "," + whole(width) + "," + whole(height));

@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "core/bridge/AppInfo.h"
+#include "core/bridge/MiscValue.h"
 #include "core/model/ModelTransport.h"
+#include "net/CoreSettings.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/socket/CCTcpClient.h"
@@ -26,22 +28,14 @@ MyTcpClient& loudspeaker() {
   return *client;
 }
 
-bool isRequestCode(int code) { return code >= 1000 && code < 1200; }
-
 class NetworkTransport : public ModelTransport {
  public:
-  int slotStatus(int code) override {
-    if (isRequestCode(code)) return CCHttpAgent::getInstance()->packets[code - 1000].status;
-    return 0;
+  void setUidAndSkey(int uid, const std::string& skey) override {
+    CCHttpAgent::getInstance()->setUidAndSkey(uid, skey);
   }
-
-  Json::Value& slotReply(int code) override {
-    if (isRequestCode(code)) return CCHttpAgent::getInstance()->packets[code - 1000].respValue;
-    // A code outside the slots has no reply; a write into this one is dropped with the next read.
-    none_ = Json::Value();
-    return none_;
-  }
-
+  void doGameConfig() override { CCHttpAgent::getInstance()->doGameConfig(); }
+  void doVenueList() override { CCHttpAgent::getInstance()->doVenueList(); }
+  void doGoodsList() override { CCHttpAgent::getInstance()->doGoodsList(); }
   void doGiveMoney() override { CCHttpAgent::getInstance()->doGiveMoney(); }
   void doPayNewRequest(const std::string& payTag, const std::string& goodsId, int payerId) override {
     // The model polls the slot itself; the API client keeps no callback of its own.
@@ -70,6 +64,11 @@ class NetworkTransport : public ModelTransport {
     CCHttpAgent::getInstance()->doGetWebImageByUrl(index, imageId, name);
   }
 
+  int checkLatestHost(int choice) override { return RQ_NetWorkDataManager::getInstance()->checkLatestHost(choice); }
+  void doGainNewHostRequest(float delay) override { RQ_NetWorkDataManager::getInstance()->doGainNewHostRequest(delay); }
+  void updateHostToCache(const Json::Value& reply) override {
+    RQ_NetWorkDataManager::getInstance()->updateHostToCache(reply);
+  }
   std::string chooseBestTcpIpConn(int endpoint, int mode) override {
     return RQ_NetWorkDataManager::getInstance()->chooseBestTcpIpConn(endpoint, mode);
   }
@@ -95,6 +94,7 @@ class NetworkTransport : public ModelTransport {
     std::string frame = frameOf(message);
     loudspeaker().send_data(frame);
   }
+  void setSocketTimeout(int seconds) override { net::coreSettings().tcpTimeout = seconds; }
   void sendRoom(const Json::Value& message) override {
     std::string frame = frameOf(message);
     CCTcpClient::getInstance()->send_data(frame);
@@ -105,11 +105,22 @@ class NetworkTransport : public ModelTransport {
   }
 
   std::string getChannelId() override { return AppInfo::getChannelId(); }
+  std::string getSubChannelId() override { return AppInfo::getSubChannelId(); }
+  int chargeIndex() override { return MiscValue::czIndex.load(); }
   int getBatteryTemp() override { return AppInfo::getBatteryTemp(); }
   int checkHasInstallApp(const std::string& package) override { return AppInfo::checkHasInstallApp(package); }
   std::string getAllAppPackageName() override { return AppInfo::getAllAppPackageName(); }
   std::string getWebImgFile(int activityId) override { return AppInfo::getWebImgFile(activityId); }
   std::string getWebImgShortPath(int activityId) override { return AppInfo::getWebImgShortPath(activityId); }
+  void saveFileToSDCard(const std::string& name, const std::string& content) override {
+    AppInfo::saveFileToSDCard(name, content);
+  }
+  void reportCreateRole(const std::string& name, int uid, int vlevel, int money) override {
+    AppInfo::reportCreateRole(name, uid, vlevel, money);
+  }
+  void reportEnterGame(const std::string& name, int uid, int vlevel, int money) override {
+    AppInfo::reportEnterGame(name, uid, vlevel, money);
+  }
   void showWebViewDetails(const std::string& url, float x, float y, float width, float height) override {
     AppInfo::showWebViewDetails(url, x, y, width, height);
   }
@@ -126,8 +137,8 @@ class NetworkTransport : public ModelTransport {
     if (f.size() == 7) AppInfo::requestSfAndWfPay(mode, f[0], f[1], price, f[2], f[3], f[4], f[5], f[6]);
   }
 
- private:
-  Json::Value none_;
+ protected:
+  CCHttpPacket& slotAt(int index) override { return CCHttpAgent::getInstance()->packets[index]; }
 };
 
 }  // namespace

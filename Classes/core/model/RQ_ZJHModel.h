@@ -53,6 +53,12 @@ class RQ_ZJHModel : public engine::Node,
   /// The ZJH room's per-table values back to 0; run when that room is set up.
   void reset();
 
+  // Quick-chat phrases (ModelTalk.cpp; the lists themselves in ModelChat).
+  /// One more use of a ZJH phrase, kept under its stored key; an unknown id changes nothing.
+  void addClickCountByTaskId(int id);
+  /// The phrase `id` of the list of the venue in `venueId`, or null.
+  TalkModel* getTaskModel(int id) const;
+
   // Callback slots (ModelSlots.cpp). An empty or dead slot is not called.
   void setSelector(engine::Callback<void(int)> slot);
   void setPaySelector(engine::Callback<void(int)> slot);
@@ -250,6 +256,8 @@ class RQ_ZJHModel : public engine::Node,
   /// How the order is paid once the goods are known; `fromGoodsList` for a purchase of a goods kind.
   void startPayment(bool fromGoodsList);
   void handOrderToPayKit(engine::JsonView order);
+  /// The names of the packages installed on the phone, to the server (the login's and the heartbeat's report).
+  void reportInstalledPackages();
   // Activities and web pages.
   void continueActivityQueue();
   void actOnActivity(int action);
@@ -263,6 +271,8 @@ class RQ_ZJHModel : public engine::Node,
  private:
   /// The one alert of a re-login or a fatal notice: `reloginAlertUp` keeps a second from stacking on it.
   void openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int));
+  /// The alert of a login that the server no longer knows, unless such an alert is up already.
+  void openReloginAlert();
   /// What a reply with ret 0 changes beyond its slot.
   void applySuccessfulReply(int code, engine::JsonView data);
 };

@@ -13,7 +13,7 @@ enum RequestCode : int {
   kMoneyTreeRequest = 1085,
   kBindPhoneRequest = 1087,
   kChangePasswordRequest = 1088,
-  kResetPasswordRequest = 1089,
+  kSwitchUserRequest = 1089,
   kHostListRequest = 1109,
   kAchievementInfoRequest = 1138,
   kAchievementUpdateRequest = 1139,
@@ -22,6 +22,10 @@ enum RequestCode : int {
 /// The first request code: the slot of a code is its distance from it.
 inline constexpr int kFirstRequestCode = 1000;
 inline constexpr int kRequestCodes = 200;
+/// Whether a code has a result slot.
+inline constexpr bool isRequestCode(int code) {
+  return code >= kFirstRequestCode && code < kFirstRequestCode + kRequestCodes;
+}
 
 /// A result slot's status.
 enum SlotStatus : int {

@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "core/bridge/AppInfo.h"
@@ -14,7 +15,6 @@
 #include "core/util/Utils.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ImageView.h"
@@ -45,18 +45,6 @@ constexpr int kPictureChosen = 2;
 constexpr int kUploadWaiting = 0;
 constexpr int kUploadFailed = 2;
 constexpr int kUploadDone = 3;
-
-/// The player's picture at the avatar's size, centred on (0, 0): a downloaded one, a built-in one, or the default
-/// for his sex.
-engine::Node* avatarPicture(int uid, const std::string& avatar, int sex, float size) {
-  CCHttpAgent* agent = CCHttpAgent::getInstance();
-  engine::Sprite* picture = engine::Sprite::create(agent->getImagePathByName(uid, avatar, sex));
-  if (!picture) picture = engine::Sprite::create(agent->getImagePath(0, "gg_1.png", sex));
-  if (!picture) return nullptr;
-  engine::Size own = picture->getContentSize();
-  if (own.width > 0 && own.height > 0) picture->setScale(size / own.width, size / own.height);
-  return picture;
-}
 
 std::string vipFrame(int level) { return "vip_big_" + std::to_string(level) + ".png"; }
 
@@ -93,11 +81,11 @@ void UserInfo::showAvatar() {
   // The frame is the widget; the picture stands on it as a node.
   head->setOpacity(0);
   head->removeAllNodes();
-  if (engine::Node* picture = avatarPicture(model->uid, model->avatar, model->sex, kAvatarSize)) {
-    engine::Size box = head->getContentSize();
-    picture->setPosition(box.width / 2, box.height / 2);
-    head->addNode(picture);
-  }
+  RQ_NetAvatar* avatar = RQ_NetAvatar::create();
+  avatar->setAvatarByName(model->uid, model->avatar, model->sex, kAvatarSize);
+  engine::Size box = head->getContentSize();
+  avatar->setPosition(box.width / 2, box.height / 2);
+  head->addNode(avatar);
 }
 
 void UserInfo::showVip(int level) {

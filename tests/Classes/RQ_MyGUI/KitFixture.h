@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RQ_MyGUI/base/Level.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Missing.h"
 #include "engine/director/Director.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "net/http/CCHttpAgent.h"
+#include "tests/Classes/core/sound/RecordingOutput.h"
 
 namespace test {
 
@@ -25,13 +27,19 @@ inline std::string builtSkin() {
   return (self.parent_path().parent_path() / "resources").string();
 }
 
-/// A running scene on stepped time over the built skin, touch level 0, every result slot waiting, and a finger.
+/// A running scene on stepped time over the built skin, touch level 0, every result slot waiting, effects on and
+/// heard, and a finger.
 struct KitFixture : testing::Test {
+  std::shared_ptr<std::vector<std::string>> sounds = RecordingOutput::install();
+
   KitFixture() {
     engine::FileUtils::shared().setResourceRoot(builtSkin());
+    // The model reads its own files when first asked; what it misses is not the kit's.
+    RQ_ZJHModel::getInstance()->effectsOn = 1;
     freshScene();
   }
   ~KitFixture() override {
+    core::sound::setOutput(nullptr);
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->getTouchDispatcher().removeAll();
     Level::destroyInstance();
@@ -62,6 +70,9 @@ struct KitFixture : testing::Test {
     touches().touchEnded(0, {x, y});
   }
   static void back() { engine::Director::getInstance()->getKeyDispatcher().dispatchBack(); }
+
+  /// How many button clicks were heard.
+  int clicks() const { return countOf(*sounds, "effect Sound/AllKill/click.mp3"); }
 
   /// The names of what was asked for in vain.
   static std::vector<std::string> missing() {

@@ -65,6 +65,8 @@ TEST_F(SlotPollerTest, OnePollPerCodeAndAClosedScreenHearsNothing) {
   EXPECT_NE(Loading::find(nullptr), nullptr);
 
   kit::SlotPoller::start(screen, kCode, &Screen::onReply);
+  // Held here, so that what it heard can still be read once the scene has let it go.
+  engine::RefPtr<Screen> closed(screen);
   screen->removeFromParent();
   reply(CCHttpPacket::kParsed, 0);
   frames(3);

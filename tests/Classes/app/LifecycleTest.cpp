@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AppScreens.h"
-#include "app/StartScene.h"
 #include "core/config/ConfigFiles.h"
 #include "core/config/string_res.h"
+#include "hall/login/RQ_GameLoadScene.h"
 #include "tests/Classes/app/AppFixture.h"
 
 namespace {
@@ -13,6 +13,7 @@ class CountingScreens : public app::AppScreens {
  public:
   int firstScenes = 0;
   int busyClosed = 0;
+  int lotteryClosed = 0;
   void openFirstScene() override {
     ++firstScenes;
     AppScreens::openFirstScene();
@@ -21,6 +22,7 @@ class CountingScreens : public app::AppScreens {
     ++busyClosed;
     AppScreens::closeBusy();
   }
+  void closeLotteryDialogs() override { ++lotteryClosed; }
 };
 
 class Lifecycle : public test::AppFixture {
@@ -57,10 +59,15 @@ TEST_F(Lifecycle, TheBackgroundPausesAndSilencesTheGame) {
   EXPECT_EQ(model()->resumedFlag, 1);
   EXPECT_EQ(model()->backgroundTime, static_cast<int>(engine::Clock::epochMillis() / 1000));
   EXPECT_EQ(counted->busyClosed, 1);
+  EXPECT_EQ(counted->lotteryClosed, 1);
   EXPECT_EQ(java->callsOf("removeWebPage").size(), 1u) << "the Java web view closes";
 
   delegate.applicationWillEnterForeground();
   EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+  // Once the lottery is closed there is no dialog of it to close.
+  model()->lotteryTimerOn = 0;
+  away(1);
+  EXPECT_EQ(counted->lotteryClosed, 1);
 }
 
 TEST_F(Lifecycle, MusicComesBackFiveSecondsAfterTheReturnWhenItIsOn) {
@@ -109,8 +116,8 @@ TEST_F(Lifecycle, MoreThanTenMinutesAwayGoesBackThroughTheFirstScene) {
     EXPECT_EQ(counted->firstScenes, row.firstScenes);
     EXPECT_EQ(model()->inRoom, row.firstScenes == 1);
     engine::Scene* now = engine::Director::getInstance()->getRunningScene();
-    EXPECT_EQ(now != before, row.firstScenes == 2) << "a new start scene replaces the old one";
-    EXPECT_NE(dynamic_cast<app::StartScene*>(now), nullptr);
+    EXPECT_EQ(now != before, row.firstScenes == 2) << "a new first scene replaces the old one";
+    EXPECT_NE(now->getChildByTag<RQ_GameLoadScene>(RQ_GameLoadScene::kTag), nullptr);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/app/Window.h"
 #include "engine/director/Director.h"
 #include "engine/jni/FakeJavaBridge.h"
+#include "tests/support/KeepLoaded.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ TEST(WindowPlace, TheHostHearsTheDrawingAreaWhenShownAndWhenResizedOnlyOnce) {
     JavaBridge::install(std::move(previous));
     GTEST_SKIP() << "no offscreen GL ES 2.0 context can be made here";
   }
+  test::keepLoadedLibraries();
   auto calls = java.callsOf("place");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].classPath, "cardhall/host/GameWindow");

@@ -142,7 +142,8 @@ TEST_F(Armatures, EventsComeInOrderAndStartWaitsForTheNextUpdate) {
 
 TEST_F(Armatures, ListenersMayRemoveTheirNodesAtTheFirstEvent) {
   std::vector<std::string> heard;
-  Armature* glint = onScene("glint");
+  // Held here, so that it can still be asked about its parent once the scene has let it go.
+  RefPtr<Armature> glint = onScene("glint");
   Node* holder = Node::create();
   Director::getInstance()->getRunningScene()->addChild(holder);
   auto watcher = [&](const char* name) {

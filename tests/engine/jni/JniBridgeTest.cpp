@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 
 #include "engine/jni/JniBridge.h"
@@ -56,7 +57,8 @@ TEST_F(JniBridgeTest, MissingOrFailingMethodIsNeutralAndLoggedOnce) {
 TEST_F(JniBridgeTest, OtherThreadsAreAttachedAsDaemons) {
   std::vector<std::thread> threads;
   std::vector<int> wrong(4, 0);
-  std::vector<bool> daemon(4, false);
+  // One byte per thread: the threads write their answers at once, which the bits of a vector<bool> cannot take.
+  std::array<bool, 4> daemon{};
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
       daemon[t] = bridge().call<bool>(probe, "onDaemonThread");
@@ -68,7 +70,7 @@ TEST_F(JniBridgeTest, OtherThreadsAreAttachedAsDaemons) {
   }
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(wrong, std::vector<int>(4, 0));
-  EXPECT_EQ(daemon, std::vector<bool>(4, true));
+  EXPECT_EQ(daemon, (std::array<bool, 4>{true, true, true, true}));
   EXPECT_FALSE(bridge().call<bool>(probe, "onDaemonThread")) << "the JVM's own main thread is not ours to attach";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/KeepLoaded.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ struct ScreenPixels : ::testing::Test {
     Director::getInstance()->reset();
     window = Window::open({.offscreen = true});
     if (!window) GTEST_SKIP() << "no offscreen GL ES 2.0 context can be made here";
+    test::keepLoadedLibraries();
     Director::getInstance()->runWithScene(Scene::create());
   }
   void TearDown() override {

@@ -43,6 +43,7 @@ TEST(UIManagerTest, ForwardsEachOperationToTheModelOrTheScreens) {
                                 "noticeChatHasChange()", "noticeNumChanged(500)", "setPayMode(4)", "payModeCallback"}));
   ASSERT_EQ(screens->calls.size(), 2u);
   EXPECT_EQ(screens->calls[0].what, "showBusy");
+  EXPECT_EQ(screens->calls[0].text, "努力加载中~");
   EXPECT_EQ(screens->calls[1].what, "closeBusy");
   core::setScreens(nullptr);
 }

@@ -38,6 +38,14 @@ TEST_F(Checks, AnInstalledCheatToolEndsTheGameWithOneAlertAndOneReport) {
   EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
 }
 
+TEST_F(Checks, ACheatToolIsReportedEvenUnderAnotherAlert) {
+  model->reloginAlertUp = true;
+  link->installedPackages = {model->unsafePackages.back()};
+  model->checkSafePkgList();
+  EXPECT_EQ(link->count("doReportTroublePlayer"), 1);
+  EXPECT_EQ(screens->count("showAlert"), 1);
+}
+
 TEST_F(Checks, AnEmptyListFromTheServerChecksNothing) {
   model->startSafePkgBeat();
   run(240, 1);
@@ -70,11 +78,11 @@ TEST_F(Checks, TheLimitSaleCountsDownAndStartsOver) {
 TEST_F(Checks, TheUnreadMailCountAgreesWithTheCachedMailList) {
   reply(1075, 3, R"({"ret": 0, "data": {"unread_nu": 4}})");
   model->setUnReadMailNum(-3);
-  EXPECT_EQ(link->slot(1075).reply["data"]["unread_nu"].asInt(), -3);
+  EXPECT_EQ(link->slot(1075).respValue["data"]["unread_nu"].asInt(), -3);
   EXPECT_EQ(model->getEmailUnReadNum(), 0);
   reply(1075, 3, R"({"ret": 0, "data": []})");
   model->setUnReadMailNum(2);  // a list of the wrong shape is left alone
-  EXPECT_TRUE(link->slot(1075).reply["data"].isArray());
+  EXPECT_TRUE(link->slot(1075).respValue["data"].isArray());
 }
 
 TEST_F(Checks, TheBatteryIsReadAndReportedOnceAfterLogin) {

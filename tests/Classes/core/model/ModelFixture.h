@@ -37,6 +37,11 @@ class ModelFixture : public ::testing::Test {
     core::setTransport(std::move(recordingTransport));
     model = RQ_ZJHModel::getInstance();
   }
+  // Tests without the fixture meet the real screens and the network layer.
+  ~ModelFixture() override {
+    core::setTransport(nullptr);
+    core::setScreens(nullptr);
+  }
 
   /// Lets `seconds` pass in frames of `step`, the model's timers with them.
   void run(double seconds, double step = 0.25) {
@@ -48,8 +53,10 @@ class ModelFixture : public ::testing::Test {
 
   /// Fills a result slot as the reply rules would.
   void reply(int code, int status, const char* json) {
-    link->slot(code).status = status;
-    link->slot(code).reply = json ? *engine::parseJson(json) : Json::Value();
+    CCHttpPacket& slot = link->slot(code);
+    slot.status = status;
+    slot.respText = json ? json : "";
+    slot.respValue = json ? *engine::parseJson(json) : Json::Value();
   }
 
   TempFolder folder;

@@ -3,6 +3,7 @@
 #include "../TempFolder.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Ref.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -43,7 +44,11 @@ TEST_F(ModelSetup, SecondRunPutsEveryFieldBackAndLeavesOneWelcomeLine) {
   model->labaRing[3].message = "old";
   model->chatRecord.push_back("old line");
   model->unsafePackages.push_back("x");
-  model->pplSeats[0]->uid = 77;
+  std::shared_ptr<RQ_PlayerModel> shownSeat = model->pplSeats[0];
+  shownSeat->uid = 77;
+  shownSeat->ps = "签名";
+  shownSeat->score = 5;
+  model->pplSeats[7] = std::make_shared<RQ_PlayerModel>();  // a room's own seat
 
   ASSERT_EQ(model->init(), 0);
 
@@ -55,12 +60,39 @@ TEST_F(ModelSetup, SecondRunPutsEveryFieldBackAndLeavesOneWelcomeLine) {
   EXPECT_EQ(model->labaRing[3].message, "");
   EXPECT_TRUE(model->chatRecord.empty());
   EXPECT_EQ(model->unsafePackages.size(), 2u);
-  EXPECT_EQ(model->pplSeats.size(), 2u);
+  // New seat records: nothing of the old ones carries over, and a screen that still shows one keeps it.
+  ASSERT_EQ(model->pplSeats.size(), 2u);
+  EXPECT_NE(model->pplSeats[0], shownSeat);
   EXPECT_EQ(model->pplSeats[0]->uid, 0);
+  EXPECT_EQ(model->pplSeats[0]->ps, "");
+  EXPECT_EQ(model->pplSeats[0]->score, 0);
+  EXPECT_EQ(model->pplSeats[1]->active, 1);
+  EXPECT_EQ(shownSeat->ps, "签名");
   EXPECT_EQ(model->messageHistory.size(), 1u);
   model->globalNoticeRoom(5);
   EXPECT_TRUE(listener->values.empty());  // the slots were emptied
   listener->release();
+}
+
+TEST_F(ModelSetup, APhrasesUseIsKeptForTheNextStartAndTheVenuePicksTheList) {
+  auto countOf = [&](int id) { return model->getTaskModel(id)->count; };
+  model->venueId = 0;
+  int before = countOf(3);
+  model->addClickCountByTaskId(3);
+  model->addClickCountByTaskId(3);
+  model->addClickCountByTaskId(31);
+  EXPECT_EQ(countOf(3), before + 2);
+
+  // Written to the settings file at once, and read back by the next set-up.
+  engine::KeyValueStore onDisk(engine::KeyValueStore::shared().path());
+  EXPECT_EQ(onDisk.getInt("task_content_id_3"), before + 2);
+  EXPECT_FALSE(onDisk.contains("task_content_id_31"));
+  model->init();
+  EXPECT_EQ(countOf(3), before + 2);
+  // The room's venue picks the list: NiuNiu has eight phrases.
+  model->venueId = 55;
+  EXPECT_EQ(model->getTaskModel(8), model->nnTalks[7].get());
+  EXPECT_EQ(model->getTaskModel(9), nullptr);
 }
 
 TEST_F(ModelSetup, ResetClearsTheTableAndLeavesTheRest) {

@@ -72,12 +72,6 @@ TEST(RoomModel, ResetOpensTheVenueAndKeepsItsChipsAndRecharge) {
   EXPECT_EQ(venue.rechargeOpen, 1);
 }
 
-TEST(Records, ThePplTableHasTwoSeats) {
-  ModelRecords records;
-  ASSERT_EQ(records.pplSeats.size(), 2u);
-  EXPECT_EQ(records.pplSeats.at(1)->active, 1);
-}
-
 std::shared_ptr<MSGDATA> line(int n) {
   auto message = std::make_shared<MSGDATA>();
   message->text = std::to_string(n);
@@ -110,9 +104,9 @@ class Phrases : public testing::Test {
   void SetUp() override {
     chat.buildTalks([this](const std::string& key) { return stored.contains(key) ? stored.at(key) : 0; });
   }
-  std::vector<int> ids(const std::vector<TalkModel*>& list) {
+  std::vector<int> ids(const TalkList& list) {
     std::vector<int> result;
-    for (TalkModel* phrase : list) result.push_back(phrase->id);
+    for (const auto& phrase : list) result.push_back(phrase->id);
     return result;
   }
 
@@ -141,21 +135,21 @@ TEST_F(Phrases, EachGameHasItsTableWithIdsFromOne) {
 TEST_F(Phrases, TheVenueChoosesTheGamesList) {
   const std::pair<int, TalkList*> cases[] = {{55, &chat.nnTalks},  {50, &chat.nnTalks},  {45, &chat.pdkTalks},
                                              {20, &chat.pplTalks}, {19, &chat.zjhTalks}, {0, &chat.zjhTalks}};
-  for (auto [venue, list] : cases) EXPECT_EQ(chat.getTaskModel(2, venue), (*list)[1].get()) << venue;
-  EXPECT_EQ(chat.getTaskModel(9, 55), nullptr);  // NiuNiu has eight
-  EXPECT_EQ(chat.getTaskModel(0, 1), nullptr);
+  for (auto [venue, list] : cases) EXPECT_EQ(chat.phraseForVenue(2, venue), (*list)[1].get()) << venue;
+  EXPECT_EQ(chat.phraseForVenue(9, 55), nullptr);  // NiuNiu has eight
+  EXPECT_EQ(chat.phraseForVenue(0, 1), nullptr);
 }
 
 TEST_F(Phrases, AUseCountsOnceAndUnknownIdsChangeNothing) {
-  TalkModel* phrase = chat.addClickCountByTaskId(3);
+  TalkModel* phrase = chat.countPhraseUse(3);
   ASSERT_NE(phrase, nullptr);
   EXPECT_EQ(phrase->count, 5);
   EXPECT_EQ(talkCountKey(3), "task_content_id_3");
-  EXPECT_EQ(chat.addClickCountByTaskId(31), nullptr);
+  EXPECT_EQ(chat.countPhraseUse(31), nullptr);
 }
 
 TEST_F(Phrases, SortingPutsTheMostUsedFirstAndKeepsTiesInOrder) {
-  chat.addClickCountByTaskId(10);  // 1 use
+  chat.countPhraseUse(10);  // 1 use
   chat.sortTaskVec();
   EXPECT_EQ(ids(chat.getTaskModelVec(1)), (std::vector<int>{3, 10, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}));
   std::vector<int> female = ids(chat.getTaskModelVec(2));

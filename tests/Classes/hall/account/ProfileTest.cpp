@@ -106,13 +106,13 @@ TEST_F(Profile, ASexChangeAloneIsSavedAndTheProfileShowsItWithinASecond) {
 TEST_F(Profile, ANicknameIsSentWithoutItsSpacesAndASecondOneCostsGold) {
   player.open("profile-edit");
   const std::string before = model()->name;
-  player.type("nicheng_text", " 新的 名字").tap("assure_btn");
+  player.type("nicheng_text", " 好 的").tap("assure_btn");
   toast("保存成功");
-  EXPECT_EQ(player.account().name, before + "新的名字");
+  EXPECT_EQ(player.account().name, before + "好的");
   EXPECT_EQ(model()->name, player.account().name);
 
   server().wallet().pay(model()->uid, server().wallet().gold(model()->uid));
-  player.open("profile-edit").type("nicheng_text", "再换").tap("assure_btn");
+  player.open("profile-edit").type("nicheng_text", "人").tap("assure_btn");
   toast("金币不足");
   EXPECT_NE(shown("nicheng_text"), nullptr) << "a refused save leaves the dialog open";
 }

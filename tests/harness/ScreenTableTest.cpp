@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/support/Harness.h"
+#include "tests/support/Player.h"
+#include "tests/support/Registry.h"
+
+namespace harness {
+namespace {
+
+std::vector<std::string> screenNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : screenTable()) names.push_back(entry.name);
+  return names;
+}
+
+/// Each screen and dialog of the table, opened in a library of its own.
+class EveryScreen : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScreen, OpensByNameAndFindsEverythingItAsksFor) {
+  Harness harness;
+  Player player(harness);
+  player.open(GetParam());
+  EXPECT_TRUE(findScreen(GetParam())->showing(player.scene()));
+  EXPECT_EQ(player.stats().missing, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryScreen, testing::ValuesIn(screenNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace harness
