@@ -30,7 +30,7 @@ CodeCountdown* CodeCountdown::start(engine::Node* owner, engine::Widget* button,
   countdown->seconds_ = kSeconds;
   owner->addChild(countdown, 0, kCountdownTag);
   countdown->showTip();
-  if (look.tipOpacity >= 0) {
+  if (look.tipOpacity != kKeepOpacity) {
     if (engine::Widget* tip = kit::widget(button, "tip")) tip->setOpacity(static_cast<uint8_t>(look.tipOpacity));
   }
   showLabel(button, true);

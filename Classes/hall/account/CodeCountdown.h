@@ -12,10 +12,11 @@ class CodeCountdown : public engine::Node {
     const char* counting;
     const char* ready;
     engine::ImageSource source;
-    int tipOpacity;        // set when the count starts; -1 leaves it
+    int tipOpacity;        // set when the count starts, unless kKeepOpacity
     bool tipBackAtTheEnd;  // the tip shows the first count again once the button is ready
   };
   static constexpr int kSeconds = 59;
+  static constexpr int kKeepOpacity = -1;
 
   /// Starts the count on `button`, as a child of `owner`; a count already running on the owner ends first.
   static CodeCountdown* start(engine::Node* owner, engine::Widget* button, const Look& look);

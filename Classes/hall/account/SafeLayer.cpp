@@ -46,7 +46,7 @@ const CodeCountdown::Look kCodeLook{.format = "重发(%d)",
                                     .counting = "zjh_userscene/nn_userinfo_codebtn_1.png",
                                     .ready = "zjh_userscene/nn_userinfo_codebtn.png",
                                     .source = engine::ImageSource::File,
-                                    .tipOpacity = -1,
+                                    .tipOpacity = CodeCountdown::kKeepOpacity,
                                     .tipBackAtTheEnd = false};
 
 struct FieldLook {

@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/CodeCountdown.h"
 #include "hall/account/InputHook.h"
 #include "hall/account/SecurityPoll.h"
 #include "hall/account/SecurityRules.h"
@@ -14,18 +13,12 @@
 
 namespace {
 
-constexpr int kToastSeconds = 2;
 constexpr int kPhoneDigits = 15;
 constexpr int kCodeDigits = 9;
 constexpr int kPasswordInput = 2;
 constexpr int kTipOpacity = 45;
 
-const CodeCountdown::Look kCodeLook{.format = "再次获取(%d)",
-                                    .counting = "gongyong_putonganniu2_huise.png",
-                                    .ready = "gongyong_putonganniu2_lvse.png",
-                                    .source = engine::ImageSource::Frame,
-                                    .tipOpacity = kTipOpacity,
-                                    .tipBackAtTheEnd = false};
+const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(kTipOpacity, false);
 
 }  // namespace
 

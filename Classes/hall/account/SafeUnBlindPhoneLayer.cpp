@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/CodeCountdown.h"
 #include "hall/account/InputHook.h"
 #include "hall/account/SecurityPoll.h"
 #include "hall/account/SecurityRules.h"
@@ -14,19 +13,13 @@
 
 namespace {
 
-constexpr int kToastSeconds = 2;
 constexpr int kShownZ = 11;
 constexpr int kHiddenZ = 1;
 constexpr int kCodeDigits = 9;
 constexpr int kPhoneDigits = 17;
 constexpr int kOwnerResult = 0;
 
-const CodeCountdown::Look kCodeLook{.format = "再次获取(%d)",
-                                    .counting = "gongyong_putonganniu2_huise.png",
-                                    .ready = "gongyong_putonganniu2_lvse.png",
-                                    .source = engine::ImageSource::Frame,
-                                    .tipOpacity = -1,
-                                    .tipBackAtTheEnd = true};
+const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(CodeCountdown::kKeepOpacity, true);
 
 void buttonsTakeTouches(engine::Widget* panel, bool on) {
   for (const char* name : {"code_btn", "cancel_btn", "assure_btn"}) {

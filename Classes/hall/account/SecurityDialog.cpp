@@ -14,6 +14,15 @@ bool SecurityDialog::initDialog(std::string_view layout) {
   return true;
 }
 
+CodeCountdown::Look SecurityDialog::codeLook(int tipOpacity, bool tipBackAtTheEnd) {
+  return {.format = "再次获取(%d)",
+          .counting = "gongyong_putonganniu2_huise.png",
+          .ready = "gongyong_putonganniu2_lvse.png",
+          .source = engine::ImageSource::Frame,
+          .tipOpacity = tipOpacity,
+          .tipBackAtTheEnd = tipBackAtTheEnd};
+}
+
 engine::TextField* SecurityDialog::keepField(engine::Widget* within, const char* name, bool numeric, const char* hint) {
   auto* field = widget<engine::TextField>(within, name);
   if (!field) return nullptr;

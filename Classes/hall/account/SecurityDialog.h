@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "hall/account/CodeCountdown.h"
 
 namespace engine {
 class TextField;
@@ -16,6 +17,10 @@ class TextField;
 class SecurityDialog : public kit::ModalLayer {
  public:
   static constexpr const char* kPanelPicture = "lottery/big_tip_bg.png";
+  static constexpr int kToastSeconds = 2;
+
+  /// The code buttons of the dialogs: "再次获取(59)" on a grey button while they count, green when ready.
+  static CodeCountdown::Look codeLook(int tipOpacity, bool tipBackAtTheEnd);
 
   bool ccTouchBegan(engine::Touch*) override;
   /// Bound to nothing: back to the first scene.

@@ -6,6 +6,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "hall/account/UserScene.h"
 #include "hall/settings/HallWindowLevel.h"
+#include "hall/settings/SettingsPopUp.h"
 #include "hall/settings/SwitchPanel.h"
 
 namespace {
@@ -16,11 +17,7 @@ RQ_RoomSettingScene* RQ_RoomSettingScene::startSettings() {
   return kit::startOnScene<RQ_RoomSettingScene>(kTag, kPopUpZ, [] { return create(); });
 }
 
-void RQ_RoomSettingScene::stopSettings() {
-  if (!kit::findOnScene<RQ_RoomSettingScene>(kTag)) return;
-  Loading::stopLoading1();
-  kit::stopOnScene<RQ_RoomSettingScene>(kTag);
-}
+void RQ_RoomSettingScene::stopSettings() { settings::stopPopUp<RQ_RoomSettingScene>(); }
 
 RQ_RoomSettingScene* RQ_RoomSettingScene::create() { return engine::createWith<RQ_RoomSettingScene>(); }
 
@@ -34,11 +31,7 @@ bool RQ_RoomSettingScene::init() {
   return true;
 }
 
-void RQ_RoomSettingScene::touchCloseEvent() {
-  RQ_ZJHModel::getInstance()->removeWebPage();
-  Loading::stopLoading1();
-  closeAnimated(panel_);
-}
+void RQ_RoomSettingScene::touchCloseEvent() { settings::closePopUp(this, panel_); }
 
 void RQ_RoomSettingScene::touchAccountEvent() {
   kit::playClick();

@@ -14,6 +14,7 @@
 #include "hall/settings/HallWindowLevel.h"
 #include "hall/settings/SetLayer.h"
 #include "hall/settings/SettingRules.h"
+#include "hall/settings/SettingsPopUp.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ SetScene* SetScene::startSettings() {
   return kit::startOnScene<SetScene>(kTag, kWindowZ, [] { return create(); });
 }
 
-void SetScene::stopSettings() {
-  if (!kit::findOnScene<SetScene>(kTag)) return;
-  Loading::stopLoading1();
-  kit::stopOnScene<SetScene>(kTag);
-}
+void SetScene::stopSettings() { settings::stopPopUp<SetScene>(); }
 
 SetScene* SetScene::create() { return engine::createWith<SetScene>(); }
 
@@ -133,12 +130,7 @@ void SetScene::enterTab(int tab) {
   }
 }
 
-void SetScene::touchCloseEvent() {
-  RQ_ZJHModel::getInstance()->removeWebPage();
-  // The busy indicator that a web page left goes with the window.
-  Loading::stopLoading1();
-  closeAnimated(panel_);
-}
+void SetScene::touchCloseEvent() { settings::closePopUp(this, panel_); }
 
 void SetScene::onBack() {
   RQ_ZJHModel::getInstance()->removeWebPage();
