@@ -41,7 +41,7 @@ constexpr int kMale = 1;
 // What the platform's chooser reports.
 constexpr int kChooserOpen = 0;
 constexpr int kPictureChosen = 2;
-// The agent's upload state.
+// The upload state of the HTTP client.
 constexpr int kUploadWaiting = 0;
 constexpr int kUploadFailed = 2;
 constexpr int kUploadDone = 3;
@@ -160,30 +160,30 @@ void UserInfo::doPostImage(const std::string& path) {
 }
 
 void UserInfo::doPostImageUpdate(float) {
-  CCHttpAgent* agent = CCHttpAgent::getInstance();
-  engine::JsonView reply(agent->uploadReply);
+  CCHttpAgent* http = CCHttpAgent::getInstance();
+  engine::JsonView reply(http->uploadReply);
   int ret = reply.has("ret") ? reply["ret"].asInt() : -1;
   std::string desc = reply["desc"].asString();
-  agent->uploadReply = Json::Value();
-  if (agent->uploadState == kUploadWaiting) return;
+  http->uploadReply = Json::Value();
+  if (http->uploadState == kUploadWaiting) return;
   unschedule(&UserInfo::doPostImageUpdate);
-  if (agent->uploadState == kUploadDone && ret == 0) {
+  if (http->uploadState == kUploadDone && ret == 0) {
     int uid = RQ_ZJHModel::getInstance()->uid;
-    agent->doGetImageByUri(uid, uid, AppInfo::getAvatarShortPath(uid));
+    http->doGetImageByUri(uid, uid, AppInfo::getAvatarShortPath(uid));
     schedule(&UserInfo::listenGetImage);
     return;
   }
-  MyToast::show(agent->uploadState == kUploadFailed ? "网络连接失败，请重试！" : desc, kToastSeconds);
+  MyToast::show(http->uploadState == kUploadFailed ? "网络连接失败，请重试！" : desc, kToastSeconds);
   Loading::stopLoading(this);
 }
 
 void UserInfo::listenGetImage(float) {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  CCHttpAgent* agent = CCHttpAgent::getInstance();
-  if (agent->imagePackets[model->uid].status == CCHttpImagePacket::kWaiting) return;
+  CCHttpAgent* http = CCHttpAgent::getInstance();
+  if (http->imagePackets[model->uid].status == CCHttpImagePacket::kWaiting) return;
   unschedule(&UserInfo::listenGetImage);
   // Nothing changes: the server answers with the stored profile and whether the picture was new.
-  agent->doModifyInfo(model->name, model->sex, model->ps);
+  http->doModifyInfo(model->name, model->sex, model->ps);
   kit::SlotPoller::start(this, requests::kModifyInfo.code, &UserInfo::listenGetAvaterName, kit::Busy::OnOwner);
 }
 
