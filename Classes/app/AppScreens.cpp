@@ -6,13 +6,18 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "hall/account/UserScene.h"
 #include "hall/lobby/HallWindows.h"
 #include "hall/lobby/RQ_GameNewHall.h"
 #include "hall/lobby/RQ_GameSHHall.h"
 #include "hall/login/LoginFlow.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
+#include "hall/settings/SetScene.h"
 
 namespace app {
 
@@ -41,8 +46,6 @@ void AppScreens::wireHallWindows() {
       {HallWindow::Mail, "RQ_GameEmail"},
       {HallWindow::Bank, "RQ_BankScene"},
       {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::UserCentre, "UserScene"},
-      {HallWindow::Settings, "SetScene"},
       {HallWindow::CouponCard, "RQ_CouponCard"},
       {HallWindow::LoginBonus, "RQ_LoginBonus"},
       {HallWindow::Marquee, "RQ_Marquee"},
@@ -55,6 +58,9 @@ void AppScreens::wireHallWindows() {
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  lobby::setWindow(HallWindow::UserCentre,
+                   {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
+  lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
   // Whatever screens are in use close these two.
   lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
                                              .close = [] { core::screens().closeChargeOffer(); }});
@@ -129,5 +135,8 @@ void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("
 void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
 void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
 void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }
+void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
+void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
+void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
 
 }  // namespace app

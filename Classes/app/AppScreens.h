@@ -46,6 +46,9 @@ class AppScreens : public core::Screens {
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
+  void openRoomSettings() override;
+  void openCardTypeHelp() override;
+  void closeCardTypeHelp() override;
 
  private:
   /// Logs the screen's name, once in the process.

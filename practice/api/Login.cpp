@@ -22,6 +22,7 @@ Account newGuest(Services& services, std::string& password) {
   guest.money = rules::kStartingGold;
   guest.guest = true;
   guest = services.accounts.create(guest, password);
+  // Long enough for the client's own nickname rule (5 to 12 characters), so that a guest may save his profile.
   guest.name = "游客" + std::to_string(guest.uid);
   services.accounts.save(guest);
   return guest;

@@ -18,6 +18,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "hall/account/SafeLayer.h"
+#include "hall/account/SafeResetPwdLayer.h"
+#include "hall/account/SafeUnBlindPhoneLayer.h"
+#include "hall/account/UserEditLayer.h"
+#include "hall/account/UserInfo.h"
+#include "hall/account/UserScene.h"
 #include "hall/lobby/HallBase.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RQ_GameLoadScene.h"
@@ -25,6 +31,10 @@
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "hall/login/RoomLogin.h"
 #include "hall/login/real_certif.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
+#include "hall/settings/SetQALayer.h"
+#include "hall/settings/SetScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
@@ -298,6 +308,106 @@ std::vector<ScreenEntry> hallScreens() {
   };
 }
 
+/// A plain night in place of the hall, which the windows and dialogs of the player's own open over.
+void showBackdrop(Player& player) {
+  engine::Scene* scene = engine::Scene::create();
+  scene->setName("backdrop");
+  if (engine::Sprite* night = engine::Sprite::create("Common/night_bg.jpg")) {
+    night->setPosition(640, 360);
+    scene->addChild(night);
+  }
+  engine::Director::getInstance()->replaceScene(scene);
+  player.run(0.1);
+}
+
+/// Logged in, then brings the window up over the backdrop and lets its way in pass.
+template <class Open>
+std::function<void(Player&)> afterLogin(Open open) {
+  return [open](Player& player) {
+    loggedIn(player);
+    showBackdrop(player);
+    open(player);
+    player.run(kSettle);
+  };
+}
+
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+bool showing(engine::Scene* scene) {
+  return childOf<T>(scene) != nullptr;
+}
+
+/// The nodes of class T in a widget's nodes.
+template <class T>
+T* nodeOf(engine::Widget* widget) {
+  if (!widget) return nullptr;
+  for (engine::Node* node : widget->getNodes()) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
+
+/// The page of class T inside the user centre on the scene.
+template <class T>
+T* pageOf(engine::Scene* scene) {
+  auto* window = childOf<UserScene>(scene);
+  return window ? nodeOf<T>(engine::findWidgetByName(window->root(), "center_root")) : nullptr;
+}
+
+SafeLayer* securityPage(Player& player) {
+  UserScene::open(UserScene::kSecurityTab);
+  player.run(kSettle);
+  SafeLayer* page = pageOf<SafeLayer>(running());
+  if (!page) throw Failure("the user centre shows no security page");
+  return page;
+}
+
+engine::Widget* settingsPane(engine::Scene*) {
+  SetScene* window = kit::findOnScene<SetScene>(SetScene::kTag);
+  return window ? engine::findWidgetByName(window->root(), "right_root") : nullptr;
+}
+
+std::vector<ScreenEntry> accountWindows() {
+  return {
+      {"settings", true, afterLogin([](Player&) { SetScene::startSettings(); }), onScene<SetScene>(SetScene::kTag)},
+      {"feedback", true, afterLogin([](Player& player) {
+         SetScene::startSettings();
+         player.run(kSettle);
+         engine::Widget* pane = settingsPane(running());
+         if (!pane) throw Failure("the settings window has no right-hand pane");
+         pane->removeAllNodes();
+         pane->addNode(SetQALayer::create());
+       }),
+       [](engine::Scene* scene) { return nodeOf<SetQALayer>(settingsPane(scene)) != nullptr; }},
+      {"room-settings", true, afterLogin([](Player&) { RQ_RoomSettingScene::startSettings(); }),
+       onScene<RQ_RoomSettingScene>(RQ_RoomSettingScene::kTag)},
+      {"card-type-help", true, afterLogin([](Player&) { RQ_GameHelp::start(); }),
+       onScene<RQ_GameHelp>(RQ_GameHelp::kTag)},
+      {"user-centre", true, afterLogin([](Player&) { UserScene::open(UserScene::kProfileTab); }),
+       [](engine::Scene* scene) { return pageOf<UserInfo>(scene) != nullptr; }},
+      {"account-security", true, afterLogin([](Player&) { UserScene::open(UserScene::kSecurityTab); }),
+       [](engine::Scene* scene) { return pageOf<SafeLayer>(scene) != nullptr; }},
+      {"profile-edit", true, afterLogin([](Player& player) {
+         UserScene::open(UserScene::kProfileTab);
+         player.run(kSettle).tap("edit_btn");
+       }),
+       showing<UserEditLayer>},
+      {"password-reset", true, afterLogin([](Player& player) { securityPage(player)->touchForgetPwdBtnEvent(); }),
+       showing<SafeResetPwdLayer>},
+      {"change-phone", true, afterLogin([](Player& player) { securityPage(player)->touchUnblindPhoneBtnEvent(); }),
+       showing<SafeUnBlindPhoneLayer>},
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
@@ -306,6 +416,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : loginScreens()) rows.push_back(std::move(row));
     for (auto& row : hallScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
+    for (auto& row : accountWindows()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;

@@ -9,8 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "hall/account/UserScene.h"
 #include "hall/lobby/HallLink.h"
 #include "hall/lobby/HallWindows.h"
+#include "hall/settings/SetScene.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Registry.h"
@@ -22,6 +24,14 @@ using Table = std::pair<int, int>;  // room type, venue
 
 class Hall : public HallFixture {
  protected:
+  /// Whether a window of that class stands on the running scene.
+  template <class Window>
+  bool onScene() const {
+    for (engine::Node* child : player.scene()->getChildren()) {
+      if (dynamic_cast<Window*>(child)) return true;
+    }
+    return false;
+  }
   /// The text of the named label on the running scene.
   std::string textOf(const char* path) const { return harness::textOf(harness::findVisible(player.scene(), path)); }
 };
@@ -156,6 +166,15 @@ TEST_F(Hall, TheBackKeyLeavesARoomPageThenAsksBeforeQuitting) {
   model()->registerFlag = 0;
   player.back().until("真的要退出游戏吗?").run(0.5).tap("smallBg/assure").run(0.5);
   EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
+}
+
+TEST_F(Hall, TheHeadAndTheSettingsButtonOpenThePlayersOwnWindows) {
+  player.open("hall").tap(62, 664).run(0.5);  // the head, under the rows' heads of the same name
+  EXPECT_TRUE(onScene<UserScene>());
+  EXPECT_EQ(model()->userCentreTab, UserScene::kProfileTab);
+  player.back().run(0.5).tap("footer/setting_btn").run(0.5);
+  EXPECT_FALSE(onScene<UserScene>());
+  EXPECT_TRUE(onScene<SetScene>());
 }
 
 TEST_F(Hall, TheRankStripShowsFiveRowsAtOnceAndTheNextFiveLater) {
