@@ -73,7 +73,7 @@ class HallBase : public engine::Layer {
   /// The running scene's hall, of either kind, or null.
   static HallBase* running();
 
-  // Frame (HallFrame.cpp).
+  // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
   void initViewV2();
   void updatePageInfo(float dt);
   void updateLookUpHttpData(float dt);
@@ -109,7 +109,7 @@ class HallBase : public engine::Layer {
   void showActivityInHtml();
   void exitButtonCallBack(int code);
 
-  // Game pages and tiles (HallPages.cpp).
+  // Game pages (HallPages.cpp) and their tiles (HallTiles.cpp).
   void touchStandModeEvent(engine::Widget* sender, TouchType type);
   void touchNiuNiuEvent(engine::Widget* sender, TouchType type);
   void touchFKNiuNiuEvent(engine::Widget* sender, TouchType type);
