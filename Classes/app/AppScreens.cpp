@@ -1,23 +1,128 @@
 #include "app/AppScreens.h"
 
 #include <cmath>
+#include <set>
 
 #include "RQ_Globally/GlobalInstance.h"
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "hall/account/UserScene.h"
+#include "hall/lobby/HallWindows.h"
+#include "hall/lobby/RQ_GameNewHall.h"
+#include "hall/lobby/RQ_GameSHHall.h"
 #include "hall/login/LoginFlow.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
+#include "hall/settings/SetScene.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
+#include "services/loudspeaker/RQ_Marquee.h"
+#include "services/loudspeaker/RQ_WorldTalk.h"
+#include "services/mail/RQ_GameEmail.h"
+#include "services/ranks/RQ_PlayerInfoLayer.h"
+#include "services/ranks/RQ_RankScene.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 namespace app {
 
+namespace {
+
+void showScene(engine::Scene* scene) {
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getRunningScene()) {
+    director->replaceScene(scene);
+  } else {
+    director->runWithScene(scene);
+  }
+}
+
+void addToRunningScene(engine::Node* window, int z) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (scene && window) scene->addChild(window, z);
+}
+
+/// The hall's loudspeaker bar: at the top edge of the review hall, where it hides without messages, or at y 619 of
+/// the normal hall. A tap on it opens the world chat through the hall.
+void addMarquee(engine::Node* hall, bool atTopEdge) {
+  constexpr int kTag = 1000, kZ = 1, kTouchLevel = 11;
+  constexpr float kNormalY = 619;
+  auto* owner = dynamic_cast<lobby::HallBase*>(hall);
+  if (!owner || hall->getChildByTag<RQ_Marquee>(kTag)) return;
+  RQ_Marquee* bar = RQ_Marquee::create();
+  if (!bar) return;
+  bar->setBgVisible(true);
+  if (atTopEdge) bar->setSelfHideWhenNoMsg(true);
+  const engine::Size window = engine::Director::getInstance()->getWinSize();
+  bar->setAnchorPoint({0.5f, 1});
+  bar->setPosition(window.width / 2, atTopEdge ? window.height : kNormalY);
+  bar->setTouchLevel(kTouchLevel);
+  bar->setSelector(owner, &lobby::HallBase::talkCallBack);
+  hall->addChild(bar, kZ, kTag);
+}
+
+}  // namespace
+
+AppScreens::AppScreens() { wireHallWindows(); }
+
+// Each window's class, as the log names it until the window is built.
+void AppScreens::wireHallWindows() {
+  using lobby::HallWindow;
+  constexpr std::pair<HallWindow, const char*> kWindows[] = {
+      {HallWindow::Tasks, "RQ_TaskLayer"},
+      {HallWindow::Bank, "RQ_BankScene"},
+      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
+      {HallWindow::CouponCard, "RQ_CouponCard"},
+      {HallWindow::LoginBonus, "RQ_LoginBonus"},
+      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
+      {HallWindow::QuickBuyTab, "RQ_FastBuy"},
+  };
+  for (const auto& [window, name] : kWindows) {
+    lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
+  }
+  lobby::setWindow(HallWindow::UserCentre,
+                   {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
+  lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
+  // Whatever screens are in use close these two.
+  lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
+                                             .close = [] { core::screens().closeChargeOffer(); }});
+  lobby::setWindow(HallWindow::NovicePack, {.open = [](engine::Node*, int) { notBuilt("RQ_NovicePackage"); },
+                                            .close = [] { core::screens().closeNovicePack(); }});
+  wireSocialWindows();
+}
+
+// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat, and the lottery's state.
+void AppScreens::wireSocialWindows() {
+  using lobby::HallWindow;
+  lobby::setWindow(HallWindow::Mail, {.open = [](engine::Node*, int) { RQ_GameEmail::openEmail(); }});
+  lobby::setWindow(HallWindow::PlayerInfo, {.open = [](engine::Node*, int) { RQ_PlayerInfoLayer::startSettings(); }});
+  lobby::setWindow(HallWindow::Rank, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_RankScene::create(), RQ_RankScene::kZOrder);
+                   }});
+  lobby::setWindow(HallWindow::Activities, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_ActScene::create(), RQ_ActScene::kZOrder);
+                   }});
+  lobby::setWindow(HallWindow::Marquee,
+                   {.open = [](engine::Node* hall, int atTopEdge) { addMarquee(hall, atTopEdge == 1); }});
+  lobby::setWindow(HallWindow::WorldTalk, {.open = [](engine::Node* hall, int) {
+                     if (!hall || hall->getChildByTag<RQ_WorldTalk>(RQ_WorldTalk::kTag)) return;
+                     if (RQ_WorldTalk* talk = RQ_WorldTalk::create())
+                       hall->addChild(talk, RQ_WorldTalk::kZOrder, RQ_WorldTalk::kTag);
+                   }});
+  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { notBuilt("RQ_LotteryDialog"); },
+                                         .isOpen = [] { return RQ_LotteryDataManager::getInstance()->dialogOpen; },
+                                         .ready = [] { return RQ_LotteryDataManager::getInstance()->connected; }});
+  lobby::setHook(lobby::HallHook::LotteryForgetsDialog,
+                 [] { RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr); });
+}
+
 void AppScreens::notBuilt(const std::string& what) {
-  if (told_.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
+  static std::set<std::string> told;
+  if (told.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
 }
 
 void AppScreens::showAlert(const core::AlertRequest& alert) {
@@ -43,8 +148,16 @@ void AppScreens::closeLotteryDialogs() { RQ_LotteryDataManager::getInstance()->c
 
 void AppScreens::openFirstScene() { login::openFirstScene(); }
 
-void AppScreens::openHall(core::HallKind) { notBuilt("openHall"); }
-void AppScreens::quickStartInHall(int) { notBuilt("quickStartInHall"); }
+// A hall that cannot be built leaves the running scene as it is.
+void AppScreens::openHall(core::HallKind kind) {
+  engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
+  if (scene->getChildByTag<lobby::HallBase>(lobby::kHallTag)) showScene(scene);
+}
+
+// Either hall takes the activity pages' quick starts.
+void AppScreens::quickStartInHall(int kind) {
+  if (lobby::HallBase* hall = lobby::HallBase::running()) hall->quickStart(kind);
+}
 void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
@@ -91,5 +204,9 @@ void AppScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optional<in
 }
 
 void AppScreens::setLotteryAvatar(const std::string& picture) { GlobalInstance::getInstance()->avatar = picture; }
+
+void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
+void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
+void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
 
 }  // namespace app
