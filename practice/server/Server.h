@@ -62,6 +62,7 @@ class Server {
   Wallet& wallet() { return wallet_; }
   Sessions& sessions() { return sessions_; }
   Ledger& ledger() { return ledger_; }
+  Mailbox& mailbox() { return mailbox_; }
   PhoneCodes& phoneCodes() { return phoneCodes_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
   /// What /api.php runs behind the transport, for a harness that hands it requests directly.
@@ -84,6 +85,7 @@ class Server {
   Sessions sessions_;
   Wallet wallet_;
   Ledger ledger_;
+  Mailbox mailbox_;
   PhoneCodes phoneCodes_;
   NoFriendRooms friendRooms_;
   Endpoints endpoints_;

@@ -97,7 +97,7 @@ void RQ_WeekRank::buildList() {
   list->initView(kListWidth, kListHeight, kListWidth, kCellHeight, static_cast<int>(entries.size()), 1,
                  MyListView::kVertical, 30, kListEdge);
   list->setAnchorPoint({0.5f, 0});
-  list->setPosition(kListAt.x - kListWidth / 2.0f, kListAt.y);
+  list->setPosition(kListAt);
   for (unsigned i = 0; i < entries.size(); ++i) {
     const int rank = static_cast<int>(i) + 1;
     const int index = ranks::entryIndexForRank(entries, rank);
