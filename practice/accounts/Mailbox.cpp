@@ -85,8 +85,7 @@ std::vector<Mail> Mailbox::mailsOf(int uid, Time now) {
   return mails;
 }
 
-int Mailbox::unreadCount(int uid, Time now) {
-  welcome(uid, now);
+int Mailbox::unreadCount(int uid) const {
   Statement count(accounts_.database(), "SELECT COUNT(*) FROM mails WHERE uid = ? AND read = 0");
   count.bind(uid);
   count.step();

@@ -31,7 +31,7 @@ struct Mail {
 };
 
 /// The players' mails, in their own table of the accounts file. A new player finds the hall's welcome mails the
-/// first time he opens his box.
+/// first time he opens his box; until then he has none.
 class Mailbox {
  public:
   /// Creates the tables when they are missing; throws std::runtime_error when it cannot.
@@ -40,8 +40,7 @@ class Mailbox {
   Mail send(Mail mail);
   /// The player's mails, newest first; the welcome mails are sent first if he never had any.
   std::vector<Mail> mailsOf(int uid, Time now);
-  /// The unread mails, counting the welcome mails that his first look will find.
-  int unreadCount(int uid, Time now);
+  int unreadCount(int uid) const;
   std::optional<Mail> find(int uid, int id) const;
   /// Marks the mail read; false when it was read already, so that an attachment is claimed once.
   bool markRead(int uid, int id);

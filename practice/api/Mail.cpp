@@ -44,8 +44,9 @@ Json::Value mailList(const Call& call, Services& services) {
   data["unread_nu"] = 0;
   if (!services.mailbox) return ok(data);
   const bool withContent = readInt(call.request.param, "need_content") == 1;
-  for (const Mail& mail : services.mailbox->mailsOf(call.uid, call.now)) data["emails"].append(mailEntry(mail, withContent));
-  data["unread_nu"] = services.mailbox->unreadCount(call.uid, call.now);
+  for (const Mail& mail : services.mailbox->mailsOf(call.uid, call.now))
+    data["emails"].append(mailEntry(mail, withContent));
+  data["unread_nu"] = services.mailbox->unreadCount(call.uid);
   return ok(data);
 }
 

@@ -11,8 +11,8 @@
 #include "practice/base/Json.h"
 #include "practice/base/Log.h"
 #include "practice/games/Rooms.h"
-#include "practice/games/lottery/LotteryRoom.h"
 #include "practice/games/Venues.h"
+#include "practice/games/lottery/LotteryRoom.h"
 
 namespace practice {
 namespace {
@@ -75,7 +75,7 @@ std::optional<std::string> Server::start() {
   if (options_.port != 0 && options_.port + 2 + kVenues.size() > 65'535) return "--port is too high for every endpoint";
   auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, friendRooms_, options_.deployment);
   loudspeaker_ = loudspeaker.get();
-  loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid, clock_.now()); });
+  loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
   auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
   if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), nextPort())) return problem;

@@ -12,8 +12,8 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
-#include "core/bridge/AppInfo.h"
 #include "core/Screens.h"
+#include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
@@ -39,6 +39,7 @@
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
 #include "net/http/CCHttpAgent.h"
+#include "practice/server/Server.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -421,11 +422,21 @@ std::vector<ScreenEntry> accountWindows() {
   };
 }
 
-/// Over the normal hall, once the reply that the window waits for has come and its way in has passed.
+void regulars(Player& player);
+constexpr int kRankReply = 1020;
+
+/// Over the normal hall, once the reply that the window waits for has come and its way in has passed. With the
+/// regulars, the rank reply is fresh and names them.
 template <class Open>
-std::function<void(Player&)> overHall(Open open, int awaitedRequest = 0) {
-  return [open, awaitedRequest](Player& player) {
+std::function<void(Player&)> overHall(Open open, int awaitedRequest = 0, bool withRegulars = false) {
+  return [open, awaitedRequest, withRegulars](Player& player) {
+    if (withRegulars) regulars(player);
     openHall(player, core::HallKind::Normal);
+    if (withRegulars) {
+      CCHttpAgent::getInstance()->doRankList(1);
+      const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(kRankReply);
+      player.harness().runUntil([slot] { return slot->status != CCHttpPacket::kWaiting; }, kLoginPatience);
+    }
     open(player);
     if (awaitedRequest != 0) {
       const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(awaitedRequest);
@@ -470,27 +481,70 @@ void hearLoudspeaker() {
   model->handler_cmd(line);
 }
 
+/// The hall's regulars, on the server, so that the boards read like those of a hall where people play.
+void regulars(Player& player) {
+  practice::Server* server = player.harness().server();
+  if (!server || server->accounts().findByUser("regular1")) return;
+  struct Regular {
+    const char* name;
+    int sex;
+    int vipLevel;
+    const char* avatar;
+    const char* signature;
+    int64_t gold;
+    int games, wins;
+  };
+  constexpr Regular kRegulars[] = {
+      {"清风", 2, 6, "mm_1.png", "风轻云淡，牌来就跟", 240'000'000, 5'412, 2'391},
+      {"老周", 1, 5, "gg_3.png", "稳字当头", 98'600'000, 3'870, 1'702},
+      {"小满", 2, 4, "mm_2.png", "每天一局，快乐加倍", 51'200'000, 2'106, 947},
+      {"阿杰", 1, 3, "gg_2.png", "豹子来了挡都挡不住", 33'000'000, 1'733, 812},
+      {"山海", 1, 3, "gg_1.png", "山高水长，后会有期", 18'750'000, 1'290, 566},
+      {"若曦", 2, 2, "mm_3.png", "只看不说", 9'880'000, 864, 391},
+      {"大刘", 1, 1, "gg_1.png", "", 6'420'000, 655, 287},
+      {"糖糖", 2, 1, "mm_1.png", "今天也要赢", 3'150'000, 412, 190},
+      {"铁柱", 1, 0, "gg_2.png", "", 1'860'000, 301, 128},
+  };
+  int n = 0;
+  for (const Regular& r : kRegulars) {
+    practice::Account account;
+    account.user = "regular" + std::to_string(++n);
+    account.name = r.name;
+    account.sex = r.sex;
+    account.vipLevel = r.vipLevel;
+    account.avatar = r.avatar;
+    account.signature = r.signature;
+    account.money = r.gold;
+    account.games = r.games;
+    account.wins = r.wins;
+    server->accounts().create(account, "regular-secret");
+  }
+}
+
 std::vector<ScreenEntry> socialWindows() {
-  constexpr int kMailList = 1073, kRankReply = 1020;
+  constexpr int kMailList = 1073;
   return {
       {"mail", true, overHall([](Player&) { RQ_GameEmail::openEmail(); }, kMailList),
        onScene<RQ_GameEmail>(RQ_GameEmail::kTag)},
-      {"player-card", true, overHall([](Player&) { openPlayerCard(1); }),
+      {"player-card", true, overHall([](Player&) { openPlayerCard(1); }, 0, true),
        onScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag)},
       {"player-card-own", true, overHall([](Player&) { openPlayerCard(RQ_PlayerInfoLayer::kOwnPlayer); }),
        onScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag)},
       {"rank", true,
-       overHall([](Player&) { addToScene(RQ_RankScene::create(), RQ_RankScene::kZOrder); }, kRankReply),
+       overHall([](Player&) { addToScene(RQ_RankScene::create(), RQ_RankScene::kZOrder); }, kRankReply, true),
        showing<RQ_RankScene>},
       {"rank-hall", false,
        [](Player& player) {
          player.harness().window();
+         regulars(player);
          loggedIn(player);
          engine::Director::getInstance()->replaceScene(RQ_RankHall::scene());
          player.run(1.5);
        },
        showing<RQ_RankHall>},
       {"week-rank", true, afterLogin([](Player& player) {
+         regulars(player);
+         RQ_ZJHModel::getInstance()->rankListReady = false;
          // It stands in a side panel of the screen that holds it.
          if (engine::NineSlice* panel = engine::NineSlice::create("Rank/rank_hall/rank_hall_panel.png")) {
            panel->setPreferredSize({410, 400});
@@ -501,8 +555,7 @@ std::vector<ScreenEntry> socialWindows() {
          player.run(1);
        }),
        showing<RQ_WeekRank>},
-      {"activity-centre", true, overHall([](Player&) { core::screens().openActivityCentre(0); }),
-       showing<RQ_ActScene>},
+      {"activity-centre", true, overHall([](Player&) { core::screens().openActivityCentre(0); }), showing<RQ_ActScene>},
       {"activity-picture", true, overHall([](Player& player) {
          RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
          constexpr int kActivity = 1;

@@ -106,7 +106,8 @@ std::vector<ConnectionId> LotteryRoom::connectionsOf(int uid) const {
 }
 
 int LotteryRoom::secondsLeft(Time now) const {
-  return static_cast<int>(std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(phaseEnds_ - now).count()));
+  return static_cast<int>(
+      std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(phaseEnds_ - now).count()));
 }
 
 Json::Value LotteryRoom::tableInfo(Time now) const {

@@ -28,7 +28,8 @@ class LotteryRoom : public Game {
   static constexpr Time kBetting = std::chrono::seconds(55);
   static constexpr Time kSettling = std::chrono::seconds(5);
 
-  LotteryRoom(Sessions& sessions, Wallet& wallet, uint64_t seed) : sessions_(sessions), wallet_(wallet), random_(seed) {}
+  LotteryRoom(Sessions& sessions, Wallet& wallet, uint64_t seed)
+      : sessions_(sessions), wallet_(wallet), random_(seed) {}
 
   Outbox joined(ConnectionId, Time) override { return {}; }
   Outbox received(ConnectionId connection, const Json::Value& message, Time now) override;

@@ -44,5 +44,56 @@ TEST_F(Marquee, ALineRisesInRestsThenScrollsOutAtSeventyFivePointsASecond) {
   EXPECT_NEAR(start - line->getPositionX(), 75, 6);
 }
 
+TEST_F(Marquee, NarrowerInTheRedBlackRoomOnly) {
+  for (auto [kind, width] : {std::pair{1, 560}, {3, 638}, {2, 638}}) {
+    RQ_ZJHModel::getInstance()->marqueeMode = kind;
+    EXPECT_EQ(RQ_Marquee::create()->barWidth(), width) << kind;
+  }
+}
+
+struct Taps : engine::Ref {
+  std::vector<int> codes;
+  void heard(int code) { codes.push_back(code); }
+};
+
+TEST_F(Marquee, ATapAsksForTheWorldChatUnlessItOrTheProfileIsOpen) {
+  // Where the hall puts it: its top edge at y 619, touch level 11.
+  RQ_Marquee* shown = RQ_Marquee::create();
+  shown->setAnchorPoint({0.5f, 1});
+  shown->setPosition(640, 619);
+  shown->setTouchLevel(11);
+  scene().addChild(shown);
+  frames(1);
+  engine::RefPtr<Taps> taps(new Taps);
+  taps->release();
+  shown->setSelector(taps.get(), &Taps::heard);
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  tap(640, 596);
+  model->worldChatOpen = true;
+  tap(640, 596);
+  model->worldChatOpen = false;
+  model->userCentreOpen = true;
+  tap(640, 596);
+  EXPECT_EQ(taps->codes, std::vector<int>{RQ_Marquee::kTapCode});
+}
+
+TEST_F(Marquee, OnlyShownBarsSlideAndTheProfileKeepsOneAway) {
+  RQ_Marquee* shown = bar();
+  const float y = shown->getPositionY();
+  shown->hideRQ_Marquee();
+  seconds(0.6f);
+  shown->hideRQ_Marquee();
+  seconds(0.6f);
+  EXPECT_FLOAT_EQ(shown->getPositionY(), y + 120) << "hidden once, however often asked";
+  RQ_ZJHModel::getInstance()->userCentreOpen = true;
+  shown->showRQ_Marquee();
+  seconds(0.6f);
+  EXPECT_FALSE(shown->isShown());
+  RQ_ZJHModel::getInstance()->userCentreOpen = false;
+  shown->showRQ_Marquee();
+  seconds(0.6f);
+  EXPECT_FLOAT_EQ(shown->getPositionY(), y);
+}
+
 }  // namespace
 }  // namespace test
