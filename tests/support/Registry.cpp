@@ -543,6 +543,8 @@ std::vector<ScreenEntry> socialWindows() {
        },
        showing<RQ_RankHall>},
       {"week-rank", true, afterLogin([](Player& player) {
+         // The avatars are cut to their circle in textures as they are built.
+         player.harness().window();
          regulars(player);
          RQ_ZJHModel::getInstance()->rankListReady = false;
          // It stands in a side panel of the screen that holds it.
