@@ -13,6 +13,7 @@
 #include "net/socket/LotteryTcpClient.h"
 #include "net/socket/MyTcpClient.h"
 #include "tests/Classes/net/socket/SocketProbe.h"
+#include "tests/engine/platform/LogCapture.h"
 #include "tests/support/ScriptedPeer.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST(SocketPolicies, EachClientLogsWhereItsOwnerReads) {
   };
   for (Case c : {Case{false, 0, 0, 2}, Case{true, 2, 1, 2}}) {
     probe::setLogDebug(c.logDebug);
-    probe::LogLines log;
+    engine::testing::LogCapture log;
     connectAndSend<CCTcpClient>(peer.port());
     EXPECT_EQ(log.lines().size(), c.room) << c.logDebug;
     log.clear();
