@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,16 @@ struct SteppedClock {
   SteppedClock() { engine::Clock::useSteppedTime(); }
   ~SteppedClock() { engine::Clock::useSystemTime(); }
 };
+
+// Connects the client to the peer; the peer's side of the connection.
+std::optional<ScriptedPeer::Link> connected(net::SocketClient& client, ScriptedPeer& peer) {
+  client.init();
+  client.set_host_port("127.0.0.1", peer.port());
+  client.connect();
+  auto link = peer.accept();
+  EXPECT_EQ(probe::nextType(client), CCTcpResponse::Connected);
+  return link;
+}
 
 // Moves the clock on until the client answers; how far it had to move.
 double clockUntilAnswer(net::SocketClient& client, int& type) {
@@ -93,11 +104,7 @@ template <typename Client>
 std::vector<std::string> responsesAfterReconnect(bool& droppedAtOnce) {
   ScriptedPeer peer;
   Client client;
-  client.init();
-  client.set_host_port("127.0.0.1", peer.port());
-  client.connect();
-  auto old = peer.accept();
-  EXPECT_EQ(probe::nextType(client), CCTcpResponse::Connected);
+  auto old = connected(client, peer);
   old->send(probe::frame("old"));
   old->close();
   EXPECT_TRUE(probe::waitForLoss(client));
@@ -138,11 +145,7 @@ TEST(SocketPolicies, RoomAndLoudspeakerDropOldResponsesAtOnceTheLotteryBeforeItC
 TEST(SocketPolicies, TheRoomDropsQueuedResponsesOnReturnFromTheBackground) {
   ScriptedPeer peer;
   CCTcpClient room;
-  room.init();
-  room.set_host_port("127.0.0.1", peer.port());
-  room.connect();
-  auto link = peer.accept();
-  EXPECT_EQ(probe::nextType(room), CCTcpResponse::Connected);
+  auto link = connected(room, peer);
   link->send(probe::frame("a") + probe::frame("b"));
   link->close();
   ASSERT_TRUE(probe::waitForLoss(room));
