@@ -55,18 +55,6 @@ void AppScreens::showRealNameForm() { notBuilt("showRealNameForm"); }
 void AppScreens::closeWifiKeyLogin() {}  // never opened
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
-bool AppScreens::offerCharge(int, engine::Callback<void(int)>) {
-  notBuilt("offerCharge");
-  return false;
-}
-void AppScreens::finishChargeEvent(int) { notBuilt("finishChargeEvent"); }
-void AppScreens::configureChargeEvents(const Json::Value&) { notBuilt("configureChargeEvents"); }
-bool AppScreens::hasChargeDeal(int) { return false; }
-void AppScreens::closeChargeOffer() {}  // never opened
-void AppScreens::closeNovicePack() {}   // never opened
-void AppScreens::openQuickBuy(int, int) { notBuilt("openQuickBuy"); }
-void AppScreens::choosePayChannel(engine::Callback<void()>) { notBuilt("choosePayChannel"); }
-void AppScreens::showGoldReward(int64_t) { notBuilt("showGoldReward"); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");
 }

@@ -7,9 +7,9 @@
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the plain start scene and the
-/// sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
-/// name and shows nothing, and an offer reports that nothing opened.
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the plain start scene, the sound
+/// service's pause timer, and the hall services' charge offers, pay flow and gold reward (AppScreensServices.cpp).
+/// Every other call names a screen that is not built yet, so it is logged once by name and shows nothing.
 class AppScreens : public core::Screens {
  public:
   void showAlert(const core::AlertRequest& alert) override;

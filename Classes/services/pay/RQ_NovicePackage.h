@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/common/ServicePopUp.h"
+
+/// The new-player pack: one goods item bought once with real money for a stated amount of gold, shown on an
+/// animated stage. The model closes it when the server's push confirms the purchase.
+class RQ_NovicePackage : public services::ServicePopUp {
+ public:
+  static constexpr int kTag = 2257;
+  static constexpr int kZ = 1111;
+  static constexpr int kWidgetLevel = 150;
+  static constexpr const char* kLayout = "zjh_hall/nn_xinshoulibao_layer.json";
+  static constexpr const char* kArmatureFile = "zjh_hall/coco_dn_xslb.ExportJson";
+
+  static RQ_NovicePackage* startRQ_NovicePackage(int, int);
+  static void stopRQ_NovicePackage();
+
+  bool init() override;
+  void setSelector(engine::Callback<void()> callback) { callback_ = std::move(callback); }
+  void closeCallBack();
+
+ protected:
+  void onBack() override;
+
+ private:
+  void buy();
+  void startStage();
+
+  engine::Widget* panel_ = nullptr;
+  engine::Callback<void()> callback_;  // kept for the opener; the pack calls nothing through it
+};
