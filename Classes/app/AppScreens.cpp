@@ -5,10 +5,11 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
-#include "app/StartScene.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
+#include "hall/login/LoginFlow.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
 
 namespace app {
 
@@ -37,22 +38,13 @@ void AppScreens::closeBusy() { Loading::stopLoading1(); }
 
 void AppScreens::closeLotteryDialogs() {}  // never opened
 
-void AppScreens::openFirstScene() {
-  StartScene* scene = StartScene::create();
-  if (!scene) return;
-  engine::Director* director = engine::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
-}
+void AppScreens::openFirstScene() { login::openFirstScene(); }
 
 void AppScreens::openHall(core::HallKind) { notBuilt("openHall"); }
 void AppScreens::quickStartInHall(int) { notBuilt("quickStartInHall"); }
-void AppScreens::openTableLoader(int, int) { notBuilt("openTableLoader"); }
-void AppScreens::showRealNameForm() { notBuilt("showRealNameForm"); }
-void AppScreens::closeWifiKeyLogin() {}  // never opened
+void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
+void AppScreens::showRealNameForm() { login::showRealNameForm(); }
+void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
@@ -67,5 +59,8 @@ void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("
 void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
 void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
 void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }
+void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
+void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
+void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the plain start scene, the sound
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the sound
 /// service's pause timer, and the hall services' charge offers, pay flow and gold reward (AppScreensServices.cpp).
 /// Every other call names a screen that is not built yet, so it is logged once by name and shows nothing.
 class AppScreens : public core::Screens {
@@ -44,6 +44,9 @@ class AppScreens : public core::Screens {
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
+  void openRoomSettings() override;
+  void openCardTypeHelp() override;
+  void closeCardTypeHelp() override;
 
  private:
   void notBuilt(const std::string& what);

@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -19,9 +20,9 @@ ArmatureDataManager* ArmatureDataManager::getInstance() {
 
 bool ArmatureDataManager::addArmatureFileInfo(std::string_view path, const std::vector<std::string>& extraSheets) {
   const std::string file(path);
-  std::ifstream in{file, std::ios::binary};
-  if (!in) return Missing::record(Missing::Kind::File, path);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Through the file lookup, so that the resource root and the search paths count.
+  const std::string text = FileUtils::shared().readText(file);
+  if (text.empty()) return Missing::record(Missing::Kind::File, path);
   auto document = parseJson(text);
   if (!document) {
     logf("cannot read armature file %s: not an armature file", file.c_str());

@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -292,10 +293,10 @@ class Reader {
 }  // namespace
 
 Widget* LayoutReader::widgetFromFile(std::string_view path) {
-  std::ifstream in{std::string(path), std::ios::binary};
-  // Recording it writes the one log line.
-  if (!in) return Missing::record(Missing::Kind::File, path), nullptr;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Through the file lookup, so that the resource root and the search paths count. Recording a missing one
+  // writes the one log line.
+  const std::string text = FileUtils::shared().readText(path);
+  if (text.empty()) return Missing::record(Missing::Kind::File, path), nullptr;
   return widgetFromText(text, path);
 }
 

@@ -22,7 +22,8 @@ Account newGuest(Services& services, std::string& password) {
   guest.money = rules::kStartingGold;
   guest.guest = true;
   guest = services.accounts.create(guest, password);
-  guest.name = "游客" + std::to_string(guest.uid % 100'000);
+  // Long enough for the client's own nickname rule (5 to 12 characters), so that a guest may save his profile.
+  guest.name = "游客" + std::to_string(guest.uid);
   services.accounts.save(guest);
   return guest;
 }
@@ -49,7 +50,7 @@ Json::Value login(const Call& call, Services& services) {
     std::string user = readText(param, "user");
     std::string given = readText(param, "password");
     if (user.empty() || user.size() > kMaxCredential || given.size() > kMaxCredential) {
-      return refused("账号或密码错误");
+      return reply(Ret::WrongPassword, "账号或密码错误");
     }
     auto found = services.accounts.checkPassword(user, given);
     // A bound phone number logs in as well as the account name.
@@ -57,7 +58,7 @@ Json::Value login(const Call& call, Services& services) {
       auto owner = services.accounts.findByPhone(user);
       if (owner && services.accounts.passwordMatches(owner->uid, given)) found = owner;
     }
-    if (!found) return refused("账号或密码错误");
+    if (!found) return reply(Ret::WrongPassword, "账号或密码错误");
     account = *found;
   }
   countLoginDay(account, call.now);

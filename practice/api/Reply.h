@@ -12,6 +12,8 @@ enum class Ret {
   Ok = 0,
   /// The request was understood and refused; `desc` says why and the screen that asked shows it.
   Refused = 1,
+  /// A password login whose name and password do not match; the client forgets its saved account.
+  WrongPassword = 302,
   /// `desc` is shown as a toast, whatever screen asked.
   Notice = 900,
   /// The session key is unknown or expired: the client returns to the login.

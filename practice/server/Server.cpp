@@ -75,7 +75,7 @@ std::optional<std::string> Server::start() {
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
   if (auto problem = open(rules::kLotteryEndpoint, std::make_unique<EmptyRoom>(), nextPort())) return problem;
   for (const Venue& venue : kVenues) {
-    if (auto problem = open(venue.id, makeGame(venue, options_.seed + venue.id), nextPort())) return problem;
+    if (auto problem = open(venue.id, makeGame(venue, options_.seed + venue.id, sessions_), nextPort())) return problem;
   }
   return std::nullopt;
 }

@@ -4,12 +4,36 @@
 #include <memory>
 
 #include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyButton.h"
+#include "RQ_MyGUI/MyMessageBox.h"
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
 #include "core/Screens.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "hall/account/SafeLayer.h"
+#include "hall/account/SafeResetPwdLayer.h"
+#include "hall/account/SafeUnBlindPhoneLayer.h"
+#include "hall/account/UserEditLayer.h"
+#include "hall/account/UserInfo.h"
+#include "hall/account/UserScene.h"
+#include "hall/login/LoginFlow.h"
+#include "hall/login/RQ_GameLoadScene.h"
+#include "hall/login/RQ_LoadTableScene.h"
+#include "hall/login/RQ_WifiKeyLoad.h"
+#include "hall/login/RoomLogin.h"
+#include "hall/login/real_certif.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
+#include "hall/settings/SetQALayer.h"
+#include "hall/settings/SetScene.h"
+#include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
 namespace harness {
@@ -63,6 +87,57 @@ core::AlertRequest alertOf(const char* text, int frame = 0, bool autoConfirm = f
   return request;
 }
 
+engine::Label* boxText(const char* words, float size, engine::Vec2 at, engine::Color4B ink) {
+  engine::Label* label = engine::Label::createWithSystemFont(words, "Noto Sans CJK SC", size);
+  label->setTextColor(ink);
+  label->setPosition(at);
+  return label;
+}
+
+MyButton* pictureButton(const char* picture, int tag, engine::Vec2 at) {
+  MyButton* button = MyButton::create({240, 80});
+  button->setItemTextByAbsoPath(picture);
+  button->setTag(tag);
+  button->setPosition(at);
+  return button;
+}
+
+/// A message box as an owner fills it: a title on its bar, a question, and a cancel and a confirm button.
+void openMessageBox(Player& player) {
+  // Drawn into textures as they are built, so the window comes first.
+  player.harness().window();
+  launched(player);
+  MyMessageBox* box = MyMessageBox::showMessageBox("");
+  if (!box) throw Failure("the message box cannot be built");
+  engine::Label* title = boxText("提示", 36, {360, 456}, {255, 217, 94, 255});
+  title->enableOutline({58, 22, 6, 255}, 3);
+  box->panel()->addChild(title, 1);
+  box->panel()->addChild(boxText("金币不足，是否前往商城购买金币？", 28, {360, 270}, {236, 230, 255, 255}), 1);
+  box->addTouchButton(pictureButton("zjh_comm/btn_cancel.png", 0, {200, 90}));
+  box->addTouchButton(pictureButton("zjh_comm/btn_ok.png", 1, {520, 90}));
+  box->initAction(MyMessageBox::kPop);
+  player.run(kSettle);
+}
+
+/// The winner banner as the hundred-player rooms raise it, with their common sheet loaded, over a bare scene in
+/// their place until they are built: the banner lies at the default z, under what a screen lifts above it.
+void openWinnerBanner(Player& player) {
+  player.harness().window();
+  launched(player);
+  engine::Scene* room = engine::Scene::create();
+  room->setName("stand-in room");
+  if (engine::Sprite* background = engine::Sprite::create("Common/night_bg.jpg")) {
+    background->setPosition(640, 360);
+    room->addChild(background);
+  }
+  engine::Director::getInstance()->replaceScene(room);
+  player.run(Harness::kFrame);
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist");
+  if (!RQ_BetWinPlayerTip::start(2, "清风", 86'000'000, 3, "mm_2.png", 10086))
+    throw Failure("the winner banner cannot be built");
+  player.run(0.6);
+}
+
 std::vector<ScreenEntry> kitDialogs() {
   return {
       coreAlert("alert", alertOf("真的要退出游戏吗？")),
@@ -99,6 +174,155 @@ std::vector<ScreenEntry> kitDialogs() {
          player.run(kSettle);
        },
        onScene<Loading>(Loading::kTag)},
+      {"message-box", true, openMessageBox, onScene<MyMessageBox>(MyMessageBox::kTag)},
+      {"winner-banner", true, openWinnerBanner, onScene<RQ_BetWinPlayerTip>(RQ_BetWinPlayerTip::kTag)},
+  };
+}
+
+constexpr double kLoginPatience = 10;
+constexpr int kZjhVenue = 5;
+
+/// Launched, and through the login to the point where the hall is asked for.
+void loggedIn(Player& player) {
+  launched(player);
+  const bool done = player.harness().runUntil(
+      [] { return !RQ_ZJHModel::getInstance()->skey.empty() && !login::loginChainRunning(); }, kLoginPatience);
+  if (!done) throw Failure("the login did not end within 10 s");
+}
+
+engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+std::vector<ScreenEntry> loginScreens() {
+  return {
+      {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      {"real-name", true,
+       [](Player& player) {
+         loggedIn(player);
+         RQ_ZJHModel::getInstance()->realCertifVar = 1;
+         login::showRealNameForm();
+         player.run(kSettle);
+       },
+       onScene<real_certif>(real_certif::kTag)},
+      {"wifi-key-login", true,
+       [](Player& player) {
+         loggedIn(player);
+         if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
+         if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
+           if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
+         }
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         player.run(kSettle);
+       },
+       onScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)},
+      {"table-loader", true,
+       [](Player& player) {
+         loggedIn(player);
+         login::openTableLoader(login::kRoomZjh, kZjhVenue);
+       },
+       onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
+  };
+}
+
+/// A plain night in place of the hall, which the windows and dialogs of the player's own open over.
+void showBackdrop(Player& player) {
+  engine::Scene* scene = engine::Scene::create();
+  scene->setName("backdrop");
+  if (engine::Sprite* night = engine::Sprite::create("Common/night_bg.jpg")) {
+    night->setPosition(640, 360);
+    scene->addChild(night);
+  }
+  engine::Director::getInstance()->replaceScene(scene);
+  player.run(0.1);
+}
+
+/// Logged in, then brings the window up over the backdrop and lets its way in pass.
+template <class Open>
+std::function<void(Player&)> afterLogin(Open open) {
+  return [open](Player& player) {
+    loggedIn(player);
+    showBackdrop(player);
+    open(player);
+    player.run(kSettle);
+  };
+}
+
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+bool showing(engine::Scene* scene) {
+  return childOf<T>(scene) != nullptr;
+}
+
+/// The nodes of class T in a widget's nodes.
+template <class T>
+T* nodeOf(engine::Widget* widget) {
+  if (!widget) return nullptr;
+  for (engine::Node* node : widget->getNodes()) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
+
+/// The page of class T inside the user centre on the scene.
+template <class T>
+T* pageOf(engine::Scene* scene) {
+  auto* window = childOf<UserScene>(scene);
+  return window ? nodeOf<T>(engine::findWidgetByName(window->root(), "center_root")) : nullptr;
+}
+
+SafeLayer* securityPage(Player& player) {
+  UserScene::open(UserScene::kSecurityTab);
+  player.run(kSettle);
+  SafeLayer* page = pageOf<SafeLayer>(running());
+  if (!page) throw Failure("the user centre shows no security page");
+  return page;
+}
+
+engine::Widget* settingsPane(engine::Scene*) {
+  SetScene* window = kit::findOnScene<SetScene>(SetScene::kTag);
+  return window ? engine::findWidgetByName(window->root(), "right_root") : nullptr;
+}
+
+std::vector<ScreenEntry> accountWindows() {
+  return {
+      {"settings", true, afterLogin([](Player&) { SetScene::startSettings(); }), onScene<SetScene>(SetScene::kTag)},
+      {"feedback", true, afterLogin([](Player& player) {
+         SetScene::startSettings();
+         player.run(kSettle);
+         engine::Widget* pane = settingsPane(running());
+         if (!pane) throw Failure("the settings window has no right-hand pane");
+         pane->removeAllNodes();
+         pane->addNode(SetQALayer::create());
+       }),
+       [](engine::Scene* scene) { return nodeOf<SetQALayer>(settingsPane(scene)) != nullptr; }},
+      {"room-settings", true, afterLogin([](Player&) { RQ_RoomSettingScene::startSettings(); }),
+       onScene<RQ_RoomSettingScene>(RQ_RoomSettingScene::kTag)},
+      {"card-type-help", true, afterLogin([](Player&) { RQ_GameHelp::start(); }),
+       onScene<RQ_GameHelp>(RQ_GameHelp::kTag)},
+      {"user-centre", true, afterLogin([](Player&) { UserScene::open(UserScene::kProfileTab); }),
+       [](engine::Scene* scene) { return pageOf<UserInfo>(scene) != nullptr; }},
+      {"account-security", true, afterLogin([](Player&) { UserScene::open(UserScene::kSecurityTab); }),
+       [](engine::Scene* scene) { return pageOf<SafeLayer>(scene) != nullptr; }},
+      {"profile-edit", true, afterLogin([](Player& player) {
+         UserScene::open(UserScene::kProfileTab);
+         player.run(kSettle).tap("edit_btn");
+       }),
+       showing<UserEditLayer>},
+      {"password-reset", true, afterLogin([](Player& player) { securityPage(player)->touchForgetPwdBtnEvent(); }),
+       showing<SafeResetPwdLayer>},
+      {"change-phone", true, afterLogin([](Player& player) { securityPage(player)->touchUnblindPhoneBtnEvent(); }),
+       showing<SafeUnBlindPhoneLayer>},
   };
 }
 
@@ -107,7 +331,9 @@ std::vector<ScreenEntry> kitDialogs() {
 const std::vector<ScreenEntry>& screenTable() {
   static const std::vector<ScreenEntry> table = [] {
     std::vector<ScreenEntry> rows;
+    for (auto& row : loginScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
+    for (auto& row : accountWindows()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;

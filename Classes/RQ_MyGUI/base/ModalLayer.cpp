@@ -1,10 +1,10 @@
 #include "RQ_MyGUI/base/ModalLayer.h"
 
+#include <algorithm>
+
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/ui/LayoutReader.h"
 
 namespace kit {
 
@@ -26,14 +26,9 @@ bool ModalLayer::initOverLevel(std::string_view layout, int widgetLevel) {
 }
 
 bool ModalLayer::build(std::string_view layout, int widgetLevel) {
-  // Through the file lookup, so that the search paths and the resource root count; a missing file is recorded.
-  std::string text = engine::FileUtils::shared().readText(layout);
-  if (text.empty()) return false;
-  root_ = engine::LayoutReader::widgetFromText(text, layout);
+  root_ = hostLayout(this, layout, widgetLevel, &widgets_);
   if (!root_) return false;
-  widgets_ = engine::WidgetLayer::create(widgetLevel, true, true);
-  widgets_->addWidget(root_);
-  addChild(widgets_);
+  widgetLevel_ = widgetLevel;
   setKeypadEnabled(true);
   return true;
 }
@@ -73,7 +68,9 @@ void ModalLayer::closeAnimated(engine::Node* panel) {
 
 void ModalLayer::onEnter() {
   int level = level_ ? *level_ : Level::getInstance()->getLevel();
-  registerTouches(-level, true);
+  // Its widgets sit at -(widgetLevel + 1); a level raised past them would put the backdrop first and the dialog
+  // would take no tap at all.
+  registerTouches(std::max(-level, -widgetLevel_), true);
   Layer::onEnter();
 }
 

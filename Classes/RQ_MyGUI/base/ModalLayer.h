@@ -58,7 +58,8 @@ class ModalLayer : public engine::Layer {
   /// -(level + 1), swallowing); the dialog itself claims touches at -level. False when the layout cannot be read.
   bool initModal(std::string_view layout, int level);
   /// For pop-ups that leave the touch level as it is: the dialog claims touches at minus the level current when
-  /// it enters the scene, its widgets sit on a layer of `widgetLevel`.
+  /// it enters the scene, its widgets sit on a layer of `widgetLevel`. The backdrop never goes before its own
+  /// widgets: at a higher level it claims right behind them.
   bool initOverLevel(std::string_view layout, int widgetLevel = kKitWidgetLevel);
   /// The hall windows' way in: the panel grows from 0 to 1 (ease back out, 0.2 s).
   static void popIn(engine::Node* panel);
@@ -100,6 +101,7 @@ class ModalLayer : public engine::Layer {
   engine::Widget* root_ = nullptr;  // kept by the widget layer
   engine::WidgetLayer* widgets_ = nullptr;
   std::optional<int> level_;  // none: the level current on entry
+  int widgetLevel_ = 0;
   engine::Callback<void(int)> result_;
   bool closing_ = false;
 };

@@ -92,6 +92,17 @@ TEST_F(ModalLayerTest, OverTheLevelItTakesTouchesAtMinusTheLevelOfEntry) {
   EXPECT_EQ(after.began, 0);
 }
 
+TEST_F(ModalLayerTest, AboveItsWidgetsLevelTheBackdropStillComesAfterThem) {
+  // A level left raised (a table load's 130 over a dialog of level 50 is the same) must not kill the dialog.
+  Level::getInstance()->setLevel(kit::ModalLayer::kKitWidgetLevel + 100);
+  Dialog* dialog = open(std::nullopt);
+  test::Beneath below(-kit::ModalLayer::kKitWidgetLevel + 1);
+  tap(kOk.x, kOk.y);
+  tap(kOutside.x, kOutside.y);
+  EXPECT_EQ(dialog->heard, std::vector<std::string>{"ok"});
+  EXPECT_EQ(below.began, 0) << "the backdrop still keeps the screen below";
+}
+
 TEST_F(ModalLayerTest, TheBackKeyGoesToTheTopmostDialogOnly) {
   engine::RefPtr<Owner> owner(new Owner);
   owner->release();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AppScreens.h"
-#include "app/StartScene.h"
 #include "core/config/ConfigFiles.h"
 #include "core/config/string_res.h"
+#include "hall/login/RQ_GameLoadScene.h"
 #include "tests/Classes/app/AppFixture.h"
 
 namespace {
@@ -116,8 +116,8 @@ TEST_F(Lifecycle, MoreThanTenMinutesAwayGoesBackThroughTheFirstScene) {
     EXPECT_EQ(counted->firstScenes, row.firstScenes);
     EXPECT_EQ(model()->inRoom, row.firstScenes == 1);
     engine::Scene* now = engine::Director::getInstance()->getRunningScene();
-    EXPECT_EQ(now != before, row.firstScenes == 2) << "a new start scene replaces the old one";
-    EXPECT_NE(dynamic_cast<app::StartScene*>(now), nullptr);
+    EXPECT_EQ(now != before, row.firstScenes == 2) << "a new first scene replaces the old one";
+    EXPECT_NE(now->getChildByTag<RQ_GameLoadScene>(RQ_GameLoadScene::kTag), nullptr);
   }
 }
 

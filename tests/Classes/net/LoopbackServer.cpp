@@ -87,7 +87,15 @@ void LoopbackServer::handle(int connection) {
     std::lock_guard guard(lock_);
     requests_.push_back(request);
     std::string path = request.target.substr(0, request.target.find('?'));
-    if (auto found = answers_.find(path); found != answers_.end()) {
+    // An API call may be answered by its action alone: "/api.php?action=RankList".
+    std::string action;
+    if (auto at = request.target.find("?action="); at != std::string::npos) {
+      action = request.target.substr(0, request.target.find('&', at));
+    }
+    if (auto byAction = answers_.find(action); !action.empty() && byAction != answers_.end()) {
+      status = byAction->second.first;
+      body = byAction->second.second;
+    } else if (auto found = answers_.find(path); found != answers_.end()) {
       status = found->second.first;
       body = found->second.second;
     } else if (path.starts_with("/status/")) {

@@ -10,7 +10,8 @@
 namespace test {
 
 /// An HTTP/1.1 server on 127.0.0.1 that answers one connection at a time: a path set with `answer` gets its
-/// status and body, "/status/N" gets status N, anything else 200 with {"ret":0}.
+/// status and body (an API call also by "/api.php?action=NAME"), "/status/N" gets status N, anything else 200
+/// with {"ret":0}.
 class LoopbackServer {
  public:
   struct Request {

@@ -56,7 +56,7 @@ TEST_F(PracticeAccount, BindingAPhoneSetsThePasswordThatTheNextLoginTakes) {
   ASSERT_EQ(bound["ret"].asInt(), 0) << bound;
   EXPECT_EQ(bound["data"]["tel_no"].asString(), kPhone);
   EXPECT_EQ(bound["data"]["passwd"].asString(), "secret77");
-  EXPECT_EQ(login(user, password)["ret"].asInt(), 1) << "the guest password is gone";
+  EXPECT_EQ(login(user, password)["ret"].asInt(), 302) << "the guest password is gone";
   Json::Value byName = login(user, "secret77");
   ASSERT_EQ(byName["ret"].asInt(), 0);
   EXPECT_EQ(byName["data"]["tel_no"].asString(), kPhone);

@@ -42,9 +42,9 @@ TEST_F(PracticeLogin, AGuestRegistersAndLogsInAgainWithTheSavedPassword) {
 TEST_F(PracticeLogin, RefusalsStillAnswerWithStatus200) {
   Json::Value guest = registerGuest()["data"];
   Json::Value wrong = login(guest["user"].asString(), "not-the-password");
-  EXPECT_EQ(wrong["ret"].asInt(), static_cast<int>(Ret::Refused));
+  EXPECT_EQ(wrong["ret"].asInt(), static_cast<int>(Ret::WrongPassword));
   EXPECT_FALSE(wrong["desc"].asString().empty());
-  EXPECT_EQ(login("nobody-here", "x")["ret"].asInt(), static_cast<int>(Ret::Refused));
+  EXPECT_EQ(login("nobody-here", "x")["ret"].asInt(), static_cast<int>(Ret::WrongPassword));
 
   HttpResult unknown = http("GET", "/api.php?action=NoSuchThing&ver=2.5.0&sid=0&sign=0&param=null");
   EXPECT_EQ(unknown.status, 200);

@@ -1,0 +1,342 @@
+#include "hall/login/RQ_LoadTableScene.h"
+
+#include <memory>
+
+#include "RQ_MyGUI/MyButton.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Level.h"
+#include "core/bridge/AppInfo.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "core/util/Utils.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/storage/KeyValueStore.h"
+#include "hall/login/RQ_GameLoadScene.h"
+#include "hall/login/RoomScenes.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/socket/CCTcpClient.h"
+#include "net/socket/JPacket.h"
+
+using namespace login;
+
+namespace {
+
+constexpr float kPollInterval = 0.3f;
+constexpr int kSilenceSeconds = 19;  // more than this after the first empty poll: the next host
+constexpr float kFade = 0.5f;
+constexpr int kConfirm = 1;
+constexpr int kQuitDialogCode = 200;
+constexpr const char* kNoHost = "-1";
+constexpr const char* kStrip = "zjh_comm/loading/zjh_loding_ditu.png";
+constexpr float kStripHeight = 180;
+constexpr const char* kCloseFrame = "zjh_gongyong_guanbi.png";
+constexpr int kCloseTag = 111;
+constexpr const char* kTip = "正在进入房间，请稍候…";
+enum HostMode : int { kFrontHost = 0, kDropFailed = 1, kNewestList = 2 };
+enum RoomNotice : int { kRoomWaits = 0, kRoomGoesOn = 1 };
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+RQ_NetWorkDataManager* hosts() { return RQ_NetWorkDataManager::getInstance(); }
+CCTcpClient* room() { return CCTcpClient::getInstance(); }
+
+void sendToRoom(const Json::Value& message) {
+  JPacket packet;
+  packet.tojson() = message;
+  packet.end();
+  room()->send_data(packet.tostring());
+}
+
+void sendLeaveTable() {
+  Json::Value leave(Json::objectValue);
+  leave["cmd"] = kLeaveTable;
+  sendToRoom(leave);
+}
+
+}  // namespace
+
+void RQ_LoadTableScene::showOnScene(RoomType type, int roomId) {
+  if (model()->tableLoading) return;
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  if (RQ_LoadTableScene* overlay = create(type, roomId)) scene->addChild(overlay, kZOrder, kTag);
+}
+
+RQ_LoadTableScene* RQ_LoadTableScene::create(RoomType type, int roomId) {
+  return engine::createWith<RQ_LoadTableScene>(type, roomId);
+}
+
+engine::Scene* RQ_LoadTableScene::scene(RoomType type) {
+  engine::Scene* scene = engine::Scene::create();
+  if (RQ_LoadTableScene* overlay = create(type, 0)) scene->addChild(overlay, 0, kTag);
+  return scene;
+}
+
+bool RQ_LoadTableScene::init(RoomType type, int roomId) {
+  if (!Layer::init()) return false;
+  setName("RQ_LoadTableScene");
+  type_ = type;
+  roomId_ = roomId;
+  RQ_ZJHModel* m = model();
+  m->roomType = type;
+  m->tableLoading = 1;
+  m->tableLoadWatchStart = 0;
+  previousLevel_ = Level::getInstance()->getLevel();
+  Level::getInstance()->setLevel(kTouchLevel);
+  setKeypadEnabled(true);
+  watchdogArmed_ = true;
+  if (type == kRoomFriendJoin) m->globalNoticeRoom(kRoomWaits);
+
+  addViews();
+  schedule(&RQ_LoadTableScene::updateGame, kPollInterval);
+  if ((type == kRoomFriendCreate || type == kRoomFriendJoin) && m->zjhRoundActive) sendLeaveTable();
+
+  pollState_ = kPolling;
+  std::string host = hosts()->chooseBestTcpIpConn(roomId, kFrontHost);
+  if (host == kNoHost) host = hosts()->chooseBestTcpIpConn(roomId, kNewestList);
+  if (host == kNoHost) {
+    // Nothing to connect to: the poll would only time out into a second alert.
+    pollState_ = 0;
+    unschedule(&RQ_LoadTableScene::updateGame);
+    openAlert(kNetworkFailed, &RQ_LoadTableScene::quitCallback);
+    return true;
+  }
+  connectTo(host);
+  return true;
+}
+
+void RQ_LoadTableScene::onEnter() {
+  Layer::onEnter();
+  registerTouches(-kTouchLevel, true);
+}
+
+void RQ_LoadTableScene::onExit() {
+  unregisterTouches();
+  if (!entered_) {
+    releaseRoomBeneath();
+    // The level was raised for this overlay alone; left raised, the dialogs opened next would sit below their own
+    // backdrops. Someone who set it since keeps his.
+    if (Level::getInstance()->getLevel() == kTouchLevel) Level::getInstance()->setLevel(previousLevel_);
+  }
+  Layer::onExit();
+}
+
+void RQ_LoadTableScene::addViews() {
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  addChild(engine::LayerColor::create({0, 0, 0, 80}, win.width, win.height));
+  engine::NineSlice* strip = Utils::create9SpriteByOrginPoint(kStrip, win.width, kStripHeight, 0, 0);
+  if (!strip) return;
+  strip->setAnchorPoint({0.5f, 0.5f});
+  strip->setPosition(win.width / 2, win.height / 2);
+  addChild(strip);
+
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/zjh_comm.plist");
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("zjh_comm/loading/zjh_dh_loding.ExportJson",
+                                                                  {"zjh_comm/loading/zjh_dh_loding_P.plist"});
+  if (engine::Armature* spinner = engine::Armature::create("zjh_dh_loding")) {
+    spinner->getAnimation()->play("loding");
+    spinner->setPosition(win.width / 2, 72);
+    strip->addChild(spinner);
+  }
+  if (MyButton* close = MyButton::create({150, 150})) {
+    close->setItem(kCloseFrame, kCloseFrame);
+    close->setPosition(win.width - 50, 90);
+    close->setTag(kCloseTag);
+    close->clickSound = 1;
+    close->setTouchLevel(kCloseButtonLevel);
+    close->setSelector(this, &RQ_LoadTableScene::cancelConnectDialog);
+    close->setVisible(roomTypeRow(type_).closable);
+    strip->addChild(close);
+  }
+  if (engine::Label* tip = engine::Label::createWithSystemFont(kTip, "Noto Sans CJK SC", 22)) {
+    tip->setTextColor({226, 215, 255, 255});
+    tip->setPosition(win.width / 2, 30);
+    strip->addChild(tip);
+  }
+}
+
+void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
+
+bool RQ_LoadTableScene::connectTo(const std::string& host) {
+  room()->set_host_port(host, hosts()->chooseBestTcpPortConn(roomId_));
+  room()->connect();
+  return true;
+}
+
+void RQ_LoadTableScene::stopPolling() {
+  pollState_ = 0;
+  unschedule(&RQ_LoadTableScene::updateGame);
+}
+
+void RQ_LoadTableScene::moveToNextHost(bool emptyMeansNone) {
+  const std::string host = hosts()->chooseBestTcpIpConn(roomId_, kDropFailed);
+  if (host != kNoHost && !(emptyMeansNone && host.empty())) {
+    connectTo(host);
+    return;
+  }
+  stopPolling();
+  model()->tableLoading = 0;
+  cancelCallback();
+}
+
+void RQ_LoadTableScene::updateGame(float) {
+  if (pollState_ != kPolling) return;
+  std::unique_ptr<CCTcpResponse> response(room()->get());
+  if (!response) {
+    RQ_ZJHModel* m = model();
+    if (watchdogArmed_) {
+      watchdogArmed_ = false;
+      m->tableLoadWatchStart = Utils::getCurrentTime();
+    }
+    if (m->tableLoadWatchStart != 0 && Utils::getCurrentTime() - m->tableLoadWatchStart > kSilenceSeconds) {
+      watchdogArmed_ = true;
+      m->tableLoadWatchStart = 0;
+      const std::string host = hosts()->chooseBestTcpIpConn(roomId_, kDropFailed);
+      if (host != kNoHost) {
+        connectTo(host);
+      } else {
+        stopPolling();
+        m->tableLoading = 0;
+        cancelCallback();
+      }
+    }
+    return;
+  }
+  switch (response->type) {
+    case CCTcpResponse::Connected: sendRoomLogin(); break;
+    case CCTcpResponse::ConnectFailed: moveToNextHost(true); break;
+    case CCTcpResponse::Disconnected: moveToNextHost(false); break;
+    case CCTcpResponse::Message: {
+      stopPolling();
+      model()->tableLoading = 0;
+      JPacket packet;
+      if (packet.parse(response->data) == 0) handleMessage(packet.tojson());
+      break;
+    }
+    default: break;
+  }
+}
+
+void RQ_LoadTableScene::sendRoomLogin() {
+  RQ_ZJHModel* m = model();
+  RoomLoginInputs in;
+  in.uid = m->uid;
+  in.version = m->versionName;
+  in.sessionKey = m->skey;
+  in.zjhMode = m->zjhMode;
+  in.vlevel = m->vlevel;
+  in.friendRoomId = m->inviteRoomId;
+  in.friendBaseBet = m->friendBaseBet;
+  in.friendMinMoney = m->friendMinMoney;
+  in.friendShow = m->friendShowFlag;
+  in.friendAllInRounds = m->friendAllInRound;
+  in.friendSeeRounds = m->friendSeeRound;
+  if (roomTypeRow(type_).gtype == 1) {
+    // The hall preselects the mode that was played last.
+    auto& store = engine::KeyValueStore::shared();
+    store.setInt("ciji_selected", m->zjhMode);
+    store.flush();
+    m->cijiSelected = m->zjhMode;
+  }
+  sendToRoom(roomLoginMessage(type_, in));
+}
+
+void RQ_LoadTableScene::handleMessage(const Json::Value& message) {
+  const ReplyOutcome outcome = replyOutcome(type_, message);
+  switch (outcome.action) {
+    case ReplyAction::Enter: enterRoom(outcome.scene); break;
+    case ReplyAction::ToastAndClose:
+      MyToast::show(outcome.text, 1);
+      cancelConnectDialog(0);
+      break;
+    case ReplyAction::Quit:
+      if (outcome.disconnect) room()->disconnect(0);
+      if (!outcome.text.empty()) MyToast::show(outcome.text, 2);
+      errQuitCallback();
+      break;
+    case ReplyAction::AuthAlert: cancelCallbackAlert(); break;
+    case ReplyAction::Stay: break;
+  }
+}
+
+void RQ_LoadTableScene::enterRoom(RoomScene which) {
+  engine::Scene* next = makeRoomScene(which);
+  if (!next) {
+    // This build has no such room: say so, and leave the table the server has just given.
+    MyToast::show(kNoRoomYet, 2);
+    const bool toHall = roomTypeRow(type_).toHallOnCancel;
+    cancelConnectDialog(0);
+    if (toHall) RQ_ZJHModel::replaceSceneToHall();
+    return;
+  }
+  engine::TextureCache::getInstance()->removeUnusedTextures();
+  model()->venueId = roomId_;
+  entered_ = true;
+  engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, next));
+}
+
+void RQ_LoadTableScene::openAlert(const char* text, void (RQ_LoadTableScene::*onResult)(int)) {
+  if (RQ_CommAlert* alert = RQ_CommAlert::start(0, 0)) {
+    alert->setContent(text, 28);
+    alert->setSelector(this, onResult);
+  }
+}
+
+void RQ_LoadTableScene::releaseRoomBeneath() {
+  if (type_ != kRoomFriendJoin || roomReleased_) return;
+  roomReleased_ = true;
+  model()->globalNoticeRoom(kRoomGoesOn);
+}
+
+void RQ_LoadTableScene::cancelConnectDialog(int) {
+  model()->tableLoading = 0;
+  stopPolling();
+  sendLeaveTable();
+  room()->disconnect(0);
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (scene && scene->getChildByTag<RQ_LoadTableScene>(kTag) == this) removeFromParent();
+}
+
+void RQ_LoadTableScene::cancelCallback() {
+  openAlert(kNetworkFailed, &RQ_LoadTableScene::quitCallback);
+  model()->tableLoading = 0;
+  stopPolling();
+  room()->disconnect(0);
+}
+
+void RQ_LoadTableScene::cancelCallbackAlert() {
+  openAlert(kAuthFailed, &RQ_LoadTableScene::alertCallback);
+  model()->tableLoading = 0;
+  stopPolling();
+  room()->disconnect(0);
+}
+
+void RQ_LoadTableScene::quitCallback(int code) {
+  // Taken first: the overlay goes below.
+  const RoomType type = type_;
+  const int roomId = roomId_;
+  model()->tableLoading = 0;
+  releaseRoomBeneath();
+  removeFromParent();
+  if (code == kConfirm) {
+    hosts()->chooseBestTcpIpConn(roomId, kNewestList);
+    showOnScene(type, roomId);
+  } else if (roomTypeRow(type).toHallOnCancel) {
+    RQ_ZJHModel::replaceSceneToHall();
+  }
+}
+
+void RQ_LoadTableScene::alertCallback(int) {
+  room()->disconnect(0);
+  releaseRoomBeneath();
+  RQ_GameLoadScene::resetLogin();
+}
+
+void RQ_LoadTableScene::errQuitCallback() { removeFromParent(); }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <json/value.h>
+
+#include "engine/scene/Scene.h"
+#include "hall/login/RoomLogin.h"
+
+namespace engine {
+class Widget;
+}
+
+/// The overlay that every way into a room passes: it picks the room's host and port, connects the room client,
+/// sends the room login for the room type, polls the client every 0.3 s, moves to the room's next host when a
+/// connection fails or nothing comes for 20 s, and on the login reply fades over to the room, whose scene then
+/// polls the same connection. Closing it without entering leaves the connection closed and the screen beneath as
+/// it was.
+class RQ_LoadTableScene : public engine::Layer {
+ public:
+  using RoomType = int;  // the values of login::RoomType
+  static constexpr int kTag = 1100;
+  static constexpr int kZOrder = 99999;
+  static constexpr int kTouchLevel = 130;
+  static constexpr int kCloseButtonLevel = 160;
+  static constexpr const char* kNetworkFailed = "网络发生异常，是否重试？";
+  static constexpr const char* kAuthFailed = "登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～";
+  static constexpr const char* kNoRoomYet = "该游戏暂未开放，敬请期待～";
+
+  /// Does nothing while a table load is polling.
+  static void showOnScene(RoomType type, int roomId);
+  static RQ_LoadTableScene* create(RoomType type, int roomId);
+  /// A new scene holding an overlay for room id 0.
+  static engine::Scene* scene(RoomType type);
+
+  using Layer::init;
+  bool init(RoomType type, int roomId);
+  void onEnter() override;
+  void onExit() override;
+  bool ccTouchBegan(engine::Touch*) override { return true; }
+  void keyBackClicked() override;
+
+  void updateGame(float dt);
+  void cancelConnectDialog(int code);
+  void quitCallback(int code);
+  void alertCallback(int code);
+  void cancelCallback();
+  void cancelCallbackAlert();
+  void errQuitCallback();
+
+  RoomType roomType() const { return type_; }
+  int roomId() const { return roomId_; }
+
+ private:
+  static constexpr int kPolling = 2;
+  void addViews();
+  /// Connects to the host, or opens the network alert when none is left; false then.
+  bool connectTo(const std::string& host);
+  /// The next host after a failure, or the network alert when none is left.
+  void moveToNextHost(bool emptyMeansNone);
+  void stopPolling();
+  void handleMessage(const Json::Value& message);
+  void enterRoom(login::RoomScene room);
+  void sendRoomLogin();
+  void openAlert(const char* text, void (RQ_LoadTableScene::*onResult)(int));
+  /// The room beneath a friend-room join waits while the overlay is up; it is told once that it may go on.
+  void releaseRoomBeneath();
+
+  int pollState_ = 0;
+  RoomType type_ = 0;
+  int roomId_ = 0;
+  bool watchdogArmed_ = true;
+  bool entered_ = false;
+  bool roomReleased_ = false;
+  int previousLevel_ = 0;
+};

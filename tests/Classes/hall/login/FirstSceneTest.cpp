@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "core/model/RQ_ZJHModel.h"
+#include "core/model/SavedAccount.h"
+#include "engine/base/Clock.h"
+#include "hall/login/LoginSteps.h"
+#include "hall/login/RQ_GameLoadScene.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "practice/server/Server.h"
+#include "tests/Classes/hall/login/LoginFixture.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kTimedOut = RQ_GameLoadScene::kStepTimedOut;
+constexpr const char* kNoHostLeft = RQ_GameLoadScene::kNoHostLeft;
+
+class FirstScene : public LoginFixture {
+ protected:
+  /// The server's record of the player the model holds.
+  std::optional<practice::Account> serverAccount() {
+    return harness.server()->accounts().find(RQ_ZJHModel::getInstance()->uid);
+  }
+  std::string savedName() {
+    auto saved = core::loadSavedAccount();
+    return saved ? saved->account : "";
+  }
+  RQ_GameLoadScene* firstScene() const {
+    return player.scene() ? player.scene()->getChildByTag<RQ_GameLoadScene>(RQ_GameLoadScene::kTag) : nullptr;
+  }
+};
+
+TEST_F(FirstScene, AGuestIsRegisteredSavedAndTakenToTheHall) {
+  launch();
+  ASSERT_TRUE(reachesHall());
+  EXPECT_EQ(screens->halls, std::vector<core::HallKind>{core::HallKind::Normal});
+  auto account = serverAccount();
+  ASSERT_TRUE(account);
+  EXPECT_TRUE(account->guest);
+  EXPECT_EQ(savedName(), account->user) << "the next start logs in as the same player";
+  EXPECT_TRUE(firstScene()->chainEnded());
+  EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(FirstScene, ADeadFirstHostIsPassedOverWithoutAWord) {
+  cacheHosts({deadHost(), harness.apiHost()});
+  launch();
+  ASSERT_TRUE(reachesHall());
+  EXPECT_TRUE(serverAccount());
+  EXPECT_EQ(alertText(), "");
+  EXPECT_EQ(RQ_NetWorkDataManager::getInstance()->failedHosts.size(), 1u);
+}
+
+TEST_F(FirstScene, ARefusedPasswordForgetsTheAccountAndRegistersAGuestInstead) {
+  ASSERT_TRUE(core::saveAccount("somebody", "not-his-password"));
+  launch();
+  ASSERT_TRUE(reachesHall());
+  auto account = serverAccount();
+  ASSERT_TRUE(account);
+  EXPECT_TRUE(account->guest);
+  EXPECT_EQ(savedName(), account->user);
+}
+
+// The session that the login opened dies before the rank list asks with it, as when the account logs in
+// elsewhere: the reply handling's own alert stays, and its confirm logs in again.
+TEST_F(FirstScene, AnExpiredSessionInTheChainKeepsItsAlertAndLogsInAgain) {
+  practice::Account made;
+  made.name = "老周";
+  made.money = 50'000;
+  const practice::Account known = harness.server()->accounts().create(made, "secret-pass");
+  ASSERT_TRUE(core::saveAccount(known.user, "secret-pass"));
+  bool ended = false;
+  harness.quiet().watch([&] {
+    auto& sessions = harness.server()->sessions();
+    const practice::Time now(engine::Clock::epochMillis());
+    if (!ended && sessions.keyOf(known.uid, now)) {
+      sessions.open(known.uid, now);
+      ended = true;
+    }
+    return std::string();
+  });
+  launch();
+  player.until("登录已失效，请重新登录");
+  player.run(0.5);
+  EXPECT_EQ(alertText(), "登录已失效，请重新登录") << "the time-out alert must not take its place";
+  EXPECT_EQ(firstScene()->operation(), login::kOpRetryAlert);
+  answerAlert("assure");
+  ASSERT_TRUE(reachesHall());
+  EXPECT_EQ(screens->firstScenes, 2);
+  EXPECT_EQ(RQ_ZJHModel::getInstance()->uid, known.uid);
+}
+
+TEST_F(FirstScene, WithNoServerTheLastHostGoneOffersTheNewestListOrTheWayOut) {
+  const std::string dead = deadHost();
+  cacheHosts({dead});
+  launch();
+  RQ_NetWorkDataManager::getInstance()->bootstrapHosts = {dead};
+  player.until(kNoHostLeft);
+  EXPECT_EQ(alertText(), kNoHostLeft);
+  answerAlert("assure");
+  player.until(kNoHostLeft);
+  answerAlert("close");
+  EXPECT_TRUE(ended());
+  EXPECT_TRUE(screens->halls.empty());
+}
+
+TEST_F(FirstScene, WithNoServerAndNoHostListItWaitsForOne) {
+  launch();
+  RQ_NetWorkDataManager::getInstance()->bootstrapHosts = {deadHost()};
+  player.run(5);
+  EXPECT_EQ(firstScene()->operation(), login::kOpHosts);
+  EXPECT_EQ(alertText(), "");
+  EXPECT_TRUE(screens->halls.empty());
+  RQ_NetWorkDataManager::getInstance()->bootstrapHosts = {harness.apiHost()};
+  EXPECT_TRUE(reachesHall()) << "the login starts once a list is in";
+}
+
+TEST_F(FirstScene, AFailedStepIsOfferedAgain) {
+  cacheHosts({scriptedHost()});
+  script("LoginProxy", loginReply());
+  script("RankList", R"({"ret": 1, "desc": "排行榜暂不可用"})");
+  launch();
+  player.until(kTimedOut);
+  script("RankList", R"({"ret": 0, "desc": "", "data": {}})");
+  answerAlert("assure");
+  EXPECT_TRUE(reachesHall());
+}
+
+/// A fatal reply, from the login or from a later step: its text, and whatever the answer, the end.
+struct Fatal {
+  const char* action;
+  int ret;
+};
+
+class FatalReply : public FirstScene, public testing::WithParamInterface<Fatal> {};
+
+TEST_P(FatalReply, ShowsTheServersTextAndEndsTheGame) {
+  cacheHosts({scriptedHost()});
+  if (std::string(GetParam().action) != "LoginProxy") script("LoginProxy", loginReply());
+  script(GetParam().action, R"({"ret": )" + std::to_string(GetParam().ret) + R"(, "desc": "停服维护中"})");
+  launch();
+  player.until("停服维护中");
+  player.run(0.5);
+  EXPECT_EQ(alertText(), "停服维护中");
+  answerAlert("close");
+  EXPECT_TRUE(ended());
+  EXPECT_TRUE(screens->halls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FatalReply,
+                         testing::Values(Fatal{"LoginProxy", 901}, Fatal{"LoginProxy", 805}, Fatal{"RankList", 902},
+                                         Fatal{"RankList", 903}),
+                         [](const auto& info) {
+                           return std::string(info.param.action) + std::to_string(info.param.ret);
+                         });
+
+}  // namespace
+}  // namespace test

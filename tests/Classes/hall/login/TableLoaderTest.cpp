@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Level.h"
+#include "core/Screens.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/base/Clock.h"
+#include "hall/login/RQ_LoadTableScene.h"
+#include "hall/login/RoomScenes.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/socket/CCTcpClient.h"
+#include "practice/server/Server.h"
+#include "tests/Classes/hall/login/LoginFixture.h"
+
+namespace test {
+namespace {
+
+using login::RoomScene;
+
+constexpr int kZjhVenue = 5;
+constexpr int kFriendVenue = 10;
+constexpr engine::Vec2 kCloseButton{1230, 360};  // on the strip across the window's middle
+
+engine::Scene* zjhRoom() {
+  engine::Scene* scene = engine::Scene::create();
+  scene->setName("zjh-room");
+  return scene;
+}
+
+/// Logged in over the practice server, in front of the hall, with a ZJH room in the build.
+class TableLoader : public LoginFixture {
+ protected:
+  void SetUp() override {
+    login::setRoomScene(RoomScene::Zjh, &zjhRoom);
+    launch();
+    ASSERT_TRUE(reachesHall());
+    model()->roomSelector = {notices_.get(), &Notices::heard};
+  }
+  void TearDown() override { login::setRoomScene(RoomScene::Zjh, nullptr); }
+
+  static RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+  RQ_LoadTableScene* loader() const {
+    return player.scene() ? player.scene()->getChildByTag<RQ_LoadTableScene>(RQ_LoadTableScene::kTag) : nullptr;
+  }
+  static void emptyHosts(int venue) {
+    ConnTCPModel* room = RQ_NetWorkDataManager::getInstance()->endpoints.at(venue).get();
+    room->currentHosts.clear();
+    room->freshHosts.clear();
+  }
+  /// What the room beneath a friend-room join was told: 0 wait, 1 go on.
+  const std::vector<int>& notices() const { return notices_->values; }
+
+ private:
+  struct Notices : engine::Ref {
+    std::vector<int> values;
+    void heard(int value) { values.push_back(value); }
+  };
+  engine::RefPtr<Notices> notices_ = made();
+  static engine::RefPtr<Notices> made() {
+    engine::RefPtr<Notices> notices(new Notices);
+    notices->release();
+    return notices;
+  }
+};
+
+TEST_F(TableLoader, LogsInToTheRoomAndHandsItTheOpenConnection) {
+  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  ASSERT_TRUE(loader());
+  EXPECT_EQ(Level::getInstance()->getLevel(), RQ_LoadTableScene::kTouchLevel);
+  ASSERT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
+  EXPECT_EQ(model()->venueId, kZjhVenue);
+  EXPECT_EQ(model()->tableLoading, 0);
+  EXPECT_TRUE(CCTcpClient::getInstance()->isConnect());
+}
+
+TEST_F(TableLoader, OneLoadAtATime) {
+  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  RQ_LoadTableScene* first = loader();
+  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue + 1);
+  EXPECT_EQ(loader(), first);
+  EXPECT_EQ(first->roomId(), kZjhVenue);
+}
+
+TEST_F(TableLoader, ARefusedSessionEndsInAFullLogin) {
+  harness.server()->sessions().open(model()->uid, practice::Time(engine::Clock::epochMillis()));
+  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  player.until(RQ_LoadTableScene::kAuthFailed);
+  answerAlert("assure");
+  EXPECT_TRUE(harness.runUntil([&] { return screens->halls.size() == 2; }, 5)) << "through a new first scene";
+}
+
+// Cancelling gives back the touch level of before, or every dialog of the hall opened next would lie beneath it.
+TEST_F(TableLoader, WithNoHostTheNetworkAlertComesAtOnceAndCancellingLeavesNoTrace) {
+  struct Row {
+    int type;
+    std::size_t hallsAfter;
+  } rows[] = {{login::kRoomZjh, 1}, {login::kRoomTableChange, 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    emptyHosts(kZjhVenue);
+    Level::getInstance()->setLevel(50);
+    core::screens().openTableLoader(row.type, kZjhVenue);
+    player.run(0.1);
+    EXPECT_EQ(alertText(), RQ_LoadTableScene::kNetworkFailed);
+    answerAlert("close");
+    EXPECT_FALSE(loader());
+    EXPECT_EQ(Level::getInstance()->getLevel(), 50);
+    EXPECT_EQ(model()->tableLoading, 0);
+    EXPECT_EQ(screens->halls.size(), row.hallsAfter) << "the table change goes back to the hall";
+  }
+}
+
+TEST_F(TableLoader, ARoomThatNeverAnswersIsLeftAfterTwentySeconds) {
+  support::ScriptedPeer silent;
+  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
+  hosts->endpoints.erase(kZjhVenue);
+  hosts->addRoomInfo(kZjhVenue, silent.port(), "127.0.0.1");
+  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  auto link = silent.accept(1);
+  ASSERT_TRUE(link);
+  player.run(19);
+  EXPECT_EQ(alertText(), "");
+  EXPECT_TRUE(harness.runUntil([&] { return alertText() == RQ_LoadTableScene::kNetworkFailed; }, 2.5));
+}
+
+TEST_F(TableLoader, AFriendRoomJoinTellsTheRoomBeneathOnceItClosesWithoutEntering) {
+  struct Row {
+    const char* how;
+    std::vector<int> told;
+  } rows[] = {{"close button", {0, 1}}, {"network alert, cancel", {0, 1}}, {"network alert, retry", {0, 1, 0}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    const std::string how = row.how;
+    if (how != "close button") emptyHosts(kFriendVenue);
+    const std::size_t before = notices().size();
+    core::screens().openTableLoader(login::kRoomFriendJoin, kFriendVenue);
+    player.run(0.1);
+    if (how == "close button") {
+      player.tap(kCloseButton.x, kCloseButton.y);
+    } else {
+      answerAlert(how == "network alert, retry" ? "assure" : "close");
+    }
+    player.run(0.1);
+    EXPECT_EQ(std::vector<int>(notices().begin() + static_cast<long>(before), notices().end()), row.told);
+    RQ_CommAlert::stop();
+    if (loader()) loader()->cancelConnectDialog(0);
+    player.run(0.1);
+  }
+}
+
+TEST_F(TableLoader, AFriendRoomJoinThatEntersTellsNothingMore) {
+  core::screens().openTableLoader(login::kRoomFriendJoin, kFriendVenue);
+  ASSERT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
+  EXPECT_EQ(notices(), std::vector<int>{0});
+}
+
+}  // namespace
+}  // namespace test
