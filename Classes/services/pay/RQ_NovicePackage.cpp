@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kStageSheets[] = {"zjh_hall/dn_xslb_gx_p.plist", "zjh_hall/dn_xslb_wutai_p.plist"};
 constexpr int kPanelZ = 2;
-constexpr int kStageZ = -1;
+constexpr int kStageZ = 1;
 
 }  // namespace
 

@@ -109,11 +109,11 @@ void RQ_ShopScene::enterShop(int page) {
     }
   }
   if (engine::Widget* desc = widget("jinbi_desc")) desc->setVisible(page != kMoneyTree);
-  currentPage_ = page;
   RQ_ZJHModel::getInstance()->shopPageIndex = page;
   initShop(page);
 }
 
+// The page shown so far goes, so that one page layer at most stands in the page area.
 void RQ_ShopScene::initShop(int page) {
   Loading::stopLoading1();
   engine::Widget* area = widget("right_root");
