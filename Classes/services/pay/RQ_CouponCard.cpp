@@ -87,28 +87,28 @@ void RQ_CouponCard::showState(int card, int state) {
   const int days = RQ_ZJHModel::getInstance()->cardPackDays[card];
   shownState_[card] = state;
   button->setTag(card);
+  const std::string daysLeft = printed("剩余天数：%d天", days);
+  auto dress = [&](const char* picture, engine::Color3B colour, const std::string& text) {
+    button->loadTextureNormal(picture);
+    kit::setText(button, "title", text);
+    if (title) title->setColor(colour);
+  };
   switch (state) {
     case kNotBought: {
       engine::JsonView goods = services::cachedData(kGoodsListRequest)["card_list"][card];
       kit::setText(panel, "subtitle", "立即获得" + kit::moneyText(cardConfig(card)["fast_get"].asInt64()) + "金币");
-      button->loadTextureNormal(kReadyPicture);
-      kit::setText(button, "title", printed("立即购买 %lld元", static_cast<long long>(goods["price"].asInt64())));
-      if (title) title->setColor(kReadyColour);
+      dress(kReadyPicture, kReadyColour, printed("立即购买 %lld元", static_cast<long long>(goods["price"].asInt64())));
       kit::onTap(button, this, &RQ_CouponCard::buy);
       break;
     }
     case kGoldWaiting:
-      kit::setText(panel, "subtitle", printed("剩余天数：%d天", days));
-      button->loadTextureNormal(kReadyPicture);
-      kit::setText(button, "title", "立即领取");
-      if (title) title->setColor(kReadyColour);
+      kit::setText(panel, "subtitle", daysLeft);
+      dress(kReadyPicture, kReadyColour, "立即领取");
       kit::onTap(button, this, &RQ_CouponCard::claim);
       break;
     case kTakenToday:
-      kit::setText(panel, "subtitle", printed("剩余天数：%d天", days));
-      button->loadTextureNormal(kTakenPicture);
-      kit::setText(button, "title", "已领取");
-      if (title) title->setColor(kTakenColour);
+      kit::setText(panel, "subtitle", daysLeft);
+      dress(kTakenPicture, kTakenColour, "已领取");
       button->setTouchEnabled(false);
       break;
     default: break;

@@ -7,11 +7,10 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
+#include "services/common/Armatures.h"
 #include "services/common/CachedReplies.h"
 #include "services/pay/RQ_VIPPrivilege.h"
 #include "services/shop/GoodsRows.h"
@@ -71,17 +70,10 @@ bool RQ_FastBuy::init() {
   onTap(panel_, "up_btn", &RQ_FastBuy::showPrivileges);
   if (engine::Widget* desc = widget(panel_, "desc")) {
     desc->setLocalZOrder(kLightZ);
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
-    if (engine::Armature* light = engine::Armature::create("nn_dh_shop")) {
-      light->setPosition(desc->getContentSize().width / 2, desc->getContentSize().height / 2);
-      light->getAnimation()->play("shoplight");
-      desc->addNode(light);
-    }
+    services::playInMiddle(desc, kArmatureFile, "nn_dh_shop", "shoplight");
   }
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  shownExp_ = model->vipExp;
-  shownLevel_ = model->vlevel;
-  showLevelVip(model->vlevel, getVipTotalExp(model->vlevel + 1) - model->vipExp);
+  shown_.update();
+  showLevelVip(shown_.level, shown_.need());
   schedule(&RQ_FastBuy::updateVipData, 1.0f);
   return true;
 }
@@ -114,12 +106,7 @@ void RQ_FastBuy::fillRows() {
 
 void RQ_FastBuy::tapRow(engine::Widget* row) {
   engine::JsonView entry = services::cachedData(kGoodsListRequest)["drinks_list"][row->getTag()];
-  if (entry["p_type"].asInt() != services::kPaidWithMoney) {
-    services::exchangeWithDiamonds(this, entry, {this, &RQ_FastBuy::callDiamondCallback});
-    return;
-  }
-  RQ_ZJHModel::getInstance()->requestNormalCZ(entry["id"].asString(), entry["price"].asInt());
-  report(kPurchaseStarted);
+  if (services::buyGoods(this, entry, {this, &RQ_FastBuy::callDiamondCallback})) report(kPurchaseStarted);
 }
 
 void RQ_FastBuy::closeCallBack() {
@@ -158,11 +145,7 @@ void RQ_FastBuy::showLevelVip(int level, int need) {
 int RQ_FastBuy::getVipTotalExp(int level) const { return services::vipTotalExp(level); }
 
 void RQ_FastBuy::updateVipData(float) {
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  if (model->vipExp == shownExp_ && model->vlevel == shownLevel_) return;
-  shownExp_ = model->vipExp;
-  shownLevel_ = model->vlevel;
-  showLevelVip(shownLevel_, getVipTotalExp(shownLevel_ + 1) - shownExp_);
+  if (shown_.update()) showLevelVip(shown_.level, shown_.need());
 }
 
 void RQ_FastBuy::changeTab(int) {

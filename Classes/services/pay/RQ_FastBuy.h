@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/common/ServicePopUp.h"
+#include "services/shop/GoodsRows.h"
 
 class CCHttpPacket;
 
@@ -47,8 +48,7 @@ class RQ_FastBuy : public services::ServicePopUp {
   void showPrivileges();
   void closeButton();
 
-  int shownExp_ = 0;
-  int shownLevel_ = 0;
+  services::ShownVip shown_;
   engine::Widget* panel_ = nullptr;
   int currentPage_ = 0;
 };

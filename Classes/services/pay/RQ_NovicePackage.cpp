@@ -6,9 +6,8 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
 #include "engine/action/Actions.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "services/common/Armatures.h"
 #include "services/common/CachedReplies.h"
 
 namespace {
@@ -54,14 +53,9 @@ bool RQ_NovicePackage::init() {
 
 void RQ_NovicePackage::startStage() {
   if (!panel_) return;
-  std::vector<std::string> sheets(std::begin(kStageSheets), std::end(kStageSheets));
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile, sheets);
   panel_->removeAllNodes();
-  if (engine::Armature* stage = engine::Armature::create("coco_dn_xslb")) {
-    stage->setPosition(panel_->getContentSize().width / 2, panel_->getContentSize().height / 2);
-    stage->getAnimation()->play("dn_xslb");
-    panel_->addNode(stage, kStageZ);
-  }
+  services::playInMiddle(panel_, kArmatureFile, "coco_dn_xslb", "dn_xslb", kStageZ,
+                         {std::begin(kStageSheets), std::end(kStageSheets)});
 }
 
 void RQ_NovicePackage::buy() {

@@ -56,6 +56,15 @@ void exchangeWithDiamonds(engine::Node* owner, engine::JsonView entry, engine::C
       kit::Busy::Keep);
 }
 
+bool buyGoods(engine::Node* owner, engine::JsonView entry, engine::Callback<void(int)> onShort) {
+  if (entry["p_type"].asInt() != kPaidWithMoney) {
+    exchangeWithDiamonds(owner, entry, std::move(onShort));
+    return false;
+  }
+  RQ_ZJHModel::getInstance()->requestNormalCZ(entry["id"].asString(), entry["price"].asInt());
+  return true;
+}
+
 void takeExchangeReply(const CCHttpPacket& reply) {
   engine::JsonView answer(reply.respValue);
   if (reply.status != kSlotParsed || answer["ret"].asInt() != kRetOk) return;
@@ -67,6 +76,14 @@ void takeExchangeReply(const CCHttpPacket& reply) {
 }
 
 int vipTotalExp(int level) { return cachedData(kVipListRequest)["vexp"][level - 1].asInt(); }
+
+bool ShownVip::update() {
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  if (model->vipExp == experience && model->vlevel == level) return false;
+  experience = model->vipExp;
+  level = model->vlevel;
+  return true;
+}
 
 std::string vipTip(int level, int need, int maxVip) {
   if (level == maxVip) return "恭喜您，已成功达到满级！";

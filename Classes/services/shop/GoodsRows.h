@@ -32,11 +32,24 @@ std::string rateText(const char* format, int64_t value, int64_t price);
 /// reports to `onShort`; otherwise the exchange is sent and its reply, polled by the owner, credits the player. A
 /// refused or failed exchange changes nothing and says nothing.
 void exchangeWithDiamonds(engine::Node* owner, engine::JsonView entry, engine::Callback<void(int)> onShort);
+/// Buys a goods entry the way its row is paid: with diamonds as above, or with real money through the model's
+/// purchase. True when a purchase with money was started.
+bool buyGoods(engine::Node* owner, engine::JsonView entry, engine::Callback<void(int)> onShort);
 /// The exchange's reply: on success the player's gold, diamonds and VIP level as the server has them, and a toast.
 void takeExchangeReply(const CCHttpPacket& reply);
 
 /// The VIP experience needed for a level, from the VIP list; 0 when the list has none.
 int vipTotalExp(int level);
+/// The VIP experience and level that a strip last showed.
+struct ShownVip {
+  int experience = 0;
+  int level = 0;
+  /// Takes the model's pair; true when it differs from the one shown.
+  bool update();
+  /// What is left to pay for the next level.
+  int need() const { return vipTotalExp(level + 1) - experience; }
+};
+
 /// The VIP strip's tip: what is left to pay for the next level, or that the top level is reached.
 std::string vipTip(int level, int need, int maxVip);
 

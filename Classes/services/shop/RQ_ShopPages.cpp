@@ -86,12 +86,7 @@ void RQ_DrinkShop::fillRow(engine::Widget* row, engine::JsonView entry) {
 }
 
 void RQ_DrinkShop::buy(engine::Widget* row) {
-  engine::JsonView entry = entryOf(row);
-  if (entry["p_type"].asInt() != services::kPaidWithMoney) {
-    services::exchangeWithDiamonds(this, entry, {this, &RQ_DrinkShop::callDiamondCallback});
-    return;
-  }
-  RQ_ZJHModel::getInstance()->requestNormalCZ(entry["id"].asString(), entry["price"].asInt());
+  services::buyGoods(this, entryOf(row), {this, &RQ_DrinkShop::callDiamondCallback});
 }
 
 void RQ_DrinkShop::callDiamondCallback(int code) { offerQuickBuy(code); }
@@ -164,12 +159,7 @@ bool RQ_PropShop::init() {
 }
 
 void RQ_PropShop::buy(engine::Widget* assure) {
-  engine::JsonView entry = goods("g5_list")[assure->getTag()];
-  if (entry["p_type"].asInt() != services::kPaidWithMoney) {
-    services::exchangeWithDiamonds(this, entry, {this, &RQ_PropShop::callDiamondCallback});
-    return;
-  }
-  RQ_ZJHModel::getInstance()->requestNormalCZ(entry["id"].asString(), entry["price"].asInt());
+  services::buyGoods(this, goods("g5_list")[assure->getTag()], {this, &RQ_PropShop::callDiamondCallback});
 }
 
 void RQ_PropShop::callDiamondCallback(int code) { offerQuickBuy(code); }
@@ -182,10 +172,8 @@ bool RQ_NewVipShop::init() {
   if (!initPage(kLayout)) return false;
   setAnchorPoint({0, 0});
   root()->setTouchEnabled(false);
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  shownExp_ = model->vipExp;
-  shownLevel_ = model->vlevel;
-  showLevelVip(shownLevel_, getVipTotalExp(shownLevel_ + 1) - shownExp_);
+  shown_.update();
+  showLevelVip(shown_.level, shown_.need());
   showVipListView();
   schedule(&RQ_NewVipShop::updateVipData, 1.0f);
   return true;
@@ -209,11 +197,7 @@ void RQ_NewVipShop::showLevelVip(int level, int need) {
 }
 
 void RQ_NewVipShop::updateVipData(float) {
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  if (model->vipExp == shownExp_ && model->vlevel == shownLevel_) return;
-  shownExp_ = model->vipExp;
-  shownLevel_ = model->vlevel;
-  showLevelVip(shownLevel_, getVipTotalExp(shownLevel_ + 1) - shownExp_);
+  if (shown_.update()) showLevelVip(shown_.level, shown_.need());
 }
 
 void RQ_NewVipShop::showVipListView() {

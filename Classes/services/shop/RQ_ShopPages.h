@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "services/shop/GoodsRows.h"
 #include "services/shop/ShopPage.h"
 
 class CCHttpPacket;
@@ -75,6 +76,5 @@ class RQ_NewVipShop : public services::ShopPage {
   void touchBuyPropEvent(int index);
 
  private:
-  int shownExp_ = 0;
-  int shownLevel_ = 0;
+  services::ShownVip shown_;
 };

@@ -7,11 +7,10 @@
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Actions.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "services/common/Armatures.h"
 #include "services/pay/RQ_FastBuy.h"
 #include "services/shop/GoodsRows.h"
 #include "services/shop/RQ_ShopPages.h"
@@ -82,12 +81,7 @@ bool RQ_ShopScene::init() {
   for (const Tab& tab : kTabs) onTap(tabs, tab.widget, tab.handler);
   if (engine::Widget* title = widget("title")) {
     title->setOpacity(0);
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTitleArmature);
-    if (engine::Armature* armature = engine::Armature::create("zjh_dh_market_title")) {
-      armature->setPosition(title->getContentSize().width / 2, title->getContentSize().height / 2);
-      armature->getAnimation()->play("market");
-      title->addNode(armature);
-    }
+    services::playInMiddle(title, kTitleArmature, "zjh_dh_market_title", "market");
   }
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   // The window opens on the gold page whatever page its opener stored.
