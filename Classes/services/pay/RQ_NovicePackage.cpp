@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "services/common/Armatures.h"
 #include "services/common/CachedReplies.h"
+#include "services/rewards/DayReward.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ void RQ_NovicePackage::closeCallBack() {
   panel_->runAction(engine::Sequence::create(
       engine::ScaleTo::create(0.15f, 1.25f), engine::ScaleTo::create(0.1f, 0),
       engine::CallFunc::create(engine::Callback<void()>(this, [](RQ_NovicePackage* self) { self->close(); }))));
+}
+
+void RQ_NovicePackage::claimLoginReward(engine::Widget* dayCell, int64_t gold) {
+  services::takeDayReward(dayCell, gold, RQ_ZJHModel::getInstance()->loginRewardIndex);
+  scheduleOnce(&RQ_NovicePackage::closeAfterClaim, 1.0f);
 }
 
 void RQ_NovicePackage::onBack() {

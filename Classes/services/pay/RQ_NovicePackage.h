@@ -18,6 +18,8 @@ class RQ_NovicePackage : public services::ServicePopUp {
   bool init() override;
   void setSelector(engine::Callback<void()> callback) { callback_ = std::move(callback); }
   void closeCallBack();
+  /// The daily login reward's claim, as the login board has it; nothing calls it here.
+  void claimLoginReward(engine::Widget* dayCell, int64_t gold);
 
  protected:
   void onBack() override;
@@ -25,6 +27,7 @@ class RQ_NovicePackage : public services::ServicePopUp {
  private:
   void buy();
   void startStage();
+  void closeAfterClaim(float) { close(); }
 
   engine::Widget* panel_ = nullptr;
   engine::Callback<void()> callback_;  // kept for the opener; the pack calls nothing through it

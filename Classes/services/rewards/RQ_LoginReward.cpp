@@ -1,10 +1,23 @@
 #include "services/rewards/RQ_LoginReward.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReplyCodes.h"
 #include "core/sound/RQ_Sound.h"
 #include "core/util/Utils.h"
+#include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "net/http/CCHttpAgent.h"
+#include "net/http/RequestCatalogue.h"
+#include "services/common/CachedReplies.h"
+#include "services/pay/RQ_ChargeManager.h"
+#include "services/rewards/DayReward.h"
 #include "services/rewards/PostLoginChain.h"
 
 namespace {
@@ -19,6 +32,10 @@ constexpr float kTitleDrop = 14;
 constexpr engine::Vec2 kArmatureAt{640, 360};
 constexpr int kRewardEffect = 71;
 constexpr float kCloseDelay = 1.0f;
+constexpr int kBoardDays = 7;
+constexpr int kSlidingChild = 10;
+constexpr float kSlideSeconds = 0.3f;
+constexpr int kToastSeconds = 2;
 
 }  // namespace
 
@@ -91,4 +108,79 @@ void RQ_LoginReward::removeSelf() {
   engine::Callback<void()> callback = callback_;
   close();
   callback();
+}
+
+engine::Widget* RQ_LoginReward::todaysCell() const {
+  const int day = std::min(RQ_ZJHModel::getInstance()->loginDays, kBoardDays);
+  return engine::findWidgetByName(board_, "item" + std::to_string(day));
+}
+
+void RQ_LoginReward::touchAssureEvent() {
+  kit::playClick();
+  if (claimBusy_) return;
+  claimBusy_ = true;
+  dealAssure();
+}
+
+void RQ_LoginReward::dealAssure() {
+  claimBusy_ = false;
+  Loading::stopLoading1();
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  model->loginRewardGot = 1;
+  const int day = std::min(model->loginDays, kBoardDays);
+  const int64_t gold = services::cachedData(kGameConfigRequest)["loginReward"][day - 1]["value"].asInt64();
+  services::takeDayReward(todaysCell(), gold, model->loginRewardIndex);
+  scheduleOnce(&RQ_LoginReward::doCloseCallback, kCloseDelay);
+}
+
+void RQ_LoginReward::update(float) {
+  const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(requests::kLoginReward.code);
+  if (!slot || slot->status == kSlotWaiting) return;
+  claimBusy_ = false;
+  Loading::stopLoading1();
+  engine::JsonView reply(slot->respValue);
+  if (slot->status != kSlotParsed || reply["ret"].asInt() != kRetOk) {
+    services::showLoginLostAlert();
+    return;
+  }
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  model->loginRewardGot = 1;
+  model->money = reply["data"]["money"].asInt64();
+  model->forbiddenCard = reply["data"]["forbidden_card"].asInt();
+  model->changeCard = reply["data"]["change_card"].asInt();
+  model->doubleCard = reply["data"]["double_card"].asInt();
+  if (engine::Widget* cell = todaysCell()) {
+    if (engine::Widget* ok = kit::widget(cell, "ok")) ok->setVisible(true);
+    if (engine::Widget* icon = kit::widget(cell, "icon")) icon->setOpacity(125);
+  }
+  const int day = std::min(model->loginDays, kBoardDays);
+  const int64_t gold = services::cachedData(kGameConfigRequest)["loginReward"][day - 1]["value"].asInt64();
+  if (gold > 0) {
+    char text[80];
+    std::snprintf(text, sizeof text, "恭喜你完成任务， 获得%lld金币奖励!", static_cast<long long>(gold));
+    MyToast::show(text, kToastSeconds);
+  }
+  unscheduleUpdate();
+}
+
+void RQ_LoginReward::touchVipEvent() {
+  kit::playClick();
+  RQ_ChargeManager::getInstance()->execute(kChargeVipButton);
+}
+
+void RQ_LoginReward::showBeginAnim() {
+  engine::Widget* panel = widget("bg");
+  if (!panel) return;
+  panel->setScale(0.5f);
+  panel->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1)));
+}
+
+void RQ_LoginReward::stopRQ_LoginReward() {
+  closing_ = 1;
+  if (engine::Node* child = getChildByTag(kSlidingChild)) {
+    child->runAction(engine::MoveBy::create(kSlideSeconds, {0, 600}));
+  }
+  runAction(
+      engine::Sequence::create(engine::DelayTime::create(kSlideSeconds),
+                               engine::CallFunc::create(engine::Callback<void()>(this, &RQ_LoginReward::removeSelf))));
 }

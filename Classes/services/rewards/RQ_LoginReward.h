@@ -26,16 +26,27 @@ class RQ_LoginReward : public services::ServicePopUp {
   void showEndAnim() { removeSelf(); }
   bool animationRunning() const { return animationRunning_; }
 
+  // The consecutive-login board that the layout also holds; no screen shows it.
+  void touchAssureEvent();
+  void dealAssure();
+  void update(float dt) override;
+  void touchVipEvent();
+  void showBeginAnim();
+  void stopRQ_LoginReward();
+
  protected:
   /// The back key is taken and does nothing.
   void onBack() override {}
 
  private:
   void touchCloseEvent();
+  engine::Widget* todaysCell() const;
 
   engine::Callback<void()> callback_;
   int kind_ = kGoldReceived;
   bool animationRunning_ = false;
+  bool claimBusy_ = false;
+  int closing_ = 0;
   engine::Widget* board_ = nullptr;
   engine::Widget* reward_ = nullptr;
 };
