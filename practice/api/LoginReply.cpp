@@ -18,13 +18,14 @@ struct Switch {
   int value;
 };
 
-// What the hall shows. Payment completes as a test payment (pay model 2), since no real money is taken here;
-// outside accounts, real-name checks, the shine avatars and package reports are off.
+// What the hall shows: every game, the friend rooms, the ranks, the activities and the week and month cards.
+// Payment completes as a test payment (pay model 2), since no real money is taken here; outside accounts, real-name
+// checks, the shine avatars and package reports are off.
 constexpr std::array kSwitches = {
     Switch{"pk_open", 1},    Switch{"ui_check_open", 0},   Switch{"shop_open", 1},       Switch{"coupon_card_open", 1},
     Switch{"bank_open", 1},  Switch{"general_open", 1},    Switch{"allkill_open", 1},    Switch{"redblack_open", 1},
     Switch{"pay_model", 2},  Switch{"rank_open", 1},       Switch{"fast_point_room", 1}, Switch{"laba_switch", 1},
-    Switch{"nn_open", 1},    Switch{"acStatus", 0},        Switch{"acAutoLoad", 0},      Switch{"transfer_log_open", 1},
+    Switch{"nn_open", 1},    Switch{"acStatus", 1},        Switch{"acAutoLoad", 0},      Switch{"transfer_log_open", 1},
     Switch{"brush_open", 0}, Switch{"real_certif_var", 0},
 };
 
