@@ -109,6 +109,12 @@ void RQ_FastBuy::tapRow(engine::Widget* row) {
   if (services::buyGoods(this, entry, {this, &RQ_FastBuy::callDiamondCallback})) report(kPurchaseStarted);
 }
 
+void RQ_FastBuy::tapDiamondRow(engine::Widget* row) {
+  engine::JsonView entry = services::cachedData(kGoodsListRequest)["diamond_list"][row->getTag()];
+  RQ_ZJHModel::getInstance()->requestNormalCZ(entry["id"].asString(), entry["price"].asInt());
+  report(kPurchaseStarted);
+}
+
 void RQ_FastBuy::closeCallBack() {
   kit::playClick();
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();

@@ -36,6 +36,8 @@ class RQ_FastBuy : public services::ServicePopUp {
   void changeTab(int page);
   void callDiamondCallback(int code);
   void listenServerCallback(const CCHttpPacket& reply);
+  /// Buys an entry of the diamond list with real money; no row of this layout is bound to it.
+  void tapDiamondRow(engine::Widget* row);
   int currentPage() const { return currentPage_; }
 
  protected:
