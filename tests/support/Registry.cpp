@@ -17,12 +17,14 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/storage/KeyValueStore.h"
 #include "hall/account/SafeLayer.h"
 #include "hall/account/SafeResetPwdLayer.h"
 #include "hall/account/SafeUnBlindPhoneLayer.h"
 #include "hall/account/UserEditLayer.h"
 #include "hall/account/UserInfo.h"
 #include "hall/account/UserScene.h"
+#include "hall/lobby/HallBase.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "hall/login/RQ_LoadTableScene.h"
@@ -33,6 +35,15 @@
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
+#include "services/pay/RQ_ChargeAlert.h"
+#include "services/pay/RQ_CouponCard.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/pay/RQ_NovicePackage.h"
+#include "services/pay/RQ_PayModeLayer.h"
+#include "services/pay/RQ_VIPPrivilege.h"
+#include "services/rewards/RQ_LoginReward.h"
+#include "services/shop/RQ_ShopPages.h"
+#include "services/shop/RQ_ShopScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
@@ -40,11 +51,12 @@ namespace harness {
 
 namespace {
 
-/// The library as the host starts it: the application's screens, then its launch into the first scene.
+/// The library as the host starts it: the application's screens, then its launch into the first scene. A test may
+/// have put in screens of its own, built on the application's.
 void launched(Player& player) {
   if (player.scene()) return;
   static app::AppDelegate delegate;
-  core::setScreens(std::make_unique<app::AppScreens>());
+  if (!dynamic_cast<app::AppScreens*>(&core::screens())) core::setScreens(std::make_unique<app::AppScreens>());
   player.harness().launch(delegate);
   player.run(Harness::kFrame);
 }
@@ -226,6 +238,85 @@ std::vector<ScreenEntry> loginScreens() {
   };
 }
 
+/// The hall of the scene when it is of the kind asked for.
+lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
+  auto* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
+  return hall && hall->variant().gameChoiceFirst == normal ? hall : nullptr;
+}
+
+bool guideShows(engine::Scene* scene) {
+  lobby::HallBase* hall = hallIn(scene, true);
+  engine::Widget* guide = hall ? hall->rootWidget()->getChildByTag(lobby::kGuidePictureTag) : nullptr;
+  return guide && guide->isVisible();
+}
+
+bool showsGameChoice(engine::Scene* scene) { return hallIn(scene, true) && RQ_ZJHModel::getInstance()->hallPage == 0; }
+
+/// The hall of that kind, through the login; a new player first sees the guide, which `withGuide` keeps.
+void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
+  // The avatars are drawn into textures as they are built, so the window comes first.
+  player.harness().window();
+  // A player who has dismissed the guide before: the login reads the stored flag.
+  if (!player.scene() && !withGuide) engine::KeyValueStore::shared().setInt("Defaults_Guide_Flag", 1);
+  loggedIn(player);
+  const bool normal = kind == core::HallKind::Normal;
+  if (!player.harness().runUntil([] { return lobby::HallBase::running() != nullptr; }, kLoginPatience)) {
+    throw Failure("the login did not open the hall");
+  }
+  const bool wanted = hallIn(running(), normal) && RQ_ZJHModel::getInstance()->hallPage == 0 &&
+                      guideShows(running()) == (normal && withGuide);
+  if (!wanted) {
+    // A review build applies the venue list before its hall opens; here the list may still be on its way.
+    RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+    player.harness().runUntil([model] { return model->venuesReady || model->venuesCached; }, kLoginPatience);
+    model->guideFlag = withGuide ? 0 : 1;
+    core::screens().openHall(kind);
+    if (!player.harness().runUntil([&] { return hallIn(running(), normal) != nullptr; }, kLoginPatience)) {
+      throw Failure("the hall did not come up");
+    }
+  }
+  // Its slides and the rank strip's first rows.
+  player.run(1);
+}
+
+/// A game page of the normal hall, by its page mode.
+ScreenEntry gamePage(std::string name, lobby::PageMode mode,
+                     void (lobby::HallBase::*opener)(engine::Widget*, lobby::HallBase::TouchType)) {
+  return {.name = std::move(name),
+          .open =
+              [opener](Player& player) {
+                openHall(player, core::HallKind::Normal);
+                ((lobby::HallBase::running())->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
+                // The slide-out, the page's build and its slide-in.
+                player.run(1.5);
+              },
+          .showing =
+              [mode](engine::Scene* scene) {
+                lobby::HallBase* hall = hallIn(scene, true);
+                return hall && RQ_ZJHModel::getInstance()->hallPage == 1 && hall->pageMode() == static_cast<int>(mode);
+              }};
+}
+
+std::vector<ScreenEntry> hallScreens() {
+  using lobby::HallBase;
+  using lobby::PageMode;
+  return {
+      {.name = "hall",
+       .open = [](Player& player) { openHall(player, core::HallKind::Normal); },
+       .showing = showsGameChoice},
+      {.name = "hall-guide",
+       .dialog = true,
+       .open = [](Player& player) { openHall(player, core::HallKind::Normal, true); },
+       .showing = guideShows},
+      gamePage("zjh-page", PageMode::Zjh, &HallBase::touchStandModeEvent),
+      gamePage("niuniu-page", PageMode::NiuNiu, &HallBase::touchNiuNiuEvent),
+      gamePage("crazy-niuniu-page", PageMode::CrazyNiuNiu, &HallBase::touchFKNiuNiuEvent),
+      {.name = "review-hall",
+       .open = [](Player& player) { openHall(player, core::HallKind::Review); },
+       .showing = [](engine::Scene* scene) { return hallIn(scene, false) != nullptr; }},
+  };
+}
+
 /// A plain night in place of the hall, which the windows and dialogs of the player's own open over.
 void showBackdrop(Player& player) {
   engine::Scene* scene = engine::Scene::create();
@@ -326,14 +417,61 @@ std::vector<ScreenEntry> accountWindows() {
   };
 }
 
+/// The page of class T in the shop window on the scene.
+template <class T>
+T* shopPage(engine::Scene* scene) {
+  auto* shop = childOf<RQ_ShopScene>(scene);
+  return shop ? nodeOf<T>(engine::findWidgetByName(shop->root(), "right_root")) : nullptr;
+}
+
+/// The shop window on the page of that tab.
+ScreenEntry shopPageEntry(std::string name, const char* tab, std::function<bool(engine::Scene*)> showingPage) {
+  return {std::move(name), true, afterLogin([tab](Player& player) {
+            if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+            player.run(kSettle).tap(tab);
+          }),
+          std::move(showingPage)};
+}
+
+std::vector<ScreenEntry> serviceWindows() {
+  return {
+      {"quick-buy", true, afterLogin([](Player&) { RQ_FastBuy::startRQ_FastBuy(50, 0); }),
+       onScene<RQ_FastBuy>(RQ_FastBuy::kTag)},
+      {"vip-privileges", true, afterLogin([](Player&) { RQ_VIPPrivilege::start(); }),
+       onScene<RQ_VIPPrivilege>(RQ_VIPPrivilege::kTag)},
+      {"pay-channels", true, afterLogin([](Player&) { RQ_PayModeLayer::startRQ_FastBuy(0, 0); }),
+       onScene<RQ_PayModeLayer>(RQ_PayModeLayer::kTag)},
+      {"charge-offer", true, afterLogin([](Player&) { RQ_ChargeAlert::start(1); }),
+       onScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag)},
+      {"card-packs", true, afterLogin([](Player&) { RQ_CouponCard::startRQ_CouponCard(50, 0); }),
+       onScene<RQ_CouponCard>(RQ_CouponCard::kTag)},
+      {"novice-pack", true, afterLogin([](Player&) { RQ_NovicePackage::startRQ_NovicePackage(50, 0); }),
+       onScene<RQ_NovicePackage>(RQ_NovicePackage::kTag)},
+      {"gold-reward", true, afterLogin([](Player&) { core::screens().showGoldReward(123'456); }),
+       showing<RQ_LoginReward>},
+      {"shop", true, afterLogin([](Player&) {
+         if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+       }),
+       [](engine::Scene* scene) { return shopPage<RQ_DrinkShop>(scene) != nullptr; }},
+      shopPageEntry("shop-diamonds", "zuan_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_OnlineShop>(scene) != nullptr; }),
+      shopPageEntry("shop-props", "prop_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_PropShop>(scene) != nullptr; }),
+      shopPageEntry("shop-vip", "vip_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_NewVipShop>(scene) != nullptr; }),
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
   static const std::vector<ScreenEntry> table = [] {
     std::vector<ScreenEntry> rows;
     for (auto& row : loginScreens()) rows.push_back(std::move(row));
+    for (auto& row : hallScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
     for (auto& row : accountWindows()) rows.push_back(std::move(row));
+    for (auto& row : serviceWindows()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
