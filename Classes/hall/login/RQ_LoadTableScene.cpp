@@ -162,10 +162,9 @@ void RQ_LoadTableScene::addViews() {
 
 void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
 
-bool RQ_LoadTableScene::connectTo(const std::string& host) {
+void RQ_LoadTableScene::connectTo(const std::string& host) {
   room()->set_host_port(host, hosts()->chooseBestTcpPortConn(roomId_));
   room()->connect();
-  return true;
 }
 
 void RQ_LoadTableScene::stopPolling() {
@@ -196,14 +195,7 @@ void RQ_LoadTableScene::updateGame(float) {
     if (m->tableLoadWatchStart != 0 && Utils::getCurrentTime() - m->tableLoadWatchStart > kSilenceSeconds) {
       watchdogArmed_ = true;
       m->tableLoadWatchStart = 0;
-      const std::string host = hosts()->chooseBestTcpIpConn(roomId_, kDropFailed);
-      if (host != kNoHost) {
-        connectTo(host);
-      } else {
-        stopPolling();
-        m->tableLoading = 0;
-        cancelCallback();
-      }
+      moveToNextHost(false);
     }
     return;
   }
