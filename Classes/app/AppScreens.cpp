@@ -76,10 +76,8 @@ void AppScreens::wireHallWindows() {
       {HallWindow::Tasks, "RQ_TaskLayer"},
       {HallWindow::Bank, "RQ_BankScene"},
       {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::CouponCard, "RQ_CouponCard"},
       {HallWindow::LoginBonus, "RQ_LoginBonus"},
       {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
-      {HallWindow::QuickBuyTab, "RQ_FastBuy"},
   };
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
@@ -87,11 +85,7 @@ void AppScreens::wireHallWindows() {
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
   lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
-  // Whatever screens are in use close these two.
-  lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
-                                             .close = [] { core::screens().closeChargeOffer(); }});
-  lobby::setWindow(HallWindow::NovicePack, {.open = [](engine::Node*, int) { notBuilt("RQ_NovicePackage"); },
-                                            .close = [] { core::screens().closeNovicePack(); }});
+  wireServiceWindows();
   wireSocialWindows();
 }
 
@@ -163,18 +157,6 @@ void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
-bool AppScreens::offerCharge(int, engine::Callback<void(int)>) {
-  notBuilt("offerCharge");
-  return false;
-}
-void AppScreens::finishChargeEvent(int) { notBuilt("finishChargeEvent"); }
-void AppScreens::configureChargeEvents(const Json::Value&) { notBuilt("configureChargeEvents"); }
-bool AppScreens::hasChargeDeal(int) { return false; }
-void AppScreens::closeChargeOffer() {}  // never opened
-void AppScreens::closeNovicePack() {}   // never opened
-void AppScreens::openQuickBuy(int, int) { notBuilt("openQuickBuy"); }
-void AppScreens::choosePayChannel(engine::Callback<void()>) { notBuilt("choosePayChannel"); }
-void AppScreens::showGoldReward(int64_t) { notBuilt("showGoldReward"); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");
 }

@@ -39,16 +39,24 @@
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
 #include "net/http/CCHttpAgent.h"
-#include "practice/server/Server.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
 #include "services/loudspeaker/RQ_WorldTalk.h"
 #include "services/mail/RQ_GameEmail.h"
+#include "services/pay/RQ_ChargeAlert.h"
+#include "services/pay/RQ_CouponCard.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/pay/RQ_NovicePackage.h"
+#include "services/pay/RQ_PayModeLayer.h"
+#include "services/pay/RQ_VIPPrivilege.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankHall.h"
 #include "services/ranks/RQ_RankScene.h"
 #include "services/ranks/RQ_WeekRank.h"
+#include "services/rewards/RQ_LoginReward.h"
+#include "services/shop/RQ_ShopPages.h"
+#include "services/shop/RQ_ShopScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
@@ -212,24 +220,28 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 std::vector<ScreenEntry> loginScreens() {
   return {
       {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      // Both come up over the first scene as the login shows them: its last step then finds them and leaves the
+      // way to the hall to them.
       {"real-name", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          RQ_ZJHModel::getInstance()->realCertifVar = 1;
          login::showRealNameForm();
+         loggedIn(player);
          player.run(kSettle);
        },
        onScene<real_certif>(real_certif::kTag)},
       {"wifi-key-login", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         loggedIn(player);
          // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
          if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
            if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
-         }
-         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
-           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
          }
          player.run(kSettle);
        },
@@ -422,21 +434,11 @@ std::vector<ScreenEntry> accountWindows() {
   };
 }
 
-void regulars(Player& player);
-constexpr int kRankReply = 1020;
-
-/// Over the normal hall, once the reply that the window waits for has come and its way in has passed. With the
-/// regulars, the rank reply is fresh and names them.
+/// Over the normal hall, once the reply that the window waits for has come and its way in has passed.
 template <class Open>
-std::function<void(Player&)> overHall(Open open, int awaitedRequest = 0, bool withRegulars = false) {
-  return [open, awaitedRequest, withRegulars](Player& player) {
-    if (withRegulars) regulars(player);
+std::function<void(Player&)> overHall(Open open, int awaitedRequest = 0) {
+  return [open, awaitedRequest](Player& player) {
     openHall(player, core::HallKind::Normal);
-    if (withRegulars) {
-      CCHttpAgent::getInstance()->doRankList(1);
-      const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(kRankReply);
-      player.harness().runUntil([slot] { return slot->status != CCHttpPacket::kWaiting; }, kLoginPatience);
-    }
     open(player);
     if (awaitedRequest != 0) {
       const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(awaitedRequest);
@@ -481,62 +483,20 @@ void hearLoudspeaker() {
   model->handler_cmd(line);
 }
 
-/// The hall's regulars, on the server, so that the boards read like those of a hall where people play.
-void regulars(Player& player) {
-  practice::Server* server = player.harness().server();
-  if (!server || server->accounts().findByUser("regular1")) return;
-  struct Regular {
-    const char* name;
-    int sex;
-    int vipLevel;
-    const char* avatar;
-    const char* signature;
-    int64_t gold;
-    int games, wins;
-  };
-  constexpr Regular kRegulars[] = {
-      {"清风", 2, 6, "mm_1.png", "风轻云淡，牌来就跟", 240'000'000, 5'412, 2'391},
-      {"老周", 1, 5, "gg_3.png", "稳字当头", 98'600'000, 3'870, 1'702},
-      {"小满", 2, 4, "mm_2.png", "每天一局，快乐加倍", 51'200'000, 2'106, 947},
-      {"阿杰", 1, 3, "gg_2.png", "豹子来了挡都挡不住", 33'000'000, 1'733, 812},
-      {"山海", 1, 3, "gg_1.png", "山高水长，后会有期", 18'750'000, 1'290, 566},
-      {"若曦", 2, 2, "mm_3.png", "只看不说", 9'880'000, 864, 391},
-      {"大刘", 1, 1, "gg_1.png", "", 6'420'000, 655, 287},
-      {"糖糖", 2, 1, "mm_1.png", "今天也要赢", 3'150'000, 412, 190},
-      {"铁柱", 1, 0, "gg_2.png", "", 1'860'000, 301, 128},
-  };
-  int n = 0;
-  for (const Regular& r : kRegulars) {
-    practice::Account account;
-    account.user = "regular" + std::to_string(++n);
-    account.name = r.name;
-    account.sex = r.sex;
-    account.vipLevel = r.vipLevel;
-    account.avatar = r.avatar;
-    account.signature = r.signature;
-    account.money = r.gold;
-    account.games = r.games;
-    account.wins = r.wins;
-    server->accounts().create(account, "regular-secret");
-  }
-}
-
 std::vector<ScreenEntry> socialWindows() {
-  constexpr int kMailList = 1073;
+  constexpr int kMailList = 1073, kRankReply = 1020;
   return {
       {"mail", true, overHall([](Player&) { RQ_GameEmail::openEmail(); }, kMailList),
        onScene<RQ_GameEmail>(RQ_GameEmail::kTag)},
-      {"player-card", true, overHall([](Player&) { openPlayerCard(1); }, 0, true),
+      {"player-card", true, overHall([](Player&) { openPlayerCard(1); }),
        onScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag)},
       {"player-card-own", true, overHall([](Player&) { openPlayerCard(RQ_PlayerInfoLayer::kOwnPlayer); }),
        onScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag)},
-      {"rank", true,
-       overHall([](Player&) { addToScene(RQ_RankScene::create(), RQ_RankScene::kZOrder); }, kRankReply, true),
+      {"rank", true, overHall([](Player&) { addToScene(RQ_RankScene::create(), RQ_RankScene::kZOrder); }, kRankReply),
        showing<RQ_RankScene>},
       {"rank-hall", false,
        [](Player& player) {
          player.harness().window();
-         regulars(player);
          loggedIn(player);
          engine::Director::getInstance()->replaceScene(RQ_RankHall::scene());
          player.run(1.5);
@@ -545,8 +505,6 @@ std::vector<ScreenEntry> socialWindows() {
       {"week-rank", true, afterLogin([](Player& player) {
          // The avatars are cut to their circle in textures as they are built.
          player.harness().window();
-         regulars(player);
-         RQ_ZJHModel::getInstance()->rankListReady = false;
          // It stands in a side panel of the screen that holds it.
          if (engine::NineSlice* panel = engine::NineSlice::create("Rank/rank_hall/rank_hall_panel.png")) {
            panel->setPreferredSize({410, 400});
@@ -594,6 +552,51 @@ std::vector<ScreenEntry> socialWindows() {
   };
 }
 
+/// The page of class T in the shop window on the scene.
+template <class T>
+T* shopPage(engine::Scene* scene) {
+  auto* shop = childOf<RQ_ShopScene>(scene);
+  return shop ? nodeOf<T>(engine::findWidgetByName(shop->root(), "right_root")) : nullptr;
+}
+
+/// The shop window on the page of that tab.
+ScreenEntry shopPageEntry(std::string name, const char* tab, std::function<bool(engine::Scene*)> showingPage) {
+  return {std::move(name), true, afterLogin([tab](Player& player) {
+            if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+            player.run(kSettle).tap(tab);
+          }),
+          std::move(showingPage)};
+}
+
+std::vector<ScreenEntry> serviceWindows() {
+  return {
+      {"quick-buy", true, afterLogin([](Player&) { RQ_FastBuy::startRQ_FastBuy(50, 0); }),
+       onScene<RQ_FastBuy>(RQ_FastBuy::kTag)},
+      {"vip-privileges", true, afterLogin([](Player&) { RQ_VIPPrivilege::start(); }),
+       onScene<RQ_VIPPrivilege>(RQ_VIPPrivilege::kTag)},
+      {"pay-channels", true, afterLogin([](Player&) { RQ_PayModeLayer::startRQ_FastBuy(0, 0); }),
+       onScene<RQ_PayModeLayer>(RQ_PayModeLayer::kTag)},
+      {"charge-offer", true, afterLogin([](Player&) { RQ_ChargeAlert::start(1); }),
+       onScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag)},
+      {"card-packs", true, afterLogin([](Player&) { RQ_CouponCard::startRQ_CouponCard(50, 0); }),
+       onScene<RQ_CouponCard>(RQ_CouponCard::kTag)},
+      {"novice-pack", true, afterLogin([](Player&) { RQ_NovicePackage::startRQ_NovicePackage(50, 0); }),
+       onScene<RQ_NovicePackage>(RQ_NovicePackage::kTag)},
+      {"gold-reward", true, afterLogin([](Player&) { core::screens().showGoldReward(123'456); }),
+       showing<RQ_LoginReward>},
+      {"shop", true, afterLogin([](Player&) {
+         if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+       }),
+       [](engine::Scene* scene) { return shopPage<RQ_DrinkShop>(scene) != nullptr; }},
+      shopPageEntry("shop-diamonds", "zuan_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_OnlineShop>(scene) != nullptr; }),
+      shopPageEntry("shop-props", "prop_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_PropShop>(scene) != nullptr; }),
+      shopPageEntry("shop-vip", "vip_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_NewVipShop>(scene) != nullptr; }),
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
@@ -603,6 +606,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : hallScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
     for (auto& row : accountWindows()) rows.push_back(std::move(row));
+    for (auto& row : serviceWindows()) rows.push_back(std::move(row));
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
     return rows;
   }();

@@ -103,7 +103,7 @@ TEST_F(Social, ANoticeIsReadAsSoonAsItOpensAndTheServerHearsOfItWhateverTheAnswe
 
 TEST_F(Social, ThePlayersOwnRowOpensHisOwnCardAndAnotherRowThatPlayersEntry) {
   practice::Account other;
-  other.name = "老周";
+  other.name = "老李";
   other.money = 98'600'000;
   other.games = 3'870;
   other.wins = 1'702;
@@ -111,7 +111,7 @@ TEST_F(Social, ThePlayersOwnRowOpensHisOwnCardAndAnotherRowThatPlayersEntry) {
   player.open("hall");
   setGold(60'000'000);
   // The login's rank reply is drawn at once; closing the window asks for a new one, with the player on it.
-  player.tap("rank_btn").until("老周").back().run(1);
+  player.tap("rank_btn").until("老李").back().run(1);
   player.tap("rank_btn");
   auto rankWindow = [] {
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
@@ -131,11 +131,11 @@ TEST_F(Social, ThePlayersOwnRowOpensHisOwnCardAndAnotherRowThatPlayersEntry) {
   EXPECT_EQ(textIn(card->root(), "username"), model()->name);
   EXPECT_EQ(textIn(card->root(), "gold_num"), "6000万");
   player.back().run(0.5);
-  tapWidget(rowWith(window->currentList(), "userName", "老周"));
+  tapWidget(rowWith(window->currentList(), "userName", "老李"));
   player.run(0.5);
   card = kit::findOnScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag);
   ASSERT_TRUE(card);
-  EXPECT_EQ(textIn(card->root(), "username"), "老周");
+  EXPECT_EQ(textIn(card->root(), "username"), "老李");
   EXPECT_EQ(textIn(card->root(), "total_win_num"), "43%");
 }
 
