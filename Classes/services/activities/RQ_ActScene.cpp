@@ -111,7 +111,7 @@ void RQ_ActScene::touchTabEvent(engine::Widget* tab) {
 void RQ_ActScene::touchCloseEvent() {
   kit::playClick();
   RQ_ZJHModel::getInstance()->removeWebPage();
-  social::shrinkAway(*this, panel_, {this, &RQ_ActScene::keyBackClicked});
+  shrinkThen<RQ_ActScene>(panel_, &RQ_ActScene::keyBackClicked);
 }
 
 void RQ_ActScene::onBack() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RQ_MyGUI/base/ModalLayer.h"
+#include "services/common/ServicePopUp.h"
 
 /// The activity centre: a tab per running activity down its left side, and the chosen activity's page, which the
 /// host's web view shows in a fixed rectangle beside the tabs. One page shows at a time: every change of tab and
 /// the close remove the page before. The caller adds it to the running scene.
-class RQ_ActScene : public kit::ModalLayer {
+class RQ_ActScene : public services::ServicePopUp {
  public:
   static constexpr int kZOrder = 10;
   static constexpr int kWidgetLevel = 50;

@@ -264,7 +264,7 @@ void RQ_GameEmail::showEffect() {
   model->showAddEffect(this);
 }
 
-void RQ_GameEmail::touchCloseEvent() { social::shrinkAway(*this, panel_, {this, &RQ_GameEmail::keyBackClicked}); }
+void RQ_GameEmail::touchCloseEvent() { shrinkThen<RQ_GameEmail>(panel_, &RQ_GameEmail::keyBackClicked); }
 
 void RQ_GameEmail::onBack() {
   kit::playClick();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "RQ_MyGUI/base/ModalLayer.h"
+#include "services/common/ServicePopUp.h"
 
 class CCHttpPacket;
 
 /// The hall's mail box: the player's mails from the server, each opened in the common alert; opening an unread one
 /// marks it read, and one with an attachment is claimed whatever the alert's answer. The list reply stays in its
 /// result slot and is changed there, so the next opening sees which mails were read until a new list replaces it.
-class RQ_GameEmail : public kit::ModalLayer {
+class RQ_GameEmail : public services::ServicePopUp {
  public:
   static constexpr int kTag = 225;
   static constexpr int kZOrder = 11;

@@ -52,8 +52,7 @@ bool RQ_PlayerInfoLayer::init() {
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
   root()->setTouchEnabled(true);
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  model->listLock = true;
-  holdsListLock_ = true;
+  holdListLock();
   social::dimBackdrop(root(), kBackdropOpacity);
   panel_ = widget("bg");
   onTap(panel_, "close", &RQ_PlayerInfoLayer::touchCloseEvent);
@@ -65,15 +64,6 @@ bool RQ_PlayerInfoLayer::init() {
   }
   popIn(panel_);
   return true;
-}
-
-void RQ_PlayerInfoLayer::onExit() {
-  // However the card goes, with its scene too, the lists below are free again.
-  if (holdsListLock_) {
-    holdsListLock_ = false;
-    RQ_ZJHModel::getInstance()->listLock = false;
-  }
-  kit::ModalLayer::onExit();
 }
 
 void RQ_PlayerInfoLayer::showOwnPlayer() {
@@ -108,7 +98,7 @@ void RQ_PlayerInfoLayer::showRankEntry(int listKind, int index) {
 }
 
 void RQ_PlayerInfoLayer::touchCloseEvent() {
-  social::shrinkAway(*this, panel_, {this, [](RQ_PlayerInfoLayer*) { stopSettings(); }});
+  shrinkThen(panel_, {this, [](RQ_PlayerInfoLayer*) { stopSettings(); }});
 }
 
 void RQ_PlayerInfoLayer::touchEvent(engine::Widget* sender) {

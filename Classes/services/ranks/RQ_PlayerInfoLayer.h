@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "RQ_MyGUI/base/ModalLayer.h"
+#include "services/common/ServicePopUp.h"
 
 /// The hall's player card: one player's avatar, name, VIP badge, gold, sex, games and win rate and signature,
 /// either the logged-in player's from the model or an entry of a board of the rank reply. The opener sets the
 /// model's card source (list kind and entry index, -1 for the player himself) first. While it is up the list views
 /// below take no touches.
-class RQ_PlayerInfoLayer : public kit::ModalLayer {
+class RQ_PlayerInfoLayer : public services::ServicePopUp {
  public:
   static constexpr int kTag = 225;
   static constexpr int kZOrder = 11;
@@ -20,7 +20,6 @@ class RQ_PlayerInfoLayer : public kit::ModalLayer {
   static void stopSettings();
   static RQ_PlayerInfoLayer* create();
   bool init() override;
-  void onExit() override;
 
   void touchCloseEvent();
   void closeCallback() { stopSettings(); }
@@ -39,7 +38,6 @@ class RQ_PlayerInfoLayer : public kit::ModalLayer {
 
   engine::WeakRef<engine::Node> parent_;
   engine::Widget* panel_ = nullptr;
-  bool holdsListLock_ = false;
 };
 
 /// The card's win rate of the logged-in player: "77%" for 7 of 9, "0%" before any game.

@@ -95,7 +95,7 @@ bool RQ_RankScene::init() {
 
 void RQ_RankScene::onExit() {
   setKeypadEnabled(false);
-  kit::ModalLayer::onExit();
+  services::ServicePopUp::onExit();
 }
 
 void RQ_RankScene::initRankTitle(int board) {
@@ -215,7 +215,7 @@ void RQ_RankScene::touchHeadKuangEvent(engine::Widget* row) {
 
 void RQ_RankScene::touchCloseEvent() {
   kit::playClick();
-  social::shrinkAway(*this, panel_, {this, &RQ_RankScene::keyBackClicked});
+  shrinkThen<RQ_RankScene>(panel_, &RQ_RankScene::keyBackClicked);
 }
 
 void RQ_RankScene::onBack() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RQ_MyGUI/base/ModalLayer.h"
+#include "services/common/ServicePopUp.h"
 
 namespace engine {
 class ListView;
@@ -10,7 +10,7 @@ class Scene;
 /// The hall's rank window: the gold board and the profit board of the rank reply, each filled once per window; a
 /// row opens that player's card. It waits for the rank reply (asking again after every failure, as often as it
 /// takes) and asks for a fresh one when it closes, so the hall and the next window find it new.
-class RQ_RankScene : public kit::ModalLayer {
+class RQ_RankScene : public services::ServicePopUp {
  public:
   static constexpr int kZOrder = 10;
   static constexpr int kWidgetLevel = 50;

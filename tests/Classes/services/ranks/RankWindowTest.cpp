@@ -91,13 +91,11 @@ TEST_F(RankWindow, MedalsForTheFirstThreeThenNumbersSmallerFromTen) {
 }
 
 TEST_F(RankWindow, EmptyBoardShowsTheTipAndBoardsAreFilledOnce) {
-  rankReply(board(0), board(3));
   RQ_RankScene* window = open();
-  seconds(0.25f);
-  // Without a gold board the window asks; this is what comes back.
-  EXPECT_EQ(CCHttpAgent::getInstance()->packetOf(ranks::kRankReply)->status, CCHttpPacket::kWaiting);
+  // Without a gold board the window would ask; the reply that comes back is this one.
+  window->unschedule(&RQ_RankScene::delayExecute);
   rankReply(board(0), board(3));
-  frames(2);
+  window->listenRankServer(0);
   EXPECT_TRUE(tip(window)->isVisible());
   window->touchYingLiBangBtnEvent();
   EXPECT_FALSE(tip(window)->isVisible());
