@@ -46,7 +46,10 @@ void MyListView::initView(int viewW, int viewH, int cellW, int cellH, int rows, 
   setAnchorPoint({0, 0});
   setContentSize({static_cast<float>(viewW), static_cast<float>(viewH)});
 
+  // Built again, a list starts without the bar it had: the bar went with the old children.
   removeAllChildren(true);
+  bar_ = nullptr;
+  travel_ = 0;
   clip_ = RQ_ClipLayer::create(getContentSize());
   clip_->setPosition(0, 0);
   addChild(clip_, 0, kClipTag);
