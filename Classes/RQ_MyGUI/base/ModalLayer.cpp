@@ -53,6 +53,12 @@ void ModalLayer::finish(int result) {
   callback(result);
 }
 
+void ModalLayer::report(int result) {
+  // The callback may close this dialog and drop the last reference to it.
+  engine::Callback<void(int)> callback = result_;
+  callback(result);
+}
+
 void ModalLayer::closeAnimated(engine::Node* panel) {
   if (closing_) return;
   closing_ = true;
