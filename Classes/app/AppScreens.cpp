@@ -64,8 +64,6 @@ void AppScreens::showActivityPicture(int, engine::Callback<void(int)>) { notBuil
 void AppScreens::openActivityCentre(int) { notBuilt("openActivityCentre"); }
 void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
 bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
-void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
-void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
 void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
 void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
 void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }

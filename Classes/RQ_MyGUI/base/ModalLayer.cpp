@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace kit {
@@ -47,6 +48,14 @@ void ModalLayer::popIn(engine::Node* panel) {
   panel->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, 1)));
 }
 
+void ModalLayer::setBackdropOpacity(uint8_t opacity) {
+  auto* layout = dynamic_cast<engine::Layout*>(root_);
+  if (!layout) return;
+  engine::Color4B colour = layout->getBackGroundColor();
+  colour.a = opacity;
+  layout->setBackGroundColor(colour);
+}
+
 void ModalLayer::close() {
   if (!getParent()) return;
   closing_ = true;
@@ -61,17 +70,21 @@ void ModalLayer::finish(int result) {
   callback(result);
 }
 
-void ModalLayer::closeAnimated(engine::Node* panel) {
+void ModalLayer::closeAnimated(engine::Node* panel, engine::Callback<void()> then) {
   if (closing_) return;
   closing_ = true;
   if (!panel) panel = root_;
-  if (!panel) return close();
+  if (!panel) {
+    if (then) return then();
+    return close();
+  }
   // Its widgets go dead; its own handler still keeps the screen below from the touches.
   if (widgets_) widgets_->removeAllTouchListeners();
   panel->stopAllActions();
   panel->runAction(engine::Sequence::create(
       engine::EaseBackIn::create(engine::ScaleTo::create(kPopSeconds, 0)),
-      engine::CallFunc::create(engine::Callback<void()>(this, [](ModalLayer* self) { self->close(); }))));
+      engine::CallFunc::create(then ? std::move(then)
+                                    : engine::Callback<void()>(this, [](ModalLayer* self) { self->close(); }))));
 }
 
 void ModalLayer::onEnter() {

@@ -43,9 +43,15 @@ class ModalLayer : public engine::Layer {
   void close();
   /// Closes, then reports the result.
   void finish(int result);
-  /// The hall windows' way out: the panel shrinks to nothing (ease back in, 0.2 s), then the dialog closes. Its
-  /// widgets and the back key are dead meanwhile, and the screen below stays covered.
-  void closeAnimated(engine::Node* panel = nullptr);
+  /// Reports the result, and the dialog stays.
+  void report(int result) const {
+    engine::Callback<void(int)> callback = result_;
+    callback(result);
+  }
+  /// The hall windows' way out: the panel shrinks to nothing (ease back in, 0.2 s), then the dialog closes, or
+  /// `then` runs in its place when given. Its widgets and the back key are dead meanwhile, and the screen below
+  /// stays covered.
+  void closeAnimated(engine::Node* panel = nullptr, engine::Callback<void()> then = {});
   bool isClosing() const { return closing_; }
 
   void onEnter() override;
@@ -63,6 +69,8 @@ class ModalLayer : public engine::Layer {
   bool initOverLevel(std::string_view layout, int widgetLevel = kKitWidgetLevel);
   /// The hall windows' way in: the panel grows from 0 to 1 (ease back out, 0.2 s).
   static void popIn(engine::Node* panel);
+  /// Dims the screen below by the layout root's own background colour, at this opacity.
+  void setBackdropOpacity(uint8_t opacity);
 
   /// The back key; by default the dialog closes.
   virtual void onBack() { close(); }

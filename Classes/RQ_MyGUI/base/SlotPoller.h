@@ -36,11 +36,16 @@ class SlotPoller : public engine::Node {
   /// Every status but waiting: a transport failure, a reply that is not JSON, a parsed or a cached one.
   static bool isFinal(int status);
 
+  /// Looks at the slot every `seconds` in place of every frame.
+  SlotPoller* every(float seconds);
+
   int code() const { return getTag(); }
   bool init() { return true; }
   void update(float dt) override;
 
  private:
+  void tick(float dt) { update(dt); }
+
   Done done_;
   Busy busy_ = Busy::OnScene;
 };
