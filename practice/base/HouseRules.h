@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -42,8 +43,11 @@ constexpr size_t kLongestSignature = 50;
 /// The first nickname change is free; each later one costs this much gold.
 constexpr int64_t kNameChangePrice = 10'000;
 
-/// A transfer to another player reaches him less this share, which the hall keeps.
-constexpr int kTransferFeePercent = 5;
+/// Red packets to other players may be sent from this VIP level; the fee on top depends on the level (VipLadder.h).
+constexpr int kRedPacketVipLevel = 1;
+
+/// The gift cards that the server issues when it starts, by the gold each is worth.
+constexpr std::array<int64_t, 5> kGiftCards = {10'000, 10'000, 50'000, 50'000, 200'000};
 
 /// The highest VIP level the shop knows.
 constexpr int kMaxVip = 10;
