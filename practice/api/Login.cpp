@@ -22,7 +22,8 @@ Account newGuest(Services& services, std::string& password) {
   guest.money = rules::kStartingGold;
   guest.guest = true;
   guest = services.accounts.create(guest, password);
-  guest.name = "游客" + std::to_string(guest.uid % 100'000);
+  // Long enough for the client's own nickname rule (5 to 12 characters), so that a guest may save his profile.
+  guest.name = "游客" + std::to_string(guest.uid);
   services.accounts.save(guest);
   return guest;
 }

@@ -16,13 +16,14 @@ struct Switch {
   int value;
 };
 
-// What the hall shows. Payment completes as a test payment (pay model 2), since no real money is taken here;
-// outside accounts, real-name checks, the shine avatars and package reports are off.
+// What the hall shows: every game, the friend rooms, the ranks and the activities. Payment completes as a test
+// payment (pay model 2), since no real money is taken here; the week and month cards are not sold, so their button
+// stays hidden; outside accounts, real-name checks, the shine avatars and package reports are off.
 constexpr std::array kSwitches = {
     Switch{"pk_open", 1},    Switch{"ui_check_open", 0},   Switch{"shop_open", 1},       Switch{"coupon_card_open", 0},
     Switch{"bank_open", 1},  Switch{"general_open", 1},    Switch{"allkill_open", 1},    Switch{"redblack_open", 1},
     Switch{"pay_model", 2},  Switch{"rank_open", 1},       Switch{"fast_point_room", 1}, Switch{"laba_switch", 1},
-    Switch{"nn_open", 1},    Switch{"acStatus", 0},        Switch{"acAutoLoad", 0},      Switch{"transfer_log_open", 1},
+    Switch{"nn_open", 1},    Switch{"acStatus", 1},        Switch{"acAutoLoad", 0},      Switch{"transfer_log_open", 1},
     Switch{"brush_open", 0}, Switch{"real_certif_var", 0},
 };
 
@@ -43,6 +44,15 @@ Json::Value achievements(const Account& account) {
   }
   counters["win_play"] = account.wins;
   return counters;
+}
+
+/// A card pack the account holds: `status` 0 none, 1 bought and today's gold waiting, 2 taken today. Neither card
+/// is sold here.
+Json::Value cardPack() {
+  Json::Value card(Json::objectValue);
+  card["status"] = 0;
+  card["left_day"] = 0;
+  return card;
 }
 
 Json::Value payPoints() {
@@ -105,6 +115,8 @@ Json::Value loginData(const Account& account, const std::string& sessionKey, Tim
   data["is_modify"] = 0;
   data["wifi_login"] = 0;
   data["pay_points"] = payPoints();
+  data["week_card"] = cardPack();
+  data["month_card"] = cardPack();
   return data;
 }
 

@@ -2,9 +2,12 @@
 
 #include "core/sound/RQ_Sound.h"
 #include "core/util/Utils.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/WidgetLayer.h"
 
 namespace kit {
 
@@ -43,6 +46,20 @@ std::string moneyText(int64_t amount) {
 
 bool setMoney(engine::Node* within, std::string_view name, int64_t amount) {
   return setText(within, name, moneyText(amount));
+}
+
+engine::Widget* hostLayout(engine::Node* host, std::string_view layout, int level, engine::WidgetLayer** layer) {
+  if (!host) return nullptr;
+  // Through the file lookup, so that the search paths and the resource root count; a missing file is recorded.
+  std::string text = engine::FileUtils::shared().readText(layout);
+  if (text.empty()) return nullptr;
+  engine::Widget* root = engine::LayoutReader::widgetFromText(text, layout);
+  if (!root) return nullptr;
+  engine::WidgetLayer* widgets = engine::WidgetLayer::create(level, true, true);
+  widgets->addWidget(root);
+  host->addChild(widgets);
+  if (layer) *layer = widgets;
+  return root;
 }
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Text.h"
+#include "hall/login/LoginFlow.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/http/CCHttpAgent.h"
 #include "tests/support/Nodes.h"
@@ -16,6 +17,7 @@ namespace test {
 void HallWatch::openHall(core::HallKind kind) {
   halls.push_back(kind);
   hallTimes.push_back(engine::Clock::seconds());
+  chainRunningAtHall = login::loginChainRunning();
   AppScreens::openHall(kind);
 }
 
