@@ -75,7 +75,7 @@ engine::TextField* numericField(engine::Widget* within, std::string_view name, c
 
 bool RQ_BankScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-  if (!initModal(kLayout, kLevel)) return false;
+  if (!initOverLevel(kLayout, kLevel)) return false;
   setBackdropOpacity(kBackdropOpacity);
   panel_ = widget("bgView");
   onTap(panel_, "close", &RQ_BankScene::closeTapped);

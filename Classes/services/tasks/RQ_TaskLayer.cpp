@@ -73,7 +73,7 @@ int RQ_TaskLayer::tabWithMoreRewards() {
 
 bool RQ_TaskLayer::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-  if (!initModal(kLayout, kLevel)) return false;
+  if (!initOverLevel(kLayout, kLevel)) return false;
   claimInFlight_ = false;
   setBackdropOpacity(kBackdropOpacity);
   panel_ = widget("bgView");
