@@ -7,7 +7,6 @@
 #include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
 #include "practice/base/Json.h"
-#include "practice/games/VipLadder.h"
 
 namespace practice::actions {
 namespace {
@@ -27,6 +26,10 @@ constexpr int kTransferLogRows = 50;
 
 Json::Value moneyRefusal(MoneyRet ret, const char* text) { return reply(static_cast<Ret>(ret), text); }
 
+int64_t bankCapacity(int vipLevel) {
+  return vipLevel >= 1 && vipLevel <= rules::kMaxVip ? rules::kBankCapacity[vipLevel - 1] : 0;
+}
+
 }  // namespace
 
 /// "save" moves gold into the bank, up to what the player's VIP level lets it hold; "take" takes it out. A player at
@@ -40,7 +43,7 @@ Json::Value bank(const Call& call, Services& services) {
   if (type == "save") {
     if (readInt(param, "is_inroom") != 0) return moneyRefusal(MoneyRet::AtTheTable, "游戏中不能存入保险箱");
     int64_t capacity = bankCapacity(account->vipLevel);
-    if (capacity != kUnlimited && amount > capacity - account->bank) {
+    if (capacity != rules::kUnlimitedBank && amount > capacity - account->bank) {
       return moneyRefusal(MoneyRet::OverCapacity, "保险箱容量不足，提升VIP等级可以扩大容量");
     }
     if (!services.wallet.deposit(call.uid, amount)) return moneyRefusal(MoneyRet::ShortOfGold, "您的金币不足");
@@ -54,8 +57,8 @@ Json::Value bank(const Call& call, Services& services) {
   return reply(Ret::Ok, type == "save" ? "存入成功" : "取出成功", data);
 }
 
-/// A red packet: the other player receives the whole amount, and the sender pays the hall's fee of his VIP level
-/// on top. Sending takes a VIP level of its own.
+/// A red packet: the other player receives the whole amount, and the sender pays the hall's fee on top. Sending
+/// takes a VIP level of its own.
 Json::Value moneyTransfer(const Call& call, Services& services) {
   int64_t target = readInt(call.request.param, "touid");
   int64_t amount = readInt(call.request.param, "money");
@@ -65,7 +68,7 @@ Json::Value moneyTransfer(const Call& call, Services& services) {
     return moneyRefusal(MoneyRet::NoSuchPlayer, "没有找到该玩家");
   }
   if (amount <= 0) return moneyRefusal(MoneyRet::BadAmount, "请输入正确的金额");
-  int64_t fee = transferFee(sender->vipLevel, amount);
+  int64_t fee = amount / 100 * rules::kTransferFeePercent + amount % 100 * rules::kTransferFeePercent / 100;
   if (amount > INT64_MAX - fee || !services.wallet.pay(call.uid, amount + fee)) {
     return moneyRefusal(MoneyRet::ShortOfGold, "您的金币不足");
   }

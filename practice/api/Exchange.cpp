@@ -1,10 +1,9 @@
-// Gold for diamonds, the prize exchange, gift cards, the week and month cards and the charge pool.
+// Gold for diamonds, the prize exchange, card codes, the week and month cards and the charge pool.
 #include <string>
 
 #include "practice/api/Actions.h"
 #include "practice/api/Reply.h"
 #include "practice/base/Json.h"
-#include "practice/games/CardPacks.h"
 #include "practice/games/Goods.h"
 
 namespace practice::actions {
@@ -68,20 +67,8 @@ Json::Value cardCode(const Call& call, Services& services) {
   return reply(Ret::Ok, "兑换成功，获得" + std::to_string(gold) + "金币", data);
 }
 
-/// Today's gold of a week card (1) or month card (2) that the player holds.
-Json::Value cardReward(const Call& call, Services& services) {
-  const CardPack* pack = cardPack(static_cast<int>(readInt(call.request.param, "cardType")));
-  if (!pack) return refused("没有这种卡");
-  switch (claimCardPack(services.accounts, call.uid, *pack, call.now)) {
-    case CardClaim::NotHeld: return refused("您还没有购买该卡");
-    case CardClaim::TakenToday: return refused("今天已经领取过了，明天再来吧");
-    case CardClaim::Taken: break;
-  }
-  services.wallet.credit(call.uid, pack->dayGet);
-  Json::Value data(Json::objectValue);
-  data["money"] = Json::Int64(services.wallet.gold(call.uid));
-  return reply(Ret::Ok, "领取成功", data);
-}
+/// The daily gold of a week card (1) or month card (2); the shop sells neither.
+Json::Value cardReward(const Call&, Services&) { return refused("您还没有购买周卡或月卡"); }
 
 /// The lucky jackpot's rules and who won it: nobody, since purchases here are test payments.
 Json::Value chargePool(const Call&, Services&) {

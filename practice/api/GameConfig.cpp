@@ -1,7 +1,6 @@
 #include "practice/api/Actions.h"
 #include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
-#include "practice/games/CardPacks.h"
 
 namespace practice::actions {
 namespace {
@@ -35,12 +34,6 @@ Json::Value gameConfig(const Call&, Services& services) {
   data["edit_cost_m"] = Json::Int64(rules::kNameChangePrice);
   data["give_open"] = 1;
   data["zeng_base_vlevel"] = rules::kRedPacketVipLevel;
-  for (const CardPack& pack : kCardPacks) {
-    Json::Value& card = data[pack.configKey];
-    card["fast_get"] = Json::Int64(pack.fastGet);
-    card["day_get"] = Json::Int64(pack.dayGet);
-    card["all_get"] = Json::Int64(pack.fastGet + pack.dayGet * pack.days);
-  }
   data["allkill_bet_limit"] = 50'000;
   data["unsafe_pkg"] = Json::Value(Json::arrayValue);
   data["tcp_timeout"] = 5;

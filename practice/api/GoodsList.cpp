@@ -2,10 +2,12 @@
 #include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
 #include "practice/games/Goods.h"
-#include "practice/games/VipLadder.h"
 
 namespace practice::actions {
 namespace {
+
+// What a transfer between players costs at each VIP level, as a fraction of the amount.
+constexpr double kTransferFee = 0.05;
 
 Json::Value shopRow(const Goods& goods, int sort) {
   Json::Value row(Json::objectValue);
@@ -48,11 +50,10 @@ Json::Value goodsList(const Call&, Services&) {
     entry["price"] = goods->price;
     data[point.list] = entry;
   }
-  // What a red packet costs its sender on top at each VIP level, as a fraction of the amount.
   for (int level = 1; level <= rules::kMaxVip; ++level) {
     Json::Value fee(Json::objectValue);
     fee["id"] = level;
-    fee["transfer_fee"] = vipLevel(level)->transferFeePercent / 100.0;
+    fee["transfer_fee"] = kTransferFee;
     data["vip"].append(fee);
   }
   return ok(data);

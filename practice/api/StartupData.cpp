@@ -6,10 +6,29 @@
 #include "practice/api/ActivityPictures.h"
 #include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
-#include "practice/games/VipLadder.h"
 
 namespace practice::actions {
 namespace {
+
+struct VipLevel {
+  int experience;
+  const char* paid;
+  const char* bank;
+};
+
+// VIP experience grows with what a player pays; the practice server grants none yet, so these describe the ladder.
+constexpr std::array<VipLevel, rules::kMaxVip> kVipLevels = {{
+    {60, "6元", "50万"},
+    {300, "30元", "100万"},
+    {1'000, "100元", "300万"},
+    {3'000, "300元", "500万"},
+    {6'000, "600元", "1000万"},
+    {10'000, "1000元", "2000万"},
+    {20'000, "2000元", "5000万"},
+    {50'000, "5000元", "1亿"},
+    {100'000, "1万元", "5亿"},
+    {200'000, "2万元", "不限"},
+}};
 
 std::string reliefText() {
   return std::to_string(rules::kReliefAmount / 10'000) + "万金币x" + std::to_string(rules::kReliefsPerDay) + "次";
@@ -25,11 +44,11 @@ Json::Value vipList(const Call&, Services&) {
   int level = 0;
   for (const auto& entry : kVipLevels) {
     data["vexp"].append(entry.experience);
-    data["vbank"].append(entry.bankText);
+    data["vbank"].append(entry.bank);
     Json::Value row(Json::arrayValue);
     row.append("VIP" + std::to_string(++level));
     row.append(entry.paid);
-    row.append(entry.bankText);
+    row.append(entry.bank);
     row.append(reliefText());
     data["vip"].append(row);
   }
@@ -41,7 +60,7 @@ Json::Value vipInfo(const Call&, Services&) {
   Json::Value data(Json::objectValue);
   int level = 0;
   for (const auto& entry : kVipLevels) {
-    data["lists"].append("VIP" + std::to_string(++level) + "：保险箱容量" + entry.bankText + "，专属VIP标识");
+    data["lists"].append("VIP" + std::to_string(++level) + "：保险箱容量" + entry.bank + "，专属VIP标识");
   }
   data["bank_tips"] = "保险箱里的金币不会在牌桌上输掉。存入与取出都不收费用；金币与保险箱合计少于" +
                       std::to_string(rules::kReliefBelow) + "时可以领取破产补助。";

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "practice/games/CardPacks.h"
 #include "practice/games/LoginWheel.h"
 #include "practice/games/Tasks.h"
 #include "tests/practice/support/PracticeFixture.h"
@@ -92,19 +91,6 @@ TEST_F(PracticeRewards, AGiftCardPaysOnceToWhoeverHasItsNumberAndPassword) {
   EXPECT_EQ(done["data"]["amount"].asString(), std::to_string(card.gold));
   EXPECT_EQ(server->wallet().gold(first.uid), before + card.gold);
   EXPECT_EQ(redeem(second, card.password)["ret"].asInt(), 1901);
-}
-
-TEST_F(PracticeRewards, ACardPackPaysItsDailyGoldOnceADayWhileItRuns) {
-  Sender player = senderOf(registerGuest());
-  auto claim = [&] { return session("CardRewadGet", player, {{"cardType", int64_t{1}}}); };
-  EXPECT_EQ(claim()["ret"].asInt(), 1) << "not bought";
-  grantCardPack(server->accounts(), player.uid, *cardPack(1), clock.now());
-  const int64_t before = server->wallet().gold(player.uid);
-  ASSERT_EQ(claim()["ret"].asInt(), 0);
-  EXPECT_EQ(server->wallet().gold(player.uid), before + cardPack(1)->dayGet);
-  EXPECT_EQ(claim()["ret"].asInt(), 1) << "once a day";
-  nextDay(player);
-  EXPECT_EQ(claim()["ret"].asInt(), 0) << "the next day";
 }
 
 }  // namespace
