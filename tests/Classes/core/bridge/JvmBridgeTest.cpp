@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <thread>
 
 #include "core/bridge/AppInfo.h"
@@ -26,14 +27,11 @@ namespace {
 using Calls = std::vector<std::string>;
 using engine::JavaBridge;
 
-struct Native {
-  const char* name;
-  const char* signature;
-};
+constexpr engine::testing::NativeMethod kGameWindowNatives[] = {{"close", "()V"}, {"hasTextFocus", "()Z"}};
 
 // Binds a host class's native methods to the functions of this program that carry their JNI names, as the JVM
 // binds them in libcardhall.so: a name that is not exported fails here.
-void bindNatives(JNIEnv* env, const char* classPath, std::initializer_list<Native> natives) {
+void bindNatives(JNIEnv* env, const char* classPath, std::span<const engine::testing::NativeMethod> natives) {
   jclass type = env->FindClass(classPath);
   ASSERT_NE(type, nullptr) << classPath;
   std::string prefix = "Java_" + std::string(classPath);
@@ -52,23 +50,8 @@ class JvmBridge : public engine::testing::JvmTest {
   void SetUp() override {
     JvmTest::SetUp();
     ASSERT_NE(jvm, nullptr);
-    bindNatives(env, "cn/pelunar/jni/MiscHelper",
-                {{"nativeSetWifi", "(I)V"},
-                 {"nativeSetSignal", "(I)V"},
-                 {"nativeSetBattery", "(I)V"},
-                 {"nativeSetTime", "(II)V"},
-                 {"nativeSetAvatar", "(I)V"},
-                 {"nativeExitGame", "(I)V"},
-                 {"nativesetCZResult", "(I)V"},
-                 {"nativeResetLogin", "()V"},
-                 {"nativeLoginSucc", "(Ljava/lang/String;)V"},
-                 {"nativeSetLoginType", "(I)V"},
-                 {"nativeThirdInfo", "(Ljava/lang/String;)V"},
-                 {"noticeThirdOp", "(I)V"},
-                 {"nativeReportPayResult", "(I)V"},
-                 {"nativeCheckWxApp", "()V"},
-                 {"nativeInitDeepLink", "(Ljava/lang/String;)V"}});
-    bindNatives(env, "cardhall/host/GameWindow", {{"close", "()V"}, {"hasTextFocus", "()Z"}});
+    bindNatives(env, "cn/pelunar/jni/MiscHelper", engine::testing::kMiscHelperNatives);
+    bindNatives(env, "cardhall/host/GameWindow", kGameWindowNatives);
     useHome(home.path());
     engine::MainQueue::drain();
   }

@@ -10,6 +10,7 @@
 #include "practice/server/Server.h"
 #include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/net/ApiFixture.h"
+#include "tests/Classes/net/http/PracticeView.h"
 
 namespace {
 
@@ -157,17 +158,8 @@ const Row kRows[] = {
      "channel_id:s subchannel_id:s ts:s"},
 };
 
-const practice::Deployment& deployment() {
-  static const practice::Deployment loaded = [] {
-    std::string error;
-    return practice::loadDeployment(practice::defaultDeploymentFile(), error).value_or(practice::Deployment{});
-  }();
-  return loaded;
-}
-
-practice::ApiRequest parsed(const std::string& url) {
-  return practice::parseApiRequest("GET", url.substr(url.find('?') + 1), "");
-}
+using test::deployment;
+using test::parsed;
 
 /// The parameter names with their types, as the rows write them.
 std::string shapeOf(const Json::Value& param) {

@@ -13,20 +13,12 @@
 #include "practice/base/Deployment.h"
 #include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/net/ApiFixture.h"
+#include "tests/Classes/net/http/PracticeView.h"
 
 namespace {
 
-const practice::Deployment& deployment() {
-  static const practice::Deployment loaded = [] {
-    std::string error;
-    return practice::loadDeployment(practice::defaultDeploymentFile(), error).value_or(practice::Deployment{});
-  }();
-  return loaded;
-}
-
-practice::ApiRequest parsed(const std::string& url) {
-  return practice::parseApiRequest("GET", url.substr(url.find('?') + 1), "");
-}
+using test::deployment;
+using test::parsed;
 
 bool signedWith(const practice::ApiRequest& request, std::string_view action, const std::string& session) {
   return request.field("sid") == session &&

@@ -5,6 +5,7 @@
 #include "net/socket/JPacket.h"
 #include "net/socket/Scramble.h"
 #include "tests/Classes/net/socket/SocketProbe.h"
+#include "tests/engine/platform/LogCapture.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(SocketPacket, TheStyledTextAloneIsNeitherFramedNorScrambled) {
 
 TEST(SocketPacket, AReceivedMessageIsLoggedWithoutItsSecrets) {
   probe::setLogDebug(true);
-  probe::LogLines log;
+  engine::testing::LogCapture log;
   JPacket packet;
   std::string body = probe::plain(
       R"({"cmd":4004,"skey":"k3y","user":{"password":"pa55","passwd":"pw66","access_token":"t0k","name":"Ming"}})");
