@@ -42,12 +42,9 @@ void AppScreens::wireHallWindows() {
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
       {HallWindow::Rank, "RQ_RankScene"},
       {HallWindow::Activities, "RQ_ActScene"},
-      {HallWindow::Tasks, "RQ_TaskLayer"},
       {HallWindow::Mail, "RQ_GameEmail"},
-      {HallWindow::Bank, "RQ_BankScene"},
       {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
       {HallWindow::CouponCard, "RQ_CouponCard"},
-      {HallWindow::LoginBonus, "RQ_LoginBonus"},
       {HallWindow::Marquee, "RQ_Marquee"},
       {HallWindow::WorldTalk, "RQ_WorldTalk"},
       {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
@@ -58,6 +55,7 @@ void AppScreens::wireHallWindows() {
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
   lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});

@@ -54,6 +54,9 @@ class AppScreens : public core::Screens {
   /// Logs the screen's name, once in the process.
   static void notBuilt(const std::string& what);
   void wireHallWindows();
+  /// The task window, the bank and the daily wheel for the halls; the red packets and the task counts for the
+  /// account screens.
+  static void wireTaskAndBankWindows();
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 

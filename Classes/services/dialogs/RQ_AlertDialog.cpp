@@ -134,7 +134,9 @@ const KindRow* rowOf(int kind) {
   return nullptr;
 }
 
-constexpr float kButtonsY = 75;
+// The buttons sit near the lower edge; on the common frames, whose texts reach far down, on the rim itself.
+constexpr float kButtonsY = 62;
+constexpr float kRimButtonsY = 20;
 constexpr float kCloseInset = 60;
 
 constexpr Color4B kWhite{255, 255, 255, 255};
@@ -223,7 +225,8 @@ void RQ_AlertDialog::build(int kind) {
     Vec2 at{size.width - kCloseInset, size.height - kCloseInset};
     if (!isClose(button.look)) {
       size_t index = std::find(bottom.begin(), bottom.end(), &button) - bottom.begin();
-      at = {bottom.size() == 1 ? size.width / 2 : size.width * (index == 0 ? 0.25f : 0.75f), kButtonsY};
+      at = {bottom.size() == 1 ? size.width / 2 : size.width * (index == 0 ? 0.25f : 0.75f),
+            row->frame == FrameOf::Common ? kRimButtonsY : kButtonsY};
     }
     made->setPosition(at);
     frame->addChild(made, 1);
@@ -232,18 +235,18 @@ void RQ_AlertDialog::build(int kind) {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   if (kind == kQuit) {
     auto* line = text("感谢您的陪伴，现在需要退出吗？", "Thonburi", 24, kMint);
-    line->setPosition({size.width / 2 + 40, size.height - 45});
+    line->setPosition({size.width / 2 + 50, size.height - 55});
     frame->addChild(line);
     auto* reminder = text("别忘了明天回来领取登陆奖励哦", "Thonburi", 24, kMint);
-    reminder->setPosition({size.width / 2 + 40, size.height - 80});
+    reminder->setPosition({size.width / 2 + 50, size.height - 92});
     frame->addChild(reminder);
     if (auto* gift = engine::Sprite::create("Shop/prop/shop-item02.png")) {
       gift->setScale(0.4f);
-      gift->setPosition({70, size.height - 62});
+      gift->setPosition({85, size.height - 75});
       frame->addChild(gift);
     }
     auto* vip = text("VIP用户每天登陆可获得更多金币奖励～", "Thonburi", 23, kYellow);
-    vip->setPosition({size.width / 2, size.height - 115});
+    vip->setPosition({size.width / 2, size.height - 136});
     frame->addChild(vip);
   } else if (kind == kShare) {
     if (auto* icon = engine::Sprite::create("Common/wx-icon.png")) {
@@ -268,7 +271,7 @@ void RQ_AlertDialog::build(int kind) {
                                 core::deployment::operatorText("rights_notice").c_str());
     auto* body = text(about, "Thonburi", 22, kWhite, size.width - 160);
     body->setAnchorPoint({0, 1});
-    body->setPosition({80, size.height - 90});
+    body->setPosition({80, size.height - 110});
     frame->addChild(body);
   } else if (kind == kBankruptcy) {
     setString(printed("亲，您破产了，可以领取破产补助%d金币，今天还可以领取%d次噢。", model->brokeGiveMoney,

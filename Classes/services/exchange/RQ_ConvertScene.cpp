@@ -125,7 +125,7 @@ void RQ_ConvertScene::tabCallback(int tab) {
     RQ_ZJHModel::getInstance()->exchangePending = false;
     if (tabs) tabs->setCur(kRecordsTab);
   }
-  tab_ = tab;
+  // The page of the tab left goes with it: one page stands at a time.
   initMessage(tab);
 }
 

@@ -66,11 +66,6 @@ engine::Scene* RQ_TaskLayer::scene() {
   return scene;
 }
 
-int RQ_TaskLayer::tabWithMoreRewards() {
-  RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
-  return tasks->getNewPlayerTaskNum() < tasks->getAchTaskNum() ? kAchievementTab : kDailyTab;
-}
-
 bool RQ_TaskLayer::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kLevel)) return false;

@@ -27,8 +27,6 @@ class RQ_TaskLayer : public kit::ModalLayer {
   /// The window under its tag on the running scene, else a new one added there.
   static RQ_TaskLayer* startRQ_TaskLayer();
   static engine::Scene* scene();
-  /// The tab an opener puts in the model before it opens the window: the one with more rewards waiting.
-  static int tabWithMoreRewards();
 
   bool init() override;
   void showTaskPage(int tab);
