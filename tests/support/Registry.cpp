@@ -239,6 +239,16 @@ std::vector<ScreenEntry> loginScreens() {
   };
 }
 
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
 /// The hall of the scene when it is of the kind asked for.
 lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
   auto* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
@@ -276,6 +286,9 @@ void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
       throw Failure("the hall did not come up");
     }
   }
+  // A player back the same day has spun the day's wheel already: the hall stands without it.
+  RQ_ZJHModel::getInstance()->loginRewardGot = 1;
+  if (auto* wheel = childOf<RQ_LoginBonus>(running())) wheel->removeFromParent(true);
   // Its slides and the rank strip's first rows.
   player.run(1);
 }
@@ -339,16 +352,6 @@ std::function<void(Player&)> afterLogin(Open open) {
     open(player);
     player.run(kSettle);
   };
-}
-
-/// The first node of class T on the scene.
-template <class T>
-T* childOf(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
 }
 
 template <class T>
