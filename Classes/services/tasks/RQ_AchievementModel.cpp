@@ -120,6 +120,16 @@ void RQ_AchievementModel::seedCounters(const core::AchievementUpdate& update) {
   refreshCurTask();
 }
 
+bool RQ_AchievementModel::seedFromReply(const CCHttpPacket& reply) {
+  engine::JsonView answer(reply.respValue);
+  if (reply.status != CCHttpPacket::kParsed || answer["ret"].asInt() != 0) {
+    refreshCurTask();
+    return false;
+  }
+  seedCounters(core::achievementUpdateOf(answer["data"]));
+  return true;
+}
+
 void RQ_AchievementModel::addCounters(const core::AchievementCounters& counters, bool phoneBound) {
   if (phoneBound) checkBlindPhone(1);
   checkEditImage(counters.headEdit);

@@ -9,6 +9,8 @@
 
 #include "core/Screens.h"
 
+class CCHttpPacket;
+
 /// The task types: what one counter counts, for every task of that type.
 enum class TaskType : int {
   PhoneBound = 0,
@@ -73,6 +75,9 @@ class RQ_AchievementModel {
 
   /// The counters of the members that the update carries; the others keep theirs. Then every type is judged.
   void seedCounters(const core::AchievementUpdate& update);
+  /// Seeds from an AchievementUpdate reply only when it went through (parsed, "ret" 0): a failed one says
+  /// nothing of the counts. Every type is judged either way; true when it seeded.
+  bool seedFromReply(const CCHttpPacket& reply);
   /// What the model hands over after a task list came: the phone, when bound, and its own counts are added.
   void addCounters(const core::AchievementCounters& counters, bool phoneBound);
 

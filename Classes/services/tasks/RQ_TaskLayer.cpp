@@ -95,13 +95,7 @@ void RQ_TaskLayer::askForCounts() {
 }
 
 void RQ_TaskLayer::countsArrived(const CCHttpPacket& reply) {
-  // Only a reply that went through seeds the counters: a failed one would zero them.
-  RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
-  if (reply.status == CCHttpPacket::kParsed && JsonView(reply.respValue)["ret"].asInt() == 0) {
-    tasks->seedCounters(core::achievementUpdateOf(JsonView(reply.respValue)["data"]));
-  } else {
-    tasks->refreshCurTask();
-  }
+  RQ_AchievementModel::getInstance()->seedFromReply(reply);
   showTaskPage(tab_);
 }
 
