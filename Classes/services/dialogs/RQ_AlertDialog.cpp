@@ -286,78 +286,71 @@ void RQ_AlertDialog::place(engine::Node* label, int tag) {
   on->addChild(label, 2, tag);
 }
 
-void RQ_AlertDialog::setString(const std::string& content) {
+/// Where a setter puts its text on the frame: font, size and colour, the width it wraps at (the frame's width less
+/// `wrapLess`; none at 0), its anchor, and the anchor's place: `across` of the width plus `inset`, `down` below
+/// the top.
+struct DialogText {
+  const char* font;
+  float size;
+  Color4B colour;
+  float wrapLess;
+  Vec2 anchor;
+  float across, inset, down;
+  int tag;
+  HAlign align = HAlign::Left;
+};
+
+namespace {
+
+using Tags = RQ_AlertDialog;
+constexpr DialogText kTextBody{"Arial", 26, kWhite, 140, {0.5f, 1}, 0.5f, 0, 136, Tags::kBodyTag, HAlign::Center};
+constexpr DialogText kTextBigShort{"Arial", 28, kWhite, 180, {0.5f, 1}, 0.5f, 16, 166, Tags::kBodyTag, HAlign::Center};
+constexpr DialogText kTextBigLong{"Arial", 28, kWhite, 210, {0, 1}, 0, 105, 175, Tags::kBodyTag};
+constexpr DialogText kTextTitle{"Thonburi", 26, kLilac, 0, {0.5f, 0.5f}, 0.5f, 0, 30, Tags::kTitleTag};
+constexpr DialogText kTextCharge{"Thonburi", 26, kWhite, 140, {0, 1}, 0, 75, 136, Tags::kBodyTag};
+constexpr DialogText kTextChargeTip1{"Thonburi", 26, kMint, 140, {0, 1}, 0, 68, 116, Tags::kTitleTag};
+constexpr DialogText kTextChargeTip2{"Thonburi", 26, kWhite, 140, {0, 1}, 0, 68, 116, Tags::kTitleTag};
+constexpr DialogText kTextUpdateTitle{"Thonburi", 28, kMint, 140, {0, 1}, 0, 68, 116, Tags::kTitleTag};
+
+}  // namespace
+
+void RQ_AlertDialog::placeText(const std::string& content, const DialogText& where) {
   engine::Node* on = frame();
   if (!on) return;
   Size size = on->getContentSize();
-  const float wrap = size.width - 140;
-  const bool oneLine = lineWidth(content, "Arial", 26) <= wrap;
-  engine::Label* label = text(content, "Arial", 26, kWhite, wrap, oneLine ? HAlign::Center : HAlign::Left);
-  label->setAnchorPoint({0.5f, 1});
-  label->setPosition({size.width / 2, size.height - 136});
-  place(label, kBodyTag);
+  const float wrap = where.wrapLess > 0 ? size.width - where.wrapLess : 0;
+  engine::Label* label = text(content, where.font, where.size, where.colour, wrap, where.align);
+  label->setAnchorPoint(where.anchor);
+  label->setPosition({size.width * where.across + where.inset, size.height - where.down});
+  place(label, where.tag);
+}
+
+void RQ_AlertDialog::setString(const std::string& content) {
+  DialogText where = kTextBody;
+  // Centred while it fits on one line, else its lines stand from the left.
+  if (engine::Node* on = frame(); on && lineWidth(content, where.font, where.size) > on->getContentSize().width - 140) {
+    where.align = HAlign::Left;
+  }
+  placeText(content, where);
 }
 
 void RQ_AlertDialog::setBigDialogString(const std::string& content) {
   engine::Node* on = frame();
   if (!on) return;
-  Size size = on->getContentSize();
-  engine::Label* label = nullptr;
-  if (lineWidth(content, "Arial", 28) < size.width - 140) {
-    label = text(content, "Arial", 28, kWhite, size.width - 180, HAlign::Center);
-    label->setAnchorPoint({0.5f, 1});
-    label->setPosition({16 + size.width / 2, size.height - 166});
-  } else {
-    label = text(content, "Arial", 28, kWhite, size.width - 210, HAlign::Left);
-    label->setAnchorPoint({0, 1});
-    label->setPosition({105, size.height - 175});
-  }
-  place(label, kBodyTag);
+  placeText(content, lineWidth(content, "Arial", 28) < on->getContentSize().width - 140 ? kTextBigShort : kTextBigLong);
 }
 
-void RQ_AlertDialog::setTitle(const std::string& content) {
-  engine::Node* on = frame();
-  if (!on) return;
-  Size size = on->getContentSize();
-  engine::Label* label = text(content, "Thonburi", 26, kLilac);
-  label->setPosition({size.width / 2, size.height - 30});
-  place(label, kTitleTag);
-}
-
-void RQ_AlertDialog::setCZStr(const std::string& content) {
-  engine::Node* on = frame();
-  if (!on) return;
-  Size size = on->getContentSize();
-  engine::Label* label = text(content, "Thonburi", 26, kWhite, size.width - 140);
-  label->setAnchorPoint({0, 1});
-  label->setPosition({75, size.height - 136});
-  place(label, kBodyTag);
-}
-
-namespace {
-
-engine::Label* titlePlaceText(engine::Node* frame, const std::string& content, float fontSize, Color4B colour) {
-  Size size = frame->getContentSize();
-  engine::Label* label = text(content, "Thonburi", fontSize, colour, size.width - 140);
-  label->setAnchorPoint({0, 1});
-  label->setPosition({68, size.height - 116});
-  return label;
-}
-
-}  // namespace
-
+void RQ_AlertDialog::setTitle(const std::string& content) { placeText(content, kTextTitle); }
+void RQ_AlertDialog::setCZStr(const std::string& content) { placeText(content, kTextCharge); }
 void RQ_AlertDialog::setCZTip1Str(engine::Node*, const std::string& content, int) {
-  if (engine::Node* on = frame()) place(titlePlaceText(on, content, 26, kMint), kTitleTag);
+  placeText(content, kTextChargeTip1);
 }
-
-void RQ_AlertDialog::setCZTip2Str(int, const std::string& content) {
-  if (engine::Node* on = frame()) place(titlePlaceText(on, content, 26, kWhite), kTitleTag);
-}
+void RQ_AlertDialog::setCZTip2Str(int, const std::string& content) { placeText(content, kTextChargeTip2); }
 
 void RQ_AlertDialog::initUpdateStr(const std::string& title, const std::string& content) {
   engine::Node* on = frame();
   if (!on) return;
-  place(titlePlaceText(on, title, 28, kMint), kTitleTag);
+  placeText(title, kTextUpdateTitle);
   Size size = on->getContentSize();
   const float width = size.width - 140;
   constexpr float kViewHeight = 160;

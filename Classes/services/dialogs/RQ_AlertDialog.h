@@ -10,6 +10,9 @@ class Node;
 class Scene;
 }  // namespace engine
 
+/// Where one of the dialog's text setters puts its text.
+struct DialogText;
+
 /// A dialog drawn in code, in one of sixteen kinds: quit, shop and charge notices, update, share, fast start,
 /// about, bankruptcy relief, pay success and the two tip frames. The caller fills the texts of the kinds that have
 /// none of their own. It reports 1 from its confirm, 0 from its cancel and 3 from its close, each after it has
@@ -82,6 +85,7 @@ class RQ_AlertDialog : public engine::Layer {
   void buttonTapped(int tag);
   /// Puts a text on the frame under its tag, in place of the one there.
   void place(engine::Node* text, int tag);
+  void placeText(const std::string& content, const DialogText& where);
   void report(int result);
 
   engine::Callback<void(int)> owner_;
