@@ -6,7 +6,6 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -29,14 +28,6 @@ std::string countdownText(int seconds) {
   return text;
 }
 
-void dimBackdrop(engine::Widget* root) {
-  auto* layout = dynamic_cast<engine::Layout*>(root);
-  if (!layout) return;
-  engine::Color4B colour = layout->getBackGroundColor();
-  colour.a = kBackdropOpacity;
-  layout->setBackGroundColor(colour);
-}
-
 }  // namespace
 
 RQ_CommAlert* RQ_CommAlert::start(int frame, int type) {
@@ -50,7 +41,7 @@ bool RQ_CommAlert::init(int frame, int type) {
   if (!initOverLevel(kLayout)) return false;
   frame_ = frame;
   type_ = type;
-  dimBackdrop(root());
+  kit::setBackdropOpacity(root(), kBackdropOpacity);
   const char* shown = frame == kSmall ? "smallBg" : "middleBg";
   for (const char* name : kPanels) {
     engine::Widget* panel = engine::findWidgetByName(root(), name);
@@ -88,10 +79,6 @@ void RQ_CommAlert::confirm() {
   end(kConfirm);
 }
 
-void RQ_CommAlert::cancel() { end(kCancel); }
-
-void RQ_CommAlert::onBack() { end(kCancel); }
-
 void RQ_CommAlert::tick(float) {
   if (countdown_ == 0) {
     unschedule(&RQ_CommAlert::tick);
@@ -102,7 +89,7 @@ void RQ_CommAlert::tick(float) {
   kit::setText(widget(panel_, "assure"), "label", countdownText(countdown_));
 }
 
-void RQ_CommAlert::end(int result) {
+void RQ_AlertBase::end(int result) {
   if (isClosing()) return;
   finish(result);
   RQ_ZJHModel::getInstance()->alertOpen = false;
@@ -114,14 +101,4 @@ RQ_YuLeTip* RQ_YuLeTip::start(int, int) {
 
 void RQ_YuLeTip::stop() { kit::stopOnScene<RQ_YuLeTip>(kTag); }
 
-void RQ_YuLeTip::confirm() { end(RQ_CommAlert::kConfirm); }
-
-void RQ_YuLeTip::cancel() { end(RQ_CommAlert::kCancel); }
-
-void RQ_YuLeTip::onBack() { end(RQ_CommAlert::kCancel); }
-
-void RQ_YuLeTip::end(int result) {
-  if (isClosing()) return;
-  finish(result);
-  RQ_ZJHModel::getInstance()->alertOpen = false;
-}
+void RQ_YuLeTip::confirm() { end(kConfirm); }

@@ -40,16 +40,10 @@ AppScreens::AppScreens() { wireHallWindows(); }
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::Rank, "RQ_RankScene"},
-      {HallWindow::Activities, "RQ_ActScene"},
-      {HallWindow::Mail, "RQ_GameEmail"},
-      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::CouponCard, "RQ_CouponCard"},
-      {HallWindow::Marquee, "RQ_Marquee"},
-      {HallWindow::WorldTalk, "RQ_WorldTalk"},
-      {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
-      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
-      {HallWindow::QuickBuyTab, "RQ_FastBuy"},
+      {HallWindow::Rank, "RQ_RankScene"},        {HallWindow::Activities, "RQ_ActScene"},
+      {HallWindow::Mail, "RQ_GameEmail"},        {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
+      {HallWindow::Marquee, "RQ_Marquee"},       {HallWindow::WorldTalk, "RQ_WorldTalk"},
+      {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"}, {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
       {HallWindow::Lottery, "RQ_LotteryDialog"},
   };
   for (const auto& [window, name] : kWindows) {
@@ -59,11 +53,7 @@ void AppScreens::wireHallWindows() {
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
   lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
-  // Whatever screens are in use close these two.
-  lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { notBuilt("RQ_ChargeAlert"); },
-                                             .close = [] { core::screens().closeChargeOffer(); }});
-  lobby::setWindow(HallWindow::NovicePack, {.open = [](engine::Node*, int) { notBuilt("RQ_NovicePackage"); },
-                                            .close = [] { core::screens().closeNovicePack(); }});
+  wireServiceWindows();
 }
 
 void AppScreens::notBuilt(const std::string& what) {
@@ -109,18 +99,6 @@ void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
-bool AppScreens::offerCharge(int, engine::Callback<void(int)>) {
-  notBuilt("offerCharge");
-  return false;
-}
-void AppScreens::finishChargeEvent(int) { notBuilt("finishChargeEvent"); }
-void AppScreens::configureChargeEvents(const Json::Value&) { notBuilt("configureChargeEvents"); }
-bool AppScreens::hasChargeDeal(int) { return false; }
-void AppScreens::closeChargeOffer() {}  // never opened
-void AppScreens::closeNovicePack() {}   // never opened
-void AppScreens::openQuickBuy(int, int) { notBuilt("openQuickBuy"); }
-void AppScreens::choosePayChannel(engine::Callback<void()>) { notBuilt("choosePayChannel"); }
-void AppScreens::showGoldReward(int64_t) { notBuilt("showGoldReward"); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");
 }

@@ -6,10 +6,10 @@
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the halls and
-/// the sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
-/// name and shows nothing, and an offer reports that nothing opened. The windows that the halls open are handed to
-/// them here likewise.
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the halls, the
+/// sound service's pause timer, and the hall services' charge offers, pay flow and gold reward
+/// (AppScreensServices.cpp). Every other call names a screen that is not built yet, so it is logged once by name and
+/// shows nothing. The windows that the halls open are handed to them here likewise.
 class AppScreens : public core::Screens {
  public:
   AppScreens();
@@ -54,8 +54,10 @@ class AppScreens : public core::Screens {
   /// Logs the screen's name, once in the process.
   static void notBuilt(const std::string& what);
   void wireHallWindows();
+  /// The charge offer, the packs and the quick buy's tabs, which the halls open (AppScreensServices.cpp).
+  static void wireServiceWindows();
   /// The task window, the bank and the daily wheel for the halls; the red packets and the task counts for the
-  /// account screens.
+  /// account screens (AppScreensTasks.cpp).
   static void wireTaskAndBankWindows();
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };

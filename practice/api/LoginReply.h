@@ -10,8 +10,9 @@
 
 namespace practice {
 
-/// `data` of a login reply for the account: profile, money, session key, counters and the hall's switches.
-Json::Value loginData(const Account& account, const std::string& sessionKey, Time now);
+/// `data` of a login reply for the account: profile, money, session key, counters, card packs and the hall's
+/// switches.
+Json::Value loginData(const Account& account, const std::string& sessionKey, Time now, const AccountStore& accounts);
 
 /// The daily wheel's ten prizes, today's prize of the player and whether he took it.
 void addLoginWheel(Json::Value& data, const AccountStore& accounts, int uid, Time now);

@@ -229,7 +229,12 @@ engine::Window* Harness::window() {
   if (!windowTried_) {
     windowTried_ = true;
     window_ = engine::Window::open({.offscreen = true});
-    if (window_) test::keepLoadedLibraries();
+    if (window_) {
+      test::keepLoadedLibraries();
+      // Pictures are taken when asked for; drawing every frame into a window that nobody sees would only slow the
+      // run down. Render textures still draw, since the GL back end is there.
+      engine::Director::getInstance()->setFrameTarget(nullptr);
+    }
   }
   return window_.get();
 }

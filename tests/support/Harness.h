@@ -69,7 +69,8 @@ class Harness {
   /// The lines the in-process server showed the one who runs it (its phone codes), oldest first; each also goes
   /// to standard error.
   const std::vector<std::string>& console() const { return console_; }
-  /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made.
+  /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made. What
+  /// is drawn into a texture before it opens stays clear, so a run that takes pictures opens it first.
   engine::Window* window();
 
  private:

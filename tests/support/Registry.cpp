@@ -45,6 +45,15 @@
 #include "services/moneytree/RQ_MTreeBuy.h"
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
+#include "services/pay/RQ_ChargeAlert.h"
+#include "services/pay/RQ_CouponCard.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/pay/RQ_NovicePackage.h"
+#include "services/pay/RQ_PayModeLayer.h"
+#include "services/pay/RQ_VIPPrivilege.h"
+#include "services/rewards/RQ_LoginReward.h"
+#include "services/shop/RQ_ShopPages.h"
+#include "services/shop/RQ_ShopScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
@@ -208,24 +217,28 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 std::vector<ScreenEntry> loginScreens() {
   return {
       {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      // Both come up over the first scene as the login shows them: its last step then finds them and leaves the
+      // way to the hall to them.
       {"real-name", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          RQ_ZJHModel::getInstance()->realCertifVar = 1;
          login::showRealNameForm();
+         loggedIn(player);
          player.run(kSettle);
        },
        onScene<real_certif>(real_certif::kTag)},
       {"wifi-key-login", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         loggedIn(player);
          // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
          if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
            if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
-         }
-         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
-           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
          }
          player.run(kSettle);
        },
@@ -520,6 +533,51 @@ std::vector<ScreenEntry> rewardWindows() {
   };
 }
 
+/// The page of class T in the shop window on the scene.
+template <class T>
+T* shopPage(engine::Scene* scene) {
+  auto* shop = childOf<RQ_ShopScene>(scene);
+  return shop ? nodeOf<T>(engine::findWidgetByName(shop->root(), "right_root")) : nullptr;
+}
+
+/// The shop window on the page of that tab.
+ScreenEntry shopPageEntry(std::string name, const char* tab, std::function<bool(engine::Scene*)> showingPage) {
+  return {std::move(name), true, afterLogin([tab](Player& player) {
+            if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+            player.run(kSettle).tap(tab);
+          }),
+          std::move(showingPage)};
+}
+
+std::vector<ScreenEntry> serviceWindows() {
+  return {
+      {"quick-buy", true, afterLogin([](Player&) { RQ_FastBuy::startRQ_FastBuy(50, 0); }),
+       onScene<RQ_FastBuy>(RQ_FastBuy::kTag)},
+      {"vip-privileges", true, afterLogin([](Player&) { RQ_VIPPrivilege::start(); }),
+       onScene<RQ_VIPPrivilege>(RQ_VIPPrivilege::kTag)},
+      {"pay-channels", true, afterLogin([](Player&) { RQ_PayModeLayer::startRQ_FastBuy(0, 0); }),
+       onScene<RQ_PayModeLayer>(RQ_PayModeLayer::kTag)},
+      {"charge-offer", true, afterLogin([](Player&) { RQ_ChargeAlert::start(1); }),
+       onScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag)},
+      {"card-packs", true, afterLogin([](Player&) { RQ_CouponCard::startRQ_CouponCard(50, 0); }),
+       onScene<RQ_CouponCard>(RQ_CouponCard::kTag)},
+      {"novice-pack", true, afterLogin([](Player&) { RQ_NovicePackage::startRQ_NovicePackage(50, 0); }),
+       onScene<RQ_NovicePackage>(RQ_NovicePackage::kTag)},
+      {"gold-reward", true, afterLogin([](Player&) { core::screens().showGoldReward(123'456); }),
+       showing<RQ_LoginReward>},
+      {"shop", true, afterLogin([](Player&) {
+         if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+       }),
+       [](engine::Scene* scene) { return shopPage<RQ_DrinkShop>(scene) != nullptr; }},
+      shopPageEntry("shop-diamonds", "zuan_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_OnlineShop>(scene) != nullptr; }),
+      shopPageEntry("shop-props", "prop_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_PropShop>(scene) != nullptr; }),
+      shopPageEntry("shop-vip", "vip_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_NewVipShop>(scene) != nullptr; }),
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
@@ -529,6 +587,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : hallScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
     for (auto& row : accountWindows()) rows.push_back(std::move(row));
+    for (auto& row : serviceWindows()) rows.push_back(std::move(row));
     for (auto& row : rewardWindows()) rows.push_back(std::move(row));
     return rows;
   }();

@@ -4,6 +4,7 @@
 #include "core/util/Utils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -36,6 +37,14 @@ bool setText(engine::Widget* w, std::string_view text) {
 
 bool setText(engine::Node* within, std::string_view name, std::string_view text) {
   return setText(widget(within, name), text);
+}
+
+void setBackdropOpacity(engine::Widget* root, uint8_t opacity) {
+  auto* layout = dynamic_cast<engine::Layout*>(root);
+  if (!layout) return;
+  engine::Color4B colour = layout->getBackGroundColor();
+  colour.a = opacity;
+  layout->setBackGroundColor(colour);
 }
 
 std::string moneyText(int64_t amount) {

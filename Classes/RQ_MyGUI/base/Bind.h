@@ -70,6 +70,10 @@ bool setText(engine::Node* within, std::string_view name, std::string_view text)
 engine::Widget* hostLayout(engine::Node* host, std::string_view layout, int level,
                            engine::WidgetLayer** layer = nullptr);
 
+/// The opacity of the colour behind a layout's root panel, the dim over the screen below; nothing for a root that
+/// is no panel.
+void setBackdropOpacity(engine::Widget* root, uint8_t opacity);
+
 /// Money as the labels show it: "9999", "1.25万", "3亿", "-2.40万".
 std::string moneyText(int64_t amount);
 bool setMoney(engine::Node* within, std::string_view name, int64_t amount);

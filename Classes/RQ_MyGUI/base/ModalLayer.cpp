@@ -62,21 +62,23 @@ void ModalLayer::finish(int result) {
   callback(result);
 }
 
-void ModalLayer::closeAnimated(engine::Node* panel, engine::Callback<void()> then) {
+void ModalLayer::report(int result) {
+  // The callback may close this dialog and drop the last reference to it.
+  engine::Callback<void(int)> callback = result_;
+  callback(result);
+}
+
+void ModalLayer::closeAnimated(engine::Node* panel) {
   if (closing_) return;
   closing_ = true;
   if (!panel) panel = root_;
-  if (!panel) {
-    if (then) return then();
-    return close();
-  }
+  if (!panel) return close();
   // Its widgets go dead; its own handler still keeps the screen below from the touches.
   if (widgets_) widgets_->removeAllTouchListeners();
   panel->stopAllActions();
   panel->runAction(engine::Sequence::create(
       engine::EaseBackIn::create(engine::ScaleTo::create(kPopSeconds, 0)),
-      engine::CallFunc::create(then ? std::move(then)
-                                    : engine::Callback<void()>(this, [](ModalLayer* self) { self->close(); }))));
+      engine::CallFunc::create(engine::Callback<void()>(this, [](ModalLayer* self) { self->close(); }))));
 }
 
 void ModalLayer::onEnter() {

@@ -43,15 +43,11 @@ class ModalLayer : public engine::Layer {
   void close();
   /// Closes, then reports the result.
   void finish(int result);
-  /// Reports the result, and the dialog stays.
-  void report(int result) const {
-    engine::Callback<void(int)> callback = result_;
-    callback(result);
-  }
-  /// The hall windows' way out: the panel shrinks to nothing (ease back in, 0.2 s), then the dialog closes, or
-  /// `then` runs in its place when given. Its widgets and the back key are dead meanwhile, and the screen below
-  /// stays covered.
-  void closeAnimated(engine::Node* panel = nullptr, engine::Callback<void()> then = {});
+  /// Reports the result and stays open.
+  void report(int result);
+  /// The hall windows' way out: the panel shrinks to nothing (ease back in, 0.2 s), then the dialog closes. Its
+  /// widgets and the back key are dead meanwhile, and the screen below stays covered.
+  void closeAnimated(engine::Node* panel = nullptr);
   bool isClosing() const { return closing_; }
 
   void onEnter() override;

@@ -4,7 +4,6 @@
 #include "core/model/RQ_RoomModel.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
-#include "core/model/Texts.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 
@@ -26,6 +25,10 @@ enum ActivityRoomType : int { kHundredBullRoom = 1, kDragonTigerRoom = 5 };
 constexpr int kActivityListRequest = 1114;
 constexpr int kFirstChargeOfferEvent = 3;
 constexpr int kQuickBuyLevel = 50;
+
+constexpr const char* kGuestWarning =
+    "亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、更换设备后清空！"
+    "为保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们强烈建议您到个人中心的账号安全绑定手机号码进行游戏！";
 
 }  // namespace
 
@@ -52,7 +55,7 @@ void RQ_ZJHModel::continueActivityQueue() {
   firstChargeOfferPending = false;
   if (!core::screens().offerCharge(kFirstChargeOfferEvent, {}) && safeTipSwitch == 1) {
     core::AlertRequest alert;
-    alert.text = core::kGuestWarning;
+    alert.text = kGuestWarning;
     alert.frame = 1;
     core::screens().showAlert(alert);
   }

@@ -12,11 +12,6 @@ namespace core {
 inline constexpr const char* kTextsFile = "Common/chinese.json";
 inline constexpr const char* kSensitiveWordsFile = "sensive.txt";
 
-/// What a guest is told at the end of the hall's start: his data live on this phone only.
-inline constexpr const char* kGuestWarning =
-    "亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、更换设备后清空！"
-    "为保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们强烈建议您到个人中心的账号安全绑定手机号码进行游戏！";
-
 /// The ids of `getChineseWord`.
 enum TextId : int {
   kWan = 0,      // the unit word of ten thousand

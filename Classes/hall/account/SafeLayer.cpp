@@ -53,6 +53,7 @@ struct FieldLook {
   const char* name;
   bool numeric;
   const char* hint;
+  bool keyboardCloses = true;
 };
 
 void show(engine::Widget* panel, bool shown) {
@@ -218,7 +219,7 @@ void SafeLayer::dealTouchEditText(int tab) {
          {"pwd_text", false, "请输入6-16位字母数字组合密码"},
          {"code_text", true, "请输入手机验证码"}}}},
       {passwordPanel_, {{{"old_text", false, "请输入旧密码"}, {"new_text", false, "请输入新密码"}, {}}}},
-      {accountPanel_, {{{"account_text", true, "请输入手机号码"}, {"pwd_text", false, "请输入账号密码"}, {}}}},
+      {accountPanel_, {{{"account_text", true, "请输入手机号码", false}, {"pwd_text", false, "请输入账号密码"}, {}}}},
   };
   for (const auto& [panel, fields] : all) {
     for (const FieldLook& look : fields) {
@@ -227,6 +228,7 @@ void SafeLayer::dealTouchEditText(int tab) {
       text->setInputEnabled(panel == shown);
       text->setNumeric(look.numeric);
       text->setKeyboardHint(look.hint);
+      text->setKeyboardClosesByItself(look.keyboardCloses);
     }
   }
 }

@@ -21,6 +21,12 @@ constexpr int kOwnerResult = 0;
 
 const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(CodeCountdown::kKeepOpacity, true);
 
+void showStep(engine::Widget* panel, bool shown) {
+  if (!panel) return;
+  panel->setVisible(shown);
+  panel->setLocalZOrder(shown ? kShownZ : kHiddenZ);
+}
+
 void buttonsTakeTouches(engine::Widget* panel, bool on) {
   for (const char* name : {"code_btn", "cancel_btn", "assure_btn"}) {
     if (engine::Widget* button = engine::findWidgetByName(panel, name)) button->setTouchEnabled(on);
@@ -44,14 +50,8 @@ bool SafeUnBlindPhoneLayer::init() {
   }
   onTap(first_, "assure_btn", &SafeUnBlindPhoneLayer::touchNextStepEvent);
   onTap(second_, "assure_btn", &SafeUnBlindPhoneLayer::touchAssreEvent);
-  if (first_) {
-    first_->setVisible(true);
-    first_->setLocalZOrder(kShownZ);
-  }
-  if (second_) {
-    second_->setVisible(false);
-    second_->setLocalZOrder(kHiddenZ);
-  }
+  showStep(first_, true);
+  showStep(second_, false);
   buttonsTakeTouches(second_, false);
   engine::TextField* firstCode = keepField(first_, "code_text", true, "请输入手机验证码");
   engine::TextField* phone = keepField(second_, "phone_text", true, "请输入手机号码");
@@ -109,10 +109,8 @@ void SafeUnBlindPhoneLayer::doCheckCodeServer(const CCHttpPacket& reply) {
   ended();
   if (!kit::SlotPoller::succeeded(reply)) return;
   step_ = kNewPhone;
-  first_->setVisible(false);
-  first_->setLocalZOrder(kHiddenZ);
-  second_->setVisible(true);
-  second_->setLocalZOrder(kShownZ);
+  showStep(first_, false);
+  showStep(second_, true);
   buttonsTakeTouches(first_, true);
   buttonsTakeTouches(second_, true);
   CodeCountdown::stop(this);

@@ -48,6 +48,7 @@ bool UserScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kHallWindowLevel)) return false;
   model->userCentreOpen = true;
+  kit::setBackdropOpacity(root(), kHallWindowBackdrop);
   panel_ = widget("bgView");
   if (engine::Widget* close = widget(panel_, "close")) close->setTag(kCloseTag);
   if (engine::Widget* profile = widget(panel_, "user_btn")) profile->setTag(kProfileTab);

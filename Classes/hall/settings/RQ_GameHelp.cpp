@@ -45,3 +45,8 @@ void RQ_GameHelp::goBack() {
       engine::Sequence::create(engine::DelayTime::create(kSlideSeconds),
                                engine::CallFunc::create(engine::Callback<void()>(this, &RQ_GameHelp::removeSelf))));
 }
+
+void RQ_GameHelp::touchEvent(engine::Widget* sender) {
+  if (sender) report(sender->getTag());
+  stop();
+}

@@ -20,6 +20,9 @@ class RQ_GameHelp : public kit::ModalLayer {
   void goBack();
   void removeSelf() { close(); }
   void touchCloseEvent() { goBack(); }
+  /// Bound to nothing: the touched widget's tag goes to the owner, then the overlay slides out.
+  void touchEvent(engine::Widget* sender);
+  void closeCallback() { stop(); }
 
  private:
   engine::Widget* panel_ = nullptr;

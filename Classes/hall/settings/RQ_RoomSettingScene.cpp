@@ -24,6 +24,7 @@ RQ_RoomSettingScene* RQ_RoomSettingScene::create() { return engine::createWith<R
 bool RQ_RoomSettingScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kHallWindowLevel)) return false;
+  kit::setBackdropOpacity(root(), kHallWindowBackdrop);
   panel_ = widget("bgView");
   onTap(panel_, "close", &RQ_RoomSettingScene::touchCloseEvent);
   SwitchPanel::bind(this, panel_, SwitchPanel::MusicBack::Room);

@@ -50,6 +50,7 @@ SetScene* SetScene::create() { return engine::createWith<SetScene>(); }
 bool SetScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kHallWindowLevel)) return false;
+  kit::setBackdropOpacity(root(), kHallWindowBackdrop);
   panel_ = widget("bgView");
   engine::Widget* tabs = widget(panel_, "left_root");
   tab_ = kSettingTab;

@@ -7,7 +7,6 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
-#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
 #include "services/bank/MoneyInput.h"
+#include "services/pay/RQ_FastBuy.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void RQ_BankCunQuLayer::listenToServerCallback(const CCHttpPacket& reply) {
 }
 
 void RQ_BankCunQuLayer::fastBuyCallBack(int code) {
-  if (code == RQ_CommAlert::kConfirm) core::screens().openQuickBuy(kQuickBuyLevel, 0);
+  if (code == RQ_CommAlert::kConfirm) RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
 }
 
 bool RQ_BankDuiHuanLayer::init() {

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
+#include "services/rewards/RQ_LoginReward.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr const char* kReloginText = "登录鉴权失败，可能长时间没有
 constexpr int kPlatformToastSeconds = 1;
 constexpr float kRefusalToastSeconds = 1;
 constexpr float kTabStep = 210, kFirstTabX = 226;
+constexpr int kRewardZ = 504440;
 
 // What a claim can come back with.
 enum ClaimRet : int { kClaimed = 0, kAlreadyTaken = 101, kNotReached = 102, kSessionExpired = 906 };
@@ -198,7 +200,11 @@ void RQ_TaskLayer::claimAnswered(const CCHttpPacket& reply) {
       model->setCommonMoney(answer["data"]["money"].asInt64());
       model->updateMoneyInRoom();
       showTaskPage(tab_);
-      core::screens().showGoldReward(answer["data"]["ext_money"].asInt64());
+      if (RQ_LoginReward* reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived,
+                                                                       answer["data"]["ext_money"].asInt64())) {
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+          scene->addChild(reward, kRewardZ);
+      }
       break;
     }
     case kNotReached:
@@ -222,9 +228,7 @@ void RQ_TaskLayer::claimAnswered(const CCHttpPacket& reply) {
   }
 }
 
-void RQ_TaskLayer::closeTapped() {
-  closeAnimated(panel_, engine::Callback<void()>(this, [](RQ_TaskLayer* self) { self->onBack(); }));
-}
+void RQ_TaskLayer::closeTapped() { shrinkThen<RQ_TaskLayer>(panel_, &RQ_TaskLayer::onBack); }
 
 void RQ_TaskLayer::onBack() {
   kit::playClick();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RQ_MyGUI/base/ModalLayer.h"
+#include "services/common/ServicePopUp.h"
 #include "services/tasks/RQ_AchievementModel.h"
 
 class CCHttpPacket;
@@ -14,7 +14,7 @@ class Scene;
 /// The task window: a tab of daily tasks and one of achievement tasks, each task with its progress or, once
 /// reached, a button that claims its reward. On opening it asks the server for the player's counts and lists the
 /// tasks once they are in; a claim is one request at a time, then the gold reward and the player's new gold.
-class RQ_TaskLayer : public kit::ModalLayer {
+class RQ_TaskLayer : public services::ServicePopUp {
  public:
   static constexpr int kTag = 666;
   static constexpr int kZ = 10;

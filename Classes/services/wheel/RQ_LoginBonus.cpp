@@ -5,9 +5,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
-#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "core/model/Texts.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/ImageView.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
+#include "services/pay/RQ_ChargeManager.h"
+#include "services/rewards/PostLoginChain.h"
 
 namespace {
 
@@ -49,8 +49,6 @@ constexpr int kTitleZ = 20, kArmatureZ = 10, kBackZ = 1, kFrontZ = 2;
 constexpr engine::Vec2 kArmatureAt{640, 360};
 constexpr int kLeavingTag = 10;
 constexpr float kLeavingRise = 600, kLeavingSeconds = 0.3f;
-enum ChargeEvent : int { kLoginChainEnd = 3, kVipOffer = 4 };
-enum AutoActivity : int { kNoActivity = 0, kOpenActivityPage = 1 };
 
 std::string prizePictureOf(int64_t type) {
   char path[96];
@@ -225,19 +223,7 @@ void RQ_LoginBonus::removeSelf() {
   engine::Callback<void()> owner = owner_;
   close();
   owner();
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  model->firstChargeOfferPending = true;
-  if (model->acAutoLoad != kNoActivity) {
-    if (model->acAutoLoad == kOpenActivityPage) model->showActivityInHtml(true);
-    return;
-  }
-  if (core::screens().offerCharge(kLoginChainEnd, {})) return;
-  if (model->safeTipSwitch == 1) {
-    if (RQ_CommAlert* alert = RQ_CommAlert::start(RQ_CommAlert::kMiddle, RQ_CommAlert::kTip)) {
-      alert->setContent(core::kGuestWarning, kAlertFontSize);
-    }
-  }
-  model->firstChargeOfferPending = false;
+  services::continuePostLoginChain(false);
 }
 
 void RQ_LoginBonus::stopRQ_LoginBonus() {
@@ -252,7 +238,7 @@ void RQ_LoginBonus::stopRQ_LoginBonus() {
 
 void RQ_LoginBonus::touchVipEvent() {
   kit::playClick();
-  core::screens().offerCharge(kVipOffer, {});
+  RQ_ChargeManager::getInstance()->execute(kChargeVipButton);
 }
 
 void RQ_LoginBonus::showBeginAnim() {

@@ -12,11 +12,17 @@
 #include "core/bridge/AppInfo.h"
 #include "core/bridge/DeviceInfo.h"
 #include "core/bridge/MiscValue.h"
+#include "engine/base/Clock.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Director.h"
+#include "net/http/CCHttpAgent.h"
+#include "practice/server/Server.h"
+#include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/core/bridge/JavaMethods.h"
 #include "tests/Classes/core/bridge/RecordingHooks.h"
 #include "tests/Classes/core/bridge/TextField.h"
+#include "tests/Classes/net/LoopbackServer.h"
+#include "tests/Classes/net/http/PracticeView.h"
 #include "tests/engine/jni/Jvm.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -308,6 +314,28 @@ TEST_F(JvmBridge, DesignRectanglesMapOntoTheGameWindow) {
             "754,272,977,683");
   EXPECT_EQ(bridge.call<std::string>("cardhall/host/HostProbe", "onScreen", 0.0f, 0.0f, 1280.0f, 720.0f),
             "100,50,1920,1080");
+}
+
+TEST_F(JvmBridge, AUrlWhoseParametersTheHostEncodedIsAcceptedByThePracticeServer) {
+  test::TempFolder data;
+  practice::SteppedClock clock{practice::Time(engine::Clock::epochMillis())};
+  practice::Server server{{0, data.path(), 7, test::deployment(), [](const std::string&) {}}, clock};
+  const int uid = server.accounts().create(practice::Account{}, "secret1").uid;
+  test::LoopbackServer api;
+  CCHttpAgent* agent = CCHttpAgent::getInstance();
+  agent->setUrl(api.url("/api.php?"));
+  agent->setUidAndSkey(uid, server.sessions().open(uid, clock.now()));
+
+  const std::string name = "张三 😀&=+%";
+  agent->doModifyInfo(name, 1, "签名 🎲");
+  ASSERT_TRUE(until([&] { return !api.requests().empty(); }));
+  practice::ApiRequest request = test::parsed(api.url(api.requests().front().target));
+  EXPECT_TRUE(request.paramIsValid);
+  EXPECT_EQ(request.param["name"].asString(), name);
+  EXPECT_EQ(request.param["ps"].asString(), "签名 🎲");
+  Json::Value reply = server.dispatcher().reply(request);
+  EXPECT_EQ(reply["ret"].asInt(), 0) << reply.toStyledString();
+  agent->setUidAndSkey(0, "0");
 }
 
 }  // namespace
