@@ -40,10 +40,14 @@ AppScreens::AppScreens() { wireHallWindows(); }
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::Rank, "RQ_RankScene"},        {HallWindow::Activities, "RQ_ActScene"},
-      {HallWindow::Mail, "RQ_GameEmail"},        {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::Marquee, "RQ_Marquee"},       {HallWindow::WorldTalk, "RQ_WorldTalk"},
-      {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"}, {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
+      {HallWindow::Rank, "RQ_RankScene"},
+      {HallWindow::Activities, "RQ_ActScene"},
+      {HallWindow::Mail, "RQ_GameEmail"},
+      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
+      {HallWindow::Marquee, "RQ_Marquee"},
+      {HallWindow::WorldTalk, "RQ_WorldTalk"},
+      {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
+      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
       {HallWindow::Lottery, "RQ_LotteryDialog"},
   };
   for (const auto& [window, name] : kWindows) {

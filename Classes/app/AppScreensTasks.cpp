@@ -38,13 +38,13 @@ bool onScene() {
 
 void AppScreens::wireTaskAndBankWindows() {
   using lobby::HallWindow;
-  lobby::setWindow(HallWindow::Tasks,
-                   {.open = [](engine::Node*, int) {
-                      addToScene(RQ_TaskLayer::create(), RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
-                    },
-                    .isOpen = [] { return kit::findOnScene<RQ_TaskLayer>(RQ_TaskLayer::kTag) != nullptr; }});
-  lobby::setWindow(HallWindow::Bank, {.open = [](engine::Node*, int) { addToScene(RQ_BankScene::create(), RQ_BankScene::kZ); },
-                                      .isOpen = [] { return onScene<RQ_BankScene>(); }});
+  lobby::setWindow(
+      HallWindow::Tasks,
+      {.open = [](engine::Node*, int) { addToScene(RQ_TaskLayer::create(), RQ_TaskLayer::kZ, RQ_TaskLayer::kTag); },
+       .isOpen = [] { return kit::findOnScene<RQ_TaskLayer>(RQ_TaskLayer::kTag) != nullptr; }});
+  lobby::setWindow(HallWindow::Bank,
+                   {.open = [](engine::Node*, int) { addToScene(RQ_BankScene::create(), RQ_BankScene::kZ); },
+                    .isOpen = [] { return onScene<RQ_BankScene>(); }});
   lobby::setWindow(HallWindow::LoginBonus,
                    {.open = [](engine::Node*, int) { addToScene(RQ_LoginBonus::startRQ_LoginBonus(50, 0), kWheelZ); },
                     .isOpen = [] { return onScene<RQ_LoginBonus>(); }});

@@ -43,8 +43,6 @@
 #include "services/exchange/RQ_ConvertScene.h"
 #include "services/jackpot/RQ_ChargePoolLayer.h"
 #include "services/moneytree/RQ_MTreeBuy.h"
-#include "services/tasks/RQ_TaskLayer.h"
-#include "services/wheel/RQ_LoginBonus.h"
 #include "services/pay/RQ_ChargeAlert.h"
 #include "services/pay/RQ_CouponCard.h"
 #include "services/pay/RQ_FastBuy.h"
@@ -54,6 +52,8 @@
 #include "services/rewards/RQ_LoginReward.h"
 #include "services/shop/RQ_ShopPages.h"
 #include "services/shop/RQ_ShopScene.h"
+#include "services/tasks/RQ_TaskLayer.h"
+#include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
