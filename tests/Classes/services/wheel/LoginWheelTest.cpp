@@ -34,6 +34,15 @@ TEST_F(LoginWheel, ClosedBeforeTheSpinItClaimsNothing) {
   EXPECT_EQ(model()->loginRewardGot, 0);
 }
 
+TEST_F(LoginWheel, ARefusedClaimAddsNoGoldAndAsksForANewLogin) {
+  player.open("login-wheel");
+  practice::markWheelTaken(server().accounts(), model()->uid, practice::Time(engine::Clock::epochMillis()));
+  const int64_t before = model()->money;
+  player.tap("gobtn").until("登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～", 8);
+  EXPECT_EQ(model()->money, before);
+  EXPECT_EQ(model()->loginRewardGot, 0);
+}
+
 TEST(WheelTurn, BringsTheWonSectorUnderThePointer) {
   EXPECT_EQ(RQ_LoginBonus::rotationFor(0), 2160);
   EXPECT_EQ(RQ_LoginBonus::rotationFor(3), 2052);
