@@ -160,7 +160,7 @@ void RQ_ConvertScene::onExit() {
 
 namespace {
 
-struct RowSpec {
+struct RowLook {
   float y;
   const char* caption;
   int fieldTag, labelTag, boxTag;
@@ -170,7 +170,7 @@ struct RowSpec {
   float extraWidth;
 };
 
-constexpr RowSpec kRows[] = {
+constexpr RowLook kRows[] = {
     {420, "收货人:", 107, 113, 106, "请输入收货人信息(必填)", 10, CommanTextField::kDefaultKeyboard, 0},
     {340, "手机号码:", 101, 110, 100, "请输入手机号码(必填)", 15, CommanTextField::kNumberKeyboard, 0},
     {260, "QQ号码:", 105, 112, 104, "请输入QQ号码", 15, CommanTextField::kNumberKeyboard, 20},
@@ -200,30 +200,30 @@ bool RQ_AssureAddrLayer::init() {
   addChild(panel_);
   std::array<std::string*, 5> texts = modelTexts();
   for (size_t at = 0; at < rows_.size(); ++at) {
-    const RowSpec& spec = kRows[at];
+    const RowLook& look = kRows[at];
     Row& row = rows_[at];
-    engine::Label* caption = arial(spec.caption, 26, kCaptionColour);
+    engine::Label* caption = arial(look.caption, 26, kCaptionColour);
     caption->setAnchorPoint({1, 0.5f});
-    caption->setPosition({kCaptionRight, spec.y});
+    caption->setPosition({kCaptionRight, look.y});
     panel_->addChild(caption);
     row.label = arial(*texts[at], 28);
     row.label->setAnchorPoint({0, 0.5f});
-    row.label->setPosition({kBoxLeft + 12, spec.y});
-    panel_->addChild(row.label, 1, spec.labelTag);
+    row.label->setPosition({kBoxLeft + 12, look.y});
+    panel_->addChild(row.label, 1, look.labelTag);
     row.box = Utils::create9Sprite("Common/gongyong_shurukuang_9s.png", kBoxSize.width, kBoxSize.height);
     if (!row.box) continue;
     row.box->setAnchorPoint({0, 0.5f});
-    row.box->setPosition({kBoxLeft, spec.y});
-    panel_->addChild(row.box, 1, spec.boxTag);
-    row.field = CommanTextField::textFieldWithPlaceHolder(spec.placeholder, "Arial", 30);
+    row.box->setPosition({kBoxLeft, look.y});
+    panel_->addChild(row.box, 1, look.boxTag);
+    row.field = CommanTextField::textFieldWithPlaceHolder(look.placeholder, "Arial", 30);
     if (!row.field) continue;
-    row.field->maxLength = spec.widthLimit;
-    row.field->keyboardKind = spec.keyboard;
-    row.field->setStringDisplaySize({kBoxSize.width - 5 + spec.extraWidth, kBoxSize.height - 5});
+    row.field->maxLength = look.widthLimit;
+    row.field->keyboardKind = look.keyboard;
+    row.field->setStringDisplaySize({kBoxSize.width - 5 + look.extraWidth, kBoxSize.height - 5});
     row.field->setAnchorPoint({0, 0.5f});
     row.field->setPosition({12, kBoxSize.height / 2});
     row.field->setString(*texts[at]);
-    row.box->addChild(row.field, 0, spec.fieldTag);
+    row.box->addChild(row.field, 0, look.fieldTag);
   }
   save_ = MyButton::create({700, 60});
   save_->setCan9Sprite(true);
