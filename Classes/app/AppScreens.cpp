@@ -73,15 +73,13 @@ AppScreens::AppScreens() { wireHallWindows(); }
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::Tasks, "RQ_TaskLayer"},
-      {HallWindow::Bank, "RQ_BankScene"},
       {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::LoginBonus, "RQ_LoginBonus"},
       {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
   };
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
   lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
@@ -175,8 +173,6 @@ void AppScreens::openActivityCentre(int activityId) {
 }
 void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
 bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
-void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
-void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
 void AppScreens::startLotteryTimer() { RQ_LotteryDataManager::getInstance()->startLotteryTime(); }
 
 void AppScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) {
