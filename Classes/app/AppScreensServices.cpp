@@ -1,7 +1,6 @@
 // The charge events, the pay flow and the gold reward, as the hall services build them.
 #include "RQ_MyGUI/base/PopUps.h"
 #include "app/AppScreens.h"
-#include "engine/director/Director.h"
 #include "hall/lobby/HallWindows.h"
 #include "services/pay/RQ_ChargeAlert.h"
 #include "services/pay/RQ_ChargeManager.h"
@@ -65,11 +64,7 @@ void AppScreens::choosePayChannel(engine::Callback<void()> onClose) {
 }
 
 void AppScreens::showGoldReward(int64_t amount) {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene) return;
-  if (RQ_LoginReward* reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived, amount)) {
-    scene->addChild(reward, kGoldRewardZ);
-  }
+  RQ_LoginReward::showOnRunningScene(RQ_LoginReward::kGoldReceived, amount, kGoldRewardZ);
 }
 
 }  // namespace app

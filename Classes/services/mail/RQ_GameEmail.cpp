@@ -7,7 +7,6 @@
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/PopUps.h"
-#include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Actions.h"
@@ -18,6 +17,7 @@
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
 #include "services/mail/MailRules.h"
+#include "services/rewards/RQ_LoginReward.h"
 #include "services/social/Backdrop.h"
 
 namespace {
@@ -30,6 +30,7 @@ constexpr int kClaim = requests::kEmailReadGet.code;
 constexpr int kWithContents = 1;
 constexpr uint8_t kBackdropOpacity = 150;
 constexpr int kFontSize = 28;
+constexpr int kGoldRewardZ = 504440;
 constexpr int kRetOk = 0;
 constexpr int kRetSessionExpired = 906;
 constexpr int kMailAlertType = RQ_CommAlert::kMail;
@@ -260,7 +261,7 @@ void RQ_GameEmail::showEffect() {
   const mail::Claim claim = mail::claimOf(mail ? JsonView(*mail)["attach"] : JsonView());
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   model->pendingRewards = claim.rewards;
-  if (claim.gold > 0) core::screens().showGoldReward(claim.gold);
+  if (claim.gold > 0) RQ_LoginReward::showOnRunningScene(RQ_LoginReward::kGoldReceived, claim.gold, kGoldRewardZ);
   model->showAddEffect(this);
 }
 

@@ -6,7 +6,6 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
-#include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -150,10 +149,7 @@ void RQ_CouponCard::listenServerCallback(const CCHttpPacket& reply) {
   model->cardPackDays[chosen_] = days;
   model->cardPacksBought[chosen_] = kTakenToday;
   showState(chosen_, kTakenToday);
-  RQ_LoginReward* reward = RQ_LoginReward::startRQ_LoginReward(kRewardKind, cardConfig(chosen_)["day_get"].asInt64());
-  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene(); reward && scene) {
-    scene->addChild(reward, kRewardZ);
-  }
+  RQ_LoginReward::showOnRunningScene(kRewardKind, cardConfig(chosen_)["day_get"].asInt64(), kRewardZ);
 }
 
 void RQ_CouponCard::closeCallBack() {

@@ -12,6 +12,7 @@
 #include "engine/action/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
@@ -42,6 +43,14 @@ constexpr int kToastSeconds = 2;
 RQ_LoginReward* RQ_LoginReward::startRQ_LoginReward(int kind, long long amount) {
   RQ_LoginReward* reward = engine::createWith<RQ_LoginReward>();
   if (reward) reward->showRewardAnimation(kind, amount);
+  return reward;
+}
+
+RQ_LoginReward* RQ_LoginReward::showOnRunningScene(int kind, long long amount, int zOrder) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return nullptr;
+  RQ_LoginReward* reward = startRQ_LoginReward(kind, amount);
+  if (reward) scene->addChild(reward, zOrder);
   return reward;
 }
 

@@ -15,6 +15,8 @@ class RQ_LoginReward : public services::ServicePopUp {
   enum Kind { kEndOfStart = 0, kGoldReceived = 2 };
 
   static RQ_LoginReward* startRQ_LoginReward(int kind, long long amount);
+  /// The same, added to the running scene at `zOrder`; null when no scene runs.
+  static RQ_LoginReward* showOnRunningScene(int kind, long long amount, int zOrder);
 
   bool init() override;
   void setSelector(engine::Callback<void()> callback) { callback_ = std::move(callback); }

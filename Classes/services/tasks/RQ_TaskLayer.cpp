@@ -200,11 +200,8 @@ void RQ_TaskLayer::claimAnswered(const CCHttpPacket& reply) {
       model->setCommonMoney(answer["data"]["money"].asInt64());
       model->updateMoneyInRoom();
       showTaskPage(tab_);
-      if (RQ_LoginReward* reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived,
-                                                                       answer["data"]["ext_money"].asInt64())) {
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-          scene->addChild(reward, kRewardZ);
-      }
+      RQ_LoginReward::showOnRunningScene(RQ_LoginReward::kGoldReceived, answer["data"]["ext_money"].asInt64(),
+                                         kRewardZ);
       break;
     }
     case kNotReached:

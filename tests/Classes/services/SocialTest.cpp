@@ -12,6 +12,7 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/bridge/JavaClasses.h"
 #include "engine/base/Clock.h"
+#include "engine/director/Director.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "services/mail/RQ_GameEmail.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankScene.h"
+#include "services/rewards/RQ_LoginReward.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
 #include "tests/support/Nodes.h"
 
@@ -67,7 +69,17 @@ TEST_F(Social, AClaimedMailCreditsItsGoldOnceAndShowsItsDate) {
   player.open("hall").tap("email_btn");
   openMail("新手见面礼");
   player.until("欢迎来到练习场！这是为您准备的见面礼：5000金币，点击领取即可到账。");
-  player.tap("middleBg/assure").run(1);
+  player.tap("middleBg/assure");
+  // The gold is celebrated above every alert.
+  auto rewardZ = [] {
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+      if (dynamic_cast<RQ_LoginReward*>(child)) return child->getLocalZOrder();
+    }
+    return -1;
+  };
+  ASSERT_TRUE(harness.runUntil([&] { return rewardZ() != -1; }, 3));
+  EXPECT_EQ(rewardZ(), 504440);
+  player.run(1);
   EXPECT_EQ(serverGold(), 105'000);
   EXPECT_EQ(model()->money, 105'000);
   engine::Widget* row = rowWith(mails(), "title", "新手见面礼");
