@@ -10,7 +10,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/WidgetLayer.h"
-#include "net/http/CCHttpAgent.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RankRows.h"
 
@@ -24,7 +23,6 @@ constexpr engine::Size kListSize{325, 370};
 constexpr engine::Vec2 kListAt{7, 8};
 constexpr float kListMargin = 5;
 constexpr float kTurnSeconds = 1;
-constexpr int kRankType = 1;
 constexpr int kFirstNumberedRank = 4;
 constexpr float kAvatarSize = 65;
 constexpr const char* kFirstBoard = "r1_list";
@@ -111,17 +109,12 @@ void RQ_RankHall::delayExecute(float) {
     listenRankServer(0);
     return;
   }
-  CCHttpAgent::getInstance()->doRankList(kRankType);
+  ranks::askForRanks();
   schedule(&RQ_RankHall::listenRankServer);
 }
 
 void RQ_RankHall::listenRankServer(float) {
-  const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(ranks::kRankReply);
-  if (!slot || slot->status == CCHttpPacket::kWaiting) return;
-  if (slot->status == CCHttpPacket::kTransportFailed || slot->status == CCHttpPacket::kNotJson) {
-    CCHttpAgent::getInstance()->doRankList(kRankType);
-    return;
-  }
+  if (ranks::checkRankSlot() != ranks::RankSlot::Final) return;
   unschedule(&RQ_RankHall::listenRankServer);
   removeLoading();
   initRankCnt(board_);

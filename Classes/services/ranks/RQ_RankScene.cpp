@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "net/http/CCHttpAgent.h"
 #include "services/ranks/FastEntry.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RankRows.h"
@@ -23,7 +22,6 @@ using ranks::kRechargeBoard;
 constexpr const char* kSheets[] = {"zjh_comm/niuniu_common.plist", "zjh_comm/game_vip.plist"};
 constexpr uint8_t kBackdropOpacity = 150;
 constexpr float kFirstLook = 0.2f;
-constexpr int kRankType = 1;
 constexpr int kChargeEvent = 5;
 constexpr int kChargeDone = 0;
 constexpr int kFirstNumberedRank = 4;
@@ -114,17 +112,12 @@ void RQ_RankScene::delayExecute(float) {
     listenRankServer(0);
     return;
   }
-  CCHttpAgent::getInstance()->doRankList(kRankType);
+  ranks::askForRanks();
   schedule(&RQ_RankScene::listenRankServer);
 }
 
 void RQ_RankScene::listenRankServer(float) {
-  const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(ranks::kRankReply);
-  if (!slot || slot->status == CCHttpPacket::kWaiting) return;
-  if (slot->status == CCHttpPacket::kTransportFailed || slot->status == CCHttpPacket::kNotJson) {
-    CCHttpAgent::getInstance()->doRankList(kRankType);
-    return;
-  }
+  if (ranks::checkRankSlot() != ranks::RankSlot::Final) return;
   Loading::stopLoading1();
   initRankTitle(kGoldBoard);
   initRankCnt(kGoldBoard);
@@ -219,7 +212,7 @@ void RQ_RankScene::touchCloseEvent() {
 }
 
 void RQ_RankScene::onBack() {
-  CCHttpAgent::getInstance()->doRankList(kRankType);
+  ranks::askForRanks();
   Loading::stopLoading1();
   close();
 }

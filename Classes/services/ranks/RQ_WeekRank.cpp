@@ -12,7 +12,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "net/http/CCHttpAgent.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RankRows.h"
 
@@ -28,7 +27,6 @@ constexpr const char* kGoldIcon = "Common/gold_icon.png";
 constexpr const char* kListEdge = "Common/list_tag.png";
 constexpr const char* kMask = "day_login/qiandao_tubiao_yilingqu.png";
 constexpr const char* kFirstBoard = "r1_list";
-constexpr int kRankType = 1;
 constexpr int kListWidth = 350, kListHeight = 330, kCellHeight = 100;
 constexpr engine::Vec2 kListAt{215, 120};
 constexpr engine::Vec2 kRankAt{46, 46};
@@ -56,7 +54,7 @@ bool RQ_WeekRank::init() {
     buildList();
     return true;
   }
-  CCHttpAgent::getInstance()->doRankList(kRankType);
+  ranks::askForRanks();
   std::string file = engine::FileUtils::shared().fullPath(kArmatureFile);
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file.empty() ? kArmatureFile : file);
   if (engine::Armature* spinner = engine::Armature::create(kArmature)) {
@@ -73,12 +71,7 @@ bool RQ_WeekRank::init() {
 }
 
 void RQ_WeekRank::update(float) {
-  const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(ranks::kRankReply);
-  if (!slot || slot->status == CCHttpPacket::kWaiting) return;
-  if (slot->status == CCHttpPacket::kTransportFailed || slot->status == CCHttpPacket::kNotJson) {
-    CCHttpAgent::getInstance()->doRankList(kRankType);
-    return;
-  }
+  if (ranks::checkRankSlot() != ranks::RankSlot::Final) return;
   removeAllChildren(true);
   RQ_ZJHModel::getInstance()->rankListReady = true;
   buildList();

@@ -35,6 +35,21 @@ bool rankReplyParsed() {
   return slot && slot->status == CCHttpPacket::kParsed;
 }
 
+RankSlot checkRankSlot() {
+  const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(kRankReply);
+  if (!slot || slot->status == CCHttpPacket::kWaiting) return RankSlot::Waiting;
+  if (slot->status == CCHttpPacket::kTransportFailed || slot->status == CCHttpPacket::kNotJson) {
+    askForRanks();
+    return RankSlot::AskedAgain;
+  }
+  return RankSlot::Final;
+}
+
+void askForRanks() {
+  constexpr int kRankType = 1;
+  CCHttpAgent::getInstance()->doRankList(kRankType);
+}
+
 int entryIndexForRank(engine::JsonView entries, int rank) {
   for (unsigned i = 0; i < entries.size(); ++i) {
     if (entries[static_cast<int>(i)]["no"].asInt() == rank) return static_cast<int>(i);

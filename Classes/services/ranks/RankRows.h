@@ -30,6 +30,13 @@ engine::JsonView board(std::string_view member);
 /// Whether the slot holds a reply parsed just now (status 3).
 bool rankReplyParsed();
 
+/// What a rank screen's poller finds in the slot. A transport failure or a reply that is not JSON is asked for
+/// again at once, without limit; a parsed or cached reply ends the poll.
+enum class RankSlot { Waiting, AskedAgain, Final };
+RankSlot checkRankSlot();
+/// Asks for the boards of rank type 1, into the slot above.
+void askForRanks();
+
 /// The entry that the row of rank r shows: the first whose `no` is r, else entry 0.
 int entryIndexForRank(engine::JsonView entries, int rank);
 
