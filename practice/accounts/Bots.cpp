@@ -1,6 +1,7 @@
 #include "practice/accounts/Bots.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace practice {
@@ -16,20 +17,21 @@ struct Regular {
   int vipLevel;
   int64_t gold;
   const char* signature;
+  int64_t profit;  // won this week, for the profit board
 };
 
 // Most gold first; the last two have less than a new account starts with.
 constexpr Regular kRegulars[] = {
-    {"清风", kFemale, "mm_1.png", 8, 240'000'000, "牌桌上见真章"},
-    {"老周", kMale, "gg_3.png", 7, 98'600'000, "稳字当头"},
-    {"小满", kFemale, "mm_2.png", 6, 51'200'000, "今天也要赢"},
-    {"阿杰", kMale, "gg_2.png", 5, 33'000'000, "梭哈是一种智慧"},
-    {"山海", kMale, "gg_1.png", 5, 18'750'000, "看牌抢庄，从不手软"},
-    {"云朵", kFemale, "mm_3.png", 4, 6'420'000, "随缘"},
-    {"大刘", kMale, "gg_1.png", 3, 2'860'000, "百人场常客"},
-    {"阿香", kFemale, "mm_1.png", 2, 880'000, "慢慢来"},
-    {"石头", kMale, "gg_2.png", 1, 86'000, "小本经营"},
-    {"糖糖", kFemale, "mm_2.png", 0, 52'000, "新手请多关照"},
+    {"清风", kFemale, "mm_1.png", 8, 240'000'000, "牌桌上见真章", 12'400'000},
+    {"老周", kMale, "gg_3.png", 7, 98'600'000, "稳字当头", 3'560'000},
+    {"小满", kFemale, "mm_2.png", 6, 51'200'000, "今天也要赢", 8'880'000},
+    {"阿杰", kMale, "gg_2.png", 5, 33'000'000, "梭哈是一种智慧", 15'200'000},
+    {"山海", kMale, "gg_1.png", 5, 18'750'000, "看牌抢庄，从不手软", 6'100'000},
+    {"云朵", kFemale, "mm_3.png", 4, 6'420'000, "随缘", 980'000},
+    {"大刘", kMale, "gg_1.png", 3, 2'860'000, "百人场常客", 2'450'000},
+    {"阿香", kFemale, "mm_1.png", 2, 880'000, "慢慢来", 310'000},
+    {"石头", kMale, "gg_2.png", 1, 86'000, "小本经营", 54'000},
+    {"糖糖", kFemale, "mm_2.png", 0, 52'000, "新手请多关照", 21'000},
 };
 constexpr int kFirstBotUid = 10'001;
 
@@ -56,6 +58,12 @@ std::vector<Account> makeBots() {
 std::span<const Account> bots() {
   static const std::vector<Account> kBots = makeBots();
   return kBots;
+}
+
+int64_t botProfit(int uid) {
+  const int index = uid - kFirstBotUid;
+  if (index < 0 || index >= static_cast<int>(std::size(kRegulars))) return 0;
+  return kRegulars[index].profit;
 }
 
 std::optional<Account> findBot(int uid) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -11,5 +12,7 @@ namespace practice {
 /// real ones, so that a new guest finds rivals above and below him. Their user ids lie below the accounts' first.
 std::span<const Account> bots();
 std::optional<Account> findBot(int uid);
+/// What a regular won this week; 0 for anyone else.
+int64_t botProfit(int uid);
 
 }  // namespace practice

@@ -49,8 +49,8 @@ std::vector<Account> goldBoard(const AccountStore& accounts) {
 }  // namespace
 
 /// The boards of every rank type: gold (gold and bank, also as `r1_list`, with the hall's regulars), recharge (yuan
-/// paid, also the rank hall's `r2_list`) and profit (`yingli_list`, `r3_list`), which stays empty until the rooms
-/// record what players win. Ranks count from 1.
+/// paid, also the rank hall's `r2_list`) and profit (`yingli_list`, `r3_list`: the regulars' week, since the rooms
+/// keep no record of what players win). Ranks count from 1.
 Json::Value rankList(const Call&, Services& services) {
   Json::Value gold(Json::arrayValue);
   int rank = 0;
@@ -60,12 +60,18 @@ Json::Value rankList(const Call&, Services& services) {
   for (const auto& [uid, paid] : services.ledger.topBuyers(kRankRows)) {
     if (auto account = services.accounts.find(uid)) recharge.append(rankRow(*account, ++rank, paid));
   }
+  std::vector<Account> regulars(bots().begin(), bots().end());
+  std::sort(regulars.begin(), regulars.end(),
+            [](const Account& a, const Account& b) { return botProfit(a.uid) > botProfit(b.uid); });
+  Json::Value profit(Json::arrayValue);
+  rank = 0;
+  for (const Account& regular : regulars) profit.append(rankRow(regular, ++rank, botProfit(regular.uid)));
   Json::Value data(Json::objectValue);
   data["caifu_list"] = gold;
   data["r1_list"] = gold;
   data["r2_list"] = recharge;
-  data["yingli_list"] = Json::Value(Json::arrayValue);
-  data["r3_list"] = Json::Value(Json::arrayValue);
+  data["yingli_list"] = profit;
+  data["r3_list"] = profit;
   return ok(data);
 }
 

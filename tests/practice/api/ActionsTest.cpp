@@ -150,5 +150,18 @@ TEST_F(PracticeActions, TheGoldRankingPlacesThePlayerAmongTheRegularsByHisGold) 
   }
 }
 
+TEST_F(PracticeActions, TheProfitBoardListsTheRegularsByWhatTheyWon) {
+  Sender player = senderOf(registerGuest());
+  Json::Value data = session("RankList", player, {{"rankType", int64_t{1}}})["data"];
+  const Json::Value& board = data["yingli_list"];
+  ASSERT_EQ(board.size(), 10u);
+  for (Json::ArrayIndex i = 0; i < board.size(); ++i) {
+    EXPECT_EQ(board[i]["no"].asInt(), static_cast<int>(i) + 1);
+    EXPECT_GT(board[i]["amount"].asInt64(), 0);
+    if (i > 0) EXPECT_GE(board[i - 1]["amount"].asInt64(), board[i]["amount"].asInt64());
+  }
+  EXPECT_EQ(data["r3_list"], board);
+}
+
 }  // namespace
 }  // namespace practice::test
