@@ -173,11 +173,12 @@ engine::Widget* RQ_TaskLayer::rowFor(const TaskModel& task, engine::Widget* mode
 }
 
 void RQ_TaskLayer::claim(engine::Widget* button) {
-  claimButton_ = button;
-  claimedTask_ = button->getTag();
   button->setTouchEnabled(false);
   button->setVisible(false);
+  // The reply in flight answers the task that was sent: a tap meanwhile only hides its own button.
   if (claimInFlight_) return;
+  claimButton_ = button;
+  claimedTask_ = button->getTag();
   claimInFlight_ = true;
   Loading::startLoading1AndBg("", true);
   CCHttpAgent::getInstance()->doTaskGetRewStart(claimedTask_);
