@@ -74,7 +74,8 @@ bool RQ_TaskLayer::init() {
   claimInFlight_ = false;
   setBackdropOpacity(kBackdropOpacity);
   panel_ = widget("bgView");
-  onTap(panel_, "close", &RQ_TaskLayer::closeTapped);
+  // The click sounds once, when the window goes.
+  onTap(panel_, "close", &RQ_TaskLayer::closeTapped, kit::Click::Silent);
   onTap(panel_, "daily_btn", &RQ_TaskLayer::dailyTab);
   onTap(panel_, "chengjiu_btn", &RQ_TaskLayer::achievementTab);
   int opening = RQ_ZJHModel::getInstance()->taskTab;
