@@ -222,6 +222,8 @@ void RQ_TransferLayerLog::initLogRecord(const CCHttpPacket& reply) {
 }
 
 void RQ_TransferLayerLog::closeLog() {
-  if (RQ_ZJHModel::getInstance()->transferLogOrigin == 1) return close();
-  report(1);
+  if (RQ_ZJHModel::getInstance()->transferLogOrigin != 1) return report(1);
+  // Closed before the log came: the busy indicator raised for it goes too.
+  if (kit::SlotPoller::find(this, requests::kMoneyTransferLog.code)) Loading::stopLoading1();
+  close();
 }

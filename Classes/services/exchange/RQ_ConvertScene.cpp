@@ -94,6 +94,7 @@ bool RQ_ConvertScene::init() {
     close->setItem(kClose, kClose);
     close->setPosition({width - 56, height - 62});
     close->setSelector(this, &RQ_ConvertScene::keyBackClicked);
+    close->clickSound = -1;  // closing sounds the click
     panel_->addChild(close, 1);
   }
 

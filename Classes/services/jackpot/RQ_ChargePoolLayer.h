@@ -33,7 +33,8 @@ class RQ_ChargePoolLayer : public kit::ModalLayer {
   bool loaded() const { return loaded_; }
 
  protected:
-  void onBack() override { stopSettings(); }
+  // The back key closes as the close button does, taking down the busy indicator of a load still open.
+  void onBack() override { closeCallback(); }
 
  private:
   void rulesTapped();

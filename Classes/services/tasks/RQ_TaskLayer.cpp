@@ -74,7 +74,8 @@ bool RQ_TaskLayer::init() {
   claimInFlight_ = false;
   setBackdropOpacity(kBackdropOpacity);
   panel_ = widget("bgView");
-  onTap(panel_, "close", &RQ_TaskLayer::closeTapped);
+  // The click sounds once, when the window goes.
+  onTap(panel_, "close", &RQ_TaskLayer::closeTapped, kit::Click::Silent);
   onTap(panel_, "daily_btn", &RQ_TaskLayer::dailyTab);
   onTap(panel_, "chengjiu_btn", &RQ_TaskLayer::achievementTab);
   int opening = RQ_ZJHModel::getInstance()->taskTab;
@@ -173,11 +174,12 @@ engine::Widget* RQ_TaskLayer::rowFor(const TaskModel& task, engine::Widget* mode
 }
 
 void RQ_TaskLayer::claim(engine::Widget* button) {
-  claimButton_ = button;
-  claimedTask_ = button->getTag();
   button->setTouchEnabled(false);
   button->setVisible(false);
+  // The reply in flight answers the task that was sent: a tap meanwhile only hides its own button.
   if (claimInFlight_) return;
+  claimButton_ = button;
+  claimedTask_ = button->getTag();
   claimInFlight_ = true;
   Loading::startLoading1AndBg("", true);
   CCHttpAgent::getInstance()->doTaskGetRewStart(claimedTask_);

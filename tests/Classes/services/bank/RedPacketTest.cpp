@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/PopUps.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
+#include "services/bank/RQ_HongBaoShop.h"
 #include "tests/Classes/services/ServicesFixture.h"
 
 namespace test {
@@ -38,6 +43,19 @@ TEST_F(RedPacket, ACheckThatFailsSendsNothingAndARefusalLeavesTheGold) {
   toast("vip等级不够～");
   EXPECT_EQ(server().accounts().find(friendUid)->money, 20'000);
   EXPECT_EQ(model()->money, 200'000);
+}
+
+TEST_F(RedPacket, TheLogClosedWhileItLoadsTakesItsBusyIndicatorAlong) {
+  player.open("red-packet");
+  model()->transferLogOrigin = 1;
+  RQ_TransferLayerLog* log = RQ_TransferLayerLog::create();
+  ASSERT_TRUE(log);
+  player.scene()->addChild(log, RQ_TransferLayerLog::kZ, RQ_TransferLayerLog::kTag);
+  ASSERT_TRUE(player.scene()->getChildByTag(Loading::kTag));
+  log->keyBackClicked();
+  player.run(0.5);
+  EXPECT_FALSE(kit::findOnScene<RQ_TransferLayerLog>(RQ_TransferLayerLog::kTag));
+  EXPECT_FALSE(player.scene()->getChildByTag(Loading::kTag));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "engine/base/Json.h"
 #include "engine/ui/ListView.h"
@@ -35,6 +36,18 @@ TEST_F(ChargePool, WinnersAreListedOnceWhateverTheTabsDoAndALevelZeroWinnerHasNo
   EXPECT_TRUE(engine::findWidgetByName(list->getItem(0), "vip")->isVisible());
   EXPECT_FALSE(engine::findWidgetByName(list->getItem(1), "vip")->isVisible());
   expectNothingMissing();
+}
+
+TEST_F(ChargePool, TheBackKeyWhileTheJackpotLoadsTakesItsBusyIndicatorAlong) {
+  player.open("recharge-jackpot");
+  RQ_ChargePoolLayer::stopSettings();
+  RQ_ChargePoolLayer* pool = RQ_ChargePoolLayer::startSettings();
+  ASSERT_TRUE(pool);
+  ASSERT_TRUE(player.scene()->getChildByTag(Loading::kTag));
+  pool->keyBackClicked();
+  player.run(0.5);
+  EXPECT_FALSE(kit::findOnScene<RQ_ChargePoolLayer>(RQ_ChargePoolLayer::kTag));
+  EXPECT_FALSE(player.scene()->getChildByTag(Loading::kTag));
 }
 
 }  // namespace
