@@ -70,12 +70,21 @@ std::optional<std::string> Server::start() {
     return options_.port == 0 ? 0 : static_cast<uint16_t>(options_.port + ++offset);
   };
   if (options_.port != 0 && options_.port + 2 + kVenues.size() > 65'535) return "--port is too high for every endpoint";
-  auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, friendRooms_, options_.deployment);
+  // The games come first: the loudspeaker asks the friend rooms' game where its players sit.
+  std::vector<std::unique_ptr<Game>> games;
+  const RoomDirectory* friendRooms = &noFriendRooms_;
+  for (const Venue& venue : kVenues) {
+    games.push_back(makeGame(venue, options_.seed + venue.id, sessions_, wallet_));
+    if (venue.id == rules::kFriendVenue) {
+      if (auto* directory = dynamic_cast<const RoomDirectory*>(games.back().get())) friendRooms = directory;
+    }
+  }
+  auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, *friendRooms, options_.deployment);
   loudspeaker_ = loudspeaker.get();
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
   if (auto problem = open(rules::kLotteryEndpoint, std::make_unique<EmptyRoom>(), nextPort())) return problem;
-  for (const Venue& venue : kVenues) {
-    if (auto problem = open(venue.id, makeGame(venue, options_.seed + venue.id, sessions_), nextPort())) return problem;
+  for (std::size_t i = 0; i < kVenues.size(); ++i) {
+    if (auto problem = open(kVenues[i].id, std::move(games[i]), nextPort())) return problem;
   }
   return std::nullopt;
 }

@@ -83,7 +83,7 @@ class Server {
   Wallet wallet_;
   Ledger ledger_;
   PhoneCodes phoneCodes_;
-  NoFriendRooms friendRooms_;
+  NoFriendRooms noFriendRooms_;
   Endpoints endpoints_;
   Services services_;
   Dispatcher dispatcher_;
