@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/RoomTable.h"
 #include "core/Screens.h"
 #include "core/config/Channels.h"
 #include "core/config/ConfigFiles.h"
@@ -88,6 +89,7 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
   srand48(std::time(nullptr));
+  registerRooms();
   loadStringFiles();
   RQ_ChannelManager* channels = RQ_ChannelManager::getInstance();
   const ChannelIds ids = channels->initChannelConfig();

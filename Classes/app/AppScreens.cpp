@@ -66,6 +66,17 @@ void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; 
 bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
 void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
 void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
+void AppScreens::countAchievement(core::AchievementKind, int64_t) { notBuilt("countAchievement"); }
+int AppScreens::finishedTasks() { return 0; }
+void AppScreens::openTaskWindow() { notBuilt("openTaskWindow"); }
+void AppScreens::openBank() { notBuilt("openBank"); }
+void AppScreens::openWorldChat() { notBuilt("openWorldChat"); }
+engine::Node* AppScreens::makeMarquee(engine::Callback<void(int)>) {
+  notBuilt("makeMarquee");
+  return nullptr;
+}
+void AppScreens::openCardTypeHelp() { notBuilt("openCardTypeHelp"); }
+void AppScreens::openRoomSettings() { notBuilt("openRoomSettings"); }
 void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
 void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
 void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }

@@ -41,6 +41,14 @@ class AppScreens : public core::Screens {
   bool isInRedBlackVenue() override;
   void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const core::AchievementUpdate& update) override;
+  void countAchievement(core::AchievementKind kind, int64_t amount) override;
+  int finishedTasks() override;
+  void openTaskWindow() override;
+  void openBank() override;
+  void openWorldChat() override;
+  engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
+  void openCardTypeHelp() override;
+  void openRoomSettings() override;
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;

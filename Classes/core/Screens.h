@@ -10,6 +10,10 @@
 
 #include "engine/base/Callback.h"
 
+namespace engine {
+class Node;
+}
+
 /// What the application core asks of the screens, which live above it. The application implements it; until it
 /// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
 namespace core {
@@ -32,6 +36,9 @@ struct ReliefOffer {
 };
 
 enum class HallKind { Normal, Review };
+
+/// What a room counts towards the achievements.
+enum class AchievementKind { ZjhGames, ZjhBlindGames, NiuNiuGames, CrazyNiuNiuGames, GamesWon, GoldWon };
 
 /// The counters that the login and the achievement replies give the achievement model.
 struct AchievementCounters {
@@ -109,6 +116,20 @@ class Screens {
   virtual void reviewAchievements(const AchievementCounters& counters, bool phoneBound) = 0;
   virtual void updateAchievements(const AchievementUpdate& update) = 0;
 
+  // What the rooms open of the hall services and the halls.
+  virtual void countAchievement(AchievementKind kind, int64_t amount) = 0;
+  /// Finished tasks whose reward waits.
+  virtual int finishedTasks() = 0;
+  virtual void openTaskWindow() = 0;
+  virtual void openBank() = 0;
+  virtual void openWorldChat() = 0;
+  /// A loudspeaker bar for a room's top edge that hides itself while no line waits; a tap reports 10. Null when
+  /// there is none.
+  virtual engine::Node* makeMarquee(engine::Callback<void(int)> onTap) = 0;
+  /// The card types of the games.
+  virtual void openCardTypeHelp() = 0;
+  virtual void openRoomSettings() = 0;
+
   // The lottery.
   virtual void startLotteryTimer() = 0;
   /// Closes the lottery dialog that is open, if any.
@@ -139,6 +160,7 @@ class RecordingScreens : public Screens {
   bool chargeOfferOpens = false;  // what `offerCharge` answers
   bool chargeDealHeld = false;    // what `hasChargeDeal` answers
   bool inRedBlackVenue = false;   // what `isInRedBlackVenue` answers
+  int tasksWaiting = 0;           // what `finishedTasks` answers
   std::optional<AchievementCounters> lastReview;
   std::optional<AchievementUpdate> lastUpdate;
 
@@ -174,6 +196,14 @@ class RecordingScreens : public Screens {
   bool isInRedBlackVenue() override;
   void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const AchievementUpdate& update) override;
+  void countAchievement(AchievementKind kind, int64_t amount) override;
+  int finishedTasks() override { return tasksWaiting; }
+  void openTaskWindow() override;
+  void openBank() override;
+  void openWorldChat() override;
+  engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
+  void openCardTypeHelp() override;
+  void openRoomSettings() override;
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;

@@ -19,6 +19,7 @@
 #include "hall/login/real_certif.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
+#include "tests/support/ZjhTable.h"
 
 namespace harness {
 
@@ -164,13 +165,14 @@ const std::vector<ScreenEntry>& screenTable() {
     std::vector<ScreenEntry> rows;
     for (auto& row : loginScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
+    rows.push_back(zjhRoomScreen());
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {};
+  static const std::vector<GameEntry> table = {zjhGame()};
   return table;
 }
 
