@@ -5,6 +5,9 @@
 
 namespace app {
 
-void registerRooms() { login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene); }
+void registerRooms() {
+  // A room set up before the launch (a test's stand-in) stays.
+  if (!login::hasRoomScene(login::RoomScene::Zjh)) login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene);
+}
 
 }  // namespace app

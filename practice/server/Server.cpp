@@ -122,6 +122,11 @@ std::string Server::portsLine() const {
   return line;
 }
 
+Game* Server::game(int endpoint) {
+  auto room = rooms_.find(endpoint);
+  return room == rooms_.end() ? nullptr : &room->second->game();
+}
+
 void Server::cutSockets() {
   for (auto& [id, room] : rooms_) room->dropAll();
 }

@@ -65,6 +65,8 @@ class Server {
   PhoneCodes& phoneCodes() { return phoneCodes_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
   boost::asio::io_context& io() { return io_; }
+  /// The game of a socket endpoint (a venue id, or the loudspeaker's and the lottery's); null for an unknown one.
+  Game* game(int endpoint);
   /// Drops every socket connection, as a failing network would.
   void cutSockets();
   /// Drops the socket connections of one player only: the loudspeaker's and his room's.

@@ -76,7 +76,13 @@ void RoomPump::heartbeat() {
   reconnects_ = 0;
 }
 
-void RoomPump::rearm() { warn_[0] = warn_[1] = warn_[2] = true; }
+void RoomPump::rearm() {
+  // A warning whose second has passed stays spent: the table information that follows its reconnect re-arms, and
+  // would otherwise reconnect again within the same second.
+  RQ_ZJHModel* m = model();
+  const int silent = m->roomHeartTime < 1 ? 0 : Utils::getCurrentTime() - m->roomHeartTime;
+  for (int i = 0; i < 3; ++i) warn_[i] = silent < m->heartbeatThresholds[i];
+}
 
 void RoomPump::readingResumed() {
   RQ_ZJHModel* m = model();
@@ -85,6 +91,8 @@ void RoomPump::readingResumed() {
   rearm();
 }
 
+// Only a living server pauses the room (its show-down does), and a reconnect meanwhile would drop the heartbeats
+// that waited: the watchdog starts afresh.
 void RoomPump::setPaused(bool paused) {
   if (paused_ && !paused) readingResumed();
   paused_ = paused;

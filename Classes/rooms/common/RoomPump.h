@@ -69,7 +69,8 @@ class RoomPump {
   /// While paused nothing is read and nothing watched; the resync still runs.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
-  /// Sets the three warnings again, as every heartbeat and a room's table reset do.
+  /// Sets the three warnings again, as every heartbeat and a room's table reset do; those of thresholds already
+  /// passed since the last heartbeat stay spent.
   void rearm();
   /// Reading goes on after a stop: a running watchdog starts afresh, since nothing could be heard meanwhile.
   void readingResumed();

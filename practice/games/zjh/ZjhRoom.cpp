@@ -337,7 +337,7 @@ Outbox ZjhRoom::advance(Time now) {
   for (auto& [connection, next] : beats_) {
     if (now < next) continue;
     next = now + kHeartbeatPeriod;
-    out_.push_back({connection, command(kHeartbeat)});
+    if (heartbeat_) out_.push_back({connection, command(kHeartbeat)});
   }
   for (auto& [id, table] : tables_) {
     table->advance(now);

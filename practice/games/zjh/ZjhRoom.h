@@ -35,6 +35,8 @@ class ZjhRoom : public Game, public RoomDirectory {
 
   /// The table a player sits at, for tests.
   const Table* tableOf(int uid) const;
+  /// A server whose heartbeat has stopped, as a hung one looks to its players.
+  void setHeartbeat(bool on) { heartbeat_ = on; }
 
  private:
   struct Player {
@@ -69,6 +71,7 @@ class ZjhRoom : public Game, public RoomDirectory {
   std::map<int, Player> players_;       // seated players by uid
   std::map<int, std::unique_ptr<Table>> tables_;
   std::map<int, Time> nextBot_;  // when a table may take another bot
+  bool heartbeat_ = true;
   int nextTableId_ = 1;
   int nextBotUid_ = 1000;
   Outbox out_;
