@@ -83,8 +83,6 @@ engine::Node* RecordingScreens::makeMarquee(engine::Callback<void(int)> onTap) {
   record("makeMarquee");
   return nullptr;
 }
-void RecordingScreens::openCardTypeHelp() { record("openCardTypeHelp"); }
-void RecordingScreens::openRoomSettings() { record("openRoomSettings"); }
 void RecordingScreens::showGoldReward(int64_t amount) { record("showGoldReward", {}, amount); }
 void RecordingScreens::showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) {
   lastResultCallback = std::move(onResult);
@@ -110,5 +108,8 @@ void RecordingScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optio
   record("setLotteryPush", closeDelay ? std::to_string(*closeDelay) : "", jackpot.value_or(0));
 }
 void RecordingScreens::setLotteryAvatar(const std::string& picture) { record("setLotteryAvatar", picture); }
+void RecordingScreens::openRoomSettings() { record("openRoomSettings"); }
+void RecordingScreens::openCardTypeHelp() { record("openCardTypeHelp"); }
+void RecordingScreens::closeCardTypeHelp() { record("closeCardTypeHelp"); }
 
 }  // namespace core

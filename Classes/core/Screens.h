@@ -126,9 +126,6 @@ class Screens {
   /// A loudspeaker bar for a room's top edge that hides itself while no line waits; a tap reports 10. Null when
   /// there is none.
   virtual engine::Node* makeMarquee(engine::Callback<void(int)> onTap) = 0;
-  /// The card types of the games.
-  virtual void openCardTypeHelp() = 0;
-  virtual void openRoomSettings() = 0;
 
   // The lottery.
   virtual void startLotteryTimer() = 0;
@@ -136,6 +133,13 @@ class Screens {
   virtual void closeLotteryDialogs() = 0;
   virtual void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) = 0;
   virtual void setLotteryAvatar(const std::string& picture) = 0;
+
+  // The rooms' pop-ups that stand with the hall's screens.
+  /// The room's small settings pop-up: the sound switches.
+  virtual void openRoomSettings() = 0;
+  /// The card-type chart over the room, and its way out.
+  virtual void openCardTypeHelp() = 0;
+  virtual void closeCardTypeHelp() = 0;
 };
 
 /// The screens in use: the application's, or the recording stand-in.
@@ -202,11 +206,12 @@ class RecordingScreens : public Screens {
   void openBank() override;
   void openWorldChat() override;
   engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
-  void openCardTypeHelp() override;
-  void openRoomSettings() override;
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
+  void openRoomSettings() override;
+  void openCardTypeHelp() override;
+  void closeCardTypeHelp() override;
 
  private:
   void record(std::string what, std::string text = {}, int64_t number = 0);

@@ -44,7 +44,7 @@ TEST_F(SkinOutputs, EveryOutputOfTheSkinExistsAndDecodes) {
       }
     } else if (extension == ".mp3") {
       EXPECT_TRUE(isMp3(bytes));
-    } else if (extension == ".xml" || extension == ".txt") {
+    } else if (extension == ".xml" || extension == ".txt" || extension == ".fsh") {
       EXPECT_FALSE(bytes.empty());  // data files, copied as they are
     } else {
       bool ok = false;

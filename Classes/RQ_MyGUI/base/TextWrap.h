@@ -16,5 +16,10 @@ std::size_t characterLength(std::string_view text, std::size_t at);
 /// Puts a line break before each character that brings a line to `columns` or more; that character then opens
 /// the next line. So 30 columns hold 29 one-byte characters or 14 wide ones.
 std::string breakBefore(std::string_view text, int columns);
+/// Puts a line break after each character that brings a line to `columns` or more, so that character still ends
+/// the line: 10 columns hold 10 one-byte characters or 5 wide ones.
+std::string breakAfter(std::string_view text, int columns);
+/// The longest beginning of the text, in whole characters, that is at most `columns` wide.
+std::string_view prefixWithin(std::string_view text, int columns);
 
 }  // namespace kit

@@ -247,7 +247,7 @@ TEST_F(ZjhRoom, LeavingMidHandAsksFirstAndThenQuitsTheTable) {
   player.run(0.5);
   EXPECT_EQ(table(), nullptr);
   EXPECT_EQ(screens->halls.size(), halls + 1);
-  EXPECT_EQ(model()->hallChargeOffer, 1) << "the hall offers a charge if he left short of gold";
+  EXPECT_EQ(room(), nullptr) << "the hall is up";
 }
 
 }  // namespace

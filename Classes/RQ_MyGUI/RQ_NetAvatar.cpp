@@ -1,0 +1,130 @@
+#include "RQ_MyGUI/RQ_NetAvatar.h"
+
+#include <algorithm>
+
+#include "core/bridge/AppInfo.h"
+#include "core/bridge/DeviceInfo.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
+#include "net/http/CCHttpAgent.h"
+
+namespace {
+
+constexpr const char* kBuiltInDefaults[] = {"mm_1.png", "gg_1.png"};
+// What the HTTP agent gives while a player's own picture is not on the device.
+constexpr const char* kDefaultPictures[] = {"zjh_comm/mm_1.png", "zjh_comm/gg_1.png"};
+
+bool isOneOf(const std::string& value, const auto& list) {
+  return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+}  // namespace
+
+RQ_NetAvatar* RQ_NetAvatar::create() { return engine::createWith<RQ_NetAvatar>(); }
+
+bool RQ_NetAvatar::init() {
+  if (!Sprite::init()) return false;
+  setAnchorPoint({0.5f, 0.5f});
+  masked_ = true;
+  return true;
+}
+
+void RQ_NetAvatar::setAvatarByName(int uid, std::string imageName, int sex, float size) {
+  show(uid, std::move(imageName), sex, size, Fetch::ByName);
+}
+
+void RQ_NetAvatar::setAvatar(int uid, std::string imageName, int sex, float size) {
+  masked_ = false;
+  show(uid, std::move(imageName), sex, size, Fetch::ById);
+}
+
+std::string RQ_NetAvatar::pathToShow() const {
+  return CCHttpAgent::getInstance()->getImagePathByName(uid_, imageName_, sex_);
+}
+
+engine::Sprite* RQ_NetAvatar::pictureOf(const std::string& path) const {
+  engine::Sprite* sprite = engine::Sprite::create(path);
+  if (sprite && masked_) return getCornerTexture(sprite, kMask);
+  return sprite;
+}
+
+void RQ_NetAvatar::place(engine::Node* shown, engine::Vec2 anchor, engine::Vec2 position) {
+  removeChildByTag(kPictureTag);
+  shown->setAnchorPoint(anchor);
+  shown->setPosition(position);
+  engine::Size drawn = shown->getContentSize();
+  if (drawn.width > 0 && drawn.height > 0) shown->setScale(size_ / drawn.width, size_ / drawn.height);
+  addChild(shown, 0, kPictureTag);
+}
+
+void RQ_NetAvatar::show(int uid, std::string imageName, int sex, float size, Fetch fetch) {
+  uid_ = uid;
+  imageName_ = std::move(imageName);
+  sex_ = sex;
+  size_ = size;
+  setContentSize({size, size});
+  CCHttpAgent* agent = CCHttpAgent::getInstance();
+  std::string path = pathToShow();
+  engine::Sprite* shown = pictureOf(path);
+  if (!shown) shown = pictureOf(agent->getImagePath(0, "gg_1.png", sex));
+  if (shown) place(shown, {0.5f, 0.5f}, {size / 2, size / 2});
+
+  if (isOneOf(imageName_, kBuiltInDefaults)) return;
+  // Off Wi-Fi a picture is fetched only while the device has none: then the HTTP agent gave a default.
+  if (DeviceInfo::isWiFiActive() != 1 && !isOneOf(path, kDefaultPictures)) return;
+  if (fetch == Fetch::ByName) {
+    agent->doGetImageByName(uid, uid, imageName_);
+  } else {
+    agent->doGetImageByUri(uid, uid, AppInfo::getAvatarShortPath(uid));
+  }
+  schedule(&RQ_NetAvatar::poll);
+}
+
+void RQ_NetAvatar::poll(float) {
+  int status = CCHttpAgent::getInstance()->imagePacketOf(uid_).status;
+  if (status == CCHttpImagePacket::kWaiting) return;
+  unschedule(&RQ_NetAvatar::poll);
+  if (status != CCHttpImagePacket::kOnDisk) return;
+  // The file may have changed under the same name: read it again.
+  std::string path = pathToShow();
+  engine::TextureCache::getInstance()->removeTextureForKey(path);
+  engine::Sprite* fresh = pictureOf(path);
+  if (!fresh) return;
+  engine::Node* old = picture();
+  engine::Vec2 anchor = old ? old->getAnchorPoint() : engine::Vec2{0.5f, 0.5f};
+  engine::Vec2 position = old ? old->getPosition() : engine::Vec2{size_ / 2, size_ / 2};
+  place(fresh, anchor, position);
+}
+
+void RQ_NetAvatar::setAvatarFrame(const std::string& path, float extra) {
+  engine::Sprite* frame = engine::Sprite::create(path);
+  if (!frame) return;
+  engine::Size drawn = frame->getContentSize();
+  if (drawn.width > 0 && drawn.height > 0)
+    frame->setScale((size_ + extra) / drawn.width, (size_ + extra) / drawn.height);
+  frame->setPosition(size_ / 2, size_ / 2);
+  addChild(frame, 1);
+}
+
+engine::Sprite* RQ_NetAvatar::getCornerTexture(engine::Sprite* picture, const char* maskFile) {
+  if (!picture) return engine::Sprite::create();
+  engine::Sprite* mask = engine::Sprite::create(maskFile);
+  if (!mask) return picture;
+  engine::Size size = mask->getContentSize();
+  engine::Size drawn = picture->getContentSize();
+  if (drawn.width > 0 && drawn.height > 0) picture->setScale(size.width / drawn.width, size.height / drawn.height);
+  auto* target = engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+  if (!target) return picture;
+  engine::Vec2 centre{size.width / 2, size.height / 2};
+  mask->setPosition(centre);
+  mask->setBlendMode({engine::BlendFactor::One, engine::BlendFactor::Zero});
+  picture->setPosition(centre);
+  // Where the mask is clear, so is the result.
+  picture->setBlendMode({engine::BlendFactor::DstAlpha, engine::BlendFactor::Zero});
+  target->begin();
+  target->render(mask);
+  target->render(picture);
+  target->end();
+  // The engine's render textures are kept the right way up, so the sprite needs no flip.
+  return engine::Sprite::createWithTexture(target->getTexture());
+}
