@@ -474,6 +474,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : accountWindows()) rows.push_back(std::move(row));
     for (auto& row : serviceWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
+    rows.push_back(zjhFreeRaiseDialog());
     return rows;
   }();
   return table;

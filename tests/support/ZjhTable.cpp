@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RoomLogin.h"
+#include "rooms/zjh/RQ_FreeJiaZhuLayer.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "tests/support/Failure.h"
@@ -18,6 +19,8 @@ namespace harness {
 namespace {
 
 constexpr int kLowestVenue = 5;
+constexpr int kFreeRaiseCode = 31;
+constexpr int kFriendVenue = 10;
 constexpr double kLoginPatience = 10;
 constexpr double kEntryPatience = 10;
 constexpr double kHandPatience = 120;
@@ -75,13 +78,13 @@ RQ_ZJhRoomScene* zjhRoom(engine::Scene* scene) {
   return nullptr;
 }
 
-void openZjhRoom(Player& player, int venue) {
+void openZjhRoom(Player& player, int venue, int roomType) {
   if (zjhRoom(player.scene())) return;
   player.open("first-scene");
   const bool loggedIn = player.harness().runUntil(
       [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
   if (!loggedIn) throw Failure("zjh: the login did not end within 10 s");
-  login::openTableLoader(login::kRoomZjh, venue);
+  login::openTableLoader(roomType, venue);
   if (!player.harness().runUntil([&] { return zjhRoom(player.scene()) != nullptr; }, kEntryPatience)) {
     throw Failure("zjh: no room scene 10 s after the table loader opened");
   }
@@ -92,6 +95,22 @@ void openZjhRoom(Player& player, int venue) {
 ScreenEntry zjhRoomScreen() {
   return {"zjh", false, [](Player& player) { openZjhRoom(player, kLowestVenue); },
           [](engine::Scene* scene) { return zjhRoom(scene) != nullptr; }};
+}
+
+ScreenEntry zjhFreeRaiseDialog() {
+  return {"zjh-free-raise", true,
+          [](Player& player) {
+            openZjhRoom(player, kFriendVenue, login::kRoomFriendCreate);
+            zjhRoom(player.scene())->zjhRoomActionCallBack(kFreeRaiseCode);
+            // The panel grows in.
+            player.run(0.4);
+          },
+          [](engine::Scene* scene) {
+            for (engine::Node* child : scene->getChildren()) {
+              if (dynamic_cast<RQ_FreeJiaZhuLayer*>(child)) return true;
+            }
+            return false;
+          }};
 }
 
 GameEntry zjhGame() {

@@ -151,7 +151,7 @@ void RQ_ZjhRoomPlayerAndCard::showPlayer(int pos, const std::string& name, int u
     vip->setVisible(vipLevel >= 1);
     if (vipLevel >= 1) load(vip, ("0" + std::to_string(vipLevel) + ".png").c_str(), engine::ImageSource::Frame);
   }
-  kit::setText(seat, "userName", zjh::seatName(name));
+  kit::setText(seat, "userName", zjh::seatName(name, pos == 0));
   kit::setMoney(seat, "goldNum", money);
   if (pos == 0) {
     shownMoney_ = money;

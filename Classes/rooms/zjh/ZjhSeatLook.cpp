@@ -9,7 +9,8 @@ namespace zjh {
 namespace {
 
 constexpr int kHeadTag = 90;
-constexpr int kNameBudget = 4;
+constexpr int kNameBudget = 5;
+constexpr int kOwnNameBudget = 6;
 constexpr int kMaleHeads[] = {1, 5, 3, 6};
 constexpr int kFemaleHeads[] = {2, 4};
 
@@ -37,9 +38,9 @@ void showHead(engine::Widget* head, int uid, const std::string& avatar, int sex,
   head->addNode(picture, 0, kHeadTag);
 }
 
-std::string seatName(const std::string& name) {
+std::string seatName(const std::string& name, bool own) {
   std::vector<char> out(name.size() + 3, '\0');
-  Utils::parseName(kNameBudget, out.data(), name.c_str());
+  Utils::parseName(own ? kOwnNameBudget : kNameBudget, out.data(), name.c_str());
   return out.data();
 }
 

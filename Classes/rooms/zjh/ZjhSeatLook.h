@@ -9,7 +9,7 @@ namespace zjh {
 
 /// Puts the player's head into `head` at `size` points, in place of the widget's own picture.
 void showHead(engine::Widget* head, int uid, const std::string& avatar, int sex, float size);
-/// The name as wide as four Chinese characters, ".." when cut.
-std::string seatName(const std::string& name);
+/// The name as wide as five Chinese characters (six on the own seat), ".." when cut.
+std::string seatName(const std::string& name, bool own);
 
 }  // namespace zjh

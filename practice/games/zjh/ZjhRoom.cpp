@@ -177,7 +177,7 @@ std::optional<int> ZjhRoom::chooseTable(int uid, const Json::Value& login, int a
 int ZjhRoom::newTable(TableRules rules, int bots, Time now) {
   const int id = nextTableId_++;
   auto table = std::make_unique<Table>(std::move(rules), wallet_, random_());
-  for (int i = 0; i < bots; ++i) table->sit(newBot(), now);
+  for (int i = 0; i < bots; ++i) table->sit(newBot(table.get()), now);
   table->take();  // nobody sits there yet to hear it
   tables_[id] = std::move(table);
   nextBot_[id] = now + kBotArrival;
@@ -199,12 +199,16 @@ Sitter ZjhRoom::sitterFor(int uid) const {
   return sitter;
 }
 
-Sitter ZjhRoom::newBot() {
+Sitter ZjhRoom::newBot(const Table* company) {
   Sitter bot;
   bot.bot = true;
   bot.uid = nextBotUid_;
   nextBotUid_ = nextBotUid_ >= kLastRobotUid ? 1000 : nextBotUid_ + 1;
-  bot.name = kBotNames[random_() % kBotNames.size()];
+  // A name that nobody at the table has yet.
+  for (int tries = 0; tries < 8; ++tries) {
+    bot.name = kBotNames[random_() % kBotNames.size()];
+    if (!company || !company->hasName(bot.name)) break;
+  }
   bot.sex = random_() % 2 == 0 ? 1 : 2;
   bot.avatar = (bot.sex == 1 ? "gg_" : "mm_") + std::to_string(1 + random_() % 3) + ".png";
   bot.vipLevel = static_cast<int>(random_() % 6);
@@ -386,7 +390,7 @@ void ZjhRoom::tend(Time now) {
     }
     const int wanted = table.rules().roomId != 0 ? kFriendBots + 1 : 4;
     if (table.seated() < wanted && table.freeSeat() && now >= nextBot_[id]) {
-      table.sit(newBot(), now);
+      table.sit(newBot(&table), now);
       nextBot_[id] = now + kBotArrival;
     }
     route(id, table);

@@ -51,7 +51,7 @@ class ZjhRoom : public Game, public RoomDirectory {
   int newTable(TableRules rules, int bots, Time now);
   TableRules venueRules() const;
   Sitter sitterFor(int uid) const;
-  Sitter newBot();
+  Sitter newBot(const Table* company);
   void seat(int uid, int tableId, Time now);
   void leave(int uid, Time now);
   void switchTable(int uid, Time now);

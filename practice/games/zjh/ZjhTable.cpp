@@ -93,6 +93,10 @@ std::optional<int> Table::seatOf(int uid) const {
   return std::nullopt;
 }
 
+bool Table::hasName(const std::string& name) const {
+  return std::any_of(seats_.begin(), seats_.end(), [&](const Seat& s) { return s.uid != 0 && s.who.name == name; });
+}
+
 int64_t Table::money(int seat) const {
   const Seat& s = seats_[seat];
   return s.who.bot ? s.who.botGold : wallet_.gold(s.uid);

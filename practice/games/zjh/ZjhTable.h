@@ -73,6 +73,7 @@ class Table {
   bool inHand(int seat) const;
   std::optional<int> seatOf(int uid) const;
   int uidAt(int seat) const { return seats_[seat].uid; }
+  bool hasName(const std::string& name) const;
 
   /// Sits down on a free seat (the caller has found one); the others hear of it.
   int sit(const Sitter& sitter, Time now);

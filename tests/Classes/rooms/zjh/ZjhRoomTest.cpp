@@ -250,5 +250,20 @@ TEST_F(ZjhRoom, LeavingMidHandAsksFirstAndThenQuitsTheTable) {
   EXPECT_EQ(room(), nullptr) << "the hall is up";
 }
 
+TEST_F(ZjhOwnFriendRoom, TheFreeRaiseStakesTheAmountChosenInTheDialog) {
+  ASSERT_TRUE(untilOwnTurn([&] { return pressable("fill_jiazhu_btn"); }));
+  press("fill_jiazhu_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return shown("bgView/assureBtn"); }, 1));
+  player.run(0.3);
+  player.tap("jiazhu_btn1").tap("jiazhu_btn2");
+  EXPECT_TRUE(shows("6万")) << "10,000 and 50,000 make six units";
+  const int64_t before = serverGold();
+  player.tap("assureBtn");
+  ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2));
+  EXPECT_EQ(before - serverGold(), 60'000);
+  EXPECT_TRUE(harness.runUntil([&] { return data()->curBet == 60'000; }, 1))
+      << "the table's single bet is the free amount";
+}
+
 }  // namespace
 }  // namespace test
