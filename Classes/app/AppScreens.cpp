@@ -40,16 +40,20 @@ AppScreens::AppScreens() { wireHallWindows(); }
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::Rank, "RQ_RankScene"},        {HallWindow::Activities, "RQ_ActScene"},
-      {HallWindow::Tasks, "RQ_TaskLayer"},       {HallWindow::Mail, "RQ_GameEmail"},
-      {HallWindow::Bank, "RQ_BankScene"},        {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::LoginBonus, "RQ_LoginBonus"}, {HallWindow::Marquee, "RQ_Marquee"},
-      {HallWindow::WorldTalk, "RQ_WorldTalk"},   {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
-      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"}, {HallWindow::Lottery, "RQ_LotteryDialog"},
+      {HallWindow::Rank, "RQ_RankScene"},
+      {HallWindow::Activities, "RQ_ActScene"},
+      {HallWindow::Mail, "RQ_GameEmail"},
+      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
+      {HallWindow::Marquee, "RQ_Marquee"},
+      {HallWindow::WorldTalk, "RQ_WorldTalk"},
+      {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
+      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
+      {HallWindow::Lottery, "RQ_LotteryDialog"},
   };
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
   lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
@@ -106,12 +110,6 @@ void AppScreens::showActivityPicture(int, engine::Callback<void(int)>) { notBuil
 void AppScreens::openActivityCentre(int) { notBuilt("openActivityCentre"); }
 void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
 bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
-void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
-void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
-void AppScreens::countAchievement(core::AchievementKind, int64_t) { notBuilt("countAchievement"); }
-int AppScreens::finishedTasks() { return lobby::taskCounts().finished; }
-void AppScreens::openTaskWindow() { notBuilt("openTaskWindow"); }
-void AppScreens::openBank() { notBuilt("openBank"); }
 void AppScreens::openWorldChat() { notBuilt("openWorldChat"); }
 engine::Node* AppScreens::makeMarquee(engine::Callback<void(int)>) {
   notBuilt("makeMarquee");

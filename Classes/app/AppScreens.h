@@ -43,10 +43,6 @@ class AppScreens : public core::Screens {
   bool isInRedBlackVenue() override;
   void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const core::AchievementUpdate& update) override;
-  void countAchievement(core::AchievementKind kind, int64_t amount) override;
-  int finishedTasks() override;
-  void openTaskWindow() override;
-  void openBank() override;
   void openWorldChat() override;
   engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
   void startLotteryTimer() override;
@@ -62,6 +58,9 @@ class AppScreens : public core::Screens {
   void wireHallWindows();
   /// The charge offer, the packs and the quick buy's tabs, which the halls open (AppScreensServices.cpp).
   static void wireServiceWindows();
+  /// The task window, the bank and the daily wheel for the halls; the red packets and the task counts for the
+  /// account screens (AppScreensTasks.cpp).
+  static void wireTaskAndBankWindows();
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 

@@ -72,11 +72,6 @@ void RecordingScreens::choosePayChannel(engine::Callback<void()> onClose) {
   lastPayChannelCallback = std::move(onClose);
   record("choosePayChannel");
 }
-void RecordingScreens::countAchievement(AchievementKind kind, int64_t amount) {
-  record("countAchievement", std::to_string(static_cast<int>(kind)), amount);
-}
-void RecordingScreens::openTaskWindow() { record("openTaskWindow"); }
-void RecordingScreens::openBank() { record("openBank"); }
 void RecordingScreens::openWorldChat() { record("openWorldChat"); }
 engine::Node* RecordingScreens::makeMarquee(engine::Callback<void(int)> onTap) {
   lastResultCallback = std::move(onTap);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Json.h"
 
 namespace engine {
 class Node;
@@ -37,9 +38,6 @@ struct ReliefOffer {
 
 enum class HallKind { Normal, Review };
 
-/// What a room counts towards the achievements.
-enum class AchievementKind { ZjhGames, ZjhBlindGames, NiuNiuGames, CrazyNiuNiuGames, GamesWon, GoldWon };
-
 /// The counters that the login and the achievement replies give the achievement model.
 struct AchievementCounters {
   int64_t headEdit = 0;
@@ -59,6 +57,9 @@ struct AchievementUpdate {
   std::optional<int> headEdit, nameEdit;
   std::optional<int64_t> bmszTnum, kpqzTnum, kavTnum, fknnTnum, tnum, lhdTnum, brnnTnum, totalWinAmt, winPlay;
 };
+
+/// The update that the "data" of an AchievementUpdate reply carries.
+AchievementUpdate achievementUpdateOf(engine::JsonView data);
 
 class Screens {
  public:
@@ -116,12 +117,7 @@ class Screens {
   virtual void reviewAchievements(const AchievementCounters& counters, bool phoneBound) = 0;
   virtual void updateAchievements(const AchievementUpdate& update) = 0;
 
-  // What the rooms open of the hall services and the halls.
-  virtual void countAchievement(AchievementKind kind, int64_t amount) = 0;
-  /// Finished tasks whose reward waits.
-  virtual int finishedTasks() = 0;
-  virtual void openTaskWindow() = 0;
-  virtual void openBank() = 0;
+  // The loudspeaker's world chat and bar, for the rooms.
   virtual void openWorldChat() = 0;
   /// A loudspeaker bar for a room's top edge that hides itself while no line waits; a tap reports 10. Null when
   /// there is none.
@@ -164,7 +160,6 @@ class RecordingScreens : public Screens {
   bool chargeOfferOpens = false;  // what `offerCharge` answers
   bool chargeDealHeld = false;    // what `hasChargeDeal` answers
   bool inRedBlackVenue = false;   // what `isInRedBlackVenue` answers
-  int tasksWaiting = 0;           // what `finishedTasks` answers
   std::optional<AchievementCounters> lastReview;
   std::optional<AchievementUpdate> lastUpdate;
 
@@ -200,10 +195,6 @@ class RecordingScreens : public Screens {
   bool isInRedBlackVenue() override;
   void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const AchievementUpdate& update) override;
-  void countAchievement(AchievementKind kind, int64_t amount) override;
-  int finishedTasks() override { return tasksWaiting; }
-  void openTaskWindow() override;
-  void openBank() override;
   void openWorldChat() override;
   engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
   void startLotteryTimer() override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "practice/accounts/AccountStore.h"
+#include "practice/accounts/CardCodes.h"
 #include "practice/accounts/Ledger.h"
 #include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
@@ -40,6 +41,7 @@ struct Services {
   std::mt19937_64& random;
   Ledger& ledger;
   PhoneCodes& phoneCodes;
+  CardCodes& cards;
   /// Tells the player's next loudspeaker heartbeat that a purchase was credited: pay point and text.
   std::function<void(int uid, int payPoint, const std::string& text)> notePurchase;
   /// A line for the one who runs the server: the phone codes go here.

@@ -43,7 +43,7 @@ Server::Server(ServerOptions options, const Clock& clock)
       wallet_(accounts_),
       ledger_(accounts_),
       services_{options_.deployment, accounts_, sessions_, wallet_, endpoints_, options_.dataDir, random_, ledger_,
-                phoneCodes_,         {},        {}},
+                phoneCodes_,         cards_,    {},        {}},
       dispatcher_(services_, clock_) {
   services_.notePurchase = [this](int uid, int payPoint, const std::string& text) {
     if (loudspeaker_) loudspeaker_->notePurchase(uid, payPoint, text);
@@ -53,6 +53,10 @@ Server::Server(ServerOptions options, const Clock& clock)
     std::fflush(stdout);
   };
   writeActivityPictures(options_.dataDir / kWebPictureFolder);
+  for (const CardCodes::Card& card : cards_.issue({rules::kGiftCards.begin(), rules::kGiftCards.end()})) {
+    services_.console("Gift card " + card.id + " password " + card.password + ": " + std::to_string(card.gold) +
+                      " gold");
+  }
 }
 
 Server::~Server() {

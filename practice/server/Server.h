@@ -11,6 +11,7 @@
 #include <string>
 
 #include "practice/accounts/AccountStore.h"
+#include "practice/accounts/CardCodes.h"
 #include "practice/accounts/Ledger.h"
 #include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
@@ -63,6 +64,7 @@ class Server {
   Sessions& sessions() { return sessions_; }
   Ledger& ledger() { return ledger_; }
   PhoneCodes& phoneCodes() { return phoneCodes_; }
+  CardCodes& cards() { return cards_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
   /// What /api.php runs behind the transport, for a harness that hands it requests directly.
   Dispatcher& dispatcher() { return dispatcher_; }
@@ -87,6 +89,7 @@ class Server {
   Wallet wallet_;
   Ledger ledger_;
   PhoneCodes phoneCodes_;
+  CardCodes cards_;
   NoFriendRooms noFriendRooms_;
   Endpoints endpoints_;
   Services services_;

@@ -14,6 +14,7 @@
 #include "app/AppScreens.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -35,6 +36,13 @@
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
+#include "practice/server/Server.h"
+#include "services/bank/RQ_BankScene.h"
+#include "services/bank/RQ_HongBaoShop.h"
+#include "services/dialogs/RQ_AlertDialog.h"
+#include "services/exchange/RQ_ConvertScene.h"
+#include "services/jackpot/RQ_ChargePoolLayer.h"
+#include "services/moneytree/RQ_MTreeBuy.h"
 #include "services/pay/RQ_ChargeAlert.h"
 #include "services/pay/RQ_CouponCard.h"
 #include "services/pay/RQ_FastBuy.h"
@@ -44,6 +52,8 @@
 #include "services/rewards/RQ_LoginReward.h"
 #include "services/shop/RQ_ShopPages.h"
 #include "services/shop/RQ_ShopScene.h"
+#include "services/tasks/RQ_TaskLayer.h"
+#include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 #include "tests/support/ZjhTable.h"
@@ -243,6 +253,16 @@ std::vector<ScreenEntry> loginScreens() {
   };
 }
 
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
 /// The hall of the scene when it is of the kind asked for.
 lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
   auto* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
@@ -280,6 +300,9 @@ void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
       throw Failure("the hall did not come up");
     }
   }
+  // A player back the same day has spun the day's wheel already: the hall stands without it.
+  RQ_ZJHModel::getInstance()->loginRewardGot = 1;
+  if (auto* wheel = childOf<RQ_LoginBonus>(running())) wheel->removeFromParent(true);
   // Its slides and the rank strip's first rows.
   player.run(1);
 }
@@ -343,16 +366,6 @@ std::function<void(Player&)> afterLogin(Open open) {
     open(player);
     player.run(kSettle);
   };
-}
-
-/// The first node of class T on the scene.
-template <class T>
-T* childOf(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
 }
 
 template <class T>
@@ -422,6 +435,105 @@ std::vector<ScreenEntry> accountWindows() {
   };
 }
 
+/// The window added to the running scene as the halls add it.
+template <class T>
+void addWindow(T* window, int z, int tag = engine::Node::kNoTag) {
+  if (!window) throw Failure("the window could not be built");
+  running()->addChild(window, z, tag);
+}
+
+/// A kind of the dialog drawn in code, with the text that its opener would put in it.
+ScreenEntry alertDialog(std::string name, int kind, void (*fill)(RQ_AlertDialog&) = nullptr) {
+  return {std::move(name), true, afterLogin([kind, fill](Player&) {
+            RQ_AlertDialog* dialog = RQ_AlertDialog::startRQ_AlertDialog(0, 0, kind);
+            if (dialog && fill) fill(*dialog);
+          }),
+          onScene<RQ_AlertDialog>(RQ_AlertDialog::kTag)};
+}
+
+std::vector<ScreenEntry> rewardWindows() {
+  return {
+      {"tasks", true, afterLogin([](Player& player) {
+         addWindow(RQ_TaskLayer::create(), RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
+         // The counts come after the pop-in.
+         player.run(1);
+       }),
+       onScene<RQ_TaskLayer>(RQ_TaskLayer::kTag)},
+      {"bank", true, afterLogin([](Player&) { addWindow(RQ_BankScene::create(), RQ_BankScene::kZ); }),
+       showing<RQ_BankScene>},
+      {"bank-card", true, afterLogin([](Player&) {
+         RQ_BankScene* bank = RQ_BankScene::create();
+         addWindow(bank, RQ_BankScene::kZ);
+         bank->showBankPage(RQ_BankScene::kCardPage);
+       }),
+       [](engine::Scene* scene) {
+         auto* bank = childOf<RQ_BankScene>(scene);
+         return bank && bank->currentPage() == RQ_BankScene::kCardPage;
+       }},
+      {"red-packet", true, afterLogin([](Player&) {
+         // A player who has had the tab before keeps it.
+         engine::KeyValueStore::shared().setBool(SetScene::kRedPacketShownKey, true);
+         if (SetScene* settings = SetScene::startSettings()) settings->enterTab(SetScene::kRedPacketTab);
+       }),
+       [](engine::Scene* scene) { return nodeOf<RQ_HongBaoShop>(settingsPane(scene)) != nullptr; }},
+      {"red-packet-log", true, afterLogin([](Player& player) {
+         // Red packets with a friend of his, both ways, as the server logs them.
+         if (practice::Server* server = player.harness().server()) {
+           practice::Account friendAccount;
+           friendAccount.name = "老周";
+           friendAccount.money = 500'000;
+           const int friendUid = server->accounts().create(friendAccount, "friend-pass").uid;
+           const int own = RQ_ZJHModel::getInstance()->uid;
+           const practice::Time now(engine::Clock::epochMillis());
+           server->ledger().recordTransfer({own, friendUid, 50'000, now - std::chrono::hours(30)});
+           server->ledger().recordTransfer({friendUid, own, 120'000, now - std::chrono::hours(2)});
+         }
+         RQ_ZJHModel::getInstance()->transferLogOrigin = 1;
+         addWindow(RQ_TransferLayerLog::create(), RQ_TransferLayerLog::kZ, RQ_TransferLayerLog::kTag);
+         player.run(1);
+       }),
+       onScene<RQ_TransferLayerLog>(RQ_TransferLayerLog::kTag)},
+      {"login-wheel", true, afterLogin([](Player&) { addWindow(RQ_LoginBonus::startRQ_LoginBonus(50, 0), 1000); }),
+       showing<RQ_LoginBonus>},
+      alertDialog("dialog-quit", RQ_AlertDialog::kQuit),
+      alertDialog("dialog-shop", RQ_AlertDialog::kShop,
+                  [](RQ_AlertDialog& dialog) {
+                    dialog.setTitle("商城提示");
+                    dialog.setString("您的金币不足，是否前往商城购买金币？");
+                  }),
+      alertDialog("dialog-update", RQ_AlertDialog::kUpdate,
+                  [](RQ_AlertDialog& dialog) {
+                    dialog.initUpdateStr("发现新版本 2.6.0",
+                                         "1. 新增每日幸运转盘\n2. 保险箱支持卡密兑换\n3. 优化牌桌流畅度");
+                  }),
+      alertDialog("dialog-share", RQ_AlertDialog::kShare),
+      alertDialog("dialog-about", RQ_AlertDialog::kAbout),
+      alertDialog("dialog-bankruptcy", RQ_AlertDialog::kBankruptcy),
+      alertDialog("dialog-big-tip", RQ_AlertDialog::kBigTip,
+                  [](RQ_AlertDialog& dialog) {
+                    dialog.setBigDialogString(
+                        "游戏中的金币为虚拟道具，仅限本人在游戏中使用，不具有任何财产性功能，不能兑换为现金或实物。");
+                  }),
+      {"money-tree", true, afterLogin([](Player&) { RQ_MTreeBuy::start(2); }), onScene<RQ_MTreeBuy>(RQ_MTreeBuy::kTag)},
+      {"prize-exchange", true, afterLogin([](Player&) { RQ_ConvertScene::showMessage(); }),
+       onScene<RQ_ConvertScene>(RQ_ConvertScene::kTag)},
+      {"prize-records", true, afterLogin([](Player& player) {
+         if (RQ_ConvertScene* window = RQ_ConvertScene::showMessage())
+           window->tabCallback(RQ_ConvertScene::kRecordsTab);
+         player.run(1);
+       }),
+       [](engine::Scene* scene) {
+         auto* window = scene ? scene->getChildByTag<RQ_ConvertScene>(RQ_ConvertScene::kTag) : nullptr;
+         return window && window->currentTab() == RQ_ConvertScene::kRecordsTab;
+       }},
+      {"recharge-jackpot", true, afterLogin([](Player& player) {
+         RQ_ChargePoolLayer::startSettings();
+         player.run(1);
+       }),
+       onScene<RQ_ChargePoolLayer>(RQ_ChargePoolLayer::kTag)},
+  };
+}
+
 /// The page of class T in the shop window on the scene.
 template <class T>
 T* shopPage(engine::Scene* scene) {
@@ -477,6 +589,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
     for (auto& row : accountWindows()) rows.push_back(std::move(row));
     for (auto& row : serviceWindows()) rows.push_back(std::move(row));
+    for (auto& row : rewardWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     return rows;

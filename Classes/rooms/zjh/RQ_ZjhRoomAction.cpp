@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "rooms/zjh/ZjhPopUps.h"
 #include "rooms/zjh/ZjhProtocol.h"
+#include "services/tasks/RQ_AchievementModel.h"
 
 namespace {
 
@@ -213,6 +214,6 @@ void RQ_ZjhRoomAction::touchAddFriendEvent() {
 
 void RQ_ZjhRoomAction::updateBtnState() {
   if (engine::Widget* dot = kit::widget(kit::widget(layout_, "task_btn"), "dot")) {
-    dot->setVisible(core::screens().finishedTasks() > 0);
+    dot->setVisible(RQ_AchievementModel::getInstance()->getFinishTaskNum() > 0);
   }
 }

@@ -18,6 +18,9 @@
 #include "rooms/zjh/ZjhProtocol.h"
 #include "rooms/zjh/ZjhRoomManager.h"
 #include "rooms/zjh/ZjhTurnRules.h"
+#include "services/bank/RQ_BankScene.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/tasks/RQ_TaskLayer.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 using namespace zjh;
@@ -126,7 +129,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
   };
   switch (code) {
     case RQ_ZjhRoomAction::kMenu: keyBackClicked(); break;
-    case RQ_ZjhRoomAction::kShop: core::screens().openQuickBuy(50, 1); break;
+    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(50, 1); break;
     case RQ_ZjhRoomAction::kCardType:
     case kCardTypeFromMenu: core::screens().openCardTypeHelp(); break;
     case RQ_ZjhRoomAction::kChat: zjh::openChatPanel(this); break;
@@ -262,7 +265,11 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
       }
       break;
     }
-    case kBank: core::screens().openBank(); break;
+    case kBank:
+      if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
+        if (RQ_BankScene* bank = RQ_BankScene::create()) running->addChild(bank, RQ_BankScene::kZ);
+      }
+      break;
     case RQ_ZjhRoomAction::kShareCode: share(); break;
     case kSettings:
       RQ_Sound::playGameEffect(kClickEffect, 0);
@@ -270,7 +277,10 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
       break;
     case RQ_ZjhRoomAction::kTaskCode:
       RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr);
-      core::screens().openTaskWindow();
+      if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
+        if (RQ_TaskLayer* tasks = RQ_TaskLayer::create())
+          running->addChild(tasks, RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
+      }
       break;
     default: break;
   }

@@ -1,6 +1,5 @@
 // The ZJH room's connection: its side of the room pump, the dispatch of the server's messages, and the way out.
 
-#include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -10,6 +9,7 @@
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "rooms/zjh/ZjhProtocol.h"
+#include "services/tasks/RQ_AchievementModel.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 using namespace zjh;
@@ -165,8 +165,12 @@ void RQ_ZJhRoomScene::exitCallBack(int result) {
 void RQ_ZJhRoomScene::countPendingHand() {
   if (!handPending_) return;
   handPending_ = false;
-  core::screens().countAchievement(
-      model()->zjhMode != 0 ? core::AchievementKind::ZjhBlindGames : core::AchievementKind::ZjhGames, 1);
+  RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
+  if (model()->zjhMode != 0) {
+    tasks->checkBmssTotalBoardNum(1);
+  } else {
+    tasks->checkKavTotalBoardNum(1);
+  }
 }
 
 void RQ_ZJhRoomScene::exitGame() {

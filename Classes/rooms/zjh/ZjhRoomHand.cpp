@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
@@ -14,6 +13,7 @@
 #include "rooms/zjh/RQ_ZjhRoomTip.h"
 #include "rooms/zjh/ZjhProtocol.h"
 #include "rooms/zjh/ZjhRoomManager.h"
+#include "services/tasks/RQ_AchievementModel.h"
 
 using namespace zjh;
 using engine::JsonView;
@@ -548,8 +548,8 @@ void RQ_ZJhRoomScene::floatWords() {
   if (winner) {
     seats_->showFloatWord(getPosBySeatid(*winner), won);
     if (isMyPlayer(*winner) && won > 0) {
-      core::screens().countAchievement(core::AchievementKind::GoldWon, won);
-      core::screens().countAchievement(core::AchievementKind::GamesWon, 1);
+      RQ_AchievementModel::getInstance()->checkWinAmtNum(won);
+      RQ_AchievementModel::getInstance()->checkGameWinBoardNum(1);
     }
   }
   eachSeat(end["players"], [this](int seat, RQ_PlayerModel& record, JsonView p) {

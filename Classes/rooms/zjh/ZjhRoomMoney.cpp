@@ -1,11 +1,11 @@
 // The money checks: the charge offers that follow a loss or a shortage, the bankruptcy grant, and the money
 // refresh.
 
-#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhProtocol.h"
+#include "services/pay/RQ_ChargeManager.h"
 
 using namespace zjh;
 
@@ -74,7 +74,7 @@ void RQ_ZJhRoomScene::dealEvent(int, int event) {
   }
   chargeOfferOpen_ = true;
   m->purchaseState = 0;
-  if (core::screens().offerCharge(event, {this, &RQ_ZJhRoomScene::chargeCallBack})) return;
+  if (RQ_ChargeManager::getInstance()->execute(event, this, &RQ_ZJhRoomScene::chargeCallBack) != 0) return;
   if (rooms::grantInstead(inputs)) {
     m->checkAddMoney();
   } else {
@@ -97,7 +97,7 @@ void RQ_ZJhRoomScene::chargeCallBack(int result) {
 void RQ_ZJhRoomScene::dealGetout() { model()->brokeInRoom = 1; }
 
 void RQ_ZJhRoomScene::dealPassiveNoMoney() {
-  if (const int event = shortEvent(model()->venueId)) core::screens().offerCharge(event, {});
+  if (const int event = shortEvent(model()->venueId)) RQ_ChargeManager::getInstance()->execute(event);
 }
 
 bool RQ_ZJhRoomScene::dealSwichNoMoney() {
