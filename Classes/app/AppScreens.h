@@ -43,8 +43,6 @@ class AppScreens : public core::Screens {
   bool isInRedBlackVenue() override;
   void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const core::AchievementUpdate& update) override;
-  void openWorldChat() override;
-  engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
@@ -61,6 +59,8 @@ class AppScreens : public core::Screens {
   /// The task window, the bank and the daily wheel for the halls; the red packets and the task counts for the
   /// account screens (AppScreensTasks.cpp).
   static void wireTaskAndBankWindows();
+  /// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat.
+  void wireSocialWindows();
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 

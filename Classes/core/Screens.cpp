@@ -72,12 +72,6 @@ void RecordingScreens::choosePayChannel(engine::Callback<void()> onClose) {
   lastPayChannelCallback = std::move(onClose);
   record("choosePayChannel");
 }
-void RecordingScreens::openWorldChat() { record("openWorldChat"); }
-engine::Node* RecordingScreens::makeMarquee(engine::Callback<void(int)> onTap) {
-  lastResultCallback = std::move(onTap);
-  record("makeMarquee");
-  return nullptr;
-}
 void RecordingScreens::showGoldReward(int64_t amount) { record("showGoldReward", {}, amount); }
 void RecordingScreens::showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) {
   lastResultCallback = std::move(onResult);

@@ -117,12 +117,6 @@ class Screens {
   virtual void reviewAchievements(const AchievementCounters& counters, bool phoneBound) = 0;
   virtual void updateAchievements(const AchievementUpdate& update) = 0;
 
-  // The loudspeaker's world chat and bar, for the rooms.
-  virtual void openWorldChat() = 0;
-  /// A loudspeaker bar for a room's top edge that hides itself while no line waits; a tap reports 10. Null when
-  /// there is none.
-  virtual engine::Node* makeMarquee(engine::Callback<void(int)> onTap) = 0;
-
   // The lottery.
   virtual void startLotteryTimer() = 0;
   /// Closes the lottery dialog that is open, if any.
@@ -195,8 +189,6 @@ class RecordingScreens : public Screens {
   bool isInRedBlackVenue() override;
   void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const AchievementUpdate& update) override;
-  void openWorldChat() override;
-  engine::Node* makeMarquee(engine::Callback<void(int)> onTap) override;
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;

@@ -1,7 +1,6 @@
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 
 #include "RQ_MyGUI/base/Level.h"
-#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
@@ -17,6 +16,8 @@
 #include "rooms/zjh/RQ_ZjhRoomTip.h"
 #include "rooms/zjh/ZjhPopUps.h"
 #include "rooms/zjh/ZjhProtocol.h"
+#include "services/loudspeaker/RQ_Marquee.h"
+#include "services/loudspeaker/RQ_WorldTalk.h"
 
 namespace {
 
@@ -112,11 +113,14 @@ bool RQ_ZJhRoomScene::init() {
   for (int pos = 0; pos < kHeadPlaces; ++pos) tip_->headPlaces.push_back(seats_->getPlayerHeadViewPos(pos));
 
   if (m->labaSwitch == 1) {
-    if (engine::Node* marquee = core::screens().makeMarquee({this, &RQ_ZJhRoomScene::talkCallBack})) {
-      m->marqueeMode = kMarqueeMode;
+    m->marqueeMode = kMarqueeMode;
+    if (RQ_Marquee* marquee = RQ_Marquee::create()) {
+      marquee->setSelfHideWhenNoMsg(true);
+      marquee->setBgVisible(true);
       const engine::Size win = engine::Director::getInstance()->getWinSize();
       marquee->setAnchorPoint({0.5f, 1});
       marquee->setPosition(win.width / 2, win.height);
+      marquee->setSelector(this, &RQ_ZJhRoomScene::talkCallBack);
       addChild(marquee, kMarqueeZ, kMarqueeTag);
     }
     // Paying for a loudspeaker line takes gold: the room asks for its figure again.
@@ -157,9 +161,9 @@ void RQ_ZJhRoomScene::updateClientUserMoney(float) {
 }
 
 void RQ_ZJhRoomScene::talkCallBack(int) {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (running && running->getChildByTag(kWorldChatTag)) return;
-  core::screens().openWorldChat();
+  model()->marqueeTapBlocked = false;
+  model()->worldChatOpen = false;
+  if (RQ_WorldTalk* talk = RQ_WorldTalk::create()) addChild(talk, RQ_WorldTalk::kZOrder, kWorldChatTag);
 }
 
 void RQ_ZJhRoomScene::resetGame() {
