@@ -10,6 +10,7 @@
 #include "practice/accounts/AccountStore.h"
 #include "practice/accounts/CardCodes.h"
 #include "practice/accounts/Ledger.h"
+#include "practice/accounts/Mailbox.h"
 #include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
 #include "practice/accounts/Wallet.h"
@@ -46,6 +47,8 @@ struct Services {
   std::function<void(int uid, int payPoint, const std::string& text)> notePurchase;
   /// A line for the one who runs the server: the phone codes go here.
   std::function<void(const std::string& line)> console;
+  /// The players' mails; none without it.
+  Mailbox* mailbox = nullptr;
 };
 
 /// One authenticated call: the request, the account it comes from (0 before login) and the time.

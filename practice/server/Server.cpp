@@ -12,6 +12,7 @@
 #include "practice/base/Log.h"
 #include "practice/games/Rooms.h"
 #include "practice/games/Venues.h"
+#include "practice/games/lottery/LotteryRoom.h"
 
 namespace practice {
 namespace {
@@ -42,9 +43,11 @@ Server::Server(ServerOptions options, const Clock& clock)
       sessions_(rules::kSessionIdle),
       wallet_(accounts_),
       ledger_(accounts_),
+      mailbox_(accounts_),
       services_{options_.deployment, accounts_, sessions_, wallet_, endpoints_, options_.dataDir, random_, ledger_,
                 phoneCodes_,         cards_,    {},        {}},
       dispatcher_(services_, clock_) {
+  services_.mailbox = &mailbox_;
   services_.notePurchase = [this](int uid, int payPoint, const std::string& text) {
     if (loudspeaker_) loudspeaker_->notePurchase(uid, payPoint, text);
   };
@@ -76,8 +79,10 @@ std::optional<std::string> Server::start() {
   if (options_.port != 0 && options_.port + 2 + kVenues.size() > 65'535) return "--port is too high for every endpoint";
   auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, friendRooms_, options_.deployment);
   loudspeaker_ = loudspeaker.get();
+  loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
-  if (auto problem = open(rules::kLotteryEndpoint, std::make_unique<EmptyRoom>(), nextPort())) return problem;
+  auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
+  if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), nextPort())) return problem;
   for (const Venue& venue : kVenues) {
     if (auto problem = open(venue.id, makeGame(venue, options_.seed + venue.id, sessions_), nextPort())) return problem;
   }

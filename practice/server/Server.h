@@ -63,6 +63,7 @@ class Server {
   Wallet& wallet() { return wallet_; }
   Sessions& sessions() { return sessions_; }
   Ledger& ledger() { return ledger_; }
+  Mailbox& mailbox() { return mailbox_; }
   PhoneCodes& phoneCodes() { return phoneCodes_; }
   CardCodes& cards() { return cards_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
@@ -86,6 +87,7 @@ class Server {
   Sessions sessions_;
   Wallet wallet_;
   Ledger ledger_;
+  Mailbox mailbox_;
   PhoneCodes phoneCodes_;
   CardCodes cards_;
   NoFriendRooms friendRooms_;
