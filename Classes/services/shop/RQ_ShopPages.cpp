@@ -222,14 +222,20 @@ void RQ_NewVipShop::showVipListView() {
 
 void RQ_NewVipShop::touchUpVipEvent() { RQ_ChargeManager::getInstance()->execute(kChargeVipButton); }
 
+namespace {
+/// Where a column of the VIP table sits: five columns stand wider apart than other counts.
+float vipColumnX(int column, int columns) {
+  return 120 + (columns == 5 ? 250.0f : 200.0f) * static_cast<float>(column);
+}
+}  // namespace
+
 void RQ_NewVipShop::showVipTitle() {
   engine::JsonView data = services::cachedData(requests::kVipList.code);
   const int columns = data["cols_num"].asInt();
-  const float step = columns == 5 ? 250.0f : 200.0f;
   for (int i = 0; i < columns; ++i) {
     engine::Text* title = engine::Text::create(data["title"][i].asString(), "Arial", 30);
     title->setColor({43, 190, 122});
-    title->setPosition(120 + step * static_cast<float>(i), 502);
+    title->setPosition(vipColumnX(i, columns), 502);
     root()->addChild(title);
   }
 }
@@ -246,7 +252,7 @@ void RQ_NewVipShop::showVipList() {
     row->setContentSize({1150, 100});
     for (int c = 0; c < columns; ++c) {
       engine::Text* cell = engine::Text::create(rows[static_cast<int>(r)][c].asString(), "Thonburi", 29);
-      cell->setPosition(120 + (columns == 5 ? 250.0f : 200.0f) * static_cast<float>(c), 50);
+      cell->setPosition(vipColumnX(c, columns), 50);
       row->addChild(cell);
     }
     list->pushBackCustomItem(row);
