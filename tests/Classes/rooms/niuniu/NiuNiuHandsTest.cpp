@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "practice/games/niuniu/NiuNiuHands.h"
 #include "rooms/niuniu/NiuNiuHands.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
 
@@ -87,6 +88,7 @@ TEST(NiuNiuHands, AnOpenedHandShowsItsBullFirst) {
   }
 }
 
+/// The types over the whole deck, and hand by hand the same as the practice server's own reading.
 TEST(NiuNiuHands, EveryHandOfTheDeck) {
   std::vector<int> deck;
   for (int suit = 0; suit < 4; ++suit) {
@@ -94,13 +96,16 @@ TEST(NiuNiuHands, EveryHandOfTheDeck) {
   }
   std::array<int64_t, 15> counts{};
   std::array<int, kHandCards> hand{};
+  int64_t disagreements = 0;
   for (int a = 0; a < 52; ++a) {
     for (int b = a + 1; b < 52; ++b) {
       for (int c = b + 1; c < 52; ++c) {
         for (int d = c + 1; d < 52; ++d) {
           for (int e = d + 1; e < 52; ++e) {
             hand = {deck[a], deck[b], deck[c], deck[d], deck[e]};
-            ++counts[bestType(hand)];
+            const int type = bestType(hand);
+            ++counts[type];
+            disagreements += type != practice::niuniu::handType(hand) ? 1 : 0;
           }
         }
       }
@@ -109,6 +114,7 @@ TEST(NiuNiuHands, EveryHandOfTheDeck) {
   const std::array<int64_t, 15> expected{0,       776,     792,     584,     190'976, 171'288, 168'072, 171'288,
                                          168'072, 177'408, 168'072, 171'288, 168'072, 171'288, 870'984};
   EXPECT_EQ(counts, expected);
+  EXPECT_EQ(disagreements, 0);
 }
 
 TEST(NiuNiuDataManager, SelectionAndLayOutOfTheOwnHand) {
