@@ -86,15 +86,21 @@ bool RQ_NiuNiuDataManager::isNiuNiu(int pos) const { return niuniu::isBullBull(h
 
 int RQ_NiuNiuDataManager::GetCardType(int pos) const { return niuniu::handType(hand(pos), selection, variant_); }
 
-void RQ_NiuNiuDataManager::chooseBestCard() {
+std::optional<niuniu::Triple> RQ_NiuNiuDataManager::liftBest(niuniu::Hand cards) {
   chosenCards.clear();
   resetCardState();
-  const std::optional<niuniu::Triple> triple = niuniu::bestTriple(hand(0));
-  if (!triple) return;
+  const std::optional<niuniu::Triple> triple = niuniu::bestTriple(cards);
+  if (!triple) return triple;
   for (int i : *triple) {
     chosenCards.push_back(i);
     selection[i] = 1;
   }
+  return triple;
+}
+
+void RQ_NiuNiuDataManager::chooseBestCard() {
+  const std::optional<niuniu::Triple> triple = liftBest(hand(0));
+  if (!triple) return;
   Utils::log("niuniu best cards %d %d %d, type %d", (*triple)[0], (*triple)[1], (*triple)[2], GetCardType(0));
 }
 
@@ -102,15 +108,7 @@ void RQ_NiuNiuDataManager::sortPlayerCardByNiuNiu(int pos) {
   if (pos < 0 || pos >= static_cast<int>(hands.size())) return;
   std::vector<int>& cards = hands[pos];
   if (niuniu::isFiveSmall(cards) || niuniu::isFiveFlower(cards) || niuniu::isBomb(cards)) return;
-  chosenCards.clear();
-  resetCardState();
-  const std::optional<niuniu::Triple> triple = niuniu::bestTriple(cards);
-  if (!triple) return;
-  for (int i : *triple) {
-    chosenCards.push_back(i);
-    selection[i] = 1;
-  }
-  niuniu::layOutBull(cards);
+  if (liftBest(cards)) niuniu::layOutBull(cards);
 }
 
 RQ_FKDNDataManager* RQ_FKDNDataManager::getInstance() {

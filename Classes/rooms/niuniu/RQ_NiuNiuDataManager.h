@@ -93,6 +93,9 @@ class RQ_NiuNiuDataManager : public engine::Node {
   explicit RQ_NiuNiuDataManager(niuniu::Variant variant) : variant_(variant) {}
 
  private:
+  /// Lifts the best bull of the cards: the chosen cards and the selection flags; none when there is no bull.
+  std::optional<niuniu::Triple> liftBest(niuniu::Hand cards);
+
   niuniu::Variant variant_;
 };
 

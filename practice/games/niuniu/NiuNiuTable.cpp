@@ -1,6 +1,7 @@
 #include "practice/games/niuniu/NiuNiuTable.h"
 
 #include <algorithm>
+#include <span>
 
 #include "practice/base/Json.h"
 
@@ -59,6 +60,18 @@ Json::Value command(int cmd) {
 Json::Value cardList(const Hand& hand, std::size_t from, std::size_t to) {
   Json::Value list(Json::arrayValue);
   for (std::size_t i = from; i < to; ++i) list.append(hand[i]);
+  return list;
+}
+
+/// Multiples as the client lists them, each with its flag: all of them may be chosen.
+Json::Value powerList(std::span<const int> powers, const char* power, const char* flag) {
+  Json::Value list(Json::arrayValue);
+  for (int value : powers) {
+    Json::Value entry(Json::objectValue);
+    entry[power] = value;
+    entry[flag] = 0;
+    list.append(entry);
+  }
   return list;
 }
 
@@ -174,13 +187,16 @@ void Table::askReady(int seat, int seconds) {
 }
 
 void Table::stand(int seat, Time) {
-  Seat& s = seats_[seat];
   if (inHand(seat)) {
-    s.leaving = true;
-    s.present = false;
+    seats_[seat].leaving = true;
+    seats_[seat].present = false;
     return;
   }
-  s = Seat{};
+  empty(seat);
+}
+
+void Table::empty(int seat) {
+  seats_[seat] = Seat{};
   Json::Value gone = command(kStoodUp);
   gone["seatid"] = seat;
   gone["type"] = 0;
@@ -275,8 +291,12 @@ void Table::grab(int seat, int power) {
   reply["ret"] = 0;
   reply["alertStr"] = "";
   toSeat(seat, reply);
-  s.grab = power;
-  s.grabbed = true;
+  grabbed(seat, power);
+}
+
+void Table::grabbed(int seat, int power) {
+  seats_[seat].grab = power;
+  seats_[seat].grabbed = true;
   Json::Value grabbed = command(kGrabbed);
   grabbed["seatid"] = seat;
   grabbed["power"] = power;
@@ -293,16 +313,21 @@ void Table::bet(int seat, int power) {
     return;
   }
   s.bet = power;
+  sendRest(seat);
+  Json::Value placed = command(kBetPlaced);
+  placed["seatid"] = seat;
+  placed["betpower"] = power;
+  toAll(placed, seat);
+}
+
+void Table::sendRest(int seat) {
+  Seat& s = seats_[seat];
   s.restSent = true;
   Json::Value reply = command(kBetReply);
   reply["res"] = 0;
   reply["face"] = rules_.crazy ? Json::Value(Json::arrayValue) : cardList(s.hand, 4, 5);
   reply["cardtype"] = handType(s.hand);
   toSeat(seat, reply);
-  Json::Value placed = command(kBetPlaced);
-  placed["seatid"] = seat;
-  placed["betpower"] = power;
-  toAll(placed, seat);
 }
 
 void Table::arrange(int seat) {
@@ -340,14 +365,7 @@ void Table::toIdle(Time now, bool afterGame) {
   }
   for (int seat = 0; seat < kSeats; ++seat) {
     Seat& s = seats_[seat];
-    if (s.leaving) {
-      s = Seat{};
-      Json::Value gone = command(kStoodUp);
-      gone["seatid"] = seat;
-      gone["type"] = 0;
-      gone["alertStr"] = "";
-      toAll(gone, seat);
-    }
+    if (s.leaving) empty(seat);
     s.ready = false;
     s.inGame = false;
     if (s.uid != 0 && !s.who.bot) askReady(seat, kReadySeconds);
@@ -426,14 +444,7 @@ void Table::toGrab(Time now) {
 void Table::chooseBanker(Time now) {
   const std::vector<int> in = players();
   for (int seat : in) {
-    if (seats_[seat].grab == -1) {
-      seats_[seat].grab = 0;
-      seats_[seat].grabbed = true;
-      Json::Value grabbed = command(kGrabbed);
-      grabbed["seatid"] = seat;
-      grabbed["power"] = 0;
-      toAll(grabbed);
-    }
+    if (!seats_[seat].grabbed) grabbed(seat, 0);
   }
   int top = 0;
   for (int seat : in) top = std::max(top, seats_[seat].grab);
@@ -446,13 +457,7 @@ void Table::chooseBanker(Time now) {
   Json::Value named = command(kBanker);
   named["dealseatid"] = banker_;
   named["betcd"] = kBetSeconds;
-  named["betpowers"] = Json::Value(Json::arrayValue);
-  for (int power : kBetPowers) {
-    Json::Value entry(Json::objectValue);
-    entry["betpower"] = power;
-    entry["state"] = 0;
-    named["betpowers"].append(entry);
-  }
+  named["betpowers"] = powerList(kBetPowers, "betpower", "state");
   named["qiangzhuang"] = Json::Value(Json::arrayValue);
   for (int seat : candidates) named["qiangzhuang"].append(seat);
   toAll(named);
@@ -472,12 +477,7 @@ void Table::endBets(Time now) {
       bet(seat, kBetPowers[0]);
       continue;
     }
-    s.restSent = true;
-    Json::Value reply = command(kBetReply);
-    reply["res"] = 0;
-    reply["face"] = rules_.crazy ? Json::Value(Json::arrayValue) : cardList(s.hand, 4, 5);
-    reply["cardtype"] = handType(s.hand);
-    toSeat(seat, reply);
+    sendRest(seat);
   }
   Json::Value last = command(kLastCard);
   last["peipaicd"] = kArrangeSeconds;
@@ -679,20 +679,8 @@ Json::Value Table::tableInfo(int seat) const {
   info["dealer"] = handRunning() && banker_ >= 0 ? banker_ : -1;
   info["cardtypepowers"] = Json::Value(Json::arrayValue);
   for (int power : kTypePowers) info["cardtypepowers"].append(power);
-  info["betpowers"] = Json::Value(Json::arrayValue);
-  for (int power : kBetPowers) {
-    Json::Value entry(Json::objectValue);
-    entry["betpower"] = power;
-    entry["state"] = 0;
-    info["betpowers"].append(entry);
-  }
-  info["qzpowers"] = Json::Value(Json::arrayValue);
-  for (int power : kGrabPowers) {
-    Json::Value entry(Json::objectValue);
-    entry["qztpower"] = power;
-    entry["flag"] = 0;
-    info["qzpowers"].append(entry);
-  }
+  info["betpowers"] = powerList(kBetPowers, "betpower", "state");
+  info["qzpowers"] = powerList(kGrabPowers, "qztpower", "flag");
   info["players"] = Json::Value(Json::arrayValue);
   const bool opened = phase_ == Phase::Opening || phase_ == Phase::Settling;
   for (int at = 0; at < kSeats; ++at) {

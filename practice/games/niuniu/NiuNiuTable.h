@@ -88,6 +88,8 @@ class Table {
     Time botAt{};
   };
 
+  /// The seat is free again; the others hear that its player left.
+  void empty(int seat);
   bool pay(int seat, int64_t amount);
   void give(int seat, int64_t amount);
   void toAll(Json::Value message, int except = TableMessage::kEveryone);
@@ -100,6 +102,9 @@ class Table {
 
   void ready(int seat, Time now);
   void grab(int seat, int power);
+  void grabbed(int seat, int power);
+  /// The fifth card, none in the crazy game, and the hand's type: once to every seat in the game.
+  void sendRest(int seat);
   void bet(int seat, int power);
   void arrange(int seat);
   void magic(int seat, const Json::Value& message);
