@@ -205,6 +205,49 @@ TEST_P(NiuNiuRoomTest, TheTableAgainAndAnotherTable) {
   EXPECT_EQ(untilCmd(4006, 1s)["cmd"].asInt(), 4006) << "the new table needs no login";
 }
 
+TEST_P(NiuNiuRoomTest, ManyGamesOnSeveralSeedsNeverStallAndKeepTheGold) {
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    room = std::make_unique<NiuNiuRoom>(*findVenue(GetParam()), sessions, *wallet, seed);
+    inbox.clear();
+    next = 0;
+    login();
+    for (int game = 0; game < 12; ++game) {
+      const Json::Value asked = untilCmd(4015, 30s);
+      ASSERT_FALSE(asked.isNull()) << "seed " << seed << ", game " << game;
+      send(message(4041));
+      const Json::Value settled = untilCmd(4040, 60s);
+      ASSERT_FALSE(settled.isNull()) << "seed " << seed << ", game " << game;
+      int64_t sum = 0;
+      for (const Json::Value& p : settled["playercounts"]) {
+        sum += p["winmoney"].asInt64();
+        if (p["uid"].asInt() == uid) EXPECT_EQ(p["money"].asInt64(), wallet->gold(uid));
+      }
+      EXPECT_EQ(sum, 0) << "seed " << seed << ", game " << game;
+    }
+  }
+}
+
+TEST_P(NiuNiuRoomTest, AfterALostConnectionTheSeatAndTheHandWait) {
+  login();
+  untilCmd(4015);
+  send(message(4041));
+  const Json::Value cards = untilCmd(4027);
+  keep(room->left(1, now));
+  now += 2s;
+  keep(room->advance(now));
+  const std::size_t before = inbox.size();
+  login();
+  ASSERT_GE(inbox.size(), before + 2);
+  EXPECT_EQ(inbox[before]["cmd"].asInt(), 4000);
+  const Json::Value& info = inbox[before + 1];
+  ASSERT_EQ(info["cmd"].asInt(), 4006);
+  bool same = false;
+  for (const Json::Value& p : info["players"]) {
+    if (p["uid"].asInt() == uid) same = p["face"][0] == cards["face"][0] && p["betting"].asInt() == 1;
+  }
+  EXPECT_TRUE(same) << "the player finds his seat and his cards";
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, NiuNiuRoomTest, ::testing::Values(1, 18),
                          [](const auto& info) { return info.param == 1 ? "NiuNiu" : "Crazy"; });
 
