@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rooms/common/SeatMap.h"
 #include "rooms/niuniu/NiuNiuHands.h"
 
 namespace niuniu {
@@ -63,6 +64,41 @@ SettlementSteps settlementSteps(const RoomVariant& variant, bool takingPart, boo
   steps.newMoney = t;
   steps.reset = t + 1.0F;
   return steps;
+}
+
+SettlementView readSettlement(const RoomVariant& variant, const std::vector<SettledSeat>& entries, int banker,
+                              int ownUid) {
+  SettlementView view;
+  std::vector<const SettledSeat*> seats;
+  for (const SettledSeat& e : entries) {
+    if (rooms::isTableSeat(e.seat)) seats.push_back(&e);
+  }
+  for (const SettledSeat* e : seats) {
+    if (e->uid == ownUid) {
+      view.ownWinnings = e->winmoney;
+      view.ownWon = e->iswin == 0;
+    }
+    if (e->iswin == 0) view.winners.push_back(e->seat);
+    if (variant.oneWinner) {
+      if (e->iswin == 1) {
+        view.anyLost = true;
+      } else {
+        view.anyWon = true;
+        view.winnerSeat = e->seat;
+      }
+    } else if (e->seat != banker) {
+      (e->iswin == 1 ? view.anyLost : view.anyWon) = true;
+    }
+  }
+  for (const SettledSeat* e : seats) {
+    if (variant.oneWinner) {
+      if (e->iswin == 1 && view.winnerSeat) view.lossFlights.emplace_back(e->seat, *view.winnerSeat);
+    } else if (e->seat != banker) {
+      if (e->iswin == 1) view.lossFlights.emplace_back(e->seat, banker);
+      if (e->iswin == 0) view.winFlights.emplace_back(banker, e->seat);
+    }
+  }
+  return view;
 }
 
 Claim claimBull(const RoomVariant& variant, int serverType, int liftedType, int lifted) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The NiuNiu game's course as the room scene times it, and the one record of where the crazy-NiuNiu room differs.
@@ -84,6 +86,30 @@ struct SettlementSteps {
 
 /// `anyLost` and `anyWon` count the seats other than the banker (in the crazy room, every seat).
 SettlementSteps settlementSteps(const RoomVariant& variant, bool takingPart, bool anyLost, bool anyWon);
+
+/// One entry of a settlement's `playercounts`.
+struct SettledSeat {
+  int seat = 0;
+  int uid = 0;
+  int iswin = 1;  // 0 won, 1 lost
+  int64_t winmoney = 0;
+};
+
+/// What a settlement shows, by seat ids: who sends gold to whom, who plays the winner's animation.
+struct SettlementView {
+  bool ownWon = false;
+  int64_t ownWinnings = 0;
+  bool anyLost = false;                          // a seat other than the banker (crazy: any seat) lost
+  bool anyWon = false;                           // a seat other than the banker (crazy: any seat) won
+  std::optional<int> winnerSeat;                 // crazy: the last entry that did not lose
+  std::vector<std::pair<int, int>> lossFlights;  // from, to
+  std::vector<std::pair<int, int>> winFlights;   // from, to
+  std::vector<int> winners;                      // every seat with `iswin` 0, the banker included
+};
+
+/// Entries whose seat id lies outside 0 to 4 are ignored.
+SettlementView readSettlement(const RoomVariant& variant, const std::vector<SettledSeat>& entries, int banker,
+                              int ownUid);
 
 /// What a claim of the arranging phase does: send 4043 with `type`, or show `toast`.
 struct Claim {

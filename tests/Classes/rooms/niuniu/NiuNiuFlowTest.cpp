@@ -35,6 +35,27 @@ TEST(NiuNiuFlow, TheSettlementsTimedSteps) {
   }
 }
 
+TEST(NiuNiuFlow, WhoseGoldGoesWhereAtTheSettlement) {
+  // Seat 2 is the banker; seat 0 (the user) won, seat 1 lost, seat 7 is no seat.
+  const std::vector<SettledSeat> classic{{0, 500, 0, 300}, {1, 9, 1, -200}, {2, 8, 1, -100}, {7, 7, 0, 5}};
+  const SettlementView view = readSettlement(kNiuNiu, classic, 2, 500);
+  EXPECT_TRUE(view.ownWon);
+  EXPECT_EQ(view.ownWinnings, 300);
+  EXPECT_TRUE(view.anyLost && view.anyWon);
+  EXPECT_EQ(view.lossFlights, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(view.winFlights, (std::vector<std::pair<int, int>>{{2, 0}}));
+  EXPECT_EQ(view.winners, (std::vector<int>{0}));
+
+  // Crazy: winners in entries 1 and 3, losers in 2 and 4; all gold flies to the seat of entry 3.
+  const std::vector<SettledSeat> crazy{{0, 1, 0, 10}, {1, 2, 1, -5}, {3, 3, 0, 20}, {4, 4, 1, -25}};
+  const SettlementView wild = readSettlement(kCrazyNiuNiu, crazy, 1, 500);
+  EXPECT_EQ(wild.winnerSeat, 3);
+  EXPECT_EQ(wild.lossFlights, (std::vector<std::pair<int, int>>{{1, 3}, {4, 3}}));
+  EXPECT_TRUE(wild.winFlights.empty()) << "no gold flies from a winner";
+  EXPECT_EQ(wild.winners, (std::vector<int>{0, 3}));
+  EXPECT_FALSE(wild.ownWon);
+}
+
 TEST(NiuNiuFlow, RouletteAndOpening) {
   EXPECT_EQ(rouletteTicks({2}, 2), 0) << "one candidate: the banker at once";
   EXPECT_EQ(rouletteTicks({0, 3, 4}, 3), 14);
