@@ -1,46 +1,16 @@
 #include "practice/games/niuniu/NiuNiuTable.h"
 
 #include <algorithm>
-#include <span>
 
 #include "practice/base/Json.h"
+#include "practice/games/niuniu/NiuNiuPayouts.h"
+#include "practice/games/niuniu/TableMessages.h"
 
 namespace practice::niuniu {
 namespace {
 
 using namespace std::chrono_literals;
-
-enum Command : int {
-  kChat = 1005,
-  kFace = 1006,
-  kMagic = 1011,
-  kSitDown = 4001,
-  kStoodUp = 4004,
-  kGameStart = 4009,
-  kAskReady = 4015,
-  kChatLine = 4016,
-  kFaceShown = 4017,
-  kMagicThrown = 4021,
-  kOwnCards = 4027,
-  kGrabRequest = 4029,
-  kGrabReply = 4030,
-  kGrabbed = 4031,
-  kBanker = 4032,
-  kBetRequest = 4033,
-  kBetReply = 4034,
-  kBetPlaced = 4035,
-  kOpened = 4039,
-  kSettled = 4040,
-  kReadyRequest = 4041,
-  kReadied = 4042,
-  kArrangeRequest = 4043,
-  kArranged = 4044,
-  kLastCard = 4045,
-  kOwnGrabPowers = 4046,
-  kCountdown = 4062,
-  kRefreshMoney = 4070,
-  kMoney = 4071,
-};
+using namespace messages;
 
 // The start animation and the deal, before the grabbing opens.
 constexpr Time kDealPause = 2500ms;
@@ -50,30 +20,6 @@ constexpr Time kGrace = 1s;
 constexpr Time kRouletteTick = 100ms;
 constexpr Time kOpening = 3500ms;
 constexpr Time kSettling = 5500ms;
-
-Json::Value command(int cmd) {
-  Json::Value message(Json::objectValue);
-  message["cmd"] = cmd;
-  return message;
-}
-
-Json::Value cardList(const Hand& hand, std::size_t from, std::size_t to) {
-  Json::Value list(Json::arrayValue);
-  for (std::size_t i = from; i < to; ++i) list.append(hand[i]);
-  return list;
-}
-
-/// Multiples as the client lists them, each with its flag: all of them may be chosen.
-Json::Value powerList(std::span<const int> powers, const char* power, const char* flag) {
-  Json::Value list(Json::arrayValue);
-  for (int value : powers) {
-    Json::Value entry(Json::objectValue);
-    entry[power] = value;
-    entry[flag] = 0;
-    list.append(entry);
-  }
-  return list;
-}
 
 }  // namespace
 
@@ -135,23 +81,6 @@ void Table::toAll(Json::Value message, int except) {
 }
 
 void Table::toSeat(int seat, Json::Value message) { out_.push_back({seat, std::move(message)}); }
-
-Json::Value Table::sitMessage(int seat) const {
-  const Seat& s = seats_[seat];
-  Json::Value m = command(kSitDown);
-  m["uid"] = s.uid;
-  m["seatid"] = seat;
-  m["money"] = Json::Int64(money(seat));
-  m["name"] = s.who.name;
-  m["sex"] = s.who.sex;
-  m["vlevel"] = s.who.vipLevel;
-  m["avatar"] = s.who.avatar;
-  m["total_win"] = s.who.wins;
-  m["total_board"] = s.who.games;
-  m["zhunbei"] = s.ready ? 1 : 0;
-  m["ps"] = s.who.signature;
-  return m;
-}
 
 std::vector<int> Table::players() const {
   std::vector<int> seats;
@@ -487,12 +416,6 @@ void Table::endBets(Time now) {
   botTimes(now, 2000, 4000);
 }
 
-Json::Value Table::handOf(int seat, bool whole) const {
-  const Seat& s = seats_[seat];
-  if (whole || rules_.crazy || s.restSent) return cardList(s.hand, 0, 5);
-  return cardList(s.hand, 0, 4);
-}
-
 void Table::open(Time now) {
   Json::Value opened = command(kOpened);
   opened["playerinfos"] = Json::Value(Json::arrayValue);
@@ -520,38 +443,13 @@ void Table::open(Time now) {
 void Table::settle(Time now) {
   const std::vector<int> in = players();
   std::array<int64_t, kSeats> net{};
-  const auto strength = [&](int seat) { return handStrength(seats_[seat].hand); };
-  const auto stakeOf = [&](int winner, int loser) {
-    const int multiple = rules_.crazy ? std::max(seats_[loser].bet, 1)
-                                      : std::max(seats_[banker_].grab, 1) * std::max(seats_[loser].bet, 1);
-    const int winnerType = handType(seats_[winner].hand);
-    return rules_.base * multiple * kTypePowers[winnerType - 1];
-  };
-  // Who pays whom: in the crazy game every hand pays the best one; in the classic game each hand meets the banker.
-  struct Debt {
-    int winner;
-    int loser;
-  };
-  std::vector<Debt> debts;
-  // The seat that wins even when it ends even: the best hand in the crazy game, the banker in the classic one.
-  int favoured = banker_;
-  if (rules_.crazy) {
-    const int best = *std::max_element(in.begin(), in.end(), [&](int a, int b) { return strength(a) < strength(b); });
-    favoured = best;
-    for (int seat : in) {
-      if (seat != best) debts.push_back({best, seat});
-    }
-  } else {
-    for (int seat : in) {
-      if (seat == banker_) continue;
-      debts.push_back(strength(seat) > strength(banker_) ? Debt{seat, banker_} : Debt{banker_, seat});
-    }
-    // The banker collects before he pays, so that he pays out of what he won.
-    std::stable_partition(debts.begin(), debts.end(), [&](const Debt& d) { return d.loser != banker_; });
-  }
+  std::vector<Stake> stakes;
+  for (int seat : in) stakes.push_back({seat, seats_[seat].hand, seats_[seat].grab, seats_[seat].bet});
+  const Payouts owed = payouts(stakes, banker_, rules_.crazy, rules_.base);
+  const int favoured = owed.favoured;
   // Nobody pays more than he holds.
-  for (const Debt& debt : debts) {
-    const int64_t amount = std::min(stakeOf(debt.winner, debt.loser), money(debt.loser));
+  for (const Debt& debt : owed.debts) {
+    const int64_t amount = std::min(debt.amount, money(debt.loser));
     if (!pay(debt.loser, amount)) continue;
     give(debt.winner, amount);
     net[debt.loser] -= amount;
@@ -651,56 +549,6 @@ void Table::advance(Time now) {
       if (now >= phaseUntil_) toIdle(now, true);
       break;
   }
-}
-
-int Table::seatAction(int seat) const {
-  const Seat& s = seats_[seat];
-  if (!s.inGame || !handRunning()) return handRunning() ? 5 : 0;
-  switch (phase_) {
-    case Phase::Deal:
-    case Phase::Grab: return 1;
-    case Phase::Bet: return 2;
-    case Phase::Arrange: return 3;
-    default: return 6;
-  }
-}
-
-Json::Value Table::tableInfo(int seat) const {
-  Json::Value info = command(4006);
-  info["state"] = seatAction(seat);
-  info["cd"] = 0;
-  info["baseMoney"] = Json::Int64(rules_.base);
-  info["cardnums"] = 5;
-  info["shownum"] = rules_.crazy ? 5 : 4;
-  info["magicexpressioncost"] = Json::Int64(rules_.magicCost);
-  info["readynum"] =
-      static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.ready; }));
-  info["min_money"] = Json::Int64(rules_.minMoney);
-  info["dealer"] = handRunning() && banker_ >= 0 ? banker_ : -1;
-  info["cardtypepowers"] = Json::Value(Json::arrayValue);
-  for (int power : kTypePowers) info["cardtypepowers"].append(power);
-  info["betpowers"] = powerList(kBetPowers, "betpower", "state");
-  info["qzpowers"] = powerList(kGrabPowers, "qztpower", "flag");
-  info["players"] = Json::Value(Json::arrayValue);
-  const bool opened = phase_ == Phase::Opening || phase_ == Phase::Settling;
-  for (int at = 0; at < kSeats; ++at) {
-    const Seat& s = seats_[at];
-    if (s.uid == 0 || s.leaving) continue;
-    Json::Value entry = sitMessage(at);
-    entry.removeMember("cmd");
-    entry["betting"] = s.inGame && handRunning() ? 1 : 0;
-    entry["action"] = seatAction(at);
-    entry["qiangzhuang"] = s.grab;
-    entry["playerpower"] = s.bet;
-    entry["peipaistate"] = s.arranged ? 1 : 0;
-    if (s.inGame && handRunning() && (at == seat || opened)) {
-      entry["face"] = handOf(at, opened);
-      if (at == seat && (s.restSent || rules_.crazy || opened)) entry["cardtype"] = handType(s.hand);
-      if (opened) entry["cardtype"] = handType(s.hand);
-    }
-    info["players"].append(entry);
-  }
-  return info;
 }
 
 }  // namespace practice::niuniu

@@ -41,10 +41,9 @@ class Table {
   static constexpr int kGrabSeconds = 5;
   static constexpr int kBetSeconds = 6;
   static constexpr int kArrangeSeconds = 10;
-  /// The multiples the banker grabs with, the bets, and what each hand type pays, types 1 to 14.
+  /// The multiples the banker grabs with and the bets.
   static constexpr std::array<int, 5> kGrabPowers{0, 1, 2, 3, 4};
   static constexpr std::array<int, 5> kBetPowers{1, 2, 3, 4, 5};
-  static constexpr std::array<int, 14> kTypePowers{5, 5, 4, 3, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1};
 
   Table(TableRules rules, Wallet& wallet, uint64_t seed);
 
