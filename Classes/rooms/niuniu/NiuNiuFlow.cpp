@@ -101,6 +101,20 @@ SettlementView readSettlement(const RoomVariant& variant, const std::vector<Sett
   return view;
 }
 
+Calculation calculate(const RoomVariant& variant, const std::vector<int>& hand, const std::vector<int>& selection) {
+  Calculation c;
+  for (std::size_t i = 0; i < hand.size() && i < selection.size(); ++i) {
+    if (selection[i] != 1) continue;
+    c.points.push_back(pointsOf(hand[i]));
+    c.total += c.points.back();
+  }
+  if (c.points.empty()) return c;
+  const int type = handType(hand, selection, variant.evaluation);
+  const bool made = c.total % 10 == 0 || (type >= kFiveSmall && type <= kBullBull);
+  c.verdict = c.points.size() == 3 && made ? 31 : 32;
+  return c;
+}
+
 Claim claimBull(const RoomVariant& variant, int serverType, int liftedType, int lifted) {
   if (variant.claimSendsServerType) {
     constexpr const char* kChooseTen = "请选择组成十或十的倍数的牌";

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "rooms/niuniu/NiuNiuHands.h"
+
 /// The NiuNiu game's course as the room scene times it, and the one record of where the crazy-NiuNiu room differs.
 /// Plain values: the scene reads them, tests check them.
 namespace niuniu {
@@ -13,6 +15,8 @@ namespace niuniu {
 /// Where the two rooms part; everything not named here they do alike.
 struct RoomVariant {
   int gtype = 0;
+  /// How the client reads a lifted hand.
+  Variant evaluation = Variant::Classic;
   /// The venue where a bankruptcy grant comes before any offer; the two venues with charge events of their own.
   int grantVenue = 1;
   int smallOfferVenue = 2;
@@ -46,6 +50,7 @@ struct RoomVariant {
 
 inline constexpr RoomVariant kNiuNiu{};
 inline constexpr RoomVariant kCrazyNiuNiu{.gtype = 6,
+                                          .evaluation = Variant::Crazy,
                                           .grantVenue = 18,
                                           .smallOfferVenue = 20,
                                           .playerCardKind = 6,
@@ -110,6 +115,17 @@ struct SettlementView {
 /// Entries whose seat id lies outside 0 to 4 are ignored.
 SettlementView readSettlement(const RoomVariant& variant, const std::vector<SettledSeat>& entries, int banker,
                               int ownUid);
+
+/// The arrangement calculator: the points of the lifted cards in card order, their sum, and its verdict: 31 when
+/// exactly three are lifted and they make a multiple of ten or a type that needs no arrangement, else 32; none
+/// when nothing is lifted.
+struct Calculation {
+  std::vector<int> points;
+  int total = 0;
+  std::optional<int> verdict;
+};
+
+Calculation calculate(const RoomVariant& variant, const std::vector<int>& hand, const std::vector<int>& selection);
 
 /// What a claim of the arranging phase does: send 4043 with `type`, or show `toast`.
 struct Claim {

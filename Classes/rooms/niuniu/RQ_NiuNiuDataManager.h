@@ -56,9 +56,12 @@ class RQ_NiuNiuDataManager : public engine::Node {
 
   /// The cards of a position; empty for a position outside 0 to 4.
   const std::vector<int>& hand(int pos) const;
-  /// A bet multiple (or grab multiple) may be chosen: its state (flag) is known and not 1.
-  bool betAllowed(std::size_t i) const { return i < betStates.size() && betStates[i] != 1; }
-  bool grabAllowed(std::size_t i) const { return i < grabFlags.size() && grabFlags[i] != 1; }
+  /// A bet multiple (or grab multiple) may be chosen: it exists and its state (flag) is not 1; a state that the
+  /// server has not sent yet reads as 0.
+  bool betAllowed(std::size_t i) const { return i < betPowers.size() && (i >= betStates.size() || betStates[i] != 1); }
+  bool grabAllowed(std::size_t i) const {
+    return i < grabPowers.size() && (i >= grabFlags.size() || grabFlags[i] != 1);
+  }
 
   std::map<int, std::unique_ptr<RQ_PlayerModel>> seats;
   std::vector<int> cardTypes;       // per position, 0 until the hand is opened

@@ -99,6 +99,32 @@ TEST(NiuNiuFlow, ClaimsOfABullOrOfNone) {
   }
 }
 
+struct CalculatorCase {
+  const char* what;
+  std::vector<int> hand;
+  std::vector<int> lifted;
+  std::vector<int> points;
+  int total;
+  std::optional<int> verdict;
+};
+
+TEST(NiuNiuFlow, TheCalculatorAddsTheLiftedCards) {
+  const std::vector<CalculatorCase> cases{
+      {"a bull", {7, 0x13, 13, 5, 4}, {1, 1, 1, 0, 0}, {7, 3, 10}, 20, 31},
+      {"two cards", {7, 3, 13, 5, 4}, {1, 1, 0, 0, 0}, {7, 3}, 10, 32},
+      {"no ten", {9, 8, 6, 4, 2}, {1, 1, 1, 0, 0}, {9, 8, 6}, 23, 32},
+      {"five small needs no ten", {1, 2, 0x12, 0x22, 3}, {1, 1, 1, 0, 0}, {1, 2, 2}, 5, 31},
+      {"nothing lifted", {7, 3, 13, 5, 4}, {0, 0, 0, 0, 0}, {}, 0, std::nullopt},
+      {"flags not set yet", {7, 3, 13, 5, 4}, {}, {}, 0, std::nullopt},
+  };
+  for (const CalculatorCase& c : cases) {
+    const Calculation got = calculate(kNiuNiu, c.hand, c.lifted);
+    EXPECT_EQ(got.points, c.points) << c.what;
+    EXPECT_EQ(got.total, c.total) << c.what;
+    EXPECT_EQ(got.verdict, c.verdict) << c.what;
+  }
+}
+
 TEST(NiuNiuFlow, ChargeEventsByVenue) {
   EXPECT_EQ(chargeEvent(kNiuNiu, 1), 30);
   EXPECT_EQ(chargeEvent(kNiuNiu, 2), 14);

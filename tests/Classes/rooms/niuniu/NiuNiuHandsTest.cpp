@@ -166,7 +166,10 @@ TEST(NiuNiuDataManager, ChatLinesAndCountdown) {
   table->updateGameCdTime();
   table->updateGameCdTime();
   EXPECT_EQ(table->countdown, 0);
-  EXPECT_FALSE(table->betAllowed(0)) << "no bet states from the server yet";
+  EXPECT_TRUE(table->betAllowed(0)) << "a state not sent yet reads as 0";
+  table->betStates = {0, 1};
+  EXPECT_FALSE(table->betAllowed(1));
+  EXPECT_FALSE(table->betAllowed(5)) << "no sixth multiple";
 }
 
 }  // namespace
