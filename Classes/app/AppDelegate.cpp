@@ -6,6 +6,7 @@
 
 #include "RQ_Globally/GlobalInstance.h"
 #include "RQ_Globally/GlobalService.h"
+#include "app/RoomTable.h"
 #include "core/Screens.h"
 #include "core/config/Channels.h"
 #include "core/config/ConfigFiles.h"
@@ -98,6 +99,7 @@ AppDelegate::~AppDelegate() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
   srand48(std::time(nullptr));
+  registerRooms();
   loadStringFiles();
   RQ_ChannelManager* channels = RQ_ChannelManager::getInstance();
   const ChannelIds ids = channels->initChannelConfig();

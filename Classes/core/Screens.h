@@ -11,6 +11,10 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Json.h"
 
+namespace engine {
+class Node;
+}
+
 /// What the application core asks of the screens, which live above it. The application implements it; until it
 /// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
 namespace core {

@@ -77,14 +77,23 @@ std::optional<std::string> Server::start() {
     return options_.port == 0 ? 0 : static_cast<uint16_t>(options_.port + ++offset);
   };
   if (options_.port != 0 && options_.port + 2 + kVenues.size() > 65'535) return "--port is too high for every endpoint";
-  auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, friendRooms_, options_.deployment);
+  // The games come first: the loudspeaker asks the friend rooms' game where its players sit.
+  std::vector<std::unique_ptr<Game>> games;
+  const RoomDirectory* friendRooms = &noFriendRooms_;
+  for (const Venue& venue : kVenues) {
+    games.push_back(makeGame(venue, options_.seed + venue.id, sessions_, wallet_));
+    if (venue.id == rules::kFriendVenue) {
+      if (auto* directory = dynamic_cast<const RoomDirectory*>(games.back().get())) friendRooms = directory;
+    }
+  }
+  auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, *friendRooms, options_.deployment);
   loudspeaker_ = loudspeaker.get();
   loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
   auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
   if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), nextPort())) return problem;
-  for (const Venue& venue : kVenues) {
-    if (auto problem = open(venue.id, makeGame(venue, options_.seed + venue.id, sessions_), nextPort())) return problem;
+  for (std::size_t i = 0; i < kVenues.size(); ++i) {
+    if (auto problem = open(kVenues[i].id, std::move(games[i]), nextPort())) return problem;
   }
   return std::nullopt;
 }
@@ -120,6 +129,11 @@ std::string Server::portsLine() const {
     line += " venue" + std::to_string(venue.id) + " " + std::to_string(endpoints_.socketPort(venue.id));
   }
   return line;
+}
+
+Game* Server::game(int endpoint) {
+  auto room = rooms_.find(endpoint);
+  return room == rooms_.end() ? nullptr : &room->second->game();
 }
 
 void Server::cutSockets() {

@@ -70,6 +70,8 @@ class Server {
   /// What /api.php runs behind the transport, for a harness that hands it requests directly.
   Dispatcher& dispatcher() { return dispatcher_; }
   boost::asio::io_context& io() { return io_; }
+  /// The game of a socket endpoint (a venue id, or the loudspeaker's and the lottery's); null for an unknown one.
+  Game* game(int endpoint);
   /// Drops every socket connection, as a failing network would.
   void cutSockets();
   /// Drops the socket connections of one player only: the loudspeaker's and his room's.
@@ -90,7 +92,7 @@ class Server {
   Mailbox mailbox_;
   PhoneCodes phoneCodes_;
   CardCodes cards_;
-  NoFriendRooms friendRooms_;
+  NoFriendRooms noFriendRooms_;
   Endpoints endpoints_;
   Services services_;
   Dispatcher dispatcher_;

@@ -69,6 +69,7 @@
 #include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
+#include "tests/support/ZjhTable.h"
 
 namespace harness {
 
@@ -716,13 +717,15 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : serviceWindows()) rows.push_back(std::move(row));
     for (auto& row : rewardWindows()) rows.push_back(std::move(row));
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
+    rows.push_back(zjhRoomScreen());
+    rows.push_back(zjhFreeRaiseDialog());
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {};
+  static const std::vector<GameEntry> table = {zjhGame()};
   return table;
 }
 

@@ -257,8 +257,12 @@ void RQ_LoadTableScene::handleMessage(const Json::Value& message) {
 }
 
 void RQ_LoadTableScene::enterRoom(RoomScene which) {
+  // The room reads the venue it is entered for while it is built: its kind, its buttons, its friend-room notice.
+  const int previousVenue = model()->venueId;
+  model()->venueId = roomId_;
   engine::Scene* next = makeRoomScene(which);
   if (!next) {
+    model()->venueId = previousVenue;
     // This build has no such room: say so, and leave the table the server has just given.
     MyToast::show(kNoRoomYet, 2);
     const bool toHall = roomTypeRow(type_).toHallOnCancel;
@@ -267,7 +271,6 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
     return;
   }
   engine::TextureCache::getInstance()->removeUnusedTextures();
-  model()->venueId = roomId_;
   entered_ = true;
   engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, next));
 }
