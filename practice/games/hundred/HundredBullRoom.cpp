@@ -1,0 +1,708 @@
+#include "practice/games/hundred/HundredBullRoom.h"
+
+#include <algorithm>
+
+#include "practice/base/Json.h"
+#include "practice/games/RoomLogin.h"
+
+namespace practice::hundred {
+namespace {
+
+using namespace std::chrono_literals;
+
+enum Command : int {
+  kHeartbeat = -1,
+  kMoney = 5001,
+  kLogin = 10000,
+  kOwnInfo = 10002,
+  kSeats = 10003,
+  kTableInfo = 10004,
+  kUnseatedList = 10005,
+  kUnseated = 10006,
+  kBankerListAsk = 10007,
+  kBankerList = 10008,
+  kBankerApply = 10009,
+  kApplied = 10010,
+  kBankerChanged = 10011,
+  kLeaveBanker = 10013,
+  kLeftBanker = 10014,
+  kBet = 10015,
+  kBetReply = 10016,
+  kBetBroadcast = 10017,
+  kSit = 10018,
+  kSitReply = 10019,
+  kState = 10021,
+  kShowCards = 10022,
+  kGameEnd = 10023,
+  kLeaveRoom = 10024,
+  kChat = 10026,
+  kChatRefused = 10027,
+  kChatLine = 10028,
+  kJackpotAsk = 10032,
+  kJackpotInfo = 10033,
+  kTrendAsk = 10034,
+  kTrend = 10035,
+  kBankerBust = 10038,
+  kRefreshMoney = 10039,
+  kResync = 10058,
+};
+
+enum BetResult : int { kBetTaken = 0, kBetRefused = 1, kBankerFull = 2, kAreaFull = 8 };
+enum SitResult : int { kSat = 0, kSitTooPoor = 1, kSitAsBanker = 4, kSitAlready = 5, kSitTaken = 6 };
+enum LeaveBankerResult : int { kLeftQueue = 0, kLeavesAfterRound = 1, kNotQueued = 2 };
+enum EndResult : int { kPlayed = 0, kWatched = 3 };
+
+constexpr int kRichSeats = 8;
+constexpr int kCrowdSeat = 8;
+constexpr int kBankerSeat = 9;
+constexpr int kOwnSeat = 10;
+constexpr int kRichBots = 6;
+constexpr int kCrowdBots = 24;
+constexpr int kFirstBotUid = 100;
+constexpr int kTrendLimit = 72;
+constexpr int kJackpotWinnersKept = 10;
+constexpr int64_t kHouseStake = 50'000'000;
+constexpr int64_t kBotTopUp = 10'000;
+// A won area shows 0, a lost one 1.
+constexpr int kAreaWon = 0;
+constexpr int kAreaLost = 1;
+
+constexpr std::array kBotNames{"清风", "老周", "阿杰", "小满", "大海", "云朵", "阿宝", "晴天", "小鹿", "老王",
+                               "花花", "石头", "月半", "橙子", "木木", "北辰", "阿飞", "糖糖", "雷哥", "七七",
+                               "小白", "阿福", "豆豆", "星星", "大山", "秋月", "长风", "小雨", "金金", "乐乐"};
+
+Json::Value command(int cmd) {
+  Json::Value message(Json::objectValue);
+  message["cmd"] = cmd;
+  return message;
+}
+
+Json::Value cardList(const BullCards& cards) {
+  Json::Value list(Json::arrayValue);
+  for (int card : cards) list.append(card);
+  return list;
+}
+
+int64_t seconds(Time time) { return std::chrono::duration_cast<std::chrono::seconds>(time).count(); }
+
+}  // namespace
+
+HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
+    : venue_(venue), sessions_(sessions), wallet_(wallet), random_(seed) {
+  std::uniform_int_distribution<int64_t> purse(200, 2'000);
+  for (int n = 0; n < kRichBots + kCrowdBots; ++n) {
+    const int uid = kFirstBotUid + n;
+    players_[uid] = {.uid = uid,
+                     .name = kBotNames[static_cast<std::size_t>(n) % kBotNames.size()],
+                     .sex = n % 2 ? 1 : 2,
+                     .vip = n % 4,
+                     .bot = true,
+                     .botGold = purse(random_) * 10'000};
+    if (n < kRichBots) rich_[static_cast<std::size_t>(n)] = uid;
+  }
+  players_[kHouseBanker] = {.uid = kHouseBanker, .name = "系统坐庄", .bot = true, .botGold = kHouseStake};
+  banker_.stake = kHouseStake;
+}
+
+Outbox HundredBullRoom::joined(ConnectionId, Time) { return {}; }
+
+Outbox HundredBullRoom::received(ConnectionId connection, const Json::Value& message, Time now) {
+  const auto cmd = static_cast<int>(readInt(message, "cmd"));
+  if (cmd == kLogin) return login(connection, message, now);
+  const auto who = logged_.find(connection);
+  if (who == logged_.end()) return {};
+  now_ = now;
+  handle(who->second, cmd, message);
+  return std::exchange(out_, {});
+}
+
+Outbox HundredBullRoom::login(ConnectionId connection, const Json::Value& message, Time now) {
+  RoomLoginResult result = checkRoomLogin(venue_, message, sessions_, now);
+  if (result.uid == 0) return {{connection, result.reply, true}};
+  now_ = now;
+  const int uid = result.uid;
+  Player& player = players_[uid];
+  if (player.connection && *player.connection != connection) {
+    logged_.erase(*player.connection);
+    beats_.erase(*player.connection);
+  }
+  const std::optional<Account> account = wallet_.account(uid);
+  player.uid = uid;
+  player.name = account ? account->name : std::to_string(uid);
+  player.sex = account ? account->sex : 1;
+  player.vip = account ? account->vipLevel : 0;
+  player.avatar = account ? account->avatar : "";
+  player.connection = connection;
+  logged_[connection] = uid;
+  beats_[connection] = now + kHeartbeatPeriod;
+  out_.push_back({connection, result.reply});
+  send(uid, ownInfo(uid));
+  send(uid, seats());
+  send(uid, tableInfo(uid));
+  return std::exchange(out_, {});
+}
+
+void HundredBullRoom::handle(int uid, int cmd, const Json::Value& message) {
+  switch (cmd) {
+    case kResync:
+      send(uid, ownInfo(uid));
+      send(uid, seats());
+      send(uid, tableInfo(uid));
+      break;
+    case kBet: placeBet(uid, static_cast<int>(readInt(message, "seatid")), readInt(message, "money"), true); break;
+    case kSit: sit(uid, static_cast<int>(readInt(message, "seatid"))); break;
+    case kLeaveRoom: leaveRoom(uid); break;
+    case kBankerListAsk: send(uid, bankerQueue()); break;
+    case kBankerApply: applyForBanker(uid, readInt(message, "bankermoney")); break;
+    case kLeaveBanker: leaveBanker(uid); break;
+    case kChat: chat(uid, readText(message, "chatstr")); break;
+    case kJackpotAsk: send(uid, jackpotInfo()); break;
+    case kTrendAsk: send(uid, trend()); break;
+    case kRefreshMoney: {
+      Json::Value money = command(kMoney);
+      money["money"] = Json::Int64(gold(uid));
+      send(uid, money);
+      break;
+    }
+    case kUnseatedList: {
+      Json::Value list = command(kUnseated);
+      list["infos"] = Json::arrayValue;
+      int count = 0;
+      for (const auto& [id, player] : players_) {
+        if (id == kHouseBanker || richSeatOf(id) || (!player.bot && !player.connection)) continue;
+        list["infos"].append(playerKeys(id));
+        ++count;
+      }
+      list["noSeatNum"] = count;
+      send(uid, list);
+      break;
+    }
+    default: break;
+  }
+}
+
+Outbox HundredBullRoom::left(ConnectionId connection, Time) {
+  if (const auto who = logged_.find(connection); who != logged_.end()) {
+    // The seat and the bets stay: a player who logs in again finds them.
+    players_[who->second].connection.reset();
+    logged_.erase(who);
+  }
+  beats_.erase(connection);
+  return {};
+}
+
+std::vector<ConnectionId> HundredBullRoom::connectionsOf(int uid) const {
+  std::vector<ConnectionId> connections;
+  for (const auto& [connection, player] : logged_) {
+    if (player == uid) connections.push_back(connection);
+  }
+  return connections;
+}
+
+Outbox HundredBullRoom::advance(Time now) {
+  for (auto& [connection, next] : beats_) {
+    if (now < next) continue;
+    next = now + kHeartbeatPeriod;
+    out_.push_back({connection, command(kHeartbeat)});
+  }
+  now_ = now;
+  if (!started_) {
+    started_ = true;
+    startBetting(now);
+  } else {
+    if (now >= phaseEnds_) {
+      switch (phase_) {
+        case Phase::Betting: startSettling(now); break;
+        case Phase::Settling: startRest(now); break;
+        case Phase::Rest: startBetting(now); break;
+      }
+    } else if (phase_ == Phase::Betting && now >= nextTick_) {
+      tick(now);
+    }
+  }
+  return std::exchange(out_, {});
+}
+
+void HundredBullRoom::startBetting(Time now) {
+  phase_ = Phase::Betting;
+  phaseEnds_ = now + kBetting;
+  nextTick_ = now + 1s;
+  round_ = {};
+  result_.reset();
+  Json::Value state = command(kState);
+  state["state"] = static_cast<int>(phase_);
+  state["cd"] = seconds(kBetting);
+  sendAll(state);
+}
+
+void HundredBullRoom::tick(Time now) {
+  nextTick_ = now + 1s;
+  botsBet();
+  for (const auto& [connection, uid] : logged_) out_.push_back({connection, betBroadcast(uid)});
+}
+
+void HundredBullRoom::startSettling(Time now) {
+  phase_ = Phase::Settling;
+  phaseEnds_ = now + kSettling;
+  Json::Value state = command(kState);
+  state["state"] = static_cast<int>(phase_);
+  state["cd"] = seconds(kSettling);
+  sendAll(state);
+  settle(now);
+}
+
+void HundredBullRoom::startRest(Time now) {
+  changeBanker();
+  phase_ = Phase::Rest;
+  phaseEnds_ = now + kRest;
+  Json::Value state = command(kState);
+  state["state"] = static_cast<int>(phase_);
+  state["cd"] = seconds(kRest);
+  sendAll(state);
+}
+
+void HundredBullRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
+  int64_t total = 0;
+  for (int a = 0; a < kAreas; ++a) total += round_.areaTotal(a);
+  const AreaBets own = round_.betsOf(uid);
+  int64_t ownTotal = 0;
+  for (int64_t bet : own) ownTotal += bet;
+  int result = kBetTaken;
+  std::string alert;
+  if (phase_ != Phase::Betting || area < 0 || area >= kAreas || amount <= 0 || uid == banker_.uid) {
+    result = kBetRefused;
+    alert = "当前不能下注";
+  } else if ((ownTotal + amount) * kMostMultiple > gold(uid) + ownTotal) {
+    // A bettor must be able to lose the most any hand takes.
+    result = kBetRefused;
+    alert = "您的金币不足";
+  } else if ((total + amount) * kMostMultiple > banker_.stake) {
+    result = kBankerFull;
+  } else if (round_.areaTotal(area) + amount > kAreaLimit) {
+    result = kAreaFull;
+  } else if (!takeGold(uid, amount)) {
+    result = kBetRefused;
+    alert = "您的金币不足";
+  }
+  if (result == kBetTaken) round_.bet(uid, area, amount);
+  if (!reply) return;
+  Json::Value answer = command(kBetReply);
+  answer["res"] = result;
+  answer["betid"] = area;
+  answer["money"] = Json::Int64(result == kBetTaken ? round_.betsOf(uid)[static_cast<std::size_t>(area)] : 0);
+  answer["hasmoney"] = Json::Int64(gold(uid));
+  answer["alertStr"] = alert;
+  send(uid, answer);
+}
+
+void HundredBullRoom::botsBet() {
+  std::uniform_int_distribution<int> chance(0, 3);
+  std::uniform_int_distribution<int> area(0, kAreas - 1);
+  std::uniform_int_distribution<std::size_t> chip(0, 2);
+  for (auto& [uid, player] : players_) {
+    if (!player.bot || uid == kHouseBanker || uid == banker_.uid || chance(random_) != 0) continue;
+    placeBet(uid, area(random_), venue_.chips[chip(random_)], false);
+  }
+}
+
+void HundredBullRoom::sit(int uid, int seat) {
+  int result = kSat;
+  if (uid == banker_.uid) {
+    result = kSitAsBanker;
+  } else if (richSeatOf(uid)) {
+    result = kSitAlready;
+  } else if (gold(uid) < kRichSeatMinimum) {
+    result = kSitTooPoor;
+  } else if (seat < 0 || seat >= kRichSeats ||
+             (rich_[static_cast<std::size_t>(seat)] != 0 && !players_[rich_[static_cast<std::size_t>(seat)]].bot)) {
+    result = kSitTaken;
+  }
+  Json::Value answer = command(kSitReply);
+  answer["res"] = result;
+  send(uid, answer);
+  if (result != kSat) return;
+  // A bot makes room and joins the crowd.
+  rich_[static_cast<std::size_t>(seat)] = uid;
+  sendAll(seats());
+}
+
+void HundredBullRoom::leaveRoom(int uid) {
+  if (const auto seat = richSeatOf(uid)) {
+    rich_[static_cast<std::size_t>(*seat)] = 0;
+    sendAll(seats());
+  }
+  std::erase_if(queue_, [uid](const Queued& q) { return q.uid == uid; });
+  if (uid == banker_.uid) banker_.leaving = true;
+}
+
+void HundredBullRoom::applyForBanker(int uid, int64_t stake) {
+  const bool known = uid == banker_.uid || std::ranges::any_of(queue_, [uid](auto& q) { return q.uid == uid; });
+  const bool able = stake >= kApplyBanker && stake <= gold(uid);
+  Json::Value answer = command(kApplied);
+  answer["res"] = known || !able ? 1 : 0;
+  send(uid, answer);
+  if (!known && able) queue_.push_back({uid, stake});
+}
+
+void HundredBullRoom::leaveBanker(int uid) {
+  Json::Value answer = command(kLeftBanker);
+  if (uid == banker_.uid) {
+    banker_.leaving = true;
+    answer["res"] = kLeavesAfterRound;
+  } else if (std::erase_if(queue_, [uid](const Queued& q) { return q.uid == uid; }) > 0) {
+    answer["res"] = kLeftQueue;
+  } else {
+    answer["res"] = kNotQueued;
+  }
+  send(uid, answer);
+}
+
+void HundredBullRoom::changeBanker() {
+  const bool house = banker_.uid == kHouseBanker;
+  const bool due = banker_.leaving || bankerBust_ || (!house && banker_.rounds >= kBankerTerm) ||
+                   (house && !queue_.empty()) || (!house && gold(banker_.uid) < banker_.stake);
+  bankerBust_ = false;
+  if (!due) return;
+  banker_ = {.uid = kHouseBanker, .stake = kHouseStake};
+  while (!queue_.empty()) {
+    const Queued next = queue_.front();
+    queue_.erase(queue_.begin());
+    if (gold(next.uid) < next.stake) continue;
+    banker_ = {.uid = next.uid, .stake = next.stake};
+    if (const auto seat = richSeatOf(next.uid)) rich_[static_cast<std::size_t>(*seat)] = 0;
+    break;
+  }
+  Json::Value changed = playerKeys(banker_.uid);
+  changed["cmd"] = kBankerChanged;
+  changed["bankermoney"] = Json::Int64(banker_.stake);
+  changed["bankerflagmoney"] = Json::Int64(kApplyBanker);
+  sendAll(changed);
+  sendAll(bankerQueue());
+  sendAll(seats());
+}
+
+void HundredBullRoom::chat(int uid, const std::string& text) {
+  if (gold(uid) < kSpeakerMinimum) {
+    Json::Value refused = command(kChatRefused);
+    refused["res"] = 1;
+    refused["alertStr"] = "金币不足，不能发言";
+    send(uid, refused);
+    return;
+  }
+  Json::Value line = command(kChatLine);
+  line["viplevel"] = players_[uid].vip;
+  line["name"] = players_[uid].name;
+  line["chatstr"] = text;
+  line["seatid"] = richSeatOf(uid).value_or(kCrowdSeat);
+  sendAll(line);
+}
+
+void HundredBullRoom::settle(Time now) {
+  result_ = round_.settle(random_, jackpot_);
+  const RoundResult& result = *result_;
+  for (const auto& [uid, payout] : result.payouts) {
+    const AreaBets bets = round_.betsOf(uid);
+    int64_t staked = 0;
+    for (int64_t bet : bets) staked += bet;
+    // The stakes were taken with the bets; what comes back is the stakes and the result.
+    const int64_t back = staked + payout.net + payout.reward;
+    if (back > 0) addGold(uid, back);
+    if (back < 0) takeGold(uid, std::min(-back, gold(uid)));
+    Player& player = players_[uid];
+    ++player.rounds;
+    if (payout.net > 0) ++player.wins;
+    if (payout.reward > 0) {
+      int best = kNoBull;
+      for (std::size_t a = 0; a < kAreas; ++a) {
+        if (result.areaWins[a] && bets[a] > 0) best = std::min(best, result.areas[a].type);
+      }
+      jackpotWinners_.push_front({uid, payout.reward, best, seconds(now)});
+      if (jackpotWinners_.size() > kJackpotWinnersKept) jackpotWinners_.pop_back();
+    }
+    if (player.bot && player.botGold < kBotTopUp) player.botGold += 100 * kBotTopUp;
+  }
+  jackpot_ += result.jackpotAdded - result.jackpotPaid;
+  banker_.stake += result.bankerNet;
+  ++banker_.rounds;
+  if (banker_.uid == kHouseBanker) {
+    banker_.stake = kHouseStake;
+  } else {
+    if (result.bankerNet > 0) addGold(banker_.uid, result.bankerNet);
+    if (result.bankerNet < 0) takeGold(banker_.uid, std::min(-result.bankerNet, gold(banker_.uid)));
+    if (banker_.stake < kBankerMinimum) {
+      bankerBust_ = true;
+      sendAll(command(kBankerBust));
+    }
+  }
+  std::array<int, kAreas> flags{};
+  for (std::size_t a = 0; a < kAreas; ++a) flags[a] = result.areaWins[a] ? kAreaWon : kAreaLost;
+  trend_.push_front(flags);
+  if (trend_.size() > kTrendLimit) trend_.pop_back();
+
+  Json::Value cards = command(kShowCards);
+  cards["bankercardinfos"]["cardtype"] = result.banker.type;
+  cards["bankercardinfos"]["cards"] = cardList(result.bankerCards);
+  for (std::size_t a = 0; a < kAreas; ++a) {
+    Json::Value hand;
+    hand["seatid"] = static_cast<int>(a);
+    hand["flag"] = flags[a];
+    hand["fanbei"] = result.multiples[a];
+    hand["cardtype"] = result.areas[a].type;
+    hand["winmoney"] = Json::Int64(result.areaNet[a]);
+    hand["cards"] = cardList(result.areaCards[a]);
+    cards["cardinfos"].append(hand);
+  }
+  sendAll(cards);
+  for (const auto& [connection, uid] : logged_) out_.push_back({connection, gameEnd(uid)});
+}
+
+int64_t HundredBullRoom::gold(int uid) const {
+  const auto found = players_.find(uid);
+  if (found != players_.end() && found->second.bot) return found->second.botGold;
+  return wallet_.gold(uid);
+}
+
+void HundredBullRoom::addGold(int uid, int64_t amount) {
+  if (auto found = players_.find(uid); found != players_.end() && found->second.bot) {
+    found->second.botGold += amount;
+  } else {
+    wallet_.credit(uid, amount);
+  }
+}
+
+bool HundredBullRoom::takeGold(int uid, int64_t amount) {
+  if (auto found = players_.find(uid); found != players_.end() && found->second.bot) {
+    if (found->second.botGold < amount) return false;
+    found->second.botGold -= amount;
+    return true;
+  }
+  return wallet_.pay(uid, amount);
+}
+
+std::optional<int> HundredBullRoom::richSeatOf(int uid) const {
+  const auto seat = std::ranges::find(rich_, uid);
+  if (uid == 0 || seat == rich_.end()) return std::nullopt;
+  return static_cast<int>(seat - rich_.begin());
+}
+
+int HundredBullRoom::seatSeenBy(int uid, int viewer) const {
+  if (uid == banker_.uid) return kBankerSeat;
+  if (const auto seat = richSeatOf(uid)) return *seat;
+  return uid == viewer ? kOwnSeat : kCrowdSeat;
+}
+
+Json::Value HundredBullRoom::playerKeys(int uid) const {
+  Json::Value keys(Json::objectValue);
+  const auto found = players_.find(uid);
+  if (found == players_.end()) return keys;
+  const Player& player = found->second;
+  keys["uid"] = uid;
+  keys["money"] = Json::Int64(gold(uid));
+  keys["name"] = player.name;
+  keys["sex"] = player.sex;
+  keys["viplevel"] = player.vip;
+  keys["avatar"] = player.avatar;
+  keys["wintimes"] = player.wins;
+  keys["totaltimes"] = player.rounds;
+  keys["ps"] = "";
+  return keys;
+}
+
+Json::Value HundredBullRoom::ownInfo(int uid) const {
+  Json::Value info = playerKeys(uid);
+  info["cmd"] = kOwnInfo;
+  info["openautobet"] = 1;
+  return info;
+}
+
+Json::Value HundredBullRoom::seats() const {
+  Json::Value message = command(kSeats);
+  message["seatinfos"] = Json::arrayValue;
+  for (int seat = 0; seat < kRichSeats; ++seat) {
+    const int uid = rich_[static_cast<std::size_t>(seat)];
+    if (uid == 0) continue;
+    Json::Value entry = playerKeys(uid);
+    entry["seatid"] = seat;
+    message["seatinfos"].append(entry);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::tableInfo(int uid) const {
+  Json::Value info = command(kTableInfo);
+  info["applybankermoney"] = Json::Int64(kApplyBanker);
+  info["bankerminmoney"] = Json::Int64(kBankerMinimum);
+  info["megiccost"] = 1'000;
+  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
+  Json::Value banker = playerKeys(banker_.uid);
+  banker["bankermoney"] = Json::Int64(banker_.stake);
+  banker["bankerflagmoney"] = Json::Int64(kApplyBanker);
+  info["bankerinfo"] = banker;
+  info["wuhuaniudouble"] = kMostMultiple;
+  info["openautobet"] = 1;
+  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
+  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
+  info["rewardmoney"] = Json::Int64(jackpot_);
+  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
+  const AreaBets own = round_.betsOf(uid);
+  for (int area = 0; area < kAreas; ++area) {
+    Json::Value entry;
+    entry["id"] = area;
+    entry["totalbet"] = Json::Int64(round_.areaTotal(area));
+    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
+    entry["res"] = result_ && result_->areaWins[static_cast<std::size_t>(area)] ? kAreaWon : kAreaLost;
+    info["betinfos"].append(entry);
+  }
+  info["state"] = static_cast<int>(phase_);
+  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
+  if (result_) {
+    for (int area = 0; area <= kAreas; ++area) {
+      const bool bankerHand = area == kAreas;
+      Json::Value hand;
+      hand["id"] = area;
+      hand["cardtype"] = bankerHand ? result_->banker.type : result_->areas[static_cast<std::size_t>(area)].type;
+      hand["cards"] = cardList(bankerHand ? result_->bankerCards : result_->areaCards[static_cast<std::size_t>(area)]);
+      info["cardinfos"].append(hand);
+    }
+  }
+  return info;
+}
+
+Json::Value HundredBullRoom::betBroadcast(int viewer) const {
+  Json::Value message = command(kBetBroadcast);
+  message["betinfos"] = Json::arrayValue;
+  std::map<int, AreaBets> bySeat;
+  for (const auto& [uid, bets] : round_.bets()) {
+    AreaBets& seat = bySeat[seatSeenBy(uid, viewer)];
+    for (std::size_t a = 0; a < kAreas; ++a) seat[a] += bets[a];
+  }
+  for (const auto& [seat, bets] : bySeat) {
+    Json::Value entry;
+    entry["seatid"] = seat;
+    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
+    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
+    for (int area = 0; area < kAreas; ++area) {
+      Json::Value bet;
+      bet["id"] = area;
+      bet["betmoney"] = Json::Int64(bets[static_cast<std::size_t>(area)]);
+      entry["bettable"].append(bet);
+    }
+    message["betinfos"].append(entry);
+  }
+  for (int area = 0; area < kAreas; ++area) {
+    Json::Value total;
+    total["id"] = area;
+    total["totalbet"] = Json::Int64(round_.areaTotal(area));
+    message["tablebetinfo"].append(total);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::bankerQueue() const {
+  Json::Value message = command(kBankerList);
+  message["infos"] = Json::arrayValue;
+  for (const Queued& queued : queue_) {
+    Json::Value entry = playerKeys(queued.uid);
+    entry["bankermoney"] = Json::Int64(queued.stake);
+    message["infos"].append(entry);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::gameEnd(int viewer) const {
+  const RoundResult& result = *result_;
+  Json::Value message = command(kGameEnd);
+  message["jackpotmoney"] = Json::Int64(jackpot_);
+  message["jackpotadd"] = Json::Int64(result.jackpotAdded);
+  std::map<int, Payout> bySeat;
+  int bestUid = 0;
+  int64_t best = 0;
+  for (const auto& [uid, payout] : result.payouts) {
+    const int seat = seatSeenBy(uid, viewer);
+    if (seat != kOwnSeat) {
+      bySeat[seat].net += payout.net;
+      bySeat[seat].reward += payout.reward;
+    }
+    if (payout.net > best) {
+      best = payout.net;
+      bestUid = uid;
+    }
+  }
+  message["seatbetinfos"] = Json::arrayValue;
+  message["seatrewardinfo"] = Json::arrayValue;
+  for (const auto& [seat, payout] : bySeat) {
+    Json::Value entry;
+    entry["seatid"] = seat;
+    entry["winmoney"] = Json::Int64(payout.net);
+    entry["hasmoney"] = Json::Int64(seat < kRichSeats ? gold(rich_[static_cast<std::size_t>(seat)]) : 0);
+    message["seatbetinfos"].append(entry);
+    if (payout.reward > 0) {
+      Json::Value reward;
+      reward["id"] = seat;
+      reward["rewardmoney"] = Json::Int64(payout.reward);
+      message["seatrewardinfo"].append(reward);
+    }
+  }
+  const auto own = result.payouts.find(viewer);
+  message["res"] = own == result.payouts.end() ? kWatched : kPlayed;
+  message["winmoney"] = Json::Int64(own == result.payouts.end() ? 0 : own->second.net + own->second.reward);
+  message["hasmoney"] = Json::Int64(gold(viewer));
+  if (own != result.payouts.end() && own->second.reward > 0 && !richSeatOf(viewer)) {
+    Json::Value reward;
+    reward["id"] = kOwnSeat;
+    reward["rewardmoney"] = Json::Int64(own->second.reward);
+    message["seatrewardinfo"].append(reward);
+  }
+  message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
+  message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);
+  if (bestUid != 0) {
+    Json::Value winner = playerKeys(bestUid);
+    winner["winmoney"] = Json::Int64(best);
+    message["winmaxplayerinfo"] = winner;
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::trend() const {
+  Json::Value message = command(kTrend);
+  message["trendlist"] = Json::arrayValue;
+  for (const auto& flags : trend_) {
+    Json::Value round;
+    for (int flag : flags) {
+      Json::Value area;
+      area["flag"] = flag;
+      round["trendinfo"].append(area);
+    }
+    message["trendlist"].append(round);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::jackpotInfo() const {
+  Json::Value message = command(kJackpotInfo);
+  message["jackpotmoney"] = Json::Int64(jackpot_);
+  message["wxn_pro"] = jackpotPercent(kFiveSmall) / 100.0;
+  message["whn_pro"] = jackpotPercent(kFiveFlower) / 100.0;
+  message["zd_pro"] = jackpotPercent(kBomb) / 100.0;
+  message["playerinfos"] = Json::arrayValue;
+  for (const JackpotWinner& winner : jackpotWinners_) {
+    Json::Value entry = playerKeys(winner.uid);
+    entry["rewardmoney"] = Json::Int64(winner.amount);
+    entry["time"] = Json::Int64(winner.time);
+    entry["cardtype"] = winner.type;
+    message["playerinfos"].append(entry);
+  }
+  return message;
+}
+
+void HundredBullRoom::send(int uid, Json::Value message) {
+  const auto found = players_.find(uid);
+  if (found == players_.end() || !found->second.connection) return;
+  out_.push_back({*found->second.connection, std::move(message)});
+}
+
+void HundredBullRoom::sendAll(const Json::Value& message) {
+  for (const auto& [connection, uid] : logged_) out_.push_back({connection, message});
+}
+
+}  // namespace practice::hundred
