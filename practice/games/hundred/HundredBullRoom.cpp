@@ -31,6 +31,7 @@ enum Command : int {
   kBetBroadcast = 10017,
   kSit = 10018,
   kSitReply = 10019,
+  kStoodUp = 10020,
   kState = 10021,
   kShowCards = 10022,
   kGameEnd = 10023,
@@ -44,6 +45,11 @@ enum Command : int {
   kTrend = 10035,
   kBankerBust = 10038,
   kRefreshMoney = 10039,
+  kRepeatBets = 10043,
+  kRepeated = 10044,
+  kRedPacket = 10051,
+  kRedPacketTap = 10052,
+  kRedPacketOpened = 10053,
   kResync = 10058,
 };
 
@@ -63,6 +69,14 @@ constexpr int kTrendLimit = 72;
 constexpr int kJackpotWinnersKept = 10;
 constexpr int64_t kHouseStake = 50'000'000;
 constexpr int64_t kBotTopUp = 10'000;
+// A red packet comes every few rounds, a while into the betting, and holds a little gold for each who taps it.
+constexpr int kRedPacketRounds = 4;
+constexpr Time kRedPacketAfter = 3s;
+constexpr int kRedPacketSeconds = 8;
+constexpr int64_t kRedPacketLeast = 100;
+constexpr int64_t kRedPacketMost = 2'000;
+// A player on a rich seat who lets this many rounds pass without a bet gives the seat up.
+constexpr int kIdleRoundsOnSeat = 5;
 // A won area shows 0, a lost one 1.
 constexpr int kAreaWon = 0;
 constexpr int kAreaLost = 1;
@@ -152,6 +166,8 @@ void HundredBullRoom::handle(int uid, int cmd, const Json::Value& message) {
     case kBet: placeBet(uid, static_cast<int>(readInt(message, "seatid")), readInt(message, "money"), true); break;
     case kSit: sit(uid, static_cast<int>(readInt(message, "seatid"))); break;
     case kLeaveRoom: leaveRoom(uid); break;
+    case kRepeatBets: repeatBets(uid); break;
+    case kRedPacketTap: openRedPacket(uid); break;
     case kBankerListAsk: send(uid, bankerQueue()); break;
     case kBankerApply: applyForBanker(uid, readInt(message, "bankermoney")); break;
     case kLeaveBanker: leaveBanker(uid); break;
@@ -229,6 +245,7 @@ void HundredBullRoom::startBetting(Time now) {
   nextTick_ = now + 1s;
   round_ = {};
   result_.reset();
+  if (++rounds_ % kRedPacketRounds == 0) redPacketAt_ = now + kRedPacketAfter;
   Json::Value state = command(kState);
   state["state"] = static_cast<int>(phase_);
   state["cd"] = seconds(kBetting);
@@ -237,6 +254,14 @@ void HundredBullRoom::startBetting(Time now) {
 
 void HundredBullRoom::tick(Time now) {
   nextTick_ = now + 1s;
+  if (redPacketAt_ && now >= *redPacketAt_) {
+    redPacketAt_.reset();
+    redPacketUntil_ = now + std::chrono::seconds(kRedPacketSeconds);
+    redPacketTaken_.clear();
+    Json::Value packet = command(kRedPacket);
+    packet["cd"] = kRedPacketSeconds;
+    sendAll(packet);
+  }
   botsBet();
   for (const auto& [connection, uid] : logged_) out_.push_back({connection, betBroadcast(uid)});
 }
@@ -295,6 +320,61 @@ void HundredBullRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
   send(uid, answer);
 }
 
+void HundredBullRoom::repeatBets(int uid) {
+  const auto last = lastBets_.find(uid);
+  int64_t wanted = 0;
+  int64_t staked = 0;
+  if (last != lastBets_.end()) {
+    for (int64_t bet : last->second) wanted += bet;
+  }
+  for (int64_t bet : round_.betsOf(uid)) staked += bet;
+  // The last round's bets go down whole or not at all.
+  const bool able = phase_ == Phase::Betting && uid != banker_.uid && wanted > 0 &&
+                    (staked + wanted) * kMostMultiple <= gold(uid) + staked &&
+                    (round_.total() + wanted) * kMostMultiple <= banker_.stake && takeGold(uid, wanted);
+  Json::Value answer = command(kRepeated);
+  answer["ret"] = able ? 0 : 1;
+  if (able) {
+    for (int area = 0; area < kAreas; ++area) round_.bet(uid, area, last->second[static_cast<std::size_t>(area)]);
+    for (int64_t bet : round_.betsOf(uid)) answer["lastBetMoneys"].append(Json::Int64(bet));
+  }
+  answer["hasmoney"] = Json::Int64(gold(uid));
+  send(uid, answer);
+}
+
+void HundredBullRoom::openRedPacket(int uid) {
+  Json::Value answer = command(kRedPacketOpened);
+  answer["money"] = 0;
+  if (redPacketUntil_ && now_ < *redPacketUntil_ && redPacketTaken_.insert(uid).second) {
+    std::uniform_int_distribution<int64_t> gift(kRedPacketLeast / 100, kRedPacketMost / 100);
+    const int64_t amount = gift(random_) * 100;
+    addGold(uid, amount);
+    answer["money"] = Json::Int64(amount);
+    answer["alertStr"] = "恭喜您抢到红包" + std::to_string(amount) + "金币";
+  } else {
+    answer["alertStr"] = "红包已经抢完了";
+  }
+  send(uid, answer);
+}
+
+void HundredBullRoom::standIdlePlayers() {
+  bool changed = false;
+  for (int seat = 0; seat < kRichSeats; ++seat) {
+    const int uid = rich_[static_cast<std::size_t>(seat)];
+    if (uid == 0 || players_[uid].bot) continue;
+    int& idle = idleRounds_[uid];
+    idle = round_.betsOf(uid) == AreaBets{} ? idle + 1 : 0;
+    if (idle < kIdleRoundsOnSeat) continue;
+    idle = 0;
+    rich_[static_cast<std::size_t>(seat)] = 0;
+    Json::Value stood = command(kStoodUp);
+    stood["res"] = 0;
+    send(uid, stood);
+    changed = true;
+  }
+  if (changed) sendAll(seats());
+}
+
 void HundredBullRoom::botsBet() {
   std::uniform_int_distribution<int> chance(0, 3);
   std::uniform_int_distribution<int> area(0, kAreas - 1);
@@ -306,6 +386,7 @@ void HundredBullRoom::botsBet() {
 }
 
 void HundredBullRoom::sit(int uid, int seat) {
+  idleRounds_[uid] = 0;
   int result = kSat;
   if (uid == banker_.uid) {
     result = kSitAsBanker;
@@ -400,6 +481,8 @@ void HundredBullRoom::chat(int uid, const std::string& text) {
 void HundredBullRoom::settle(Time now) {
   result_ = round_.settle(random_, jackpot_);
   const RoundResult& result = *result_;
+  standIdlePlayers();
+  for (const auto& [uid, bets] : round_.bets()) lastBets_[uid] = bets;
   for (const auto& [uid, payout] : result.payouts) {
     const AreaBets bets = round_.betsOf(uid);
     int64_t staked = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ class HundredBullRoom : public Game {
   void tick(Time now);
 
   void placeBet(int uid, int area, int64_t amount, bool reply);
+  void repeatBets(int uid);
+  void openRedPacket(int uid);
+  /// Players on a rich seat who bet nothing for a few rounds give it up.
+  void standIdlePlayers();
   void sit(int uid, int seat);
   void leaveRoom(int uid);
   void applyForBanker(int uid, int64_t stake);
@@ -137,6 +142,12 @@ class HundredBullRoom : public Game {
   std::deque<JackpotWinner> jackpotWinners_;   // newest first
   int64_t jackpot_ = 5'000'000;
   bool bankerBust_ = false;
+  std::map<int, AreaBets> lastBets_;  // each player's bets of the last round he bet in
+  std::map<int, int> idleRounds_;     // rounds without a bet, of players on rich seats
+  int rounds_ = 0;
+  std::optional<Time> redPacketAt_;
+  std::optional<Time> redPacketUntil_;
+  std::set<int> redPacketTaken_;
   Outbox out_;
 };
 

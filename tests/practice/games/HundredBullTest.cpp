@@ -245,5 +245,44 @@ TEST_F(HundredBullRoomTest, ARichSeatIsTakenFromABotOnce) {
   EXPECT_EQ(untilCmd(10019, 1s)["res"].asInt(), 5) << "one rich seat at a time";
 }
 
+TEST_F(HundredBullRoomTest, LastRoundsBetsAreRepeatedWhole) {
+  login();
+  send(message(10043));
+  EXPECT_EQ(untilCmd(10044, 1s)["ret"].asInt(), 1) << "nothing to repeat yet";
+  bet(1, 1'000);
+  bet(3, 100);
+  untilState(1);
+  const int64_t before = wallet->gold(uid);
+  send(message(10043));
+  const Json::Value repeated = untilCmd(10044, 1s);
+  EXPECT_EQ(repeated["ret"].asInt(), 0);
+  EXPECT_EQ(repeated["lastBetMoneys"][1].asInt64(), 1'000);
+  EXPECT_EQ(repeated["lastBetMoneys"][3].asInt64(), 100);
+  EXPECT_EQ(repeated["hasmoney"].asInt64(), before - 1'100);
+}
+
+TEST_F(HundredBullRoomTest, ARedPacketOpensOncePerPlayerWhileItLasts) {
+  login();
+  const Json::Value packet = untilCmd(10051, 4 * 33s);
+  EXPECT_GT(packet["cd"].asInt(), 0);
+  const int64_t before = wallet->gold(uid);
+  send(message(10052));
+  const Json::Value opened = untilCmd(10053, 1s);
+  EXPECT_GT(opened["money"].asInt64(), 0);
+  EXPECT_EQ(wallet->gold(uid), before + opened["money"].asInt64());
+  send(message(10052));
+  EXPECT_EQ(untilCmd(10053, 1s)["money"].asInt64(), 0) << "a second tap takes nothing";
+}
+
+TEST_F(HundredBullRoomTest, AnIdlePlayerLosesHisRichSeat) {
+  login();
+  Json::Value sit = message(10018);
+  sit["seatid"] = 6;
+  send(sit);
+  untilCmd(10019, 1s);
+  EXPECT_EQ(untilCmd(10020, 6 * 33s)["res"].asInt(), 0);
+  EXPECT_EQ(room->richSeat(6), 0);
+}
+
 }  // namespace
 }  // namespace practice::hundred
