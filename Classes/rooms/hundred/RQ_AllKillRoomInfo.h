@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <vector>
 
 #include "rooms/hundred/HundredTable.h"
 
@@ -22,6 +23,8 @@ class RQ_AllKillRoomInfo : public hundred::HundredTable {
   void recordAllKillTrend(AllKillTrendUnit unit);
   void recordAllKillMsg(MSGDATA message) { recordMessage(std::move(message)); }
   void removeMySelf(int ownUid) { removeQueued(ownUid); }
+  /// One area's results for its bead plate, oldest first: the server sends the newest round first.
+  std::vector<int> beadValues(int area) const;
 
  private:
   std::deque<AllKillTrendUnit> trend_;

@@ -17,6 +17,8 @@ TEST(HundredTable, ListsKeepTheirNewestEntriesAndAReturnStartsEmpty) {
   for (int n = 0; n < 11; ++n) info.recordAllKillMsg({.text = std::to_string(n)});
   ASSERT_EQ(info.getAllKillTrend().size(), 72u);
   EXPECT_EQ(info.getAllKillTrend().front().flags[0], 1);
+  EXPECT_EQ(info.beadValues(0).front(), 72) << "the plate starts from the last entry, the oldest round the server sent";
+  EXPECT_TRUE(info.beadValues(4).empty());
   ASSERT_EQ(info.messages.size(), 10u);
   EXPECT_EQ(info.messages.front().text, "1");
   EXPECT_EQ(info.messageCount, 11);
