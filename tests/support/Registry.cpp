@@ -208,24 +208,28 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 std::vector<ScreenEntry> loginScreens() {
   return {
       {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      // Both come up over the first scene as the login shows them: its last step then finds them and leaves the
+      // way to the hall to them.
       {"real-name", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          RQ_ZJHModel::getInstance()->realCertifVar = 1;
          login::showRealNameForm();
+         loggedIn(player);
          player.run(kSettle);
        },
        onScene<real_certif>(real_certif::kTag)},
       {"wifi-key-login", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         loggedIn(player);
          // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
          if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
            if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
-         }
-         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
-           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
          }
          player.run(kSettle);
        },

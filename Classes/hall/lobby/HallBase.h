@@ -257,6 +257,7 @@ class HallBase : public engine::Layer {
   void moveTo(engine::Node* node, float seconds, float x, float y, engine::Easing easing);
   void refreshCards();
   void refreshVip();
+  void showOwnAvatar(int size);
   void addRankRows(int from, int to);
   void showGuestWarning();
   void startLoginBonus();

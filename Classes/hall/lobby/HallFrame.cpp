@@ -20,6 +20,7 @@ namespace lobby {
 namespace {
 
 constexpr int kReliefCharge = 24;
+constexpr int kRefreshedAvatarSize = 80;
 constexpr const char* kLoadingText = "数据加载中~";
 constexpr const char* kAccountSwitchChannels[] = {"LETV_CHANNEL", "FENIR_CHANNEL_LETV", "WOTAK_CHANNEL_LETV"};
 
@@ -231,9 +232,7 @@ void HallBase::bindHead() {
   headHolder_ = find(mainPage_, "head_img");
   if (headHolder_) {
     headHolder_->setOpacity(0);
-    engine::Node* avatar = makeAvatar(model_->uid, model_->avatar, model_->sex, variant_.setupAvatarSize);
-    avatar->setPosition(headHolder_->getContentSize().width / 2, headHolder_->getContentSize().height / 2);
-    headHolder_->addNode(avatar);
+    showOwnAvatar(variant_.setupAvatarSize);
     if (variant_.headOpensUserCentre) bind(headHolder_, &HallBase::touchHeadEvent);
   }
   vipBadge_ = dynamic_cast<engine::ImageView*>(find(mainPage_, "vipView"));
@@ -275,12 +274,9 @@ void HallBase::bindTopBoxes() {
 }
 
 void HallBase::updatePageInfo(float) {
-  if (model_->avatarChanged == 1 && headHolder_) {
+  if (model_->avatarChanged == 1) {
     model_->avatarChanged = 0;
-    headHolder_->removeAllNodes();
-    engine::Node* avatar = makeAvatar(model_->uid, model_->avatar, model_->sex, 80);
-    avatar->setPosition(headHolder_->getContentSize().width / 2, headHolder_->getContentSize().height / 2);
-    headHolder_->addNode(avatar);
+    showOwnAvatar(kRefreshedAvatarSize);
   }
   if (nameLabel_) nameLabel_->setString(model_->name);
   for (engine::TextBMFont* gold : goldLabels_) {
@@ -312,6 +308,15 @@ void HallBase::updatePageInfo(float) {
     for (engine::Widget* card : cardButtons_) showWidget(card, false);
     closeWindow(HallWindow::CouponCard);
   }
+}
+
+// The head holder's only node.
+void HallBase::showOwnAvatar(int size) {
+  if (!headHolder_) return;
+  headHolder_->removeAllNodes();
+  engine::Node* avatar = makeAvatar(model_->uid, model_->avatar, model_->sex, size);
+  avatar->setPosition(headHolder_->getContentSize().width / 2, headHolder_->getContentSize().height / 2);
+  headHolder_->addNode(avatar);
 }
 
 void HallBase::refreshVip() {

@@ -146,7 +146,8 @@ void HallBase::addRankRows(int from, int to) {
     engine::JsonView entry = entries[index];
     for (int s = 0; s < 2; ++s) {
       auto* list = dynamic_cast<engine::ListView*>(find(strips[s], "listview"));
-      engine::Widget* pattern = find(strips[s], "moban");
+      // The strip's own template: the rows in the list carry its name too.
+      auto* pattern = strips[s] ? dynamic_cast<engine::Widget*>(strips[s]->getChildByName("moban")) : nullptr;
       if (!list || !pattern) continue;
       engine::Widget* row = pattern->clone();
       row->setVisible(true);

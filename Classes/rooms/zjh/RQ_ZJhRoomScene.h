@@ -140,6 +140,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
 
   static void send(const Json::Value& message);
   static Json::Value request(int cmd);
+  /// A request that names the player and his session: the money refresh and the resync.
+  static Json::Value sessionRequest(int cmd);
   void sendBet(int action, Json::Value extra = Json::Value(Json::objectValue));
   void sendQuit();
   void setInHand(bool inHand);

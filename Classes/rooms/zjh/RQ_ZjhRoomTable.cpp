@@ -1,5 +1,6 @@
 #include "rooms/zjh/RQ_ZjhRoomTable.h"
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 

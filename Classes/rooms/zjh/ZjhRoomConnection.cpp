@@ -48,6 +48,15 @@ Json::Value RQ_ZJhRoomScene::request(int cmd) {
   return message;
 }
 
+Json::Value RQ_ZJhRoomScene::sessionRequest(int cmd) {
+  RQ_ZJHModel* m = model();
+  Json::Value message = request(cmd);
+  message["uid"] = m->uid;
+  message["vid"] = kRoomVid;
+  message["skey"] = m->skey;
+  return message;
+}
+
 void RQ_ZJhRoomScene::sendQuit() { send(request(kQuit)); }
 
 void RQ_ZJhRoomScene::updateGame(float) { pump_.frame(); }
@@ -138,14 +147,7 @@ void RQ_ZJhRoomScene::observerRoomUpdateState(int run) {
   setPolling(true);
 }
 
-void RQ_ZJhRoomScene::resync() {
-  RQ_ZJHModel* m = model();
-  Json::Value again = request(kResync);
-  again["uid"] = m->uid;
-  again["vid"] = kRoomVid;
-  again["skey"] = m->skey;
-  send(again);
-}
+void RQ_ZJhRoomScene::resync() { send(sessionRequest(kResync)); }
 
 void RQ_ZJhRoomScene::giveUp() {
   sendQuit();

@@ -53,6 +53,17 @@ RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
 
 bool betweenHands(int state) { return state == kStateShowing || state == kStateReady || state == kStateWaiting; }
 
+/// Each entry of a message's list that names a seat of the table, with its record.
+template <class Visit>
+void eachSeat(JsonView list, Visit&& visit) {
+  for (unsigned i = 0; i < list.size(); ++i) {
+    const JsonView entry = list[static_cast<int>(i)];
+    const std::optional<int> seat = seatOf(entry);
+    RQ_PlayerModel* record = seat ? data()->seat(*seat) : nullptr;
+    if (record) visit(*seat, *record, entry);
+  }
+}
+
 std::vector<int> cardsOf(JsonView list) {
   std::vector<int> cards;
   for (unsigned i = 0; i < 3; ++i) cards.push_back(list[static_cast<int>(i)].asInt());
@@ -297,14 +308,10 @@ void RQ_ZJhRoomScene::handler_server_game_start_bc(JPacket& packet) {
   if (!dealSwichNoMoney() && ownReady_) action_->resetAllBtnState(false);
 
   for (auto& [seatId, record] : d->seats) record->prepra();
-  const JsonView players = s["players"];
-  for (unsigned i = 0; i < players.size(); ++i) {
-    const JsonView p = players[static_cast<int>(i)];
-    const std::optional<int> seat = seatOf(p);
-    if (!seat) continue;
-    d->seat(*seat)->money = p["money"].asInt64();
-    seats_->updatePlayerMoney(getPosBySeatid(*seat), p["money"].asInt64());
-  }
+  eachSeat(s["players"], [this](int seat, RQ_PlayerModel& record, JsonView p) {
+    record.money = p["money"].asInt64();
+    seats_->updatePlayerMoney(getPosBySeatid(seat), record.money);
+  });
   std::vector<int> dealt;
   const JsonView seatIds = s["seatids"];
   for (unsigned i = 0; i < seatIds.size(); ++i) {
@@ -545,18 +552,14 @@ void RQ_ZJhRoomScene::floatWords() {
       core::screens().countAchievement(core::AchievementKind::GamesWon, 1);
     }
   }
-  const JsonView players = end["players"];
-  for (unsigned i = 0; i < players.size(); ++i) {
-    const JsonView p = players[static_cast<int>(i)];
-    const std::optional<int> seat = seatOf(p);
-    RQ_PlayerModel* record = seat ? data()->seat(*seat) : nullptr;
-    if (!record || record->uid == 0) continue;
-    record->rmb = p["rmb"].asInt();
-    record->money = p["money"].asInt64();
-    record->coin = p["coin"].asInt();
-    record->matchStake = p["match_stake"].asInt64();
-    seats_->updatePlayerMoney(getPosBySeatid(*seat), record->money);
-  }
+  eachSeat(end["players"], [this](int seat, RQ_PlayerModel& record, JsonView p) {
+    if (record.uid == 0) return;
+    record.rmb = p["rmb"].asInt();
+    record.money = p["money"].asInt64();
+    record.coin = p["coin"].asInt();
+    record.matchStake = p["match_stake"].asInt64();
+    seats_->updatePlayerMoney(getPosBySeatid(seat), record.money);
+  });
   syncPlayerInfo();
 }
 
@@ -564,17 +567,13 @@ void RQ_ZJhRoomScene::countStatistics() {
   const JsonView end(endJpacket.tojson());
   RQ_ZJHModel* m = model();
   m->matchBaseBet = end["match_base_bet"].asInt();
-  const JsonView players = end["players"];
-  for (unsigned i = 0; i < players.size(); ++i) {
-    const JsonView p = players[static_cast<int>(i)];
-    const std::optional<int> seat = seatOf(p);
-    RQ_PlayerModel* record = seat ? data()->seat(*seat) : nullptr;
-    if (!record || record->uid == 0) continue;
-    if (isMyPlayer(*seat)) {
-      if (!m->tookPart) continue;
+  eachSeat(end["players"], [this, m](int seat, RQ_PlayerModel& record, JsonView p) {
+    if (record.uid == 0) return;
+    if (isMyPlayer(seat)) {
+      if (!m->tookPart) return;
       countPendingHand();
     }
-    record->totalBoard += 1;
-    if (p["win"].asInt() == 1) record->totalWin += 1;
-  }
+    record.totalBoard += 1;
+    if (p["win"].asInt() == 1) record.totalWin += 1;
+  });
 }

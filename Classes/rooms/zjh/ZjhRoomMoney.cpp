@@ -107,11 +107,5 @@ bool RQ_ZJhRoomScene::dealSwichNoMoney() {
 }
 
 void RQ_ZJhRoomScene::updateFromBuyMoney(int) {
-  if (left_) return;
-  RQ_ZJHModel* m = model();
-  Json::Value refresh = request(kRefreshMoney);
-  refresh["uid"] = m->uid;
-  refresh["vid"] = kRoomVid;
-  refresh["skey"] = m->skey;
-  send(refresh);
+  if (!left_) send(sessionRequest(kRefreshMoney));
 }

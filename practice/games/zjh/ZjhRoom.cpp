@@ -263,6 +263,15 @@ void ZjhRoom::route(int tableId, Table& table) {
   }
 }
 
+Json::Value ZjhRoom::leftSeat(int seat, int type) const {
+  Json::Value gone = command(kStoodUp);
+  gone["seatid"] = seat;
+  gone["type"] = type;
+  gone["alertStr"] = "";
+  gone["vid"] = venue_.id;
+  return gone;
+}
+
 void ZjhRoom::leave(int uid, Time now) {
   Table* table = tableFor(uid);
   if (!table) return;
@@ -270,12 +279,7 @@ void ZjhRoom::leave(int uid, Time now) {
   const int seatId = *table->seatOf(uid);
   // The owner of a friend room takes his room with him; he hears it as his own departure.
   if (table->rules().roomId == uid) {
-    Json::Value gone = command(kStoodUp);
-    gone["seatid"] = seatId;
-    gone["type"] = kLeftRoom;
-    gone["alertStr"] = "";
-    gone["vid"] = venue_.id;
-    send(uid, gone);
+    send(uid, leftSeat(seatId, kLeftRoom));
     dissolve(tableId, now);
     return;
   }
@@ -295,12 +299,7 @@ void ZjhRoom::dissolve(int tableId, Time now) {
   route(tableId, table);
   for (int uid : seatedHere) {
     if (uid == owner) continue;
-    Json::Value gone = command(kStoodUp);
-    gone["seatid"] = *table.seatOf(uid);
-    gone["type"] = kLeftTable;
-    gone["alertStr"] = "";
-    gone["vid"] = venue_.id;
-    send(uid, gone);
+    send(uid, leftSeat(*table.seatOf(uid), kLeftTable));
   }
   for (int uid : seatedHere) players_.erase(uid);
   tables_.erase(tableId);
@@ -311,12 +310,7 @@ void ZjhRoom::switchTable(int uid, Time now) {
   Table* table = tableFor(uid);
   const int from = players_[uid].table;
   const int seatId = *table->seatOf(uid);
-  Json::Value moved = command(kStoodUp);
-  moved["seatid"] = seatId;
-  moved["type"] = kRebuild;
-  moved["alertStr"] = "";
-  moved["vid"] = venue_.id;
-  send(uid, moved);
+  send(uid, leftSeat(seatId, kRebuild));
   table->stand(seatId, now);
   route(from, *table);
   const std::optional<int> to = chooseTable(uid, Json::Value(Json::objectValue), from, now);

@@ -53,6 +53,8 @@ class ZjhRoom : public Game, public RoomDirectory {
   Sitter sitterFor(int uid) const;
   Sitter newBot(const Table* company);
   void seat(int uid, int tableId, Time now);
+  /// The player's own 4004: his seat is gone, for the reason of `type`.
+  Json::Value leftSeat(int seat, int type) const;
   void leave(int uid, Time now);
   void switchTable(int uid, Time now);
   void dissolve(int tableId, Time now);

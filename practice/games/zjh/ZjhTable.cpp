@@ -385,10 +385,14 @@ void Table::act(int seat, const Json::Value& message, Time now) {
 
 void Table::call(int seat, Time now) {
   if (allInMode_ || round_ >= rules_.maxRound || !stake(seat, callCost(seat))) return refuse(seat);
+  staked(seat, Call, now);
+}
+
+void Table::staked(int seat, Action action, Time now) {
   seats_[seat].betRatio = seats_[seat].seen ? 2 : 1;
   Json::Value extra(Json::objectValue);
   extra["bet_ratio"] = seats_[seat].betRatio;
-  betBroadcast(seat, Call, extra);
+  betBroadcast(seat, action, extra);
   afterBet(now);
 }
 
@@ -399,11 +403,7 @@ void Table::raise(int seat, int64_t amount, bool free, Time now) {
   if (allInMode_ || round_ >= rules_.maxRound || !allowed || money(seat) < cost) return refuse(seat);
   currentBet_ = amount;
   stake(seat, cost);
-  seats_[seat].betRatio = seats_[seat].seen ? 2 : 1;
-  Json::Value extra(Json::objectValue);
-  extra["bet_ratio"] = seats_[seat].betRatio;
-  betBroadcast(seat, Raise, extra);
-  afterBet(now);
+  staked(seat, Raise, now);
 }
 
 void Table::compare(int seat, int target, Action action, Time now) {

@@ -146,6 +146,8 @@ class Table {
   void refuse(int seat);
   void betBroadcast(int seat, Action action, Json::Value extra);
   void call(int seat, Time now);
+  /// A call or raise has been paid: everybody hears of it with its ratio, and the turn moves on.
+  void staked(int seat, Action action, Time now);
   void raise(int seat, int64_t amount, bool free, Time now);
   void compare(int seat, int target, Action action, Time now);
   void look(int seat, Time now);

@@ -177,13 +177,8 @@ TEST_F(Hall, TheHeadAndTheSettingsButtonOpenThePlayersOwnWindows) {
   EXPECT_TRUE(onScene<SetScene>());
 }
 
+// The practice hall's regulars and the guest make eleven entries.
 TEST_F(Hall, TheRankStripShowsFiveRowsAtOnceAndTheNextFiveLater) {
-  for (int rich = 1; rich <= 11; ++rich) {
-    practice::Account account;
-    account.name = "富豪" + std::to_string(rich);
-    account.money = 1'000'000 * rich;
-    harness.server()->accounts().create(account, "secret");
-  }
   player.open("hall");
   auto rows = [&] {
     auto* list = engine::seekWidgetByName<engine::ListView>(player.scene(), "listview");
@@ -191,16 +186,17 @@ TEST_F(Hall, TheRankStripShowsFiveRowsAtOnceAndTheNextFiveLater) {
   };
   EXPECT_EQ(rows(), 5u);
   engine::Widget* wide = engine::seekWidgetByName(player.scene(), "rankView");
-  EXPECT_EQ(engine::seekWidgetByName<engine::Text>(wide, "userName")->getString(), "富豪11");
+  EXPECT_EQ(engine::seekWidgetByName<engine::Text>(wide, "userName")->getString(), "清风");
   player.run(3);
   EXPECT_EQ(rows(), 10u);
 }
 
 TEST_F(Hall, TheRankStripOpensWideAndFoldsWhenAGamePageOpens) {
   player.open("hall");
+  EXPECT_FALSE(harness::shows(player.scene(), "清风"));  // the narrow strip shows faces only
   player.tap("rankView_1/right_btn").run(0.6);
   EXPECT_TRUE(hall()->rankStripOpen());
-  EXPECT_EQ(textOf("rankView/listview/userName"), model()->name);
+  EXPECT_TRUE(harness::shows(player.scene(), "清风"));
   player.tap("rooms/zjh_room_btn").run(1.5);
   EXPECT_FALSE(hall()->rankStripOpen());
   EXPECT_TRUE(harness::findScreen("zjh-page")->showing(player.scene()));

@@ -224,16 +224,36 @@ TEST_F(ZjhRoom, ACutConnectionGivesTheSeatBackAtEveryStageAndNoStakeTwice) {
   }
 }
 
-TEST_F(ZjhRoom, ComingBackFromTheBackgroundAsksForTheTableAndStays) {
-  ASSERT_TRUE(untilOwnTurn());
+TEST_F(ZjhRoom, ComingBackFromTheBackgroundAtEveryStageAsksForTheTableAndStays) {
+  struct Stage {
+    const char* what;
+    std::function<bool()> reached;
+  };
+  const Stage stages[] = {
+      {"the deal", [] { return model()->zjhRoundActive && data()->curSeat == -1; }},
+      {"his own turn", [&] { return model()->zjhRoundActive && data()->curSeat == data()->ownSeat; }},
+      {"the show-down", [&] { return room()->pump().paused(); }},
+  };
   const std::size_t halls = screens->halls.size();
-  player.background(40);
-  player.run(2);
-  EXPECT_EQ(screens->halls.size(), halls) << "40 s away is no lost connection";
-  ASSERT_NE(room(), nullptr);
-  EXPECT_TRUE(shown("player0"));
-  ASSERT_TRUE(untilHandCleared());
-  EXPECT_EQ(model()->money, serverGold());
+  for (const Stage& stage : stages) {
+    ASSERT_TRUE(harness.runUntil(
+        [&] {
+          if (pressable("ready_btn")) press("ready_btn");
+          return stage.reached();
+        },
+        kHand))
+        << stage.what;
+    const int seat = data()->ownSeat;
+    // Longer than the last warning, shorter than the ten minutes that end the session.
+    player.background(40);
+    player.run(2);
+    ASSERT_NE(room(), nullptr) << stage.what;
+    EXPECT_EQ(screens->halls.size(), halls) << stage.what << ": 40 s away is no lost connection";
+    EXPECT_EQ(data()->ownSeat, seat) << stage.what;
+    EXPECT_TRUE(shown("player0")) << stage.what;
+    ASSERT_TRUE(untilHandCleared()) << stage.what;
+    EXPECT_EQ(model()->money, serverGold()) << stage.what;
+  }
 }
 
 TEST_F(ZjhRoom, LeavingMidHandAsksFirstAndThenQuitsTheTable) {
