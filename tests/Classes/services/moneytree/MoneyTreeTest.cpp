@@ -29,6 +29,7 @@ TEST_F(MoneyTree, AnAcceptedOrderForAClosedPopUpReachesNobody) {
     void result(int code) { *heard = code; }
   };
   engine::RefPtr<Owner> owner(new Owner);
+  owner->release();  // the holder keeps the one reference
   owner->heard = &heard;
   tree->setSelector(owner.get(), &Owner::result);
   engine::Callback<void(int)> accepted(tree, &RQ_MTreeBuy::payActionCallBack);

@@ -42,6 +42,8 @@ TEST_F(TaskWindow, ATapWhileAClaimIsAnsweredLeavesTheOtherTaskToClaim) {
   }
   ASSERT_EQ(claims.size(), 2u);
   const int64_t before = account().money;
+  // The rows are built anew once a claim is answered, so their tags are read now.
+  const int sent = claims[0]->getTag(), other = claims[1]->getTag();
   // Both in one frame: the second comes while the first is still unanswered.
   engine::TouchDispatcher& touches = engine::Director::getInstance()->getTouchDispatcher();
   for (engine::Widget* claim : claims) {
@@ -52,7 +54,6 @@ TEST_F(TaskWindow, ATapWhileAClaimIsAnsweredLeavesTheOtherTaskToClaim) {
   }
   EXPECT_TRUE(harness.runUntil([&] { return model()->money == before + 2'000; }, 3));
   player.run(0.5);
-  const int sent = claims[0]->getTag(), other = claims[1]->getTag();
   EXPECT_EQ(practice::taskState(server().accounts(), account(), *practice::findTask(sent), now),
             practice::TaskState::Taken);
   EXPECT_EQ(practice::taskState(server().accounts(), account(), *practice::findTask(other), now),
