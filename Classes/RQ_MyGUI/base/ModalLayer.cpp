@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace kit {
@@ -28,10 +27,7 @@ bool ModalLayer::initOverLevel(std::string_view layout, int widgetLevel) {
 }
 
 bool ModalLayer::build(std::string_view layout, int widgetLevel) {
-  // Through the file lookup, so that the search paths and the resource root count; a missing file is recorded.
-  std::string text = engine::FileUtils::shared().readText(layout);
-  if (text.empty()) return false;
-  root_ = engine::LayoutReader::widgetFromText(text, layout);
+  root_ = engine::LayoutReader::widgetFromFile(layout);
   if (!root_) return false;
   widgetLevel_ = widgetLevel;
   widgets_ = engine::WidgetLayer::create(widgetLevel, true, true);
