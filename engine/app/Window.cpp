@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "engine/app/InputSink.h"
 #include "engine/base/Log.h"
@@ -31,16 +32,44 @@ void buildFrame(Scene& scene, Renderer& list) {
   scene.visit(list, Affine::identity());
 }
 
+namespace {
+
+/// The display the environment names, Wayland's first; "" when it names none.
+std::string namedDisplay() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return {};
+}
+
+/// The one line said when no window can be opened.
+void sayNoDisplay(const char* reason) {
+  const std::string display = namedDisplay();
+  if (display.empty()) {
+    logLine("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a window");
+  } else {
+    logf("cannot open the display %s (%s)", display.c_str(), reason && *reason ? reason : "no window system answers");
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (options.offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else if (!std::getenv("SDL_VIDEODRIVER")) {
+    // Probing a window system that is not there makes it complain on its own, so only the named one is tried.
+    if (namedDisplay().empty()) return sayNoDisplay(nullptr), nullptr;
+    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    logf("no display: %s", SDL_GetError());
+    sayNoDisplay(SDL_GetError());
     return nullptr;
   }
   // Without a display SDL quietly falls back to drawing nowhere; a window that nobody sees is only wanted when asked.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
-    logLine("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a window");
+    sayNoDisplay(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
@@ -55,7 +84,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
   if (!handles->window) {
-    logf("no display: %s", SDL_GetError());
+    sayNoDisplay(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
