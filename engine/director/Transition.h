@@ -27,9 +27,9 @@ class TransitionScene : public Scene {
   float getProgress() const { return duration_ > 0 ? std::min(1.f, elapsed_ / duration_) : 1.f; }
   bool isDone() const { return elapsed_ >= duration_; }
   virtual TransitionFrame frame() const = 0;
-
- protected:
-  bool initWithScene(float duration, Scene* scene);
+  /// False without a scene to change to.
+  bool init(float duration, Scene* scene);
+  using Scene::init;
 
  private:
   friend class Director;
@@ -44,6 +44,8 @@ class TransitionFade : public TransitionScene {
  public:
   static TransitionFade* create(float duration, Scene* scene, Color3B color = Color3B::kBlack);
   TransitionFrame frame() const override;
+  bool init(float duration, Scene* scene, Color3B color);
+  using TransitionScene::init;
 
  private:
   Color3B color_;
