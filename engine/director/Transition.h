@@ -15,9 +15,10 @@ struct TransitionFrame {
   Color4B veil{0, 0, 0, 0};  // a full-window colour over both
 };
 
-/// A change of scene that takes time; hand one to `Director::replaceScene`. Only one of the two scenes runs its
-/// timers at any time: the old one stops when the change begins, the new one enters when it ends. Until then the
-/// running scene is still the old one, and the new one is only drawn.
+/// A change of scene that takes time; hand one to `Director::replaceScene`. The two scenes never run their timers
+/// at once, so that no two read one socket: the old one stops when the change begins, the new one enters when it
+/// ends, and in between neither runs (what arrives waits for the new one). Until then the running scene is still the
+/// old one, and the new one is only drawn.
 class TransitionScene : public Scene {
  public:
   Scene* getInScene() const { return in_.get(); }
