@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     std::cerr << "cardhall-skin: " << result.errors.size() << " fault(s); the skin is not complete\n";
     return 1;
   }
-  std::cout << "cardhall-skin: " << result.written << " written, " << result.upToDate << " up to date, in " << seconds
-            << " s\n";
+  std::cout << "cardhall-skin: " << result.written << " written, " << result.upToDate << " up to date, ";
+  if (result.removed) std::cout << result.removed << " no longer built removed, ";
+  std::cout << "in " << seconds << " s\n";
   return 0;
 }
