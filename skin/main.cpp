@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   app.add_option("--icons", options.icons, "The icon set (icons.json of @iconify-json/noto)")->required();
   app.add_option("-j,--jobs", options.jobs, "Threads to draw with")->check(CLI::Range(1u, 256u));
   app.add_flag("--force", options.force, "Build every output, even those that are up to date");
-  app.add_flag("-v,--verbose", verbose, "Name every file written");
+  app.add_flag("-v,--verbose", verbose, "Name every file written or removed");
   CLI11_PARSE(app, argc, argv);
 
   std::error_code error;
