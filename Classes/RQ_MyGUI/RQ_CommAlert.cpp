@@ -6,7 +6,6 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -29,14 +28,6 @@ std::string countdownText(int seconds) {
   return text;
 }
 
-void dimBackdrop(engine::Widget* root) {
-  auto* layout = dynamic_cast<engine::Layout*>(root);
-  if (!layout) return;
-  engine::Color4B colour = layout->getBackGroundColor();
-  colour.a = kBackdropOpacity;
-  layout->setBackGroundColor(colour);
-}
-
 }  // namespace
 
 RQ_CommAlert* RQ_CommAlert::start(int frame, int type) {
@@ -50,7 +41,7 @@ bool RQ_CommAlert::init(int frame, int type) {
   if (!initOverLevel(kLayout)) return false;
   frame_ = frame;
   type_ = type;
-  dimBackdrop(root());
+  kit::setBackdropOpacity(root(), kBackdropOpacity);
   const char* shown = frame == kSmall ? "smallBg" : "middleBg";
   for (const char* name : kPanels) {
     engine::Widget* panel = engine::findWidgetByName(root(), name);

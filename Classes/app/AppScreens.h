@@ -1,17 +1,19 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "core/Screens.h"
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens and the
-/// sound service's pause timer. Every other call names a screen that is not built yet, so it is logged once by
-/// name and shows nothing, and an offer reports that nothing opened.
+/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the halls, the
+/// sound service's pause timer, and the hall services' charge offers, pay flow and gold reward
+/// (AppScreensServices.cpp). Every other call names a screen that is not built yet, so it is logged once by name and
+/// shows nothing. The windows that the halls open are handed to them here likewise.
 class AppScreens : public core::Screens {
  public:
+  AppScreens();
+
   void showAlert(const core::AlertRequest& alert) override;
   void showToast(const std::string& text, float seconds) override;
   void showBusy(const std::string& title, bool block) override;
@@ -44,10 +46,16 @@ class AppScreens : public core::Screens {
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
+  void openRoomSettings() override;
+  void openCardTypeHelp() override;
+  void closeCardTypeHelp() override;
 
  private:
-  void notBuilt(const std::string& what);
-  std::set<std::string> told_;
+  /// Logs the screen's name, once in the process.
+  static void notBuilt(const std::string& what);
+  void wireHallWindows();
+  /// The charge offer, the packs and the quick buy's tabs, which the halls open (AppScreensServices.cpp).
+  static void wireServiceWindows();
   bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 

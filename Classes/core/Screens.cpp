@@ -97,5 +97,8 @@ void RecordingScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optio
   record("setLotteryPush", closeDelay ? std::to_string(*closeDelay) : "", jackpot.value_or(0));
 }
 void RecordingScreens::setLotteryAvatar(const std::string& picture) { record("setLotteryAvatar", picture); }
+void RecordingScreens::openRoomSettings() { record("openRoomSettings"); }
+void RecordingScreens::openCardTypeHelp() { record("openCardTypeHelp"); }
+void RecordingScreens::closeCardTypeHelp() { record("closeCardTypeHelp"); }
 
 }  // namespace core

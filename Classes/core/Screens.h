@@ -115,6 +115,13 @@ class Screens {
   virtual void closeLotteryDialogs() = 0;
   virtual void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) = 0;
   virtual void setLotteryAvatar(const std::string& picture) = 0;
+
+  // The rooms' pop-ups that stand with the hall's screens.
+  /// The room's small settings pop-up: the sound switches.
+  virtual void openRoomSettings() = 0;
+  /// The card-type chart over the room, and its way out.
+  virtual void openCardTypeHelp() = 0;
+  virtual void closeCardTypeHelp() = 0;
 };
 
 /// The screens in use: the application's, or the recording stand-in.
@@ -177,6 +184,9 @@ class RecordingScreens : public Screens {
   void startLotteryTimer() override;
   void setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) override;
   void setLotteryAvatar(const std::string& picture) override;
+  void openRoomSettings() override;
+  void openCardTypeHelp() override;
+  void closeCardTypeHelp() override;
 
  private:
   void record(std::string what, std::string text = {}, int64_t number = 0);

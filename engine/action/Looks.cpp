@@ -56,23 +56,6 @@ void ScaleBy::startWithTarget(Node* target) {
   deltaY_ = startY_ * endY_ - startY_;
 }
 
-RotateTo* RotateTo::create(float duration, float degrees) {
-  auto* rotate = new RotateTo;
-  rotate->initWithDuration(duration);
-  rotate->end_ = degrees;
-  return autoreleased(rotate);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-  IntervalAction::startWithTarget(target);
-  start_ = std::fmod(target->getRotation(), 360.f);
-  delta_ = end_ - start_;
-  if (delta_ > 180) delta_ -= 360;
-  if (delta_ < -180) delta_ += 360;
-}
-
-void RotateTo::update(float progress) { target_->setRotation(start_ + delta_ * progress); }
-
 RotateBy* RotateBy::create(float duration, float degrees) {
   auto* rotate = new RotateBy;
   rotate->initWithDuration(duration);
@@ -86,6 +69,21 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float progress) { target_->setRotation(start_ + delta_ * progress); }
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+  auto* rotate = new RotateTo;
+  rotate->initWithDuration(duration);
+  rotate->end_ = degrees;
+  return autoreleased(rotate);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+  RotateBy::startWithTarget(target);
+  start_ = std::fmod(start_, 360.f);
+  delta_ = end_ - start_;
+  if (delta_ > 180) delta_ -= 360;
+  if (delta_ < -180) delta_ += 360;
+}
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
   auto* fade = new FadeTo;

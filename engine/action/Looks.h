@@ -34,20 +34,6 @@ class ScaleBy : public ScaleTo {
   void startWithTarget(Node* target) override;
 };
 
-/// Turns to an angle in degrees, clockwise, the short way round.
-class RotateTo : public IntervalAction {
- public:
-  static RotateTo* create(float duration, float degrees);
-  RotateTo* clone() const override { return create(getDuration(), end_); }
-  void startWithTarget(Node* target) override;
-  void update(float progress) override;
-
- private:
-  float end_ = 0;
-  float start_ = 0;
-  float delta_ = 0;
-};
-
 /// Turns by an angle in degrees, clockwise.
 class RotateBy : public IntervalAction {
  public:
@@ -57,9 +43,21 @@ class RotateBy : public IntervalAction {
   void startWithTarget(Node* target) override;
   void update(float progress) override;
 
- private:
+ protected:
   float delta_ = 0;
   float start_ = 0;
+};
+
+/// Turns to an angle in degrees, clockwise, the short way round.
+class RotateTo : public RotateBy {
+ public:
+  static RotateTo* create(float duration, float degrees);
+  RotateTo* clone() const override { return create(getDuration(), end_); }
+  RotateTo* reverse() const override { return clone(); }
+  void startWithTarget(Node* target) override;
+
+ private:
+  float end_ = 0;
 };
 
 /// Fades from the current opacity to the given one.

@@ -11,10 +11,19 @@ float bezier(float a, float b, float c, float d, float t) {
   const float u = 1 - t;
   return u * u * u * a + 3 * t * u * u * b + 3 * t * t * u * c + t * t * t * d;
 }
-
-// Follows whatever else moved the node since the last step, so that simultaneous moves add up.
-Vec2 shiftedStart(Node* target, Vec2 start, Vec2 previous) { return start + (target->getPosition() - previous); }
 }  // namespace
+
+void PathAction::startWithTarget(Node* target) {
+  IntervalAction::startWithTarget(target);
+  start_ = previous_ = target->getPosition();
+}
+
+void PathAction::placeAt(Vec2 offset) {
+  // Follows whatever else moved the node since the last step, so that simultaneous moves add up.
+  start_ = start_ + (target_->getPosition() - previous_);
+  previous_ = start_ + offset;
+  target_->setPosition(previous_);
+}
 
 MoveBy* MoveBy::create(float duration, Vec2 delta) {
   auto* move = new MoveBy;
@@ -23,16 +32,7 @@ MoveBy* MoveBy::create(float duration, Vec2 delta) {
   return autoreleased(move);
 }
 
-void MoveBy::startWithTarget(Node* target) {
-  IntervalAction::startWithTarget(target);
-  start_ = previous_ = target->getPosition();
-}
-
-void MoveBy::update(float progress) {
-  start_ = shiftedStart(target_, start_, previous_);
-  previous_ = start_ + delta_ * progress;
-  target_->setPosition(previous_);
-}
+void MoveBy::update(float progress) { placeAt(delta_ * progress); }
 
 MoveTo* MoveTo::create(float duration, Vec2 position) {
   auto* move = new MoveTo;
@@ -55,18 +55,11 @@ JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
   return autoreleased(jump);
 }
 
-void JumpBy::startWithTarget(Node* target) {
-  IntervalAction::startWithTarget(target);
-  start_ = previous_ = target->getPosition();
-}
-
 void JumpBy::update(float progress) {
   const float hop = std::fmod(progress * static_cast<float>(jumps_), 1.f);
   // The last hop lands exactly: fmod of a whole number of hops is 0.
   const float lift = height_ * 4 * hop * (1 - hop);
-  start_ = shiftedStart(target_, start_, previous_);
-  previous_ = start_ + Vec2{delta_.x * progress, delta_.y * progress + lift};
-  target_->setPosition(previous_);
+  placeAt({delta_.x * progress, delta_.y * progress + lift});
 }
 
 JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps) {
@@ -97,8 +90,7 @@ BezierBy* BezierBy::reverse() const {
 }
 
 void BezierBy::startWithTarget(Node* target) {
-  IntervalAction::startWithTarget(target);
-  start_ = previous_ = target->getPosition();
+  PathAction::startWithTarget(target);
   relative_ = config_;
 }
 
@@ -106,9 +98,7 @@ void BezierBy::update(float progress) {
   const BezierConfig& c = relative_;
   const Vec2 offset{bezier(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, progress),
                     bezier(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, progress)};
-  start_ = shiftedStart(target_, start_, previous_);
-  previous_ = start_ + offset;
-  target_->setPosition(previous_);
+  placeAt(offset);
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {

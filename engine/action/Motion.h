@@ -5,19 +5,31 @@
 
 namespace engine {
 
-/// Moves by an offset. Moves add up: another action that shifts the node meanwhile shifts the path as well.
-class MoveBy : public IntervalAction {
+/// Moves the node along a path of offsets from where it starts. Moves add up: another action that shifts the node
+/// meanwhile shifts the path as well.
+class PathAction : public IntervalAction {
+ public:
+  void startWithTarget(Node* target) override;
+
+ protected:
+  /// Puts the node `offset` from the start of the path.
+  void placeAt(Vec2 offset);
+
+ private:
+  Vec2 start_;
+  Vec2 previous_;
+};
+
+/// Moves by an offset.
+class MoveBy : public PathAction {
  public:
   static MoveBy* create(float duration, Vec2 delta);
   MoveBy* clone() const override { return create(getDuration(), delta_); }
   MoveBy* reverse() const override { return create(getDuration(), Vec2{} - delta_); }
-  void startWithTarget(Node* target) override;
   void update(float progress) override;
 
  protected:
   Vec2 delta_;
-  Vec2 start_;
-  Vec2 previous_;
 };
 
 /// Moves to a point.
@@ -33,20 +45,17 @@ class MoveTo : public MoveBy {
 };
 
 /// Moves by an offset in `jumps` hops of the given height.
-class JumpBy : public IntervalAction {
+class JumpBy : public PathAction {
  public:
   static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
   JumpBy* clone() const override { return create(getDuration(), delta_, height_, jumps_); }
   JumpBy* reverse() const override { return create(getDuration(), Vec2{} - delta_, height_, jumps_); }
-  void startWithTarget(Node* target) override;
   void update(float progress) override;
 
  protected:
   Vec2 delta_;
   float height_ = 0;
   int jumps_ = 1;
-  Vec2 start_;
-  Vec2 previous_;
 };
 
 /// Jumps to a point.
@@ -69,7 +78,7 @@ struct BezierConfig {
 };
 
 /// Follows a cubic Bézier curve whose points are offsets from where the node starts.
-class BezierBy : public IntervalAction {
+class BezierBy : public PathAction {
  public:
   static BezierBy* create(float duration, const BezierConfig& config);
   BezierBy* clone() const override { return create(getDuration(), config_); }
@@ -80,8 +89,6 @@ class BezierBy : public IntervalAction {
  protected:
   BezierConfig config_;
   BezierConfig relative_;
-  Vec2 start_;
-  Vec2 previous_;
 };
 
 /// Follows a cubic Bézier curve given in the parent's space.

@@ -21,7 +21,8 @@ std::optional<Json::Value> parseJson(std::string_view text, bool objectOnly) {
   Json::CharReaderBuilder builder;
   builder["collectComments"] = true;
   builder["stackLimit"] = 200;
-  builder["failIfExtra"] = true;
+  // As the reader of replies and messages: what follows the value (a NUL, a server's warning line) is ignored.
+  builder["failIfExtra"] = false;
   builder["rejectDupKeys"] = false;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value value;

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// Parses text from outside: a file, a reply or a message. Null when it is not JSON, nests too deeply, or (with
-/// `objectOnly`) is not an object. Never throws.
+/// Parses text from outside: a file, a reply or a message. Null when it does not begin with a JSON value, nests too
+/// deeply, or (with `objectOnly`) is not an object; whatever follows the value is ignored. Never throws.
 std::optional<Json::Value> parseJson(std::string_view text, bool objectOnly = true);
 
 /// Reads a JSON value without ever throwing or growing it: a missing member, an index past the end or a value of

@@ -7,6 +7,11 @@ void FakeJavaBridge::script(std::string_view classPath, std::string_view method,
   results_[{std::string(classPath), std::string(method)}] = std::move(result);
 }
 
+void FakeJavaBridge::answer(std::string_view classPath, std::string_view method, Answer answer) {
+  std::lock_guard guard(lock_);
+  answers_[{std::string(classPath), std::string(method)}] = std::move(answer);
+}
+
 std::vector<JavaCall> FakeJavaBridge::calls() const {
   std::lock_guard guard(lock_);
   return calls_;
@@ -25,13 +30,23 @@ void FakeJavaBridge::clear() {
   std::lock_guard guard(lock_);
   calls_.clear();
   results_.clear();
+  answers_.clear();
 }
 
 JavaValue FakeJavaBridge::invoke(const JavaCall& call) {
-  std::lock_guard guard(lock_);
-  calls_.push_back(call);
-  auto it = results_.find({call.classPath, call.method});
-  return it == results_.end() ? JavaValue() : it->second;
+  Answer worked;
+  {
+    std::lock_guard guard(lock_);
+    calls_.push_back(call);
+    if (auto it = answers_.find({call.classPath, call.method}); it != answers_.end()) {
+      worked = it->second;
+    } else {
+      auto found = results_.find({call.classPath, call.method});
+      return found == results_.end() ? JavaValue() : found->second;
+    }
+  }
+  // Outside the lock, so that an answer may call the bridge again.
+  return worked(call);
 }
 
 }  // namespace engine

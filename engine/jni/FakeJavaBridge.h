@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,6 +18,9 @@ class FakeJavaBridge final : public JavaBridge {
  public:
   /// What calls of this method give from now on.
   void script(std::string_view classPath, std::string_view method, JavaValue result);
+  /// What calls of this method give from now on, worked out from each call; it runs on the caller's thread.
+  using Answer = std::function<JavaValue(const JavaCall&)>;
+  void answer(std::string_view classPath, std::string_view method, Answer answer);
   std::vector<JavaCall> calls() const;
   std::vector<JavaCall> callsOf(std::string_view method) const;
   void clear();
@@ -26,6 +30,7 @@ class FakeJavaBridge final : public JavaBridge {
  private:
   mutable std::mutex lock_;
   std::map<std::pair<std::string, std::string>, JavaValue> results_;
+  std::map<std::pair<std::string, std::string>, Answer> answers_;
   std::vector<JavaCall> calls_;
 };
 

@@ -92,15 +92,12 @@ void Button::setPressedActionEnabled(bool enabled) {
   onPressStateChanged();
 }
 
-Node* Button::getShownPicture() const {
-  int which = kNormal;
-  if (!isEnabled() || !isBright()) {
-    which = kDisabled;
-  } else if (isHighlighted()) {
-    which = kPressed;
-  }
-  return pictures_[which].node() ? pictures_[which].node() : pictures_[kNormal].node();
+StatePictures::State Button::state() const {
+  if (!isEnabled() || !isBright()) return kDisabled;
+  return isHighlighted() ? kPressed : kNormal;
 }
+
+Node* Button::getShownPicture() const { return pictures_.shown(state()); }
 
 void Button::onSizeChanged() {
   for (const Picture& picture : pictures_) picture.fit(getContentSize());
@@ -109,12 +106,10 @@ void Button::onSizeChanged() {
 }
 
 void Button::onPressStateChanged() {
-  Node* shown = getShownPicture();
+  pictures_.show(state());
   const float scale = pressedAction_ && isHighlighted() && isEnabled() ? 1 + zoom_ : 1;
   for (const Picture& picture : pictures_) {
-    if (!picture.node()) continue;
-    picture.node()->setVisible(picture.node() == shown);
-    picture.node()->setScale(scale);
+    if (picture.node()) picture.node()->setScale(scale);
   }
   if (title_) title_->setScale(scale);
 }

@@ -50,11 +50,12 @@ class Button : public Widget {
   void onPressStateChanged() override;
 
  private:
-  static constexpr int kNormal = 0, kPressed = 1, kDisabled = 2;
+  using enum StatePictures::State;
+  StatePictures::State state() const;
   bool load(int which, std::string_view name, ImageSource source);
   void ensureTitle();
 
-  Picture pictures_[3];
+  StatePictures pictures_;
   bool sliced_ = false;
   Rect insets_;
   RefPtr<Label> title_;

@@ -8,16 +8,6 @@ namespace engine {
 
 PageView* PageView::create() { return createWith<PageView>(); }
 
-bool PageView::init() {
-  Layout::init();
-  setTouchEnabled(true);
-  setClippingEnabled(true);
-  inner_ = Layout::create();
-  Node::addChild(inner_.get(), 0);
-  scheduleUpdate();
-  return true;
-}
-
 void PageView::addPage(Widget* page) { insertPage(page, pages_.size()); }
 
 void PageView::insertPage(Widget* page, std::size_t index) {
@@ -112,16 +102,6 @@ void PageView::letGo() {
   }
 }
 
-void PageView::onTouchEnded(Vec2 world) {
-  letGo();
-  Layout::onTouchEnded(world);
-}
-
-void PageView::onTouchCancelled(Vec2 world) {
-  letGo();
-  Layout::onTouchCancelled(world);
-}
-
 bool PageView::interceptTouch(TouchEventType type, Widget*, Vec2 world) {
   if (!isTouchEnabled()) return false;
   if (type == TouchEventType::Began) {
@@ -141,16 +121,12 @@ bool PageView::interceptTouch(TouchEventType type, Widget*, Vec2 world) {
   return true;
 }
 
-void PageView::update(float dt) {
-  pendingSeconds_ += dt;
-  while (pendingSeconds_ >= 1.0f / 60 - 1e-5f) {
-    pendingSeconds_ -= 1.0f / 60;
-    if (dragging_) continue;
-    const float x = inner_->getPositionX(), target = targetX();
-    if (x == target) continue;
-    const float next = x + (target - x) / 4;
-    inner_->setPositionX(std::abs(target - next) < 0.5f ? target : next);
-  }
+void PageView::step() {
+  if (dragging_) return;
+  const float x = inner_->getPositionX(), target = targetX();
+  if (x == target) return;
+  const float next = x + (target - x) / 4;
+  inner_->setPositionX(std::abs(target - next) < 0.5f ? target : next);
 }
 
 Widget* PageView::createCloneInstance() const { return PageView::create(); }

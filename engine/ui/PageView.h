@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/ui/Layout.h"
+#include "engine/ui/DragLayout.h"
 
 namespace engine {
 
 /// Pages side by side, one showing at a time; a swipe turns to the next one and reports it. Setting the page by
 /// code is silent. Turning glides a quarter of the remaining way each frame of 1/60 s.
-class PageView : public Layout {
+class PageView : public DragLayout {
  public:
   enum class EventType { Turning };
   using EventCallback = Callback<void(Widget*, EventType)>;
 
   static PageView* create();
-  bool init() override;
 
   void addPage(Widget* page);
   void insertPage(Widget* page, std::size_t index);
@@ -27,14 +26,10 @@ class PageView : public Layout {
   /// Glides to the page.
   void scrollToPage(std::size_t index);
   void addEventListener(EventCallback listener) { listener_ = std::move(listener); }
-  Layout* getInnerContainer() const { return inner_.get(); }
 
   void onTouchBegan(Vec2 world) override;
   void onTouchMoved(Vec2 world) override;
-  void onTouchEnded(Vec2 world) override;
-  void onTouchCancelled(Vec2 world) override;
   bool interceptTouch(TouchEventType type, Widget* sender, Vec2 world) override;
-  void update(float dt) override;
 
  protected:
   Widget* createCloneInstance() const override;
@@ -43,10 +38,10 @@ class PageView : public Layout {
 
  private:
   void layoutPages();
-  void letGo();
+  void letGo() override;
+  void step() override;
   float targetX() const { return -static_cast<float>(current_) * getContentSize().width; }
 
-  RefPtr<Layout> inner_;
   std::vector<Widget*> pages_;
   std::size_t current_ = 0;
   EventCallback listener_;
@@ -55,7 +50,6 @@ class PageView : public Layout {
   Vec2 pressedAt_;
   Vec2 lastWorld_;
   float lastMove_ = 0;
-  float pendingSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -31,4 +31,15 @@ void Picture::fit(Size box) const {
   if (auto* slice = dynamic_cast<NineSlice*>(node_.get())) slice->setPreferredSize(box);
 }
 
+Node* StatePictures::shown(State state) const {
+  return pictures_[state].node() ? pictures_[state].node() : pictures_[kNormal].node();
+}
+
+void StatePictures::show(State state) const {
+  Node* chosen = shown(state);
+  for (const Picture& picture : pictures_) {
+    if (picture.node()) picture.node()->setVisible(picture.node() == chosen);
+  }
+}
+
 }  // namespace engine

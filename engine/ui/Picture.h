@@ -30,4 +30,24 @@ class Picture {
   ImageSource source_ = ImageSource::File;
 };
 
+/// The pictures of a widget's normal, pressed and disabled states. A state without a picture of its own shows the
+/// normal one.
+class StatePictures {
+ public:
+  enum State { kNormal, kPressed, kDisabled };
+
+  Picture& operator[](int state) { return pictures_[state]; }
+  const Picture& operator[](int state) const { return pictures_[state]; }
+  const Picture* begin() const { return pictures_; }
+  const Picture* end() const { return pictures_ + 3; }
+
+  /// The picture that `state` shows.
+  Node* shown(State state) const;
+  /// Shows the picture of `state` and hides the others.
+  void show(State state) const;
+
+ private:
+  Picture pictures_[3];
+};
+
 }  // namespace engine

@@ -5,23 +5,12 @@
 namespace engine {
 
 namespace {
-constexpr float kFrameSeconds = 1.0f / 60;
 constexpr uint64_t kVelocityFrames = 3;
 
 float clampTo(float value, float low, float high) { return std::max(low, std::min(value, high)); }
 }  // namespace
 
 ScrollView* ScrollView::create() { return createWith<ScrollView>(); }
-
-bool ScrollView::init() {
-  Layout::init();
-  setTouchEnabled(true);
-  setClippingEnabled(true);
-  inner_ = Layout::create();
-  Node::addChild(inner_.get(), 0);
-  scheduleUpdate();
-  return true;
-}
 
 void ScrollView::addChild(Node* child, int z) {
   if (!inner_ || child == inner_.get()) {
@@ -117,16 +106,6 @@ void ScrollView::onTouchMoved(Vec2 world) {
   dragTo(world);
 }
 
-void ScrollView::onTouchEnded(Vec2 world) {
-  letGo();
-  Layout::onTouchEnded(world);
-}
-
-void ScrollView::onTouchCancelled(Vec2 world) {
-  letGo();
-  Layout::onTouchCancelled(world);
-}
-
 bool ScrollView::interceptTouch(TouchEventType type, Widget*, Vec2 world) {
   if (!isTouchEnabled() || direction_ == Direction::None) return false;
   switch (type) {
@@ -162,15 +141,6 @@ bool ScrollView::scrollWheel(float delta) {
   }
   moveInnerTo(at);
   return true;
-}
-
-void ScrollView::update(float dt) {
-  // Frames are counted in whole sixtieths, whatever the step, so a glide takes the same path at any frame rate.
-  pendingSeconds_ += dt;
-  while (pendingSeconds_ >= kFrameSeconds - 1e-5f) {
-    pendingSeconds_ -= kFrameSeconds;
-    step();
-  }
 }
 
 void ScrollView::step() {

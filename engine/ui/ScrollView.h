@@ -2,15 +2,15 @@
 
 #include <deque>
 
-#include "engine/ui/Layout.h"
+#include "engine/ui/DragLayout.h"
 
 namespace engine {
 
-/// A clipped window onto a larger inner container, dragged with the finger and gliding after a fling. Motion runs
-/// in whole frames of 1/60 s, so that stepped time gives exact glides: each frame the glide moves by its speed and
-/// the speed falls by a tenth, until it is below half a point a frame. Children go to the inner container. A drag
-/// that begins on a button inside takes the touch over once it passes 10 points, and the button hears a cancel.
-class ScrollView : public Layout {
+/// A clipped window onto a larger inner container, dragged with the finger and gliding after a fling. Each frame
+/// the glide moves by its speed and the speed falls by a tenth, until it is below half a point a frame. Children go
+/// to the inner container. A drag that begins on a button inside takes the touch over once it passes 10 points, and
+/// the button hears a cancel.
+class ScrollView : public DragLayout {
  public:
   enum class Direction { None, Vertical, Horizontal, Both };
   static constexpr float kDragThreshold = 10;
@@ -18,11 +18,9 @@ class ScrollView : public Layout {
   static constexpr float kWheelStep = 40;
 
   static ScrollView* create();
-  bool init() override;
 
   void setDirection(Direction direction) { direction_ = direction; }
   Direction getDirection() const { return direction_; }
-  Layout* getInnerContainer() const { return inner_.get(); }
   /// Never smaller than the view; the distance scrolled from the top is kept.
   void setInnerContainerSize(Size size);
   Size getInnerContainerSize() const { return inner_->getContentSize(); }
@@ -47,12 +45,9 @@ class ScrollView : public Layout {
 
   void onTouchBegan(Vec2 world) override;
   void onTouchMoved(Vec2 world) override;
-  void onTouchEnded(Vec2 world) override;
-  void onTouchCancelled(Vec2 world) override;
   bool interceptTouch(TouchEventType type, Widget* sender, Vec2 world) override;
   /// One notch moves 40 points: up shows what is above.
   bool scrollWheel(float delta) override;
-  void update(float dt) override;
 
  protected:
   Widget* createCloneInstance() const override;
@@ -68,10 +63,9 @@ class ScrollView : public Layout {
  private:
   void startDrag(Vec2 world);
   void dragTo(Vec2 world);
-  void letGo();
-  void step();
+  void letGo() override;
+  void step() override;
 
-  RefPtr<Layout> inner_;
   Direction direction_ = Direction::Vertical;
   bool bounce_ = true;
   bool inertia_ = true;
@@ -81,7 +75,6 @@ class ScrollView : public Layout {
   Vec2 pressedAt_;
   Vec2 lastWorld_;
   Vec2 velocity_;
-  float pendingSeconds_ = 0;
   uint64_t frame_ = 0;
   std::deque<std::pair<uint64_t, Vec2>> samples_;
 };

@@ -85,11 +85,9 @@ void Slider::place() {
 void Slider::onSizeChanged() { place(); }
 
 void Slider::onPressStateChanged() {
-  const int which = !isEnabled() ? 2 : isHighlighted() ? 1 : 0;
-  Node* shown = ball_[which].node() ? ball_[which].node() : ball_[0].node();
-  for (const Picture& ball : ball_) {
-    if (ball.node()) ball.node()->setVisible(ball.node() == shown);
-  }
+  ball_.show(!isEnabled()      ? StatePictures::kDisabled
+             : isHighlighted() ? StatePictures::kPressed
+                               : StatePictures::kNormal);
 }
 
 void Slider::follow(Vec2 world) {

@@ -31,7 +31,7 @@ class Slider : public Widget {
   bool isDragLocked() const { return locked_; }
   /// Replaces the listener.
   void addEventListener(EventCallback listener) { listener_ = std::move(listener); }
-  Node* getBallRenderer() const { return ball_[0].node(); }
+  Node* getBallRenderer() const { return ball_[StatePictures::kNormal].node(); }
 
   void onTouchBegan(Vec2 world) override;
   void onTouchMoved(Vec2 world) override;
@@ -48,7 +48,7 @@ class Slider : public Widget {
 
   Picture bar_;
   RefPtr<LoadingBar> progress_;
-  Picture ball_[3];
+  StatePictures ball_;
   bool sliced_ = false;
   int percent_ = 0;
   int minimum_ = 0;

@@ -4,6 +4,15 @@
 
 namespace engine {
 
+void LabelWidget::follow() {
+  adaptSizeTo(label_->getContentSize());
+  onSizeChanged();
+}
+
+void LabelWidget::onSizeChanged() {
+  if (label_) label_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+}
+
 Text* Text::create() { return createWith<Text>(); }
 
 Text* Text::create(std::string_view text, std::string_view fontName, float fontSize) {
@@ -19,11 +28,6 @@ bool Text::init() {
   label_ = Label::createWithSystemFont("", "", 24);
   addRenderer(label_.get());
   return true;
-}
-
-void Text::follow() {
-  adaptSizeTo(label_->getContentSize());
-  onSizeChanged();
 }
 
 void Text::setString(std::string_view text) {
@@ -50,8 +54,6 @@ void Text::enableOutline(Color4B color, int size) {
   outlineSize_ = size;
   label_->enableOutline(color, size);
 }
-
-void Text::onSizeChanged() { label_->setPosition(getContentSize().width / 2, getContentSize().height / 2); }
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
 
@@ -85,8 +87,7 @@ bool TextBMFont::setFntFile(std::string_view fnt) {
     addRenderer(label_.get());
   }
   fnt_ = fnt;
-  adaptSizeTo(label_->getContentSize());
-  onSizeChanged();
+  follow();
   return true;
 }
 
@@ -94,12 +95,7 @@ void TextBMFont::setString(std::string_view text) {
   text_ = text;
   if (!label_) return;
   label_->setString(text);
-  adaptSizeTo(label_->getContentSize());
-  onSizeChanged();
-}
-
-void TextBMFont::onSizeChanged() {
-  if (label_) label_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+  follow();
 }
 
 Widget* TextBMFont::createCloneInstance() const { return TextBMFont::create(); }
@@ -138,12 +134,7 @@ void TextAtlas::setString(std::string_view text) {
   text_ = text;
   if (!label_) return;
   label_->setString(text);
-  adaptSizeTo(label_->getContentSize());
-  onSizeChanged();
-}
-
-void TextAtlas::onSizeChanged() {
-  if (label_) label_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+  follow();
 }
 
 Widget* TextAtlas::createCloneInstance() const { return TextAtlas::create(); }

@@ -5,9 +5,19 @@
 
 namespace engine {
 
+/// A widget that shows one label, centred.
+class LabelWidget : public Widget {
+ protected:
+  /// Takes the label's size and centres it again.
+  void follow();
+  void onSizeChanged() override;
+
+  RefPtr<Label> label_;
+};
+
 /// A line or block of text in a system font. Its size is the text's, or the text area when one is set; a set
 /// size only gives the touch box.
-class Text : public Widget {
+class Text : public LabelWidget {
  public:
   static Text* create();
   static Text* create(std::string_view text, std::string_view fontName, float fontSize);
@@ -36,17 +46,14 @@ class Text : public Widget {
  protected:
   Widget* createCloneInstance() const override;
   void copyOwnProperties(const Widget* source) override;
-  void onSizeChanged() override;
-  void follow();
 
  private:
-  RefPtr<Label> label_;
   Color4B outline_;
   int outlineSize_ = 0;
 };
 
 /// Text in a bitmap font, which can be swapped while it shows.
-class TextBMFont : public Widget {
+class TextBMFont : public LabelWidget {
  public:
   static TextBMFont* create();
   static TextBMFont* create(std::string_view text, std::string_view fnt);
@@ -61,16 +68,14 @@ class TextBMFont : public Widget {
  protected:
   Widget* createCloneInstance() const override;
   void copyOwnProperties(const Widget* source) override;
-  void onSizeChanged() override;
 
  private:
-  RefPtr<Label> label_;
   std::string fnt_;
   std::string text_;
 };
 
 /// Digits and signs from a picture of equal cells, the first cell holding `startCharacter`.
-class TextAtlas : public Widget {
+class TextAtlas : public LabelWidget {
  public:
   static TextAtlas* create();
   static TextAtlas* create(std::string_view text, std::string_view charMap, int itemWidth, int itemHeight,
@@ -84,10 +89,8 @@ class TextAtlas : public Widget {
  protected:
   Widget* createCloneInstance() const override;
   void copyOwnProperties(const Widget* source) override;
-  void onSizeChanged() override;
 
  private:
-  RefPtr<Label> label_;
   std::string text_;
   std::string charMap_;
   int itemWidth_ = 0, itemHeight_ = 0;

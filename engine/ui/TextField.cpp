@@ -155,8 +155,12 @@ void TextField::insertText(std::string_view utf8) {
     show();
     fireEvent(EventType::InsertText);
   }
-  // The return key ends the input, as the platform's keyboard does.
-  if (lineBreak != std::string_view::npos) detachWithIME();
+  if (lineBreak != std::string_view::npos) onReturn();
+}
+
+void TextField::onReturn() {
+  // As the platform's keyboard does, unless the field keeps it.
+  if (closesByItself_) detachWithIME();
 }
 
 void TextField::dropComposition() {
@@ -206,6 +210,7 @@ void TextField::copyOwnProperties(const Widget* source) {
   password_ = from->password_;
   numeric_ = from->numeric_;
   inputEnabled_ = from->inputEnabled_;
+  closesByItself_ = from->closesByItself_;
   listener_ = from->listener_;
   setString(from->text_);
 }

@@ -44,6 +44,9 @@ class TextField : public Widget, public TextReceiver {
   /// What the platform's keyboard may show as a hint; kept for it.
   void setKeyboardHint(std::string_view hint) { hint_ = hint; }
   const std::string& getKeyboardHint() const { return hint_; }
+  /// On (the default), the return key ends the input; off, the keyboard stays until the field is closed.
+  void setKeyboardClosesByItself(bool closes) { closesByItself_ = closes; }
+  bool keyboardClosesByItself() const { return closesByItself_; }
   /// The text shown: the masked text, or the placeholder while empty.
   const std::string& getShownText() const { return label_->getString(); }
 
@@ -55,7 +58,7 @@ class TextField : public Widget, public TextReceiver {
   void insertText(std::string_view utf8) override;
   void deleteBackward() override;
   void setComposition(std::string_view text) override;
-  void onReturn() override { detachWithIME(); }
+  void onReturn() override;
   void onFocusLost() override;
 
   void onTouchEnded(Vec2 world) override;
@@ -85,6 +88,7 @@ class TextField : public Widget, public TextReceiver {
   bool password_ = false;
   bool numeric_ = false;
   bool inputEnabled_ = true;
+  bool closesByItself_ = true;
   bool attached_ = false;
   EventCallback listener_;
 };

@@ -28,6 +28,11 @@ class Wallet {
   bool withdraw(int uid, int64_t amount);
 
  private:
+  using Purse = int64_t Account::*;
+  /// Takes `amount` out of one purse of the account and puts it into another, where either may be none; false, and
+  /// nothing changed, when there is no such account or the purse it comes from holds less.
+  bool shift(int uid, int64_t amount, Purse from, Purse to);
+
   AccountStore& accounts_;
 };
 

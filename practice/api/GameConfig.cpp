@@ -1,6 +1,7 @@
 #include "practice/api/Actions.h"
 #include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
+#include "practice/games/Goods.h"
 
 namespace practice::actions {
 namespace {
@@ -36,6 +37,14 @@ Json::Value gameConfig(const Call&, Services& services) {
   data["allkill_bet_limit"] = 50'000;
   data["unsafe_pkg"] = Json::Value(Json::arrayValue);
   data["tcp_timeout"] = 5;
+  // The card packs: the gold at purchase, each day's gold, and the whole of it.
+  for (const CardPack& card : kCardPacks) {
+    const Goods* goods = findGoods(card.goodsId);
+    Json::Value& entry = data[card.configKey];
+    entry["fast_get"] = Json::Int64(goods->gold);
+    entry["day_get"] = Json::Int64(card.dailyGold);
+    entry["all_get"] = Json::Int64(goods->gold + card.dailyGold * card.days);
+  }
   return ok(data);
 }
 

@@ -22,7 +22,8 @@ Account newGuest(Services& services, std::string& password) {
   guest.money = rules::kStartingGold;
   guest.guest = true;
   guest = services.accounts.create(guest, password);
-  guest.name = "游客" + std::to_string(guest.uid % 100'000);
+  // Long enough for the client's own nickname rule (5 to 12 characters), so that a guest may save his profile.
+  guest.name = "游客" + std::to_string(guest.uid);
   services.accounts.save(guest);
   return guest;
 }
@@ -63,7 +64,7 @@ Json::Value login(const Call& call, Services& services) {
   countLoginDay(account, call.now);
   services.accounts.save(account);
   std::string sessionKey = services.sessions.open(account.uid, call.now);
-  Json::Value data = loginData(account, sessionKey, call.now);
+  Json::Value data = loginData(account, sessionKey, call.now, services.accounts);
   data["auto_register"] = registered ? 1 : 0;
   data["isFiveCharge"] = services.ledger.hasPaid(account.uid) ? 1 : 0;
   for (const char* counter : {"head_edit", "name_edit"}) {

@@ -3,26 +3,29 @@
 #include <array>
 #include <chrono>
 
+#include "practice/api/CardPacks.h"
 #include "practice/base/HouseRules.h"
 
 namespace practice {
 namespace {
 
-// The pay points that have goods of their own in the goods list; all open for a new account.
-constexpr std::array kPayPoints = {1, 2, 3, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+// The pay points that the charge events may offer: those with goods of their own in the goods list, the shop (4),
+// the quick buy (5), the offer that only informs (12) and the card packs (18); all open for a new account.
+constexpr std::array kPayPoints = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 struct Switch {
   const char* name;
   int value;
 };
 
-// What the hall shows. Payment completes as a test payment (pay model 2), since no real money is taken here;
-// outside accounts, real-name checks, the shine avatars and package reports are off.
+// What the hall shows: every game, the friend rooms, the ranks, the activities and the week and month cards.
+// Payment completes as a test payment (pay model 2), since no real money is taken here; outside accounts, real-name
+// checks, the shine avatars and package reports are off.
 constexpr std::array kSwitches = {
-    Switch{"pk_open", 1},    Switch{"ui_check_open", 0},   Switch{"shop_open", 1},       Switch{"coupon_card_open", 0},
+    Switch{"pk_open", 1},    Switch{"ui_check_open", 0},   Switch{"shop_open", 1},       Switch{"coupon_card_open", 1},
     Switch{"bank_open", 1},  Switch{"general_open", 1},    Switch{"allkill_open", 1},    Switch{"redblack_open", 1},
     Switch{"pay_model", 2},  Switch{"rank_open", 1},       Switch{"fast_point_room", 1}, Switch{"laba_switch", 1},
-    Switch{"nn_open", 1},    Switch{"acStatus", 0},        Switch{"acAutoLoad", 0},      Switch{"transfer_log_open", 1},
+    Switch{"nn_open", 1},    Switch{"acStatus", 1},        Switch{"acAutoLoad", 0},      Switch{"transfer_log_open", 1},
     Switch{"brush_open", 0}, Switch{"real_certif_var", 0},
 };
 
@@ -63,7 +66,7 @@ int reliefsLeft(const Account& account, Time now) {
   return std::max(0, rules::kReliefsPerDay - taken);
 }
 
-Json::Value loginData(const Account& account, const std::string& sessionKey, Time now) {
+Json::Value loginData(const Account& account, const std::string& sessionKey, Time now, const AccountStore& accounts) {
   Json::Value data(Json::objectValue);
   data["uid"] = account.uid;
   data["user"] = account.user;
@@ -108,6 +111,7 @@ Json::Value loginData(const Account& account, const std::string& sessionKey, Tim
   data["is_modify"] = 0;
   data["wifi_login"] = 0;
   data["pay_points"] = payPoints();
+  for (const CardPack& card : kCardPacks) data[card.configKey] = cardState(accounts, account.uid, card, now);
   return data;
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "practice/accounts/Account.h"
+#include "practice/accounts/AccountStore.h"
 #include "practice/base/Clock.h"
 
 namespace practice {
 
-/// `data` of a login reply for the account: profile, money, session key, counters and the hall's switches.
-Json::Value loginData(const Account& account, const std::string& sessionKey, Time now);
+/// `data` of a login reply for the account: profile, money, session key, counters, card packs and the hall's
+/// switches.
+Json::Value loginData(const Account& account, const std::string& sessionKey, Time now, const AccountStore& accounts);
 
 /// Relief grants the account has left today.
 int reliefsLeft(const Account& account, Time now);

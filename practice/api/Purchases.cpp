@@ -1,10 +1,12 @@
 // Purchases. No real payment is taken here: the login's pay model 2 makes the client report every purchase as a
 // test payment, which credits the goods to the payer once per trade. The pay proxy still hands out orders, for a
 // client whose pay model goes through it.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "practice/api/Actions.h"
+#include "practice/api/CardPacks.h"
 #include "practice/api/Reply.h"
 #include "practice/base/Json.h"
 #include "practice/base/Log.h"
@@ -20,12 +22,24 @@ const Goods* goodsOf(const std::string& text) {
   return findGoods(static_cast<int>(id));
 }
 
+/// Goods priced in diamonds are exchanged, never paid for.
+bool soldForMoney(const Goods& goods) { return goods.shelf != Shelf::GoldForDiamonds && goods.shelf != Shelf::Props; }
+
+/// One point of VIP experience per yuan paid, and the level that it reaches.
+void addVipExperience(AccountStore& accounts, int uid, int yuan) {
+  auto account = accounts.find(uid);
+  if (!account) return;
+  account->vipExp += yuan;
+  account->vipLevel = std::max(account->vipLevel, vipLevelFor(account->vipExp));
+  accounts.save(*account);
+}
+
 }  // namespace
 
 /// An order for one goods item: what the client hands to the pay operator.
 Json::Value payProxy(const Call& call, Services& services) {
   const Goods* goods = goodsOf(readText(call.request.param, "goodsId"));
-  if (!goods) return refused("该商品不存在");
+  if (!goods || !soldForMoney(*goods)) return refused("该商品不存在");
   if (call.request.hasField("payerId") && std::atoi(call.request.field("payerId").c_str()) != call.uid) {
     return refused("订单信息有误，请重新下单");
   }
@@ -54,18 +68,20 @@ Json::Value testPay(const Call& call, Services& services) {
   if (request.field("tradeStatus") != "TRADE_SUCCESS" || tradeId.empty()) return refused("支付未完成");
   const Goods* goods = goodsOf(request.field("goodsId"));
   int payer = std::atoi(request.field("payerId").c_str());
-  if (!goods || !services.accounts.find(payer) || !services.sessions.keyOf(payer, call.now)) {
+  if (!goods || !soldForMoney(*goods) || !services.accounts.find(payer) || !services.sessions.keyOf(payer, call.now)) {
     return refused("订单不存在");
   }
   if (!services.ledger.recordPayment(tradeId, payer, goods->id, goods->price, call.now)) return refused("该订单已处理");
   if (goods->diamonds > 0) {
-    services.wallet.creditDiamonds(payer, goods->diamonds);
+    services.wallet.creditDiamonds(payer, goods->diamonds + goods->bonusDiamonds);
   } else {
     services.wallet.credit(payer, goods->gold);
   }
+  if (const CardPack* card = cardPackOfGoods(goods->id)) startCard(services.accounts, payer, *card);
+  addVipExperience(services.accounts, payer, goods->price);
   if (auto order = services.ledger.openOrderFor(payer, goods->id)) services.ledger.markPaid(order->number);
   logLine("player " + std::to_string(payer) + " was credited goods " + std::to_string(goods->id));
-  services.notePurchase(payer, goods->payPoint, "恭喜您，充值成功！获得" + goodsName(*goods));
+  services.notePurchase(payer, goods->payGroup, "恭喜您，充值成功！获得" + goodsName(*goods));
   auto account = services.accounts.find(payer);
   Json::Value data(Json::objectValue);
   data["money"] = Json::Int64(account->money);

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <vector>
 
+#include "practice/accounts/Bots.h"
 #include "practice/api/Actions.h"
 #include "practice/api/Reply.h"
 
@@ -22,17 +24,28 @@ Json::Value rankRow(const Account& account, int rank, int64_t amount) {
   return row;
 }
 
+int64_t wealth(const Account& account) { return account.money + account.bank; }
+
+/// The richest accounts and the hall's regulars together, most gold first.
+std::vector<Account> goldBoard(const AccountStore& accounts) {
+  std::vector<Account> board = accounts.richest(kRankRows);
+  board.insert(board.end(), bots().begin(), bots().end());
+  std::sort(board.begin(), board.end(), [](const Account& a, const Account& b) {
+    return wealth(a) != wealth(b) ? wealth(a) > wealth(b) : a.uid < b.uid;
+  });
+  board.resize(std::min(board.size(), static_cast<size_t>(kRankRows)));
+  return board;
+}
+
 }  // namespace
 
-/// The boards of every rank type: gold (gold and bank, also as `r1_list`), recharge (yuan paid, also the rank
-/// hall's `r2_list`) and profit (`yingli_list`, `r3_list`), which stays empty until the rooms record what players
-/// win. Ranks count from 1.
+/// The boards of every rank type: gold (gold and bank, also as `r1_list`, with the hall's regulars), recharge (yuan
+/// paid, also the rank hall's `r2_list`) and profit (`yingli_list`, `r3_list`), which stays empty until the rooms
+/// record what players win. Ranks count from 1.
 Json::Value rankList(const Call&, Services& services) {
   Json::Value gold(Json::arrayValue);
   int rank = 0;
-  for (const Account& account : services.accounts.richest(kRankRows)) {
-    gold.append(rankRow(account, ++rank, account.money + account.bank));
-  }
+  for (const Account& account : goldBoard(services.accounts)) gold.append(rankRow(account, ++rank, wealth(account)));
   Json::Value recharge(Json::arrayValue);
   rank = 0;
   for (const auto& [uid, paid] : services.ledger.topBuyers(kRankRows)) {

@@ -6,28 +6,28 @@
 #include "practice/api/ActivityPictures.h"
 #include "practice/api/Reply.h"
 #include "practice/base/HouseRules.h"
+#include "practice/games/Goods.h"
 
 namespace practice::actions {
 namespace {
 
 struct VipLevel {
-  int experience;
   const char* paid;
   const char* bank;
 };
 
-// VIP experience grows with what a player pays; the practice server grants none yet, so these describe the ladder.
+// VIP experience is one point per yuan paid (kVipExperience); what each level has paid and may keep in the bank.
 constexpr std::array<VipLevel, rules::kMaxVip> kVipLevels = {{
-    {60, "6元", "50万"},
-    {300, "30元", "100万"},
-    {1'000, "100元", "300万"},
-    {3'000, "300元", "500万"},
-    {6'000, "600元", "1000万"},
-    {10'000, "1000元", "2000万"},
-    {20'000, "2000元", "5000万"},
-    {50'000, "5000元", "1亿"},
-    {100'000, "1万元", "5亿"},
-    {200'000, "2万元", "不限"},
+    {"60元", "50万"},
+    {"300元", "100万"},
+    {"1000元", "300万"},
+    {"3000元", "500万"},
+    {"6000元", "1000万"},
+    {"1万元", "2000万"},
+    {"2万元", "5000万"},
+    {"5万元", "1亿"},
+    {"10万元", "5亿"},
+    {"20万元", "不限"},
 }};
 
 std::string reliefText() {
@@ -43,7 +43,7 @@ Json::Value vipList(const Call&, Services&) {
   data["cols_num"] = 4;
   int level = 0;
   for (const auto& entry : kVipLevels) {
-    data["vexp"].append(entry.experience);
+    data["vexp"].append(kVipExperience[level]);
     data["vbank"].append(entry.bank);
     Json::Value row(Json::arrayValue);
     row.append("VIP" + std::to_string(++level));

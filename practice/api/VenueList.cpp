@@ -50,21 +50,32 @@ Json::Value friendStakes(const Venue& venue) {
 
 }  // namespace
 
-/// Every venue under the member its game reads, with the port of its own socket endpoint.
+/// Every venue under the member its game reads, with the port of its own socket endpoint. The hundred-player venues
+/// also stand under the names that the review hall and the deferred entries read, and the ZJH venues also in the
+/// `venues` array from which the review hall takes its ZJH lists.
 Json::Value venueList(const Call&, Services& services) {
   Json::Value data(Json::objectValue);
-  for (const char* list : {"venue_zjh", "venue_nn", "venue_fknn"}) data[list] = Json::Value(Json::arrayValue);
+  for (const char* list : {"venue_zjh", "venue_nn", "venue_fknn", "venues"}) {
+    data[list] = Json::Value(Json::arrayValue);
+  }
   for (const Venue& venue : kVenues) {
     Json::Value record = venueRecord(venue, services);
     switch (venue.game) {
       case GameKind::Zjh:
         record["label"] = kStandardZjh;
         data["venue_zjh"].append(record);
+        data["venues"].append(record);
         break;
       case GameKind::NiuNiu: data["venue_nn"].append(record); break;
       case GameKind::CrazyNiuNiu: data["venue_fknn"].append(record); break;
-      case GameKind::HundredBull: data["venue_brnn"] = record; break;
-      case GameKind::DragonTiger: data["venue_lhd"] = record; break;
+      case GameKind::HundredBull:
+        data["venue_brnn"] = record;
+        data["venue_allkill"] = record;
+        break;
+      case GameKind::DragonTiger:
+        data["venue_lhd"] = record;
+        data["venue_red_black"] = record;
+        break;
       case GameKind::FriendZjh:
         record["info_ext"] = friendStakes(venue);
         data["venue_pk"] = record;

@@ -64,6 +64,8 @@ class Server {
   Ledger& ledger() { return ledger_; }
   PhoneCodes& phoneCodes() { return phoneCodes_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
+  /// What /api.php runs behind the transport, for a harness that hands it requests directly.
+  Dispatcher& dispatcher() { return dispatcher_; }
   boost::asio::io_context& io() { return io_; }
   /// Drops every socket connection, as a failing network would.
   void cutSockets();

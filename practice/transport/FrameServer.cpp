@@ -25,46 +25,24 @@ struct FrameServer::Connection {
 };
 
 FrameServer::FrameServer(asio::io_context& io, uint8_t scramble, FramePeer& peer)
-    : acceptor_(io), scramble_(scramble), peer_(peer) {}
+    : listener_(io, [this](tcp::socket socket) { opened(std::move(socket)); }), scramble_(scramble), peer_(peer) {}
 
 FrameServer::~FrameServer() {
+  listener_.close();
   boost::system::error_code ignored;
-  acceptor_.close(ignored);
   for (auto& [id, connection] : connections_) {
     connection->gone = true;
     connection->socket.close(ignored);
   }
 }
 
-boost::system::error_code FrameServer::listen(uint16_t port) {
-  boost::system::error_code error;
-  tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
-  acceptor_.open(endpoint.protocol(), error);
-  if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
-  if (!error) acceptor_.bind(endpoint, error);
-  if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
-  if (error) {
-    boost::system::error_code ignored;
-    acceptor_.close(ignored);
-    return error;
-  }
-  port_ = acceptor_.local_endpoint().port();
-  accept();
-  return {};
-}
-
-void FrameServer::accept() {
-  acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
-    if (error == asio::error::operation_aborted) return;
-    if (!error) {
-      socket.set_option(tcp::no_delay(true), error);
-      auto connection = std::make_shared<Connection>(nextId_++, std::move(socket), scramble_);
-      connections_[connection->id] = connection;
-      peer_.opened(connection->id);
-      if (!connection->gone) read(connection);
-    }
-    accept();
-  });
+void FrameServer::opened(tcp::socket socket) {
+  boost::system::error_code ignored;
+  socket.set_option(tcp::no_delay(true), ignored);
+  auto connection = std::make_shared<Connection>(nextId_++, std::move(socket), scramble_);
+  connections_[connection->id] = connection;
+  peer_.opened(connection->id);
+  if (!connection->gone) read(connection);
 }
 
 void FrameServer::read(const std::shared_ptr<Connection>& connection) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "practice/base/Connection.h"
+#include "practice/transport/LocalListener.h"
 
 namespace practice {
 
@@ -31,8 +32,8 @@ class FrameServer {
   FrameServer& operator=(const FrameServer&) = delete;
 
   /// Listens on 127.0.0.1; port 0 takes a free one.
-  boost::system::error_code listen(uint16_t port);
-  uint16_t port() const { return port_; }
+  boost::system::error_code listen(uint16_t port) { return listener_.listen(port); }
+  uint16_t port() const { return listener_.port(); }
 
   void send(ConnectionId connection, const Json::Value& message);
   /// Closes after what was sent has been written.
@@ -45,15 +46,14 @@ class FrameServer {
 
  private:
   struct Connection;
-  void accept();
+  void opened(boost::asio::ip::tcp::socket socket);
   void read(const std::shared_ptr<Connection>& connection);
   void write(const std::shared_ptr<Connection>& connection);
   void drop(ConnectionId id, bool tellPeer);
 
-  boost::asio::ip::tcp::acceptor acceptor_;
+  LocalListener listener_;
   uint8_t scramble_;
   FramePeer& peer_;
-  uint16_t port_ = 0;
   ConnectionId nextId_ = 1;
   std::map<ConnectionId, std::shared_ptr<Connection>> connections_;
 };

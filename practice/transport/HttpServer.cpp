@@ -64,41 +64,18 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
   bool stopped_ = false;
 };
 
-HttpServer::HttpServer(asio::io_context& io, HttpHandler handler) : acceptor_(io), handler_(std::move(handler)) {}
+HttpServer::HttpServer(asio::io_context& io, HttpHandler handler)
+    : listener_(io, [this](tcp::socket socket) { opened(std::move(socket)); }), handler_(std::move(handler)) {}
 
 HttpServer::~HttpServer() {
-  boost::system::error_code ignored;
-  acceptor_.close(ignored);
+  listener_.close();
   for (const auto& session : sessions_) session->stop();
 }
 
-boost::system::error_code HttpServer::listen(uint16_t port) {
-  boost::system::error_code error;
-  tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
-  acceptor_.open(endpoint.protocol(), error);
-  if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
-  if (!error) acceptor_.bind(endpoint, error);
-  if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
-  if (error) {
-    boost::system::error_code ignored;
-    acceptor_.close(ignored);
-    return error;
-  }
-  port_ = acceptor_.local_endpoint().port();
-  accept();
-  return {};
-}
-
-void HttpServer::accept() {
-  acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
-    if (error == asio::error::operation_aborted) return;
-    if (!error) {
-      auto session = std::make_shared<Session>(std::move(socket), *this);
-      sessions_.insert(session);
-      session->start();
-    }
-    accept();
-  });
+void HttpServer::opened(tcp::socket socket) {
+  auto session = std::make_shared<Session>(std::move(socket), *this);
+  sessions_.insert(session);
+  session->start();
 }
 
 }  // namespace practice

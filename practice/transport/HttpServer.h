@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "practice/transport/LocalListener.h"
+
 namespace practice {
 
 struct HttpRequest {
@@ -36,16 +38,15 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
-  boost::system::error_code listen(uint16_t port);
-  uint16_t port() const { return port_; }
+  boost::system::error_code listen(uint16_t port) { return listener_.listen(port); }
+  uint16_t port() const { return listener_.port(); }
 
  private:
   class Session;
-  void accept();
+  void opened(boost::asio::ip::tcp::socket socket);
 
-  boost::asio::ip::tcp::acceptor acceptor_;
+  LocalListener listener_;
   HttpHandler handler_;
-  uint16_t port_ = 0;
   std::set<std::shared_ptr<Session>> sessions_;
 };
 

@@ -53,7 +53,9 @@ Json::Value readValue(const Line& line, const std::string& raw, const Scope& sco
     if (raw.starts_with("\"")) return Json::Value(expand(unquote(raw), scope));
     std::string text = expand(raw, scope);
     if (raw.starts_with("{") && raw.ends_with("}") && raw.find('}') == raw.size() - 1) {
+      // A whole expression gives a number, a boolean (a piece's switch handed on) or else a text.
       double number;
+      if (text == "true" || text == "false") return Json::Value(text == "true");
       if (!readNumber(text, number)) return Json::Value(text);
     }
     return parseJson(line, text);

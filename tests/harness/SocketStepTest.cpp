@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,9 +54,11 @@ TEST(SocketStepping, TheClockWaitsForTheWriteTheServerAndTheReadSoTheAnswerIsInT
   std::string login = frameOf(R"({"cmd":1001,"uid":)" + std::to_string(player.uid) + R"(,"skey":")" + key + R"("})");
   loudspeaker.send_data(login);
   harness.step();
-  // Written, answered and read before the clock moved: the heartbeat and the announcement are there already.
-  EXPECT_EQ(taken(loudspeaker, bodies),
-            (std::vector<int>{CCTcpResponse::Sent, CCTcpResponse::Message, CCTcpResponse::Message}));
+  // Written, answered and read before the clock moved: the heartbeat and the announcement are there already. The
+  // write's report and the reads come from two threads, so their order is not fixed.
+  std::vector<int> types = taken(loudspeaker, bodies);
+  std::sort(types.begin(), types.end());
+  EXPECT_EQ(types, (std::vector<int>{CCTcpResponse::Sent, CCTcpResponse::Message, CCTcpResponse::Message}));
   ASSERT_EQ(bodies.size(), 2u);
   EXPECT_NE(bodies[0].find("-1"), std::string::npos) << bodies[0];
   EXPECT_EQ(loudspeaker.busyWith(), "");

@@ -19,13 +19,13 @@ TEST_F(Layouts, AnIncludedFrameCompilesToTheRuntimeTree) {
   writeBoxTemplate();
   write("common/p.recipes", "picture ui/frame.png 60x60 box fill=#123\npicture ui/ok.png 40x20 box fill=#fff\n");
   write("common/pieces/frame.layout",
-        "piece frame w=400 h=300 title=\"\"\n"
+        "piece frame w=400 h=300 title=\"\" titled=true\n"
         "Image frame_bg x=640 y=360 w={w} h={h} image=\"ui/frame.png\" slice=[20,20,20,20]\n"
-        "  Label title x={w/2} y={h - 30} text=\"{title}\" fontSize=30\n");
+        "  Label title x={w/2} y={h - 30} text=\"{title}\" fontSize=30 visible={titled}\n");
   write("common/ask.layout",
         "layout ui/ask.json size=1280x720\n"
         "Panel root w=1280 h=720 bg=[0,0,0,150] touchable=true\n"
-        "  use frame w=500 title=\"提示\" name=\"ask_bg\"\n"
+        "  use frame w=500 title=\"提示\" titled=false name=\"ask_bg\"\n"
         "    Button ok_btn x=250 y=50 normal=\"ui/ok.png\" title=\"OK\" fontSize=24\n");
   skin::BuildResult result = build();
   ASSERT_TRUE(result.errors.empty()) << result.errors[0];
@@ -34,7 +34,7 @@ TEST_F(Layouts, AnIncludedFrameCompilesToTheRuntimeTree) {
     {"type": "Panel", "name": "root", "w": 1280, "h": 720, "bg": [0, 0, 0, 150], "touchable": true, "children": [
       {"type": "Image", "name": "ask_bg", "x": 640, "y": 360, "w": 500, "h": 300, "image": "ui/frame.png",
        "slice": [20, 20, 20, 20], "children": [
-         {"type": "Label", "name": "title", "x": 250, "y": 270, "text": "提示", "fontSize": 30},
+         {"type": "Label", "name": "title", "x": 250, "y": 270, "text": "提示", "fontSize": 30, "visible": false},
          {"type": "Button", "name": "ok_btn", "x": 250, "y": 50, "normal": "ui/ok.png", "title": "OK", "fontSize": 24}]}]}})");
   EXPECT_EQ(parse(skin::readFile(out("ui/ask.json"))), expected);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -35,6 +36,47 @@ std::filesystem::path freshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "cardhall-harness-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary folder in " + pattern);
   return pattern;
+}
+
+/// The fake Java side answers as the desktop host does where the screens depend on the answer: text lengths in
+/// characters, and the avatar pictures in "avatar" below the home folder.
+void answerAsTheDesktop(engine::FakeJavaBridge& java, const std::filesystem::path& home) {
+  constexpr const char* kMisc = "cn/pelunar/jni/MiscHelper";
+  const std::filesystem::path avatars = home / "avatar";
+  auto text = [](const engine::JavaCall& call, std::size_t at) -> std::string {
+    if (at >= call.args.size()) return {};
+    if (auto* bytes = std::get_if<engine::JavaBytes>(&call.args[at])) return {bytes->begin(), bytes->end()};
+    if (auto* string = std::get_if<std::string>(&call.args[at])) return *string;
+    return {};
+  };
+  auto number = [](const engine::JavaCall& call) {
+    auto* value = call.args.empty() ? nullptr : std::get_if<std::int32_t>(&call.args[0]);
+    return value ? *value : 0;
+  };
+  auto ifThere = [](const std::filesystem::path& file) -> engine::JavaValue {
+    return std::filesystem::is_regular_file(file) ? file.string() : std::string("noFile");
+  };
+  java.answer(kMisc, "getStringValueLength", [text](const engine::JavaCall& call) -> engine::JavaValue {
+    std::string bytes = text(call, 0);
+    std::int32_t characters = 0;
+    for (unsigned char byte : bytes) characters += (byte & 0xc0) != 0x80;
+    return characters;
+  });
+  java.answer(kMisc, "geAvatarShortPath", [number](const engine::JavaCall& call) -> engine::JavaValue {
+    return std::to_string(number(call)) + ".png";
+  });
+  java.answer(kMisc, "geAvatarPath", [number, avatars](const engine::JavaCall& call) -> engine::JavaValue {
+    std::filesystem::create_directories(avatars);
+    return (avatars / (std::to_string(number(call)) + ".png")).string();
+  });
+  java.answer(kMisc, "getAvatarFile", [number, avatars, ifThere](const engine::JavaCall& call) {
+    return ifThere(avatars / (std::to_string(number(call)) + ".png"));
+  });
+  java.answer(kMisc, "getFilePath", [text, avatars, ifThere](const engine::JavaCall& call) {
+    std::string name = text(call, 0);
+    return name.empty() || name.find('/') != std::string::npos ? engine::JavaValue(std::string("noFile"))
+                                                               : ifThere(avatars / name);
+  });
 }
 
 std::string httpBusy() {
@@ -83,6 +125,7 @@ void Harness::setUp() {
   auto java = std::make_unique<engine::FakeJavaBridge>();
   java_ = java.get();
   previousJava_ = engine::JavaBridge::install(std::move(java));
+  answerAsTheDesktop(*java_, home_);
 
   if (!realTime()) {
     std::string error;
@@ -91,9 +134,17 @@ void Harness::setUp() {
     // Beside the given home, so that a player who comes back to it finds his account again.
     const auto data = options_.home.empty() ? scratch_ / "practice" : home_ / ".practice";
     serverTime_ = std::make_unique<ServerTime>();
-    server_ = std::make_unique<practice::Server>(
-        practice::ServerOptions{.port = 0, .dataDir = data, .seed = options_.seed, .deployment = *deployment},
-        *serverTime_);
+    server_ =
+        std::make_unique<practice::Server>(practice::ServerOptions{.port = 0,
+                                                                   .dataDir = data,
+                                                                   .seed = options_.seed,
+                                                                   .deployment = *deployment,
+                                                                   .console =
+                                                                       [this](const std::string& line) {
+                                                                         console_.push_back(line);
+                                                                         std::fprintf(stderr, "%s\n", line.c_str());
+                                                                       }},
+                                           *serverTime_);
     if (auto problem = server_->start()) throw Failure("the practice server: " + *problem);
   }
   quiet_ = std::make_unique<Quiet>(server_.get());
@@ -178,7 +229,12 @@ engine::Window* Harness::window() {
   if (!windowTried_) {
     windowTried_ = true;
     window_ = engine::Window::open({.offscreen = true});
-    if (window_) test::keepLoadedLibraries();
+    if (window_) {
+      test::keepLoadedLibraries();
+      // Pictures are taken when asked for; drawing every frame into a window that nobody sees would only slow the
+      // run down. Render textures still draw, since the GL back end is there.
+      engine::Director::getInstance()->setFrameTarget(nullptr);
+    }
   }
   return window_.get();
 }

@@ -66,7 +66,11 @@ class Harness {
   const std::filesystem::path& home() const { return home_; }
   const Options& options() const { return options_; }
   Quiet& quiet() { return *quiet_; }
-  /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made.
+  /// The lines the in-process server showed the one who runs it (its phone codes), oldest first; each also goes
+  /// to standard error.
+  const std::vector<std::string>& console() const { return console_; }
+  /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made. What
+  /// is drawn into a texture before it opens stays clear, so a run that takes pictures opens it first.
   engine::Window* window();
 
  private:
@@ -81,6 +85,7 @@ class Harness {
   class ServerTime;
   std::unique_ptr<ServerTime> serverTime_;
   std::unique_ptr<practice::Server> server_;
+  std::vector<std::string> console_;
   std::unique_ptr<Quiet> quiet_;
   std::unique_ptr<engine::Window> window_;
   bool windowTried_ = false;

@@ -17,12 +17,33 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/storage/KeyValueStore.h"
+#include "hall/account/SafeLayer.h"
+#include "hall/account/SafeResetPwdLayer.h"
+#include "hall/account/SafeUnBlindPhoneLayer.h"
+#include "hall/account/UserEditLayer.h"
+#include "hall/account/UserInfo.h"
+#include "hall/account/UserScene.h"
+#include "hall/lobby/HallBase.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "hall/login/RQ_LoadTableScene.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "hall/login/RoomLogin.h"
 #include "hall/login/real_certif.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "hall/settings/RQ_RoomSettingScene.h"
+#include "hall/settings/SetQALayer.h"
+#include "hall/settings/SetScene.h"
+#include "services/pay/RQ_ChargeAlert.h"
+#include "services/pay/RQ_CouponCard.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/pay/RQ_NovicePackage.h"
+#include "services/pay/RQ_PayModeLayer.h"
+#include "services/pay/RQ_VIPPrivilege.h"
+#include "services/rewards/RQ_LoginReward.h"
+#include "services/shop/RQ_ShopPages.h"
+#include "services/shop/RQ_ShopScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 
@@ -30,11 +51,12 @@ namespace harness {
 
 namespace {
 
-/// The library as the host starts it: the application's screens, then its launch into the first scene.
+/// The library as the host starts it: the application's screens, then its launch into the first scene. A test may
+/// have put in screens of its own, built on the application's.
 void launched(Player& player) {
   if (player.scene()) return;
   static app::AppDelegate delegate;
-  core::setScreens(std::make_unique<app::AppScreens>());
+  if (!dynamic_cast<app::AppScreens*>(&core::screens())) core::setScreens(std::make_unique<app::AppScreens>());
   player.harness().launch(delegate);
   player.run(Harness::kFrame);
 }
@@ -216,13 +238,240 @@ std::vector<ScreenEntry> loginScreens() {
   };
 }
 
+/// The hall of the scene when it is of the kind asked for.
+lobby::HallBase* hallIn(engine::Scene* scene, bool normal) {
+  auto* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
+  return hall && hall->variant().gameChoiceFirst == normal ? hall : nullptr;
+}
+
+bool guideShows(engine::Scene* scene) {
+  lobby::HallBase* hall = hallIn(scene, true);
+  engine::Widget* guide = hall ? hall->rootWidget()->getChildByTag(lobby::kGuidePictureTag) : nullptr;
+  return guide && guide->isVisible();
+}
+
+bool showsGameChoice(engine::Scene* scene) { return hallIn(scene, true) && RQ_ZJHModel::getInstance()->hallPage == 0; }
+
+/// The hall of that kind, through the login; a new player first sees the guide, which `withGuide` keeps.
+void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
+  // The avatars are drawn into textures as they are built, so the window comes first.
+  player.harness().window();
+  // A player who has dismissed the guide before: the login reads the stored flag.
+  if (!player.scene() && !withGuide) engine::KeyValueStore::shared().setInt("Defaults_Guide_Flag", 1);
+  loggedIn(player);
+  const bool normal = kind == core::HallKind::Normal;
+  if (!player.harness().runUntil([] { return lobby::HallBase::running() != nullptr; }, kLoginPatience)) {
+    throw Failure("the login did not open the hall");
+  }
+  const bool wanted = hallIn(running(), normal) && RQ_ZJHModel::getInstance()->hallPage == 0 &&
+                      guideShows(running()) == (normal && withGuide);
+  if (!wanted) {
+    // A review build applies the venue list before its hall opens; here the list may still be on its way.
+    RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+    player.harness().runUntil([model] { return model->venuesReady || model->venuesCached; }, kLoginPatience);
+    model->guideFlag = withGuide ? 0 : 1;
+    core::screens().openHall(kind);
+    if (!player.harness().runUntil([&] { return hallIn(running(), normal) != nullptr; }, kLoginPatience)) {
+      throw Failure("the hall did not come up");
+    }
+  }
+  // Its slides and the rank strip's first rows.
+  player.run(1);
+}
+
+/// A game page of the normal hall, by its page mode.
+ScreenEntry gamePage(std::string name, lobby::PageMode mode,
+                     void (lobby::HallBase::*opener)(engine::Widget*, lobby::HallBase::TouchType)) {
+  return {.name = std::move(name),
+          .open =
+              [opener](Player& player) {
+                openHall(player, core::HallKind::Normal);
+                ((lobby::HallBase::running())->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
+                // The slide-out, the page's build and its slide-in.
+                player.run(1.5);
+              },
+          .showing =
+              [mode](engine::Scene* scene) {
+                lobby::HallBase* hall = hallIn(scene, true);
+                return hall && RQ_ZJHModel::getInstance()->hallPage == 1 && hall->pageMode() == static_cast<int>(mode);
+              }};
+}
+
+std::vector<ScreenEntry> hallScreens() {
+  using lobby::HallBase;
+  using lobby::PageMode;
+  return {
+      {.name = "hall",
+       .open = [](Player& player) { openHall(player, core::HallKind::Normal); },
+       .showing = showsGameChoice},
+      {.name = "hall-guide",
+       .dialog = true,
+       .open = [](Player& player) { openHall(player, core::HallKind::Normal, true); },
+       .showing = guideShows},
+      gamePage("zjh-page", PageMode::Zjh, &HallBase::touchStandModeEvent),
+      gamePage("niuniu-page", PageMode::NiuNiu, &HallBase::touchNiuNiuEvent),
+      gamePage("crazy-niuniu-page", PageMode::CrazyNiuNiu, &HallBase::touchFKNiuNiuEvent),
+      {.name = "review-hall",
+       .open = [](Player& player) { openHall(player, core::HallKind::Review); },
+       .showing = [](engine::Scene* scene) { return hallIn(scene, false) != nullptr; }},
+  };
+}
+
+/// A plain night in place of the hall, which the windows and dialogs of the player's own open over.
+void showBackdrop(Player& player) {
+  engine::Scene* scene = engine::Scene::create();
+  scene->setName("backdrop");
+  if (engine::Sprite* night = engine::Sprite::create("Common/night_bg.jpg")) {
+    night->setPosition(640, 360);
+    scene->addChild(night);
+  }
+  engine::Director::getInstance()->replaceScene(scene);
+  player.run(0.1);
+}
+
+/// Logged in, then brings the window up over the backdrop and lets its way in pass.
+template <class Open>
+std::function<void(Player&)> afterLogin(Open open) {
+  return [open](Player& player) {
+    loggedIn(player);
+    showBackdrop(player);
+    open(player);
+    player.run(kSettle);
+  };
+}
+
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+bool showing(engine::Scene* scene) {
+  return childOf<T>(scene) != nullptr;
+}
+
+/// The nodes of class T in a widget's nodes.
+template <class T>
+T* nodeOf(engine::Widget* widget) {
+  if (!widget) return nullptr;
+  for (engine::Node* node : widget->getNodes()) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
+
+/// The page of class T inside the user centre on the scene.
+template <class T>
+T* pageOf(engine::Scene* scene) {
+  auto* window = childOf<UserScene>(scene);
+  return window ? nodeOf<T>(engine::findWidgetByName(window->root(), "center_root")) : nullptr;
+}
+
+SafeLayer* securityPage(Player& player) {
+  UserScene::open(UserScene::kSecurityTab);
+  player.run(kSettle);
+  SafeLayer* page = pageOf<SafeLayer>(running());
+  if (!page) throw Failure("the user centre shows no security page");
+  return page;
+}
+
+engine::Widget* settingsPane(engine::Scene*) {
+  SetScene* window = kit::findOnScene<SetScene>(SetScene::kTag);
+  return window ? engine::findWidgetByName(window->root(), "right_root") : nullptr;
+}
+
+std::vector<ScreenEntry> accountWindows() {
+  return {
+      {"settings", true, afterLogin([](Player&) { SetScene::startSettings(); }), onScene<SetScene>(SetScene::kTag)},
+      {"feedback", true, afterLogin([](Player& player) {
+         SetScene::startSettings();
+         player.run(kSettle);
+         engine::Widget* pane = settingsPane(running());
+         if (!pane) throw Failure("the settings window has no right-hand pane");
+         pane->removeAllNodes();
+         pane->addNode(SetQALayer::create());
+       }),
+       [](engine::Scene* scene) { return nodeOf<SetQALayer>(settingsPane(scene)) != nullptr; }},
+      {"room-settings", true, afterLogin([](Player&) { RQ_RoomSettingScene::startSettings(); }),
+       onScene<RQ_RoomSettingScene>(RQ_RoomSettingScene::kTag)},
+      {"card-type-help", true, afterLogin([](Player&) { RQ_GameHelp::start(); }),
+       onScene<RQ_GameHelp>(RQ_GameHelp::kTag)},
+      {"user-centre", true, afterLogin([](Player&) { UserScene::open(UserScene::kProfileTab); }),
+       [](engine::Scene* scene) { return pageOf<UserInfo>(scene) != nullptr; }},
+      {"account-security", true, afterLogin([](Player&) { UserScene::open(UserScene::kSecurityTab); }),
+       [](engine::Scene* scene) { return pageOf<SafeLayer>(scene) != nullptr; }},
+      {"profile-edit", true, afterLogin([](Player& player) {
+         UserScene::open(UserScene::kProfileTab);
+         player.run(kSettle).tap("edit_btn");
+       }),
+       showing<UserEditLayer>},
+      {"password-reset", true, afterLogin([](Player& player) { securityPage(player)->touchForgetPwdBtnEvent(); }),
+       showing<SafeResetPwdLayer>},
+      {"change-phone", true, afterLogin([](Player& player) { securityPage(player)->touchUnblindPhoneBtnEvent(); }),
+       showing<SafeUnBlindPhoneLayer>},
+  };
+}
+
+/// The page of class T in the shop window on the scene.
+template <class T>
+T* shopPage(engine::Scene* scene) {
+  auto* shop = childOf<RQ_ShopScene>(scene);
+  return shop ? nodeOf<T>(engine::findWidgetByName(shop->root(), "right_root")) : nullptr;
+}
+
+/// The shop window on the page of that tab.
+ScreenEntry shopPageEntry(std::string name, const char* tab, std::function<bool(engine::Scene*)> showingPage) {
+  return {std::move(name), true, afterLogin([tab](Player& player) {
+            if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+            player.run(kSettle).tap(tab);
+          }),
+          std::move(showingPage)};
+}
+
+std::vector<ScreenEntry> serviceWindows() {
+  return {
+      {"quick-buy", true, afterLogin([](Player&) { RQ_FastBuy::startRQ_FastBuy(50, 0); }),
+       onScene<RQ_FastBuy>(RQ_FastBuy::kTag)},
+      {"vip-privileges", true, afterLogin([](Player&) { RQ_VIPPrivilege::start(); }),
+       onScene<RQ_VIPPrivilege>(RQ_VIPPrivilege::kTag)},
+      {"pay-channels", true, afterLogin([](Player&) { RQ_PayModeLayer::startRQ_FastBuy(0, 0); }),
+       onScene<RQ_PayModeLayer>(RQ_PayModeLayer::kTag)},
+      {"charge-offer", true, afterLogin([](Player&) { RQ_ChargeAlert::start(1); }),
+       onScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag)},
+      {"card-packs", true, afterLogin([](Player&) { RQ_CouponCard::startRQ_CouponCard(50, 0); }),
+       onScene<RQ_CouponCard>(RQ_CouponCard::kTag)},
+      {"novice-pack", true, afterLogin([](Player&) { RQ_NovicePackage::startRQ_NovicePackage(50, 0); }),
+       onScene<RQ_NovicePackage>(RQ_NovicePackage::kTag)},
+      {"gold-reward", true, afterLogin([](Player&) { core::screens().showGoldReward(123'456); }),
+       showing<RQ_LoginReward>},
+      {"shop", true, afterLogin([](Player&) {
+         if (RQ_ShopScene* shop = RQ_ShopScene::create()) running()->addChild(shop, 10);
+       }),
+       [](engine::Scene* scene) { return shopPage<RQ_DrinkShop>(scene) != nullptr; }},
+      shopPageEntry("shop-diamonds", "zuan_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_OnlineShop>(scene) != nullptr; }),
+      shopPageEntry("shop-props", "prop_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_PropShop>(scene) != nullptr; }),
+      shopPageEntry("shop-vip", "vip_tab",
+                    [](engine::Scene* scene) { return shopPage<RQ_NewVipShop>(scene) != nullptr; }),
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
   static const std::vector<ScreenEntry> table = [] {
     std::vector<ScreenEntry> rows;
     for (auto& row : loginScreens()) rows.push_back(std::move(row));
+    for (auto& row : hallScreens()) rows.push_back(std::move(row));
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
+    for (auto& row : accountWindows()) rows.push_back(std::move(row));
+    for (auto& row : serviceWindows()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;

@@ -13,10 +13,10 @@
 #include "app/AppScreens.h"
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
-#include "net/hosts/RQ_NetWorkDataManager.h"
 #include "practice/base/Deployment.h"
 #include "practice/server/Server.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Hosts.h"
 
 namespace {
 
@@ -37,13 +37,7 @@ class HallClock : public app::AppScreens {
 
 /// Each run is a new player on a new home: no host cache and no saved account.
 void freshStart() {
-  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  hosts->currentHosts.clear();
-  hosts->failedHosts.clear();
-  hosts->pendingHosts.clear();
-  hosts->endpoints.clear();
-  hosts->loaded = false;
-  hosts->idle = true;
+  harness::forgetHosts();
   core::forgetSavedAccount();
 }
 

@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cardhall-drive: %s\n", failure.what());
     return 2;
   }
+  // As the application's window, it is there before the library draws anything: screens draw some pictures into
+  // textures while they are built (masked avatars), and those would stay clear in a later picture.
+  harness->window();
   harness::Player player(*harness);
   bool allDone = true;
   for (std::string line; std::getline(std::cin, line);) {

@@ -3,8 +3,11 @@
 #include "core/sound/RQ_Sound.h"
 #include "core/util/Utils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/WidgetLayer.h"
 
 namespace kit {
 
@@ -35,6 +38,14 @@ bool setText(engine::Node* within, std::string_view name, std::string_view text)
   return setText(widget(within, name), text);
 }
 
+void setBackdropOpacity(engine::Widget* root, uint8_t opacity) {
+  auto* layout = dynamic_cast<engine::Layout*>(root);
+  if (!layout) return;
+  engine::Color4B colour = layout->getBackGroundColor();
+  colour.a = opacity;
+  layout->setBackGroundColor(colour);
+}
+
 std::string moneyText(int64_t amount) {
   char text[32];
   Utils::parseNums2_1(text, amount);
@@ -43,6 +54,17 @@ std::string moneyText(int64_t amount) {
 
 bool setMoney(engine::Node* within, std::string_view name, int64_t amount) {
   return setText(within, name, moneyText(amount));
+}
+
+engine::Widget* hostLayout(engine::Node* host, std::string_view layout, int level, engine::WidgetLayer** layer) {
+  if (!host) return nullptr;
+  engine::Widget* root = engine::LayoutReader::widgetFromFile(layout);
+  if (!root) return nullptr;
+  engine::WidgetLayer* widgets = engine::WidgetLayer::create(level, true, true);
+  widgets->addWidget(root);
+  host->addChild(widgets);
+  if (layer) *layer = widgets;
+  return root;
 }
 
 }  // namespace kit

@@ -6,6 +6,10 @@
 
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class WidgetLayer;
+}
+
 /// Binding a layout's widgets to the screen that shows it. Names repeat across a layout ("title", "close"), so
 /// every look-up is scoped to a subtree: the dialog's root, or a panel within it.
 namespace kit {
@@ -59,6 +63,16 @@ engine::Widget* onTap(engine::Node* within, std::string_view name, T* target, Me
 /// title. False when there is no such widget.
 bool setText(engine::Widget* w, std::string_view text);
 bool setText(engine::Node* within, std::string_view name, std::string_view text);
+
+/// Reads a layout and puts it on a new widget layer of `level` (its widgets at -(level + 1), swallowing) that is
+/// added to `host`: how dialogs and the pages inside a window show their layouts. The layout's root, or null when
+/// the file cannot be read; `layer`, when given, gets the widget layer.
+engine::Widget* hostLayout(engine::Node* host, std::string_view layout, int level,
+                           engine::WidgetLayer** layer = nullptr);
+
+/// The opacity of the colour behind a layout's root panel, the dim over the screen below; nothing for a root that
+/// is no panel.
+void setBackdropOpacity(engine::Widget* root, uint8_t opacity);
 
 /// Money as the labels show it: "9999", "1.25万", "3亿", "-2.40万".
 std::string moneyText(int64_t amount);

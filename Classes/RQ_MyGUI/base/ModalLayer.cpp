@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutReader.h"
 
 namespace kit {
 
@@ -27,12 +26,9 @@ bool ModalLayer::initOverLevel(std::string_view layout, int widgetLevel) {
 }
 
 bool ModalLayer::build(std::string_view layout, int widgetLevel) {
-  root_ = engine::LayoutReader::widgetFromFile(layout);
+  root_ = hostLayout(this, layout, widgetLevel, &widgets_);
   if (!root_) return false;
   widgetLevel_ = widgetLevel;
-  widgets_ = engine::WidgetLayer::create(widgetLevel, true, true);
-  widgets_->addWidget(root_);
-  addChild(widgets_);
   setKeypadEnabled(true);
   return true;
 }
@@ -54,6 +50,12 @@ void ModalLayer::finish(int result) {
   // The callback may open the next dialog or drop the last reference to this one; it runs last, on a copy.
   engine::Callback<void(int)> callback = result_;
   close();
+  callback(result);
+}
+
+void ModalLayer::report(int result) {
+  // The callback may close this dialog and drop the last reference to it.
+  engine::Callback<void(int)> callback = result_;
   callback(result);
 }
 

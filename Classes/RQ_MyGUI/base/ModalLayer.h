@@ -43,6 +43,8 @@ class ModalLayer : public engine::Layer {
   void close();
   /// Closes, then reports the result.
   void finish(int result);
+  /// Reports the result and stays open.
+  void report(int result);
   /// The hall windows' way out: the panel shrinks to nothing (ease back in, 0.2 s), then the dialog closes. Its
   /// widgets and the back key are dead meanwhile, and the screen below stays covered.
   void closeAnimated(engine::Node* panel = nullptr);

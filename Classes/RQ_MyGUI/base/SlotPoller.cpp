@@ -31,6 +31,11 @@ SlotPoller* SlotPoller::find(engine::Node* owner, int code) {
 
 bool SlotPoller::isFinal(int status) { return status != CCHttpPacket::kWaiting; }
 
+bool SlotPoller::succeeded(const CCHttpPacket& reply) {
+  bool read = reply.status == CCHttpPacket::kParsed || reply.status == CCHttpPacket::kFromCache;
+  return read && reply.resultIsOK();
+}
+
 void SlotPoller::update(float) {
   const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(code());
   if (!slot || !isFinal(slot->status)) return;

@@ -35,6 +35,8 @@ class SlotPoller : public engine::Node {
 
   /// Every status but waiting: a transport failure, a reply that is not JSON, a parsed or a cached one.
   static bool isFinal(int status);
+  /// A reply that was read (fresh or from a cache) and says ret 0.
+  static bool succeeded(const CCHttpPacket& reply);
 
   int code() const { return getTag(); }
   bool init() { return true; }

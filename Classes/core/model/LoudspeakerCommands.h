@@ -2,12 +2,13 @@
 
 /// The messages of the loudspeaker connection, by their "cmd".
 enum LabaCommand : int {
-  kLabaLogin = 1001,         // out: sent when the connection opens
-  kLabaLine = 1002,          // out: one paid line for every player
-  kLabaKicked = 4002,        // "err" 505: the account logged in elsewhere
-  kLabaPlayerLine = 4003,    // a player's line
-  kLabaLineSent = 4004,      // the server took our line
-  kLabaAnnouncement = 4006,  // a system line
+  kLabaLogin = 1001,           // out: sent when the connection opens
+  kLabaLine = 1002,            // out: one paid line for every player
+  kLabaProfileChanged = 1003,  // out: the player changed his profile
+  kLabaKicked = 4002,          // "err" 505: the account logged in elsewhere
+  kLabaPlayerLine = 4003,      // a player's line
+  kLabaLineSent = 4004,        // the server took our line
+  kLabaAnnouncement = 4006,    // a system line
   kLabaNotice = 8001,
   kLabaMuted = 8010,
   kLabaTooFewHorns = 8011,

@@ -57,7 +57,7 @@ std::string CCHttpAgent::createStrByVector(const CCHttpPacket& packet, const std
   return request_url::sortedParameterText(chosen);
 }
 
-std::string CCHttpAgent::prepare(const RequestRow& row, CCHttpPacket& packet, Fields fields,
+std::string CCHttpAgent::prepare(const RequestRow& row, CCHttpPacket& packet, const Fields& fields,
                                  const request_url::Extras& extras, const std::string& base) {
   packet.status = CCHttpPacket::kWaiting;
   packet.paramValue = Json::Value();
@@ -81,7 +81,7 @@ std::string CCHttpAgent::prepare(const RequestRow& row, CCHttpPacket& packet, Fi
   return request_url::compose(row, context, packet.paramValue, packet.paramText, extras);
 }
 
-void CCHttpAgent::request(const RequestRow& row, Fields fields, const request_url::Extras& extras) {
+void CCHttpAgent::request(const RequestRow& row, const Fields& fields, const request_url::Extras& extras) {
   CCHttpPacket* packet = packetOf(row.code);
   if (!packet) return;
   std::string url = prepare(row, *packet, fields, extras);

@@ -3,7 +3,6 @@
 #include <json/value.h>
 
 #include <array>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -181,18 +180,20 @@ class CCHttpAgent : public engine::Ref {
     std::string_view name;
     Json::Value value;
   };
-  using Fields = std::initializer_list<Field>;
+  using Fields = std::vector<Field>;
+  /// `fields` and the facts of the device, which the login and the host list send alike.
+  static Fields withDevice(Fields fields);
 
   CCHttpAgent();
 
   /// The one request builder: fills `packet` with the parameters (and the standard three where the row asks for
   /// them) and gives the signed URL.
-  std::string prepare(const RequestRow& row, CCHttpPacket& packet, Fields fields,
+  std::string prepare(const RequestRow& row, CCHttpPacket& packet, const Fields& fields,
                       const request_url::Extras& extras = {}, const std::string& base = {});
   /// Prepares the slot of the row's code and sends the URL tagged with that code.
-  void request(const RequestRow& row, Fields fields = {}, const request_url::Extras& extras = {});
+  void request(const RequestRow& row, const Fields& fields = {}, const request_url::Extras& extras = {});
   /// The URL of an activity page, which a web view shows instead of the agent sending it.
-  std::string pageUrl(const RequestRow& row, Fields fields, std::string_view inserted);
+  std::string pageUrl(const RequestRow& row, const Fields& fields, std::string_view inserted);
   void download(int index, const std::string& localFile, const std::string& storePath, const std::string& url,
                 bool refetchOnWifi);
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "core/util/Utils.h"
@@ -22,6 +23,13 @@ constexpr std::string_view kBuiltInAvatars[] = {"gg_1.png", "gg_2.png", "gg_3.pn
 
 /// A look-up that found a file: the Java side answers "noFile", or nothing at all when it is missing.
 bool found(const std::string& path) { return !path.empty() && path != kNoFile; }
+
+/// The local file that a picture name from the server stands for. The name picks the file that is read and written,
+/// so a name that could leave the picture folder stands for none.
+std::optional<std::string> fileOfName(const std::string& name) {
+  if (!isSafePictureName(name)) return std::nullopt;
+  return http_links::fileByName(name);
+}
 
 }  // namespace
 
@@ -44,29 +52,20 @@ void CCHttpAgent::download(int index, const std::string& localFile, const std::s
 }
 
 void CCHttpAgent::doGetImageByUri(int index, int avatarId, const std::string& name) {
-  if (!isSafePictureName(name)) {
-    imagePackets[index].status = CCHttpImagePacket::kFailed;
-    return;
-  }
   download(index, http_links::avatarFile(avatarId), http_links::avatarPath(avatarId),
            imageUrl + escapeForUrl(name, UrlPlace::Path), true);
 }
 
 void CCHttpAgent::doGetImageByName(int index, int, const std::string& name) {
-  // The server's name picks the file that is written, so it must stay inside the picture folder.
-  if (!isSafePictureName(name)) {
+  std::optional<std::string> file = fileOfName(name);
+  if (!file) {
     imagePackets[index].status = CCHttpImagePacket::kFailed;
     return;
   }
-  std::string file = http_links::fileByName(name);
-  download(index, file, file, imageUrl + escapeForUrl(name, UrlPlace::Path), true);
+  download(index, *file, *file, imageUrl + escapeForUrl(name, UrlPlace::Path), true);
 }
 
 void CCHttpAgent::doGetWebImageByUrl(int index, int imageId, const std::string& name) {
-  if (!isSafePictureName(name)) {
-    imagePackets[index].status = CCHttpImagePacket::kFailed;
-    return;
-  }
   download(index, http_links::webImageFile(imageId), http_links::webImagePath(imageId),
            webImageUrl + escapeForUrl(name, UrlPlace::Path), true);
 }
@@ -101,10 +100,7 @@ std::string CCHttpAgent::getImagePathByName(int uid, const std::string& name, in
     for (auto builtIn : kBuiltInAvatars) {
       if (name == builtIn) return "zjh_comm/" + name;
     }
-    if (isSafePictureName(name)) {
-      std::string file = http_links::fileByName(name);
-      if (found(file)) return file;
-    }
+    if (std::optional<std::string> file = fileOfName(name); file && found(*file)) return *file;
   }
   return sex == 1 ? "zjh_comm/gg_1.png" : "zjh_comm/mm_1.png";
 }

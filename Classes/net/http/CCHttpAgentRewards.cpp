@@ -29,7 +29,7 @@ void CCHttpAgent::doGetBetRewardInfoByKaiChuan() { request(requests::kDcxBetRewa
 void CCHttpAgent::doGetBetRewardByKaiChuan() { request(requests::kDcxBetRewardGet); }
 void CCHttpAgent::doGetBetRewardListByKaiChuan() { request(requests::kDcxBetRewardLog); }
 
-std::string CCHttpAgent::pageUrl(const RequestRow& row, Fields fields, std::string_view inserted) {
+std::string CCHttpAgent::pageUrl(const RequestRow& row, const Fields& fields, std::string_view inserted) {
   CCHttpPacket* packet = packetOf(row.code);
   std::string channel = escapeForUrl(http_links::channelId(), UrlPlace::QueryValue);
   return prepare(row, *packet, fields, {.afterSession = "&channel_id=" + channel + std::string(inserted)});

@@ -11,36 +11,40 @@ constexpr const char* kGuestCountFile = ".fknncount.db";
 
 }  // namespace
 
+CCHttpAgent::Fields CCHttpAgent::withDevice(Fields fields) {
+  auto device = http_links::deviceFacts();
+  fields.insert(fields.end(), {{"mtoken", http_links::uuid()},
+                               {"os", "android"},
+                               {"os_board", device.board},
+                               {"os_brand", device.brand},
+                               {"os_device", device.device},
+                               {"os_display", device.display},
+                               {"os_hardware", device.hardware},
+                               {"os_host", device.host},
+                               {"os_model", device.model},
+                               {"os_product", device.product},
+                               {"phoneimei", device.imei},
+                               {"phoneimsi", device.imsi},
+                               {"phonemac", device.mac},
+                               {"phonename", device.phoneName},
+                               {"phonenos", device.osVersion}});
+  return fields;
+}
+
 void CCHttpAgent::doLogin(const std::string& user, const std::string& password, const std::string& channelId,
                           const std::string& subchannelId) {
   skey = "0";
   int battery = http_links::batteryTemp();
   http_links::recordBattery(battery);
-  auto device = http_links::deviceFacts();
   request(requests::kLoginProxy,
-          {{"access_token", http_links::loginToken()},
-           {"battery", battery},
-           {"channel_id", channelId},
-           {"logintype", http_links::loginType()},
-           {"mtoken", http_links::uuid()},
-           {"os", "android"},
-           {"os_board", device.board},
-           {"os_brand", device.brand},
-           {"os_device", device.device},
-           {"os_display", device.display},
-           {"os_hardware", device.hardware},
-           {"os_host", device.host},
-           {"os_model", device.model},
-           {"os_product", device.product},
-           {"password", password},
-           {"phoneimei", device.imei},
-           {"phoneimsi", device.imsi},
-           {"phonemac", device.mac},
-           {"phonename", device.phoneName},
-           {"phonenos", device.osVersion},
-           {"subchannel_id", subchannelId},
-           {"ts", http_links::millisText()},
-           {"user", user}},
+          withDevice({{"access_token", http_links::loginToken()},
+                      {"battery", battery},
+                      {"channel_id", channelId},
+                      {"logintype", http_links::loginType()},
+                      {"password", password},
+                      {"subchannel_id", subchannelId},
+                      {"ts", http_links::millisText()},
+                      {"user", user}}),
           {.trailing = "&sessionId="});
 }
 
@@ -82,26 +86,8 @@ void CCHttpAgent::doLoginCheck(const std::string& sid) { request(requests::kUcLo
 void CCHttpAgent::doGainNewHost(const std::string& baseUrl) {
   const auto& row = requests::kGainNewHost;
   CCHttpPacket* packet = packetOf(row.code);
-  auto device = http_links::deviceFacts();
-  std::string url = prepare(row, *packet,
-                            {{"battery", http_links::batteryTemp()},
-                             {"mtoken", http_links::uuid()},
-                             {"os", "android"},
-                             {"os_board", device.board},
-                             {"os_brand", device.brand},
-                             {"os_device", device.device},
-                             {"os_display", device.display},
-                             {"os_hardware", device.hardware},
-                             {"os_host", device.host},
-                             {"os_model", device.model},
-                             {"os_product", device.product},
-                             {"phoneimei", device.imei},
-                             {"phoneimsi", device.imsi},
-                             {"phonemac", device.mac},
-                             {"phonename", device.phoneName},
-                             {"phonenos", device.osVersion},
-                             {"uid", http_links::userId()}},
-                            {}, baseUrl);
+  std::string url = prepare(
+      row, *packet, withDevice({{"battery", http_links::batteryTemp()}, {"uid", http_links::userId()}}), {}, baseUrl);
   sendHttp(url, std::to_string(row.code));
 }
 

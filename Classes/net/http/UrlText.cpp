@@ -20,7 +20,9 @@ bool mayStand(unsigned char c, UrlPlace place) {
     case '}': return false;
     case '#': return place == UrlPlace::Whole;
     case '?': return place != UrlPlace::Path;
-    case '&': return place != UrlPlace::QueryValue;
+    // A form decoder reads '+' in a value as a space.
+    case '&':
+    case '+': return place != UrlPlace::QueryValue;
     default: return true;
   }
 }

@@ -11,8 +11,9 @@ enum class UrlPlace {
 };
 
 /// Escapes as %XX the bytes that are illegal in that place: controls, space, non-ASCII bytes, the characters a URL
-/// never holds raw, a "%" that starts no escape, and what would end the part early ("?" and "#" in a path, "&" and
-/// "#" in a value). A well-formed value comes back unchanged.
+/// never holds raw, a "%" that starts no escape, what would end the part early ("?" and "#" in a path, "&" and "#"
+/// in a value) and, in a value, the "+" that a form decoder would read as a space. A well-formed value comes back
+/// unchanged.
 std::string escapeForUrl(std::string_view text, UrlPlace place);
 
 /// A picture name from a server may only name a file inside the picture folder: relative, with no ".." step.

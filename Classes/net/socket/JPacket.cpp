@@ -1,5 +1,9 @@
 #include "net/socket/JPacket.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 #include "net/socket/Scramble.h"
@@ -8,7 +12,9 @@ namespace {
 
 // Members whose values never reach a log line, at any depth of a message.
 bool secretMember(const std::string& name) {
-  return name == "skey" || name == "sid" || name == "password" || name == "pwd" || name == "token" || name == "sign";
+  static constexpr std::string_view kSecrets[] = {"skey", "sid",   "password",     "passwd",
+                                                  "pwd",  "token", "access_token", "sign"};
+  return std::find(std::begin(kSecrets), std::end(kSecrets), name) != std::end(kSecrets);
 }
 
 Json::Value withoutSecrets(const Json::Value& value) {

@@ -63,6 +63,20 @@ bool fillAddress(const std::string& host, int port, sockaddr_in* address) {
   return resolveIPv4(host, &address->sin_addr);
 }
 
+// A socket for the host's IPv4 address, which is filled in; -1 when either cannot be had.
+int openIPv4(const std::string& host, int port, sockaddr_in* address) {
+  int fd = openSocket(AF_INET, 0);
+  if (fd < 0) {
+    std::fprintf(stderr, "Unable to open socket because of %s\n", errorText(errno).c_str());
+    return -1;
+  }
+  if (!fillAddress(host, port, address)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Waits for a connect in progress; the socket error, or ETIMEDOUT. poll rather than select: in a host process a
 // descriptor may well be past select's limit of 1,024.
 int waitConnected(int fd, int timeout) {
@@ -106,16 +120,9 @@ int Network::connect_nonb(int fd, const sockaddr* address, socklen_t length, int
 }
 
 int Network::tcp_connect(const std::string& host, int port, int timeout) {
-  int fd = openSocket(AF_INET, 0);
-  if (fd < 0) {
-    std::fprintf(stderr, "Unable to open socket because of %s\n", errorText(errno).c_str());
-    return -1;
-  }
   sockaddr_in address;
-  if (!fillAddress(host, port, &address)) {
-    close(fd);
-    return -1;
-  }
+  int fd = openIPv4(host, port, &address);
+  if (fd < 0) return -1;
   if (connect_nonb(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address, timeout) == 0) return fd;
   std::fprintf(stderr, "Unable to connect %s(%d) socket because of %s\n", host.c_str(), port, errorText(errno).c_str());
   return -1;
@@ -153,16 +160,9 @@ int Network::tcp_connect(const std::string& host, int port, int timeout, int ret
 }
 
 int Network::tcp_connect(const std::string& host, int port) {
-  int fd = openSocket(AF_INET, 0);
-  if (fd < 0) {
-    std::fprintf(stderr, "Unable to open socket because of %s\n", errorText(errno).c_str());
-    return -1;
-  }
   sockaddr_in address;
-  if (!fillAddress(host, port, &address)) {
-    close(fd);
-    return -1;
-  }
+  int fd = openIPv4(host, port, &address);
+  if (fd < 0) return -1;
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
   std::fprintf(stderr, "Unable to connect %s socket because of %s\n", host.c_str(), errorText(errno).c_str());
   close(fd);

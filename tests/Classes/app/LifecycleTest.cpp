@@ -5,6 +5,7 @@
 #include "core/config/string_res.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "tests/Classes/app/AppFixture.h"
+#include "tests/engine/platform/LogCapture.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(Lifecycle, MusicComesBackFiveSecondsAfterTheReturnWhenItIsOn) {
     SCOPED_TRACE(musicOn);
     model()->musicOn = musicOn;
     sounds->clear();
-    test::LogCapture log;
+    engine::testing::LogCapture log;
     away(30);
     EXPECT_EQ(model()->resumedFlag, 1);
     run(4.9);
@@ -84,7 +85,7 @@ TEST_F(Lifecycle, MusicComesBackFiveSecondsAfterTheReturnWhenItIsOn) {
     run(0.2);
     EXPECT_EQ(model()->resumedFlag, 0);
     EXPECT_EQ(resumes(), musicOn);
-    EXPECT_EQ(log.contains("music resum"), musicOn == 1);
+    EXPECT_EQ(log.mentions("music resum"), musicOn == 1);
     run(10);
     EXPECT_EQ(resumes(), musicOn) << "once per return";
   }

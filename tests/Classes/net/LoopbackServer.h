@@ -4,8 +4,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "tests/engine/network/LoopbackHttp.h"
 
 namespace test {
 
@@ -14,32 +15,19 @@ namespace test {
 /// with {"ret":0}.
 class LoopbackServer {
  public:
-  struct Request {
-    std::string method;
-    std::string target;
-    std::string body;
-  };
+  using Request = engine::testing::LoopbackHttp::Request;
 
-  LoopbackServer();
-  ~LoopbackServer();
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
-
-  std::string url(std::string_view path) const;
+  std::string url(std::string_view path) const { return http_.url(path); }
   void answer(std::string path, int status, std::string body);
-  std::vector<Request> requests() const;
+  std::vector<Request> requests() const { return http_.requests(); }
 
  private:
-  void serve();
-  void handle(int connection);
+  engine::testing::LoopbackHttp::Reply reply(const Request& request) const;
 
-  int listener_ = -1;
-  int port_ = 0;
-  bool stopping_ = false;
   mutable std::mutex lock_;
-  std::map<std::string, std::pair<int, std::string>> answers_;
-  std::vector<Request> requests_;
-  std::thread thread_;
+  std::map<std::string, engine::testing::LoopbackHttp::Reply> answers_;
+  // Last, so that its thread stops before the answers go.
+  engine::testing::LoopbackHttp http_{[this](const Request& request) { return reply(request); }};
 };
 
 }  // namespace test

@@ -7,9 +7,16 @@
 namespace engine {
 namespace {
 
-TEST(Json, OnlyObjectsCountAsMessages) {
-  EXPECT_TRUE(parseJson(R"({"ret":0})"));
-  for (const char* text : {"", "[1,2]", "12", "\"text\"", "{\"ret\":", "{} trailing", "null"}) {
+TEST(Json, OnlyObjectsCountAsMessagesAndWhatFollowsTheObjectIsIgnored) {
+  for (const std::string& text :
+       {std::string(R"({"ret":0})"), std::string("{\"ret\":0}\0", 10),
+        std::string("{\"ret\":0}\nWarning: Undefined index in api.php on line 3\n"), std::string(R"({"ret":0}})")}) {
+    auto parsed = parseJson(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ((*parsed)["ret"].asInt(), 0);
+    EXPECT_EQ(parsed->size(), 1u);
+  }
+  for (const char* text : {"", "[1,2]", "12", "\"text\"", "{\"ret\":", "[1] {}", "null", "Warning {}"}) {
     EXPECT_FALSE(parseJson(text)) << text;
   }
   EXPECT_TRUE(parseJson("[1,2]", false));

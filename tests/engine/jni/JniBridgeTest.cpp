@@ -75,30 +75,9 @@ TEST_F(JniBridgeTest, OtherThreadsAreAttachedAsDaemons) {
 }
 
 TEST_F(JniBridgeTest, HostClassesDeclareTheNativeMethods) {
-  struct Native {
-    const char* name;
-    const char* signature;
-  };
-  const Native natives[] = {
-      {"nativeSetWifi", "(I)V"},
-      {"nativeSetSignal", "(I)V"},
-      {"nativeSetBattery", "(I)V"},
-      {"nativeSetTime", "(II)V"},
-      {"nativeSetAvatar", "(I)V"},
-      {"nativeExitGame", "(I)V"},
-      {"nativesetCZResult", "(I)V"},
-      {"nativeResetLogin", "()V"},
-      {"nativeLoginSucc", "(Ljava/lang/String;)V"},
-      {"nativeSetLoginType", "(I)V"},
-      {"nativeThirdInfo", "(Ljava/lang/String;)V"},
-      {"noticeThirdOp", "(I)V"},
-      {"nativeReportPayResult", "(I)V"},
-      {"nativeCheckWxApp", "()V"},
-      {"nativeInitDeepLink", "(Ljava/lang/String;)V"},
-  };
   jclass misc = env->FindClass("cn/pelunar/jni/MiscHelper");
   ASSERT_NE(misc, nullptr);
-  for (const auto& native : natives) {
+  for (const auto& native : testing::kMiscHelperNatives) {
     EXPECT_NE(env->GetStaticMethodID(misc, native.name, native.signature), nullptr) << native.name;
     env->ExceptionClear();
   }

@@ -28,6 +28,31 @@ class Jvm {
   JNIEnv* env_ = nullptr;
 };
 
+/// A native method as a host class declares it.
+struct NativeMethod {
+  const char* name;
+  const char* signature;
+};
+
+/// The native methods of the host's cn/pelunar/jni/MiscHelper, which the library exports.
+inline constexpr NativeMethod kMiscHelperNatives[] = {
+    {"nativeSetWifi", "(I)V"},
+    {"nativeSetSignal", "(I)V"},
+    {"nativeSetBattery", "(I)V"},
+    {"nativeSetTime", "(II)V"},
+    {"nativeSetAvatar", "(I)V"},
+    {"nativeExitGame", "(I)V"},
+    {"nativesetCZResult", "(I)V"},
+    {"nativeResetLogin", "()V"},
+    {"nativeLoginSucc", "(Ljava/lang/String;)V"},
+    {"nativeSetLoginType", "(I)V"},
+    {"nativeThirdInfo", "(Ljava/lang/String;)V"},
+    {"noticeThirdOp", "(I)V"},
+    {"nativeReportPayResult", "(I)V"},
+    {"nativeCheckWxApp", "()V"},
+    {"nativeInitDeepLink", "(Ljava/lang/String;)V"},
+};
+
 /// A test with the real bridge installed over the shared JVM. It fails when the JVM printed a warning.
 class JvmTest : public ::testing::Test {
  protected:

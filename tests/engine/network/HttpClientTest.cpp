@@ -1,13 +1,7 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,126 +9,28 @@
 #include "engine/base/Callback.h"
 #include "engine/base/MainQueue.h"
 #include "engine/network/HttpClient.h"
+#include "tests/engine/network/LoopbackHttp.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// A small HTTP/1.1 server on 127.0.0.1, one connection at a time, answering by path:
-/// "/status/N" gives status N with the body "status N"; "/echo" gives the request body back; "/slow" answers after
-/// five seconds, or when the server stops.
-class LoopbackServer {
- public:
-  struct Request {
-    std::string method;
-    std::string path;
-    std::string head;
-    std::string body;
-  };
+using testing::LoopbackHttp;
 
-  LoopbackServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-    ::listen(listener_, 64);  // room for every request of a test at once
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
+/// "/status/N" gives status N with the body "status N"; "/slow" answers after five seconds, or when the server
+/// stops; anything else gives the request's body back.
+LoopbackHttp::Reply answer(LoopbackHttp& server, const LoopbackHttp::Request& request) {
+  if (request.target.starts_with("/status/")) {
+    int status = std::stoi(request.target.substr(8));
+    return {status, "status " + std::to_string(status)};
   }
-  ~LoopbackServer() {
-    {
-      std::lock_guard guard(lock_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-    ::close(listener_);
+  if (request.target == "/slow") {
+    server.wait(5s);
+    return {200, "late"};
   }
-
-  std::string url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-  }
-  std::vector<Request> requests() const {
-    std::lock_guard guard(lock_);
-    return requests_;
-  }
-
- private:
-  void serve() {
-    while (true) {
-      {
-        std::lock_guard guard(lock_);
-        if (stopping_) return;
-      }
-      pollfd ready{listener_, POLLIN, 0};
-      if (::poll(&ready, 1, 20) <= 0) continue;
-      int connection = ::accept(listener_, nullptr, nullptr);
-      if (connection < 0) continue;
-      if (auto request = read(connection)) answer(connection, *request);
-      ::close(connection);
-    }
-  }
-
-  static std::optional<Request> read(int connection) {
-    std::string data;
-    char buffer[4096];
-    std::size_t headEnd;
-    while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-      ssize_t n = ::recv(connection, buffer, sizeof(buffer), 0);
-      if (n <= 0) return std::nullopt;
-      data.append(buffer, static_cast<std::size_t>(n));
-    }
-    Request request;
-    request.head = data.substr(0, headEnd);
-    request.method = request.head.substr(0, request.head.find(' '));
-    std::size_t pathStart = request.method.size() + 1;
-    request.path = request.head.substr(pathStart, request.head.find(' ', pathStart) - pathStart);
-    std::size_t length = 0;
-    if (auto at = request.head.find("Content-Length: "); at != std::string::npos) {
-      length = std::stoul(request.head.substr(at + 16));
-    }
-    request.body = data.substr(headEnd + 4);
-    while (request.body.size() < length) {
-      ssize_t n = ::recv(connection, buffer, sizeof(buffer), 0);
-      if (n <= 0) return std::nullopt;
-      request.body.append(buffer, static_cast<std::size_t>(n));
-    }
-    return request;
-  }
-
-  void answer(int connection, const Request& request) {
-    {
-      std::lock_guard guard(lock_);
-      requests_.push_back(request);
-    }
-    int status = 200;
-    std::string body = request.body;
-    if (request.path.starts_with("/status/")) {
-      status = std::stoi(request.path.substr(8));
-      body = "status " + std::to_string(status);
-    } else if (request.path == "/slow") {
-      std::unique_lock guard(lock_);
-      wake_.wait_for(guard, 5s, [this] { return stopping_; });
-      body = "late";
-    }
-    std::string reply = "HTTP/1.1 " + std::to_string(status) +
-                        " Whatever\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body;
-    ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-  }
-
-  int listener_ = -1;
-  int port_ = 0;
-  mutable std::mutex lock_;
-  std::condition_variable wake_;
-  bool stopping_ = false;
-  std::vector<Request> requests_;
-  std::thread thread_;
-};
+  return {200, request.body};
+}
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -160,7 +56,7 @@ class HttpClientTest : public ::testing::Test {
   }
 
   std::thread::id mainThread = std::this_thread::get_id();
-  LoopbackServer server;
+  LoopbackHttp server{[this](const LoopbackHttp::Request& request) { return answer(server, request); }};
   HttpClient client;
 };
 

@@ -72,6 +72,9 @@ TEST_F(Field, TypedTextArrivesAfterATapAndLeavesOnReturn) {
   EXPECT_FALSE(field->isAttached());
   field->setInputEnabled(true);
   tap(10, 10);
+  field->setKeyboardClosesByItself(false);
+  type("d\n");
+  EXPECT_TRUE(field->isAttached());
   field->detachWithIME();
   EXPECT_FALSE(field->isAttached());
   EXPECT_EQ(Director::getInstance()->getKeyDispatcher().getTextFocus(), nullptr);

@@ -125,5 +125,27 @@ TEST_F(PracticeActions, ReportsAndLookUpsRefuseUnknownPlayers) {
             server->accounts().find(other.uid)->name);
 }
 
+TEST_F(PracticeActions, TheGoldRankingPlacesThePlayerAmongTheRegularsByHisGold) {
+  Sender player = senderOf(registerGuest());
+  struct Case {
+    int64_t gold;
+    int rank;
+  };
+  for (Case row : {Case{100'000, 9}, Case{50'000'000, 4}}) {
+    Wallet& wallet = server->wallet();
+    wallet.pay(player.uid, wallet.gold(player.uid));
+    wallet.credit(player.uid, row.gold);
+    Json::Value board = session("RankList", player, {{"rankType", int64_t{1}}})["data"]["caifu_list"];
+    ASSERT_EQ(board.size(), 10u);
+    int own = 0;
+    for (Json::ArrayIndex i = 0; i < board.size(); ++i) {
+      EXPECT_EQ(board[i]["no"].asInt(), static_cast<int>(i) + 1);
+      if (i > 0) EXPECT_GE(board[i - 1]["amount"].asInt64(), board[i]["amount"].asInt64());
+      if (board[i]["uid"].asInt() == player.uid) own = board[i]["no"].asInt();
+    }
+    EXPECT_EQ(own, row.rank) << row.gold;
+  }
+}
+
 }  // namespace
 }  // namespace practice::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "practice/api/Reply.h"
@@ -112,9 +113,11 @@ TEST_F(PracticeLogin, TheStartUpDataAnswersWithRetZero) {
   rankParams["rankType"] = int64_t{1};
   Json::Value ranks = call("RankList", Form::Session, rankParams, player);
   ASSERT_EQ(ranks["ret"].asInt(), 0) << ranks;
-  ASSERT_EQ(ranks["data"]["caifu_list"].size(), 1u);
-  EXPECT_EQ(ranks["data"]["caifu_list"][0]["no"].asInt(), 1);
-  EXPECT_EQ(ranks["data"]["caifu_list"][0]["uid"].asInt(), player.uid);
+  const Json::Value& board = ranks["data"]["caifu_list"];
+  ASSERT_EQ(board.size(), 10u);
+  EXPECT_EQ(board[0]["no"].asInt(), 1);
+  EXPECT_TRUE(std::any_of(board.begin(), board.end(),
+                          [&](const Json::Value& row) { return row["uid"].asInt() == player.uid; }));
 }
 
 TEST_F(PracticeLogin, AnUploadedAvatarIsServedAndNamedInTheNextLogin) {

@@ -90,6 +90,52 @@ TEST_F(PracticeMoney, GoldGoodsCanBeHadForDiamonds) {
   ASSERT_EQ(bought["ret"].asInt(), 0) << bought;
   EXPECT_EQ(bought["data"]["rmb"].asInt64(), 0);
   EXPECT_EQ(bought["data"]["money"].asInt64(), rules::kStartingGold + 60'000);
+
+  server->wallet().creditDiamonds(player.uid, 60);
+  Json::Value priced = session("ExchangeMoney", player, {{"goods_id", int64_t{111}}});
+  ASSERT_EQ(priced["ret"].asInt(), 0) << "goods priced in diamonds cost their price: " << priced;
+  EXPECT_EQ(priced["data"]["rmb"].asInt64(), 0);
+  EXPECT_EQ(priced["data"]["money"].asInt64(), rules::kStartingGold + 60'000 + 66'000);
+  EXPECT_EQ(session("ExchangeMoney", player, {{"goods_id", int64_t{201}}})["ret"].asInt(), 1)
+      << "diamonds for diamonds";
+}
+
+TEST_F(PracticeMoney, APaymentCountsTowardsTheVipLevelAndGoodsPricedInDiamondsCannotBePaid) {
+  Sender player = senderOf(registerGuest());
+  http("GET", testPayTarget(player.uid, 111, "t0"));
+  EXPECT_EQ(server->accounts().find(player.uid)->money, rules::kStartingGold);
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 103, "t1")).status, 200);
+  auto account = server->accounts().find(player.uid);
+  EXPECT_EQ(account->vipExp, 98);
+  EXPECT_EQ(account->vipLevel, 1);
+  EXPECT_EQ(account->money, rules::kStartingGold + 1'180'000);
+}
+
+TEST_F(PracticeMoney, ACardPaysAtOnceThenOnceADayUntilItsDaysRunOut) {
+  Sender player = senderOf(registerGuest());
+  auto claim = [&](int64_t type) { return session("CardRewadGet", player, {{"cardType", type}}); };
+  EXPECT_EQ(claim(1)["ret"].asInt(), 1) << "no card bought";
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 501, "week")).status, 200);
+  EXPECT_EQ(server->accounts().find(player.uid)->money, rules::kStartingGold + 100'000);
+  Json::Value first = claim(1);
+  ASSERT_EQ(first["ret"].asInt(), 0) << first;
+  EXPECT_EQ(first["data"]["money"].asInt64(), rules::kStartingGold + 150'000);
+  EXPECT_EQ(first["data"]["left_day"].asInt(), 6);
+  EXPECT_EQ(claim(1)["ret"].asInt(), 1) << "once a day";
+  EXPECT_EQ(claim(2)["ret"].asInt(), 1) << "the month card is another card";
+  // A day in three steps, each within a session's idle time.
+  auto nextDay = [&] {
+    for (int step = 0; step < 3; ++step) {
+      clock.advance(8h);
+      session("VipInfo", player);
+    }
+  };
+  for (int day = 2; day <= 7; ++day) {
+    nextDay();
+    EXPECT_EQ(claim(1)["ret"].asInt(), 0) << "day " << day;
+  }
+  nextDay();
+  EXPECT_EQ(claim(1)["ret"].asInt(), 1) << "seven days, then no more";
 }
 
 }  // namespace

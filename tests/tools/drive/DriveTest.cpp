@@ -3,12 +3,16 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -82,6 +86,27 @@ TEST_F(Drive, FailsWhatItCannotDoWithTheReasonAndExitsNonZero) {
     EXPECT_EQ(answers[i]["error"].asString().rfind(cases[i].error, 0), 0u) << answers[i]["error"].asString();
   }
   EXPECT_TRUE(answers.back()["ok"].asBool());  // a failure does not end the run
+}
+
+TEST_F(Drive, PicturesShowWhatScreensDrewIntoTexturesAsTheyWereBuilt) {
+  // The profile page cuts its avatar to a rounded square in a render texture when it is built.
+  const std::filesystem::path picture = folder / "profile.png";
+  drive("open user-centre\nrun 1\nshot " + picture.string() + "\n");
+  ASSERT_EQ(answers.size(), 3u);
+  if (!answers[2]["ok"].asBool()) GTEST_SKIP() << answers[2]["error"].asString();
+  std::ifstream file(picture, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const auto image = engine::decodeImage(bytes, picture.string());
+  ASSERT_TRUE(image);
+  // The middle of the avatar frame, 60 pixels square, over a page that is nearly black.
+  long sum = 0;
+  for (int y = 292; y < 352; ++y) {
+    for (int x = 446; x < 506; ++x) {
+      const uint8_t* pixel = &image->rgba[(static_cast<std::size_t>(y) * image->width + x) * 4];
+      sum += pixel[0] + pixel[1] + pixel[2];
+    }
+  }
+  EXPECT_GT(sum / (60 * 60 * 3), 80);
 }
 
 }  // namespace

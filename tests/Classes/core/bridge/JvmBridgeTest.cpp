@@ -6,16 +6,23 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <thread>
 
 #include "core/bridge/AppInfo.h"
 #include "core/bridge/DeviceInfo.h"
 #include "core/bridge/MiscValue.h"
+#include "engine/base/Clock.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Director.h"
+#include "net/http/CCHttpAgent.h"
+#include "practice/server/Server.h"
+#include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/core/bridge/JavaMethods.h"
 #include "tests/Classes/core/bridge/RecordingHooks.h"
 #include "tests/Classes/core/bridge/TextField.h"
+#include "tests/Classes/net/LoopbackServer.h"
+#include "tests/Classes/net/http/PracticeView.h"
 #include "tests/engine/jni/Jvm.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -26,14 +33,11 @@ namespace {
 using Calls = std::vector<std::string>;
 using engine::JavaBridge;
 
-struct Native {
-  const char* name;
-  const char* signature;
-};
+constexpr engine::testing::NativeMethod kGameWindowNatives[] = {{"close", "()V"}, {"hasTextFocus", "()Z"}};
 
 // Binds a host class's native methods to the functions of this program that carry their JNI names, as the JVM
 // binds them in libcardhall.so: a name that is not exported fails here.
-void bindNatives(JNIEnv* env, const char* classPath, std::initializer_list<Native> natives) {
+void bindNatives(JNIEnv* env, const char* classPath, std::span<const engine::testing::NativeMethod> natives) {
   jclass type = env->FindClass(classPath);
   ASSERT_NE(type, nullptr) << classPath;
   std::string prefix = "Java_" + std::string(classPath);
@@ -52,23 +56,8 @@ class JvmBridge : public engine::testing::JvmTest {
   void SetUp() override {
     JvmTest::SetUp();
     ASSERT_NE(jvm, nullptr);
-    bindNatives(env, "cn/pelunar/jni/MiscHelper",
-                {{"nativeSetWifi", "(I)V"},
-                 {"nativeSetSignal", "(I)V"},
-                 {"nativeSetBattery", "(I)V"},
-                 {"nativeSetTime", "(II)V"},
-                 {"nativeSetAvatar", "(I)V"},
-                 {"nativeExitGame", "(I)V"},
-                 {"nativesetCZResult", "(I)V"},
-                 {"nativeResetLogin", "()V"},
-                 {"nativeLoginSucc", "(Ljava/lang/String;)V"},
-                 {"nativeSetLoginType", "(I)V"},
-                 {"nativeThirdInfo", "(Ljava/lang/String;)V"},
-                 {"noticeThirdOp", "(I)V"},
-                 {"nativeReportPayResult", "(I)V"},
-                 {"nativeCheckWxApp", "()V"},
-                 {"nativeInitDeepLink", "(Ljava/lang/String;)V"}});
-    bindNatives(env, "cardhall/host/GameWindow", {{"close", "()V"}, {"hasTextFocus", "()Z"}});
+    bindNatives(env, "cn/pelunar/jni/MiscHelper", engine::testing::kMiscHelperNatives);
+    bindNatives(env, "cardhall/host/GameWindow", kGameWindowNatives);
     useHome(home.path());
     engine::MainQueue::drain();
   }
@@ -325,6 +314,28 @@ TEST_F(JvmBridge, DesignRectanglesMapOntoTheGameWindow) {
             "754,272,977,683");
   EXPECT_EQ(bridge.call<std::string>("cardhall/host/HostProbe", "onScreen", 0.0f, 0.0f, 1280.0f, 720.0f),
             "100,50,1920,1080");
+}
+
+TEST_F(JvmBridge, AUrlWhoseParametersTheHostEncodedIsAcceptedByThePracticeServer) {
+  test::TempFolder data;
+  practice::SteppedClock clock{practice::Time(engine::Clock::epochMillis())};
+  practice::Server server{{0, data.path(), 7, test::deployment(), [](const std::string&) {}}, clock};
+  const int uid = server.accounts().create(practice::Account{}, "secret1").uid;
+  test::LoopbackServer api;
+  CCHttpAgent* agent = CCHttpAgent::getInstance();
+  agent->setUrl(api.url("/api.php?"));
+  agent->setUidAndSkey(uid, server.sessions().open(uid, clock.now()));
+
+  const std::string name = "张三 😀&=+%";
+  agent->doModifyInfo(name, 1, "签名 🎲");
+  ASSERT_TRUE(until([&] { return !api.requests().empty(); }));
+  practice::ApiRequest request = test::parsed(api.url(api.requests().front().target));
+  EXPECT_TRUE(request.paramIsValid);
+  EXPECT_EQ(request.param["name"].asString(), name);
+  EXPECT_EQ(request.param["ps"].asString(), "签名 🎲");
+  Json::Value reply = server.dispatcher().reply(request);
+  EXPECT_EQ(reply["ret"].asInt(), 0) << reply.toStyledString();
+  agent->setUidAndSkey(0, "0");
 }
 
 }  // namespace

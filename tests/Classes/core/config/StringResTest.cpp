@@ -5,6 +5,7 @@
 #include "../TempFolder.h"
 #include "core/config/Deployment.h"
 #include "core/config/string_res.h"
+#include "tests/engine/platform/LogCapture.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ TEST_F(StringFiles, ALaterLoadOnlyAddsMissingKeysAndPointersStay) {
 }
 
 TEST_F(StringFiles, AMissingFileIsLoggedAndChangesNothing) {
-  test::LogCapture log;
+  engine::testing::LogCapture log;
   EXPECT_TRUE(store.add_file("ptag.xml"));
-  EXPECT_TRUE(log.contains("file not open =ptag.xml"));
+  EXPECT_TRUE(log.mentions("file not open =ptag.xml"));
   folder.write("ptag.xml", "");
   EXPECT_TRUE(store.add_file("ptag.xml"));
   EXPECT_EQ(value("HM_CHANNEL", "ptag.xml"), nullptr);

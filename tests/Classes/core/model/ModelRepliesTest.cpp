@@ -154,12 +154,21 @@ TEST_F(Replies, ATagThatIsNoRequestCodeFillsNothing) {
   EXPECT_EQ(slot(kVenues).status, 0);
 }
 
-TEST_F(Replies, TheBodyIsKeptByteForByteAndAnUnreadableOneIsStatusTwo) {
+TEST_F(Replies, TheBodyIsKeptByteForByteWhatFollowsTheObjectIsIgnoredAndAnUnreadableOneIsStatusTwo) {
   const std::string body("{\"ret\": 0, \"desc\": \"a\\u0000b\"}\0tail", 35);
   answer(kVenues, body);
   EXPECT_EQ(slot(kVenues).respText.size(), body.size());
-  answer(kVenues, "[1, 2]");
-  EXPECT_EQ(slot(kVenues).status, 2);
+  EXPECT_EQ(slot(kVenues).status, 3);
+  EXPECT_EQ(slot(kVenues).respValue["desc"].asString(), std::string("a\0b", 3));
+  answer(kVenues, "{\"ret\": 0, \"desc\": \"ok\"}\n<b>Warning</b>: Undefined index in api.php on line 3\n");
+  EXPECT_EQ(slot(kVenues).status, 3);
+  EXPECT_EQ(slot(kVenues).respValue["desc"].asString(), "ok");
+  // Unreadable, but it came from the host: the host stays in use.
+  for (const char* unreadable : {"[1, 2]", "<html>502</html>"}) {
+    answer(kVenues, unreadable);
+    EXPECT_EQ(slot(kVenues).status, 2) << unreadable;
+  }
+  EXPECT_EQ(hosts->currentHosts.front(), "10.0.0.1:80");
 }
 
 }  // namespace

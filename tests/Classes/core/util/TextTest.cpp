@@ -4,6 +4,7 @@
 
 #include "../TempFolder.h"
 #include "core/util/Utils.h"
+#include "tests/engine/platform/LogCapture.h"
 
 namespace {
 
@@ -84,11 +85,11 @@ TEST(ChatFilter, EachListedWordBecomesOneStar) {
 }
 
 TEST(ChatFilter, ReplacementsAreLoggedWhateverTheLogSwitch) {
-  test::LogCapture log;
+  engine::testing::LogCapture log;
   std::string text = "K粉";
   Utils::isShield(text);
-  EXPECT_TRUE(log.contains(" shield is K粉 "));
-  EXPECT_TRUE(log.contains(" str is * "));
+  EXPECT_TRUE(log.mentions(" shield is K粉 "));
+  EXPECT_TRUE(log.mentions(" str is * "));
 }
 
 }  // namespace

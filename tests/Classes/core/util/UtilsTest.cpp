@@ -9,6 +9,7 @@
 #include "core/config/string_res.h"
 #include "core/util/Utils.h"
 #include "engine/base/Clock.h"
+#include "tests/engine/platform/LogCapture.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ TEST(Files, AFailedWriteSaysSoAndLeavesNothingBehind) {
   test::TempFolder folder;
   // A folder of that name cannot be replaced by a file.
   std::filesystem::create_directory(folder.pathOf("cache.db"));
-  test::LogCapture log;
+  engine::testing::LogCapture log;
   EXPECT_FALSE(Utils::writeToFile("new", "cache.db"));
-  EXPECT_TRUE(log.contains("save file error."));
+  EXPECT_TRUE(log.mentions("save file error."));
   EXPECT_TRUE(std::filesystem::is_directory(folder.pathOf("cache.db")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -62,13 +63,13 @@ TEST(Log, PrintsOnlyWithLogDebugTrue) {
   test::TempFolder folder;
   folder.write("game_config.xml", R"(<r><i k="log_debug" v="true"/></r>)");
   {
-    test::LogCapture log;
+    engine::testing::LogCapture log;
     Utils::log("before %d", 1);  // the switches are read now, from no file yet
-    EXPECT_FALSE(log.contains("before 1"));
+    EXPECT_FALSE(log.mentions("before 1"));
   }
   ASSERT_TRUE(singleton<string_res>::instance().add_file("game_config.xml"));
   RQ_ChannelManager::getInstance()->init();
-  test::LogCapture log;
+  engine::testing::LogCapture log;
   Utils::log("gold %lld for %s", 12'345'678'901LL, "张三");
   EXPECT_EQ(log.lines(), std::vector<std::string>{"gold 12345678901 for 张三"});
 

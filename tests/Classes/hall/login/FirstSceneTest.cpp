@@ -38,7 +38,7 @@ TEST_F(FirstScene, AGuestIsRegisteredSavedAndTakenToTheHall) {
   ASSERT_TRUE(account);
   EXPECT_TRUE(account->guest);
   EXPECT_EQ(savedName(), account->user) << "the next start logs in as the same player";
-  EXPECT_TRUE(firstScene()->chainEnded());
+  EXPECT_FALSE(screens->chainRunningAtHall);  // the hall replaces the first scene once its login has ended
   EXPECT_EQ(alertText(), "");
 }
 

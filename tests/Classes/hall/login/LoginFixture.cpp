@@ -7,8 +7,9 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Text.h"
-#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "hall/login/LoginFlow.h"
 #include "net/http/CCHttpAgent.h"
+#include "tests/support/Hosts.h"
 #include "tests/support/Nodes.h"
 
 namespace test {
@@ -16,6 +17,7 @@ namespace test {
 void HallWatch::openHall(core::HallKind kind) {
   halls.push_back(kind);
   hallTimes.push_back(engine::Clock::seconds());
+  chainRunningAtHall = login::loginChainRunning();
   AppScreens::openHall(kind);
 }
 
@@ -26,13 +28,7 @@ void HallWatch::openFirstScene() {
 
 LoginFixture::LoginFixture(harness::Options options) : harness(std::move(options)) {
   // The host manager lives as long as the process; each test starts it without hosts.
-  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  hosts->currentHosts.clear();
-  hosts->failedHosts.clear();
-  hosts->pendingHosts.clear();
-  hosts->endpoints.clear();
-  hosts->loaded = false;
-  hosts->idle = true;
+  harness::forgetHosts();
   for (CCHttpPacket& slot : CCHttpAgent::getInstance()->packets) slot = CCHttpPacket();
   auto made = std::make_unique<HallWatch>();
   screens = made.get();

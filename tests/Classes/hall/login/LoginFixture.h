@@ -20,7 +20,8 @@ namespace test {
 class HallWatch : public app::AppScreens {
  public:
   std::vector<core::HallKind> halls;
-  std::vector<double> hallTimes;  // clock seconds of each call
+  std::vector<double> hallTimes;    // clock seconds of each call
+  bool chainRunningAtHall = false;  // the first scene's login had not ended when the hall was asked for
   int firstScenes = 0;
   void openHall(core::HallKind kind) override;
   void openFirstScene() override;

@@ -94,7 +94,8 @@ TEST_F(TableLoader, WithNoHostTheNetworkAlertComesAtOnceAndCancellingLeavesNoTra
   struct Row {
     int type;
     std::size_t hallsAfter;
-  } rows[] = {{login::kRoomZjh, 1}, {login::kRoomTableChange, 2}};
+    int levelAfter;  // the hall that a table change goes back to sets its own level
+  } rows[] = {{login::kRoomZjh, 1, 50}, {login::kRoomTableChange, 2, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);
     emptyHosts(kZjhVenue);
@@ -104,7 +105,7 @@ TEST_F(TableLoader, WithNoHostTheNetworkAlertComesAtOnceAndCancellingLeavesNoTra
     EXPECT_EQ(alertText(), RQ_LoadTableScene::kNetworkFailed);
     answerAlert("close");
     EXPECT_FALSE(loader());
-    EXPECT_EQ(Level::getInstance()->getLevel(), 50);
+    EXPECT_EQ(Level::getInstance()->getLevel(), row.levelAfter);
     EXPECT_EQ(model()->tableLoading, 0);
     EXPECT_EQ(screens->halls.size(), row.hallsAfter) << "the table change goes back to the hall";
   }

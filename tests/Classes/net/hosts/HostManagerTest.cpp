@@ -6,6 +6,7 @@
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/net/ApiFixture.h"
+#include "tests/support/Hosts.h"
 
 namespace {
 
@@ -19,13 +20,8 @@ Json::Value reply(const char* data) {
 class Hosts : public test::ApiFixture {
  protected:
   Hosts() {
+    harness::forgetHosts();
     hosts = RQ_NetWorkDataManager::getInstance();
-    hosts->currentHosts.clear();
-    hosts->failedHosts.clear();
-    hosts->pendingHosts.clear();
-    hosts->endpoints.clear();
-    hosts->loaded = false;
-    hosts->idle = true;
     // Keeps every host-list request from leaving the machine; the tests that send one say where to.
     hosts->bootstrapHosts = {"127.0.0.1:9"};
   }

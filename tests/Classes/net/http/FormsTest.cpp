@@ -13,20 +13,12 @@
 #include "practice/base/Deployment.h"
 #include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/net/ApiFixture.h"
+#include "tests/Classes/net/http/PracticeView.h"
 
 namespace {
 
-const practice::Deployment& deployment() {
-  static const practice::Deployment loaded = [] {
-    std::string error;
-    return practice::loadDeployment(practice::defaultDeploymentFile(), error).value_or(practice::Deployment{});
-  }();
-  return loaded;
-}
-
-practice::ApiRequest parsed(const std::string& url) {
-  return practice::parseApiRequest("GET", url.substr(url.find('?') + 1), "");
-}
+using test::deployment;
+using test::parsed;
 
 bool signedWith(const practice::ApiRequest& request, std::string_view action, const std::string& session) {
   return request.field("sid") == session &&
@@ -98,21 +90,33 @@ TEST_F(Forms, WithoutAJavaTimeTheHostListSignsWithTheEngineClock) {
   EXPECT_TRUE(signedWith(request, "GainNewHost", now));
 }
 
-TEST_F(Forms, PayOrdersCarryTheirUrlFieldsEscapedAndStaySigned) {
+TEST_F(Forms, TheOutsideLoginCheckCarriesNeitherSessionNorSignature) {
   agent->setUidAndSkey(7, "key");
-  model->outsideAccessToken = R"({"u":"a b&c"})";
-  agent->doPayNewRequest("sft_one", "g7", 7, {});
+  agent->doLoginCheck("outside-sid");
+  auto request = parsed(nextUrl(1076));
+  EXPECT_FALSE(request.hasField("sid"));
+  EXPECT_FALSE(request.hasField("sign"));
+  EXPECT_EQ(request.param["sid"].asString(), "outside-sid");
+}
+
+TEST_F(Forms, PayOrdersCarryTheirUrlFieldsEscapedAndStaySigned) {
+  agent->setUidAndSkey(7, "k+y");
+  model->outsideAccessToken = R"({"u":"a b&c+d=="})";
+  agent->doPayNewRequest("sft+one", "g7", 7, {});
   std::string url = nextUrl(1058);
-  EXPECT_NE(url.find("&ver=2.5.0&ptag=sft_one&sid=key&payerId=7&invoice=TestInvoice_"), std::string::npos);
+  EXPECT_NE(url.find("&ver=2.5.0&ptag=sft%2Bone&sid=k%2By&payerId=7&invoice=TestInvoice_"), std::string::npos);
+  // The server's own decoder, which reads '+' as a space, gets every field back as it was.
   auto request = parsed(url);
-  EXPECT_EQ(request.field("accessToken"), R"({"u":"a b&c"})");
-  EXPECT_TRUE(signedWith(request, "PayProxy", "key"));
+  EXPECT_EQ(request.field("ptag"), "sft+one");
+  EXPECT_EQ(request.field("accessToken"), R"({"u":"a b&c+d=="})");
+  EXPECT_TRUE(signedWith(request, "PayProxy", "k+y"));
   EXPECT_EQ(request.param["goodsId"].asString(), "g7");
 }
 
 TEST_F(Forms, ActivityPagesAreSignedUrlsForTheWebViewAndNeverSent) {
   model->versionName = "1.3.0";
   agent->setUidAndSkey(7, "key");
+  java->script(kMisc, "getChannelId", std::string("3+1"));
   agent->doActivityShown(12);
   agent->doActShown();
   agent->doShowOutActivity(12);
@@ -120,7 +124,8 @@ TEST_F(Forms, ActivityPagesAreSignedUrlsForTheWebViewAndNeverSent) {
   ASSERT_EQ(views.size(), 2u);
   auto page = parsed(std::get<std::string>(views[0].args[0]));
   EXPECT_EQ(page.field("style"), "1");
-  EXPECT_EQ(page.field("channel_id"), "3");
+  EXPECT_EQ(page.field("channel_id"), "3+1");
+  EXPECT_EQ(page.param["channel_id"].asString(), "3+1");
   EXPECT_EQ(page.param["act_id"].asInt(), 12);
   EXPECT_TRUE(signedWith(page, "ActPage", "key"));
   EXPECT_EQ(std::get<float>(views[0].args[1]), 436.0f);
@@ -132,13 +137,14 @@ TEST_F(Forms, ActivityPagesAreSignedUrlsForTheWebViewAndNeverSent) {
 }
 
 TEST(TestPayment, PairsStandInByteOrderWithTheTradeNameEscaped) {
-  std::string query = request_url::testPayment(6.0f, "金币 x&y", 7, "g1", 1700000005);
+  std::string query = request_url::testPayment(6.0f, "金币 x&y+1", 7, "g+1", 1700000005);
   EXPECT_EQ(query,
-            "action=Testpay&callbackinfo=1_1&appId=200950&goodsId=g1&invoice=TestInvoice_1700000005"
+            "action=Testpay&callbackinfo=1_1&appId=200950&goodsId=g%2B1&invoice=TestInvoice_1700000005"
             "&notifyDatetime=2014-01-17&paidFee=6.00&payType=1&payerId=7&reqFee=6.00&tradeId=1700000005"
-            "&tradeName=%E9%87%91%E5%B8%81%20x%26y&tradeStatus=TRADE_SUCCESS");
+            "&tradeName=%E9%87%91%E5%B8%81%20x%26y%2B1&tradeStatus=TRADE_SUCCESS");
   auto request = practice::parseApiRequest("GET", query, "");
-  EXPECT_EQ(request.field("tradeName"), "金币 x&y");
+  EXPECT_EQ(request.field("tradeName"), "金币 x&y+1");
+  EXPECT_EQ(request.field("goodsId"), "g+1");
 }
 
 TEST_F(Forms, NoLogLineCarriesTheSessionKeyOrASignature) {

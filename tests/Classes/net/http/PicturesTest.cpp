@@ -36,11 +36,9 @@ TEST_F(Pictures, FailuresEndInTheirOwnStatus) {
     std::string storePath;
     int status;
   } cases[] = {
-      {"missing.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},      // 404
-      {"../../etc/x.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},  // leaves the folder
-      {"/etc/x.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},       // absolute
-      {"ok.png", "noFile", CCHttpImagePacket::kNotWritable},                    // nowhere to write
-      {"ok.png", folder.pathOf("blocked"), CCHttpImagePacket::kNotWritable},    // cannot be written
+      {"missing.png", folder.pathOf("w.png"), CCHttpImagePacket::kFailed},    // 404
+      {"ok.png", "noFile", CCHttpImagePacket::kNotWritable},                  // nowhere to write
+      {"ok.png", folder.pathOf("blocked"), CCHttpImagePacket::kNotWritable},  // cannot be written
   };
   server.answer("/webImg/missing.png", 404, "");
   server.answer("/webImg/ok.png", 200, "PNG");
@@ -54,6 +52,17 @@ TEST_F(Pictures, FailuresEndInTheirOwnStatus) {
   }
   EXPECT_FALSE(std::filesystem::exists("noFile"));
   EXPECT_EQ(agent->imagePacketOf(12345).status, CCHttpImagePacket::kWaiting);  // never asked: waiting
+}
+
+TEST_F(Pictures, ANameThatCouldLeaveThePictureFolderNeverBecomesAFile) {
+  java->script(kMisc, "getFilePath", std::string("/sd/x.png"));
+  for (const char* name : {"../../etc/x.png", "/etc/x.png", "sub\\..\\..\\x.png"}) {
+    agent->doGetImageByName(4, 0, name);
+    EXPECT_EQ(agent->imagePacketOf(4).status, CCHttpImagePacket::kFailed) << name;
+    EXPECT_EQ(agent->getImagePathByName(5, name, 1), "zjh_comm/gg_1.png") << name;
+  }
+  EXPECT_TRUE(java->callsOf("getFilePath").empty());
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(Pictures, NamesAreEscapedInTheUrl) {
@@ -83,7 +92,7 @@ TEST_F(Pictures, TheUploadSendsTheFileBytesSignedAndAnUnreadableFileEndsTheWait)
   test::TempFolder folder;
   std::string bytes("\x89PNG\0\r\n", 7);
   folder.write("me.png", bytes);
-  agent->setUidAndSkey(7, "key");
+  agent->setUidAndSkey(7, "k+y");
   server.answer("/api.php", 200, R"({"ret":0,"desc":"ok"})");
   EXPECT_EQ(agent->doPostImage(folder.pathOf("me.png")), 0);
   EXPECT_EQ(agent->uploadState, 0);
@@ -93,7 +102,7 @@ TEST_F(Pictures, TheUploadSendsTheFileBytesSignedAndAnUnreadableFileEndsTheWait)
   auto sent = server.requests().at(0);
   EXPECT_EQ(sent.method, "POST");
   EXPECT_EQ(sent.body, bytes);
-  EXPECT_NE(sent.target.find("action=ModifyImage&ver=2.5.0&sid=key&uid=7&skey=key&sign="), std::string::npos);
+  EXPECT_NE(sent.target.find("action=ModifyImage&ver=2.5.0&sid=k%2By&uid=7&skey=k%2By&sign="), std::string::npos);
 
   EXPECT_EQ(agent->doPostImage(folder.pathOf("absent.png")), -1);
   EXPECT_EQ(agent->uploadState, 2);

@@ -13,6 +13,8 @@ TEST(UrlText, IllegalBytesAreEscapedAndWellFormedValuesStayAsTheyAre) {
       {"sft_one", UrlPlace::QueryValue, "sft_one"},
       {"a%2Bb-c.d~e", UrlPlace::QueryValue, "a%2Bb-c.d~e"},
       {"a b&c#d", UrlPlace::QueryValue, "a%20b%26c%23d"},
+      {"ab+c/d==", UrlPlace::QueryValue, "ab%2Bc/d=="},
+      {"a+b.png", UrlPlace::Path, "a+b.png"},
       {"{\"u\":1}", UrlPlace::QueryValue, "%7B%22u%22:1%7D"},
       {"100%", UrlPlace::QueryValue, "100%25"},
       {"金", UrlPlace::QueryValue, "%E9%87%91"},

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "net/socket/LotteryTcpClient.h"
 #include "net/socket/MyTcpClient.h"
 #include "tests/Classes/net/socket/SocketProbe.h"
+#include "tests/engine/platform/LogCapture.h"
 #include "tests/support/ScriptedPeer.h"
 
 namespace {
@@ -32,6 +34,16 @@ struct SteppedClock {
   SteppedClock() { engine::Clock::useSteppedTime(); }
   ~SteppedClock() { engine::Clock::useSystemTime(); }
 };
+
+// Connects the client to the peer; the peer's side of the connection.
+std::optional<ScriptedPeer::Link> connected(net::SocketClient& client, ScriptedPeer& peer) {
+  client.init();
+  client.set_host_port("127.0.0.1", peer.port());
+  client.connect();
+  auto link = peer.accept();
+  EXPECT_EQ(probe::nextType(client), CCTcpResponse::Connected);
+  return link;
+}
 
 // Moves the clock on until the client answers; how far it had to move.
 double clockUntilAnswer(net::SocketClient& client, int& type) {
@@ -92,11 +104,7 @@ template <typename Client>
 std::vector<std::string> responsesAfterReconnect(bool& droppedAtOnce) {
   ScriptedPeer peer;
   Client client;
-  client.init();
-  client.set_host_port("127.0.0.1", peer.port());
-  client.connect();
-  auto old = peer.accept();
-  EXPECT_EQ(probe::nextType(client), CCTcpResponse::Connected);
+  auto old = connected(client, peer);
   old->send(probe::frame("old"));
   old->close();
   EXPECT_TRUE(probe::waitForLoss(client));
@@ -137,11 +145,7 @@ TEST(SocketPolicies, RoomAndLoudspeakerDropOldResponsesAtOnceTheLotteryBeforeItC
 TEST(SocketPolicies, TheRoomDropsQueuedResponsesOnReturnFromTheBackground) {
   ScriptedPeer peer;
   CCTcpClient room;
-  room.init();
-  room.set_host_port("127.0.0.1", peer.port());
-  room.connect();
-  auto link = peer.accept();
-  EXPECT_EQ(probe::nextType(room), CCTcpResponse::Connected);
+  auto link = connected(room, peer);
   link->send(probe::frame("a") + probe::frame("b"));
   link->close();
   ASSERT_TRUE(probe::waitForLoss(room));
@@ -171,7 +175,7 @@ TEST(SocketPolicies, EachClientLogsWhereItsOwnerReads) {
   };
   for (Case c : {Case{false, 0, 0, 2}, Case{true, 2, 1, 2}}) {
     probe::setLogDebug(c.logDebug);
-    probe::LogLines log;
+    engine::testing::LogCapture log;
     connectAndSend<CCTcpClient>(peer.port());
     EXPECT_EQ(log.lines().size(), c.room) << c.logDebug;
     log.clear();

@@ -5,6 +5,7 @@
 #include "net/socket/JPacket.h"
 #include "net/socket/Scramble.h"
 #include "tests/Classes/net/socket/SocketProbe.h"
+#include "tests/engine/platform/LogCapture.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ TEST(SocketPacket, WhatIsNoObjectIsRefusedButStillUnscrambledInPlace) {
   }
 }
 
+TEST(SocketPacket, WhatFollowsTheObjectIsIgnored) {
+  for (const std::string& text :
+       {std::string("{\"cmd\":4004}\0", 13), std::string("{\"cmd\":4004}\nwarning: late\n")}) {
+    JPacket packet;
+    std::string body = probe::plain(text);
+    ASSERT_EQ(packet.parse(body), 0);
+    EXPECT_EQ(packet.sefe_check(), 4004);
+  }
+}
+
 TEST(SocketPacket, OnlyANumericCommandCounts) {
   struct Case {
     const char* text;
@@ -82,16 +93,18 @@ TEST(SocketPacket, TheStyledTextAloneIsNeitherFramedNorScrambled) {
 
 TEST(SocketPacket, AReceivedMessageIsLoggedWithoutItsSecrets) {
   probe::setLogDebug(true);
-  probe::LogLines log;
+  engine::testing::LogCapture log;
   JPacket packet;
-  std::string body = probe::plain(R"({"cmd":4004,"skey":"k3y","user":{"password":"pa55","name":"Ming"}})");
+  std::string body = probe::plain(
+      R"({"cmd":4004,"skey":"k3y","user":{"password":"pa55","passwd":"pw66","access_token":"t0k","name":"Ming"}})");
   ASSERT_EQ(packet.parse(body), 0);
   std::vector<std::string> lines = log.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("recvDataStyled: ["), std::string::npos);
   EXPECT_NE(lines[0].find("Ming"), std::string::npos);
-  EXPECT_EQ(lines[0].find("k3y"), std::string::npos);
-  EXPECT_EQ(lines[0].find("pa55"), std::string::npos);
+  for (const char* secret : {"k3y", "pa55", "pw66", "t0k"}) {
+    EXPECT_EQ(lines[0].find(secret), std::string::npos) << secret;
+  }
   EXPECT_EQ(packet.tojson()["skey"], "k3y") << "only the log line is masked";
 }
 

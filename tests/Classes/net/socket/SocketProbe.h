@@ -3,15 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 #include "core/config/RQ_ChannelManager.h"
 #include "core/config/string_res.h"
-#include "engine/base/Log.h"
 #include "net/socket/CCTcpResponse.h"
 #include "net/socket/Scramble.h"
 #include "net/socket/SocketClient.h"
@@ -64,30 +61,6 @@ inline bool waitForLoss(net::SocketClient& client, double seconds = 5) {
   client.disconnect(1);
   return true;
 }
-
-/// Collects the engine's log lines, written from any thread, while it lives.
-class LogLines {
- public:
-  LogLines() {
-    engine::setLogSink([this](std::string_view line) {
-      std::lock_guard guard(lock_);
-      lines_.emplace_back(line);
-    });
-  }
-  ~LogLines() { engine::setLogSink(nullptr); }
-  std::vector<std::string> lines() {
-    std::lock_guard guard(lock_);
-    return lines_;
-  }
-  void clear() {
-    std::lock_guard guard(lock_);
-    lines_.clear();
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> lines_;
-};
 
 /// Switches "log_debug" on or off, as game_config.xml does at launch.
 inline void setLogDebug(bool on) {

@@ -1,0 +1,75 @@
+// The charge events, the pay flow and the gold reward, as the hall services build them.
+#include "RQ_MyGUI/base/PopUps.h"
+#include "app/AppScreens.h"
+#include "engine/director/Director.h"
+#include "hall/lobby/HallWindows.h"
+#include "services/pay/RQ_ChargeAlert.h"
+#include "services/pay/RQ_ChargeManager.h"
+#include "services/pay/RQ_CouponCard.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/pay/RQ_NovicePackage.h"
+#include "services/pay/RQ_PayModeLayer.h"
+#include "services/rewards/RQ_LoginReward.h"
+
+namespace app {
+
+namespace {
+enum ConfigKind { kServerEvents = 1 };
+constexpr int kGoldRewardZ = 234444;
+constexpr int kPopUpLevel = 50;
+}  // namespace
+
+void AppScreens::wireServiceWindows() {
+  using lobby::HallWindow;
+  lobby::setWindow(HallWindow::FirstCharge,
+                   {.open = [](engine::Node*, int) { RQ_ChargeAlert::start(kPayFirstCharge); },
+                    .close = [] { RQ_ChargeAlert::stop(); },
+                    .isOpen = [] { return kit::findOnScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag) != nullptr; }});
+  lobby::setWindow(HallWindow::NovicePack,
+                   {.open = [](engine::Node*, int) { RQ_NovicePackage::startRQ_NovicePackage(kPopUpLevel, 0); },
+                    .close = [] { RQ_NovicePackage::stopRQ_NovicePackage(); },
+                    .isOpen = [] { return kit::findOnScene<RQ_NovicePackage>(RQ_NovicePackage::kTag) != nullptr; }});
+  lobby::setWindow(HallWindow::CouponCard,
+                   {.open = [](engine::Node*, int) { RQ_CouponCard::startRQ_CouponCard(kPopUpLevel, 0); },
+                    .close = [] { RQ_CouponCard::stopRQ_CouponCard(); },
+                    .isOpen = [] { return kit::findOnScene<RQ_CouponCard>(RQ_CouponCard::kTag) != nullptr; }});
+  lobby::setWindow(HallWindow::QuickBuyTab, {.open = [](engine::Node*, int tab) {
+                     if (RQ_FastBuy* quickBuy = kit::findOnScene<RQ_FastBuy>(RQ_FastBuy::kTag))
+                       quickBuy->changeTab(tab);
+                   }});
+}
+
+// An offer raised without a callback is one that waits for the shop switch.
+bool AppScreens::offerCharge(int event, engine::Callback<void(int)> onClose) {
+  RQ_ChargeManager* charges = RQ_ChargeManager::getInstance();
+  const int point = onClose ? charges->execute(event, std::move(onClose)) : charges->execute(event);
+  return point != kPayNothing;
+}
+
+void AppScreens::finishChargeEvent(int point) { RQ_ChargeManager::getInstance()->finish(point); }
+
+void AppScreens::configureChargeEvents(const Json::Value& payEvents) {
+  RQ_ChargeManager::getInstance()->initConfig(kServerEvents, payEvents);
+}
+
+bool AppScreens::hasChargeDeal(int deal) { return RQ_ChargeManager::getInstance()->isHaveDeal(deal) == 1; }
+
+void AppScreens::closeChargeOffer() { RQ_ChargeAlert::stop(); }
+
+void AppScreens::closeNovicePack() { RQ_NovicePackage::stopRQ_NovicePackage(); }
+
+void AppScreens::openQuickBuy(int level, int kind) { RQ_FastBuy::startRQ_FastBuy(level, kind); }
+
+void AppScreens::choosePayChannel(engine::Callback<void()> onClose) {
+  if (RQ_PayModeLayer* chooser = RQ_PayModeLayer::startRQ_FastBuy(0, 0)) chooser->setSelector(std::move(onClose));
+}
+
+void AppScreens::showGoldReward(int64_t amount) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  if (RQ_LoginReward* reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived, amount)) {
+    scene->addChild(reward, kGoldRewardZ);
+  }
+}
+
+}  // namespace app

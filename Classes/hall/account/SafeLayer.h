@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+class CCHttpPacket;
+namespace engine {
+class TextField;
+class Widget;
+}  // namespace engine
+
+/// The account-security page of the user centre, with three tabs: binding a phone (or the bound number once there
+/// is one), changing the password (only with a bound phone), and switching the device to another account given
+/// its phone and password. Each request shows the busy indicator and is polled to its end; while one is open the
+/// page's request buttons do nothing.
+class SafeLayer : public engine::Layer {
+ public:
+  static constexpr const char* kLayout = "zjh_userscene/zjh_safe_layer.json";
+  static constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
+  enum Tab { kPhoneTab = 0, kPasswordTab = 1, kAccountTab = 2 };
+
+  static SafeLayer* create();
+  bool init() override;
+  void onEnter() override;
+  void onExit() override;
+  bool ccTouchBegan(engine::Touch*) override;
+
+  int currentTab() const { return tab_; }
+  bool requestInFlight() const { return inFlight_; }
+
+  void touchPhoneTabEvent() { applyTab(kPhoneTab); }
+  void touchPwdTabEvent();
+  void touchAccountTabEvent() { applyTab(kAccountTab); }
+  /// Always in this order.
+  void changeTabStatue(int tab);
+  void changeTabLayout(int tab);
+  void resetTabLayout(int tab);
+  void dealTabPageEvent(int tab);
+  void dealTouchEditText(int tab);
+
+  void touchGetVerifyCodeBtnEvent();
+  void touchBlindPhoneBtnEvent();
+  void touchChangePwdBtnEvent();
+  void touchSwitchUserBtnEvent();
+  bool dealVerifyPhoneBlindText(bool phoneOnly);
+  bool dealVerifyChangePwdText();
+  bool dealVerifySwichUserText();
+  void changeLogin(const std::string& account, const std::string& password);
+  void assureChangeUser(int code);
+  /// The change-phone dialog's result: the tab is shown again, with the new number.
+  void changeBlindCalBack(int) { applyTab(tab_); }
+  /// Bound to no control: the password reset and the change of the bound phone.
+  void touchForgetPwdBtnEvent();
+  void touchUnblindPhoneBtnEvent();
+
+ private:
+  void applyTab(int tab);
+  engine::Widget* panelOf(int tab) const;
+  engine::TextField* field(engine::Widget* panel, const char* name) const;
+  std::string textOf(engine::Widget* panel, const char* name) const;
+  /// Sets the request-in-flight flag; false when a request is open already.
+  bool begin();
+
+  // The page's part of each reply.
+  void doObserverPhoneValidServer(const CCHttpPacket& reply);
+  void doUpdatePhoneCodeFromServer(const CCHttpPacket& reply);
+  void doObserverBlindPhoneServer(const CCHttpPacket& reply);
+  void doObserverUpdatePwdServer(const CCHttpPacket& reply);
+  void doObserverSwichUserValidServer(const CCHttpPacket& reply);
+  void doObserverSwichUserServer(const CCHttpPacket&) { inFlight_ = false; }
+
+  engine::Widget* root_ = nullptr;  // kept by its widget layer
+  engine::Widget* phonePanel_ = nullptr;
+  engine::Widget* boundPanel_ = nullptr;
+  engine::Widget* passwordPanel_ = nullptr;
+  engine::Widget* accountPanel_ = nullptr;
+  int tab_ = kPhoneTab;
+  bool inFlight_ = false;
+};

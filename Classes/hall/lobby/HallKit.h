@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Node;
+}
+
+/// The few shared pieces the halls take from the sound service and the UI kit.
+namespace lobby {
+
+/// The button click, effect 40, played before a button acts.
+void playClick();
+/// Buttons act on the touch end only, after the click.
+bool tapped(engine::Widget::TouchEventType type);
+/// The same for the tiles and venue buttons, which first come back to their own size; a deep link passes none.
+bool tappedAtRest(engine::Widget* sender, engine::Widget::TouchEventType type);
+/// The hall's music, when music is on.
+void playHallMusic();
+void stopAllEffects();
+
+/// Whether the build runs on one of these channels.
+bool onChannel(std::span<const char* const> names);
+
+/// Money as the halls' labels show it.
+std::string moneyText(int64_t amount);
+
+/// A player's network avatar of `size` points, centred on its position.
+engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
+
+}  // namespace lobby

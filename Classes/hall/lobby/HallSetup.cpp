@@ -1,0 +1,167 @@
+// Building a hall: its sheets, the model's room-visit state, the layout in its touch group, the background and the
+// timers. The layout binding itself is `initViewV2` (HallFrame.cpp).
+
+#include "RQ_MyGUI/base/Level.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetLayer.h"
+#include "hall/lobby/HallBase.h"
+#include "hall/lobby/HallKit.h"
+#include "hall/lobby/HallLink.h"
+#include "hall/lobby/HallWindows.h"
+
+namespace lobby {
+namespace {
+
+constexpr const char* kHallSheets[] = {
+    "zjh_comm/game_vip",
+    "zjh_comm/niuniu_common",
+    "zjh_hall/zjh_dh_sc0",
+    "zjh_hall/36dz_sc_p01",
+    "zjh_hall/zjh_dh_dt_shop0",
+    "zjh_hall/zjh_dh_dt_hldn0",
+    "zjh_hall/youxidating_lizi_yulechang2",
+    "zjh_hall/youxidating_lizi_yulechang",
+    "zjh_hall/zjh_dh_dt_kav0",
+    "zjh_hall/zjh_dh_dt_brc0",
+    "zjh_hall/zjh_dh_fk_P",
+    "zjh_hall/zjh_dh_xc_ksks0",
+    "zjh_hall/nn_dh_dt_dn_ntr_p",
+    "zjh_hall/nn_dh__dt_sc_p",
+    "zjh_hall/mj_dh_tjjl_x1",
+    "zjh_hall/nn_dh_dt_dn_ntr_p2",
+    "zjh_hall/nn_dh_dt_ksks_p",
+    "zjh_hall/nn_dh_dt_ksks_p2",
+    "zjh_hall/nn_dh_bg_p",
+    "zjh_hall/nn_dh_bg_p2",
+    "zjh_hall/nn_dh_dtbg_lizi_fangkuai",
+    "zjh_hall/nn_dh_dtbg_lizi_heitao",
+    "zjh_hall/nn_dh_dtbg_lizi_hongtao",
+    "zjh_hall/nn_dh_dtbg_lizi_hongtaox",
+    "zjh_hall/nn_dh_dt_shop_lizi",
+    "zjh_hall/nn_dh_dt_shop_p",
+    "zjh_hall/dn_ejxc_gx_p",
+    "zjh_hall/nn_dh_dt_dn_ntr_p3",
+    "zjh_hall/nn_dh_dt_dn0",
+    "zjh_hall/finger_click0",
+};
+// The review hall shows VIP badges and the NiuNiu-common frames only.
+constexpr std::size_t kReviewSheets = 2;
+
+// Seconds.
+constexpr float kRefreshInterval = 1.0f;
+constexpr float kStartupDelay = 0.05f;
+constexpr float kMarqueeDelay = 1.5f;
+constexpr float kMoneyCheckDelay = 0.1f;
+constexpr float kFairPlayInterval = 0.5f;
+
+}  // namespace
+
+HallBase* HallBase::running() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  return scene ? scene->getChildByTag<HallBase>(kHallTag) : nullptr;
+}
+
+bool HallBase::init() {
+  model_ = RQ_ZJHModel::getInstance();
+  loadSheets();
+  rankLoading_ = nullptr;
+  quickStartPage_ = variant_.quickStartPageFromFastPoint ? model_->fastPointRoom : 0;
+  resetRoomVisit();
+  if (!Layer::init()) return false;
+
+  setKeypadEnabled(true);
+  model_->alertOpen = false;
+  model_->inRoom = false;
+  model_->inHall = true;
+  model_->setRoomSelector(engine::Callback<void(int)>());
+
+  root_ = engine::LayoutReader::widgetFromFile(variant_.layout);
+  if (!root_) return false;
+  // The default-priority group: the pop-ups over the hall, at their negative levels, are served first.
+  engine::WidgetLayer* group = engine::WidgetLayer::create(0, false, false);
+  group->addWidget(root_);
+  addChild(group);
+
+  stopAllEffects();
+  Level::getInstance()->setLevel(0);
+  bgView_ = find(root_, "bgView");
+  mainPage_ = find(root_, "main_page");
+  if (variant_.backgroundArmature) addBackground();
+  if (mainPage_) {
+    mainPage_->setTouchEnabled(true);
+    mainPage_->setLocalZOrder(1);
+  }
+
+  initViewV2();
+  updatePageInfo(0);
+  hallLink().send(Request::TaskSummary);
+  scheduleTimers();
+  return true;
+}
+
+void HallBase::loadSheets() {
+  const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string sheet = kHallSheets[i];
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist");
+  }
+}
+
+// A hall that opens starts a fresh visit: what a room or a table load left behind is cleared.
+void HallBase::resetRoomVisit() {
+  model_->tableLoading = 0;
+  if (variant_.clearsHallPageAtSetup) model_->hallPage = 0;
+  model_->zjhMode = 0;
+  model_->resumedFlag = 0;
+  model_->zjhRoundActive = false;
+  model_->inviteDialogOpen = false;
+  model_->userCentreOpen = false;
+  model_->worldChatOpen = false;
+  model_->chatWindowOpen = false;
+  model_->chatFlag = 0;
+  runHook(HallHook::TableReset);
+}
+
+void HallBase::addBackground() {
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+      "zjh_hall/nn_dh_dt_bg.ExportJson", {"zjh_hall/nn_dh_bg_p2.plist", "zjh_hall/nn_dh_bg_p.plist"});
+  engine::Armature* background = engine::Armature::create("nn_dh_dt_bg");
+  if (!background || !bgView_) return;
+  background->setPosition(engine::Director::getInstance()->getWinSize().width / 2, 0);
+  background->getAnimation()->play("bg");
+  bgView_->addNode(background, 10);
+}
+
+void HallBase::scheduleTimers() {
+  schedule(&HallBase::updatePageInfo, kRefreshInterval);
+  schedule(&HallBase::checkDeepLink);
+  if (model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data")) {
+    scheduleOnce(&HallBase::showSomething, kStartupDelay);
+  }
+  scheduleOnce(&HallBase::updateConfigView, kMarqueeDelay);
+  scheduleOnce(&HallBase::checkMoney, kMoneyCheckDelay);
+  schedule(&HallBase::checkAppSafe, kFairPlayInterval);
+}
+
+void HallBase::onEnter() {
+  Layer::onEnter();
+  // Claims nothing (`ccTouchBegan` answers false): the widgets take the touches.
+  registerTouches(-Level::getInstance()->getLevel(), true);
+}
+
+void HallBase::onExit() {
+  engine::TextureCache::getInstance()->removeUnusedTextures();
+  unregisterTouches();
+  setKeypadEnabled(false);
+  Layer::onExit();
+}
+
+bool HallBase::ccTouchBegan(engine::Touch*) { return false; }
+
+}  // namespace lobby
