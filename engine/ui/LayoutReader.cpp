@@ -63,6 +63,15 @@ std::optional<Rect> slice(const JsonMember& widget, const std::string& picture) 
   return Rect(v[0], v[1], std::max(1.f, size.width - v[0] - v[2]), std::max(1.f, size.height - v[1] - v[3]));
 }
 
+/// Draws a picture widget as a 9-slice when the widget asks for one.
+template <class T>
+void readSlice(T* widget, const JsonMember& m, const std::string& picture) {
+  if (auto centre = slice(m, picture)) {
+    widget->setCapInsets(*centre);
+    widget->setScale9Enabled(true);
+  }
+}
+
 // Each type's own members.
 
 void readPanel(Widget* widget, const JsonMember& m) {
@@ -98,20 +107,14 @@ void readPages(Widget* widget, const JsonMember& m) {
 void readImage(Widget* widget, const JsonMember& m) {
   auto* picture = static_cast<ImageView*>(widget);
   const std::string name = m["image"].text("");
-  if (auto centre = slice(m, name)) {
-    picture->setCapInsets(*centre);
-    picture->setScale9Enabled(true);
-  }
+  readSlice(picture, m, name);
   picture->loadTexture(name, source(m));
 }
 
 void readButton(Widget* widget, const JsonMember& m) {
   auto* button = static_cast<Button*>(widget);
   const std::string normal = m["normal"].text("");
-  if (auto centre = slice(m, normal)) {
-    button->setCapInsets(*centre);
-    button->setScale9Enabled(true);
-  }
+  readSlice(button, m, normal);
   button->loadTextures(normal, m["pressed"].text(""), m["disabled"].text(""), source(m));
   button->setTitleFontName(m["font"].text(""));
   button->setTitleFontSize(m["fontSize"].number(24));
@@ -165,10 +168,7 @@ void readTextField(Widget* widget, const JsonMember& m) {
 void readLoadingBar(Widget* widget, const JsonMember& m) {
   auto* bar = static_cast<LoadingBar*>(widget);
   const std::string image = m["image"].text("");
-  if (auto centre = slice(m, image)) {
-    bar->setCapInsets(*centre);
-    bar->setScale9Enabled(true);
-  }
+  readSlice(bar, m, image);
   bar->loadTexture(image, source(m));
   bar->setDirection(m["direction"].integer(0) == 1 ? LoadingBar::Direction::RightToLeft
                                                    : LoadingBar::Direction::LeftToRight);
