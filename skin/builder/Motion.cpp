@@ -220,7 +220,7 @@ class MotionFile {
     }
     const std::string preset = settings["preset"];
     Defaults defaults = preset.empty() ? Defaults{60, false, 0} : presetDefaults(preset);
-    double n;
+    double n = 0;
     const std::string& frameCount = settings["frames"];
     if (!frameCount.empty() && (!readNumber(frameCount, n) || n < 1)) line.fail("frames must be a positive number");
     int count = frameCount.empty() ? defaults.frames : static_cast<int>(n);

@@ -53,7 +53,7 @@ struct Armatures : testing::Test {
     std::filesystem::remove_all(folder);
   }
   std::string write(const std::string& name, const std::string& text) {
-    const auto path = (folder / name).string();
+    auto path = (folder / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }

@@ -31,7 +31,7 @@ struct Layouts : UiFixture {
     SpriteFrameCache::getInstance()->removeSpriteFrames();
   }
   std::string write(const std::string& name, const std::string& text) {
-    const auto path = (folder / name).string();
+    auto path = (folder / name).string();
     std::ofstream(path) << text;
     return path;
   }
