@@ -35,7 +35,6 @@ class JsonMember {
   /// Whether the member is there at all, even as null.
   bool exists() const { return exists_; }
   const std::string& path() const { return path_; }
-  JsonView view() const { return view_; }
   /// Members of an object or elements of an array; 0 for anything else.
   unsigned size() const { return view_.size(); }
   std::vector<std::string> keys() const { return view_.keys(); }
