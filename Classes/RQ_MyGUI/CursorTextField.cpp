@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "RQ_MyGUI/base/HitTest.h"
 #include "engine/action/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
@@ -54,8 +55,7 @@ void CursorTextField::ended(engine::Touch* touch) {
     return;
   }
   tracking_ = false;
-  engine::Vec2 point = getParent() ? getParent()->convertToNodeSpace(at) : at;
-  if (getBoundingBox().contains(point)) {
+  if (kit::touchInside(*this, *touch)) {
     attachWithIME();
   } else {
     detachWithIME();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/HitTest.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
@@ -94,13 +95,8 @@ void MyButton::retarget(engine::Ref* target) {
   onText_.reset();
 }
 
-bool MyButton::inside(engine::Touch* touch) const {
-  engine::Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-  return getBoundingBox().contains(point);
-}
-
 bool MyButton::ccTouchBegan(engine::Touch* touch) {
-  if (!inside(touch) || !isVisible()) return false;
+  if (!kit::touchInside(*this, *touch) || !isVisible()) return false;
   if (!enabled_) return true;
   began_ = touch->getLocation();
   if (frameLimit_ != 0 && frameTop_ != 0 && began_.y > static_cast<float>(frameTop_)) return false;
@@ -123,7 +119,7 @@ void MyButton::ccTouchMoved(engine::Touch* touch) {
       return;
     }
   }
-  if (inside(touch)) {
+  if (kit::touchInside(*this, *touch)) {
     if (!pressed_) show(pressedFrame_);
     pressed_ = true;
   } else {
@@ -142,7 +138,7 @@ void MyButton::restoreScale() {
 void MyButton::ccTouchEnded(engine::Touch* touch) {
   if (!enabled_ || !isVisible()) return;
   restoreScale();
-  if (!inside(touch)) return;
+  if (!kit::touchInside(*this, *touch)) return;
   show(normal_);
   if (!pressed_) return;
   if (clickSound != -1) kit::playClick();

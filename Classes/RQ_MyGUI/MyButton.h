@@ -98,7 +98,6 @@ class MyButton : public engine::Layer {
  private:
   void retarget(engine::Ref* target);
   void show(const std::string& frame);
-  bool inside(engine::Touch* touch) const;
   void restoreScale();
   void report();
   engine::Vec2 centre(engine::Vec2 offset = {}) const;

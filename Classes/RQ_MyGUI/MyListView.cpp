@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RQ_MyGUI/RQ_ClipLayer.h"
+#include "RQ_MyGUI/base/HitTest.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Actions.h"
@@ -46,7 +47,10 @@ void MyListView::initView(int viewW, int viewH, int cellW, int cellH, int rows, 
   setAnchorPoint({0, 0});
   setContentSize({static_cast<float>(viewW), static_cast<float>(viewH)});
 
+  // Built again, a list starts without the bar it had: the bar went with the old children.
   removeAllChildren(true);
+  bar_ = nullptr;
+  travel_ = 0;
   clip_ = RQ_ClipLayer::create(getContentSize());
   clip_->setPosition(0, 0);
   addChild(clip_, 0, kClipTag);
@@ -121,11 +125,6 @@ void MyListView::onExit() {
   unregisterTouches();
 }
 
-bool MyListView::inside(engine::Touch* touch) const {
-  engine::Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-  return getBoundingBox().contains(point);
-}
-
 engine::Layer* MyListView::cellAt(engine::Touch* touch) const {
   if (!container_) return nullptr;
   engine::Vec2 point = container_->convertToNodeSpace(touch->getLocation());
@@ -139,7 +138,7 @@ engine::Layer* MyListView::cellAt(engine::Touch* touch) const {
 bool MyListView::ccTouchBegan(engine::Touch* touch) {
   if (!isVisible()) return false;
   if (!ready_) return true;
-  if (!inside(touch) || RQ_ZJHModel::getInstance()->listLock) return false;
+  if (!kit::touchInside(*this, *touch) || RQ_ZJHModel::getInstance()->listLock) return false;
   moved_ = false;
   last_ = touch->getLocation();
   state_ = kTouched;
@@ -174,7 +173,7 @@ void MyListView::startDrag(engine::Touch* touch, State state) {
 
 void MyListView::ccTouchMoved(engine::Touch* touch) {
   if (!ready_) return;
-  if (!inside(touch)) {
+  if (!kit::touchInside(*this, *touch)) {
     ccTouchEnded(touch);
     return;
   }

@@ -84,7 +84,6 @@ class MyListView : public engine::Layer {
   void update(float dt) override;
 
  private:
-  bool inside(engine::Touch* touch) const;
   engine::Layer* cellAt(engine::Touch* touch) const;
   void startDrag(engine::Touch* touch, State state);
   void reportDown(float);

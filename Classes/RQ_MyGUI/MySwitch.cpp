@@ -1,5 +1,6 @@
 #include "RQ_MyGUI/MySwitch.h"
 
+#include "RQ_MyGUI/base/HitTest.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Actions.h"
@@ -90,19 +91,14 @@ void MySwitch::onExit() {
   unregisterTouches();
 }
 
-bool MySwitch::inside(engine::Touch* touch) const {
-  engine::Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-  return getBoundingBox().contains(point);
-}
-
 bool MySwitch::ccTouchBegan(engine::Touch* touch) {
-  if (!isVisible() || !inside(touch)) return false;
+  if (!isVisible() || !kit::touchInside(*this, *touch)) return false;
   if (enabled_ && !busy_) pressed_ = true;
   return true;
 }
 
 void MySwitch::ccTouchEnded(engine::Touch* touch) {
-  if (busy_ || !inside(touch)) return;
+  if (busy_ || !kit::touchInside(*this, *touch)) return;
   if (pressed_) setOn(!on_);
   pressed_ = false;
 }

@@ -49,7 +49,6 @@ class MySwitch : public engine::Layer {
   void build(Frames frames, bool on, bool knobLeftWhenOn);
   float end(bool right) const;
   void slid();
-  bool inside(engine::Touch* touch) const;
 
   Frames frames_;
   engine::Sprite* background_ = nullptr;  // a child

@@ -79,10 +79,6 @@ void RQ_CommAlert::confirm() {
   end(kConfirm);
 }
 
-void RQ_CommAlert::cancel() { end(kCancel); }
-
-void RQ_CommAlert::onBack() { end(kCancel); }
-
 void RQ_CommAlert::tick(float) {
   if (countdown_ == 0) {
     unschedule(&RQ_CommAlert::tick);
@@ -93,7 +89,7 @@ void RQ_CommAlert::tick(float) {
   kit::setText(widget(panel_, "assure"), "label", countdownText(countdown_));
 }
 
-void RQ_CommAlert::end(int result) {
+void RQ_AlertBase::end(int result) {
   if (isClosing()) return;
   finish(result);
   RQ_ZJHModel::getInstance()->alertOpen = false;
@@ -105,14 +101,4 @@ RQ_YuLeTip* RQ_YuLeTip::start(int, int) {
 
 void RQ_YuLeTip::stop() { kit::stopOnScene<RQ_YuLeTip>(kTag); }
 
-void RQ_YuLeTip::confirm() { end(RQ_CommAlert::kConfirm); }
-
-void RQ_YuLeTip::cancel() { end(RQ_CommAlert::kCancel); }
-
-void RQ_YuLeTip::onBack() { end(RQ_CommAlert::kCancel); }
-
-void RQ_YuLeTip::end(int result) {
-  if (isClosing()) return;
-  finish(result);
-  RQ_ZJHModel::getInstance()->alertOpen = false;
-}
+void RQ_YuLeTip::confirm() { end(kConfirm); }

@@ -6,14 +6,25 @@ namespace engine {
 class Text;
 }
 
+/// What the alert and the rules dialog share: the close button and the back key cancel, and either ends once,
+/// reports and clears the model's alert flag.
+class RQ_AlertBase : public kit::ModalLayer {
+ public:
+  enum Result { kConfirm = 1, kCancel = 3 };
+
+ protected:
+  void onBack() override { end(kCancel); }
+  void cancel() { end(kCancel); }
+  void end(int result);
+};
+
 /// The application-wide alert: a title picture, a text, a confirm and a close button, over a dim backdrop that
 /// keeps every touch from the screen below. It reports 1 for confirm (the button, or the end of the three-second
 /// countdown of type 3) and 3 for cancel (the close button or the back key). One at a time on the running scene.
-class RQ_CommAlert : public kit::ModalLayer {
+class RQ_CommAlert : public RQ_AlertBase {
  public:
   static constexpr int kTag = 3333;
   static constexpr int kZ = 100000;
-  enum Result { kConfirm = 1, kCancel = 3 };
   /// Frame 0 the small panel, any other the middle one.
   enum Frame { kSmall = 0, kMiddle = 1 };
   /// Which title; 3 also confirms by itself after a countdown. Any other number is a tip.
@@ -32,22 +43,16 @@ class RQ_CommAlert : public kit::ModalLayer {
   void removeAlertSelf() { stop(); }
   void removeSelf() { removeFromParent(true); }
 
-  using kit::ModalLayer::init;
+  using RQ_AlertBase::init;
   bool init(int frame, int type);
   int frame() const { return frame_; }
   int type() const { return type_; }
   int countdown() const { return countdown_; }
   engine::Widget* panel() const { return panel_; }
 
- protected:
-  void onBack() override;
-
  private:
   void confirm();
-  void cancel();
   void tick(float);
-  /// Closes, reports and clears the model's alert flag.
-  void end(int result);
 
   engine::Widget* panel_ = nullptr;
   int frame_ = 0;
@@ -57,7 +62,7 @@ class RQ_CommAlert : public kit::ModalLayer {
 
 /// The rules of the hall's mini games in a scrolling text, built as the alert is, under the same tag; it has no
 /// confirm and no animation. Both arguments of `start` are ignored.
-class RQ_YuLeTip : public kit::ModalLayer {
+class RQ_YuLeTip : public RQ_AlertBase {
  public:
   static constexpr int kTag = RQ_CommAlert::kTag;
   static constexpr int kZ = RQ_CommAlert::kZ;
@@ -69,11 +74,4 @@ class RQ_YuLeTip : public kit::ModalLayer {
   bool init() override;
   /// Wired to nothing: the dialog has no confirm button.
   void confirm();
-
- protected:
-  void onBack() override;
-
- private:
-  void cancel();
-  void end(int result);
 };

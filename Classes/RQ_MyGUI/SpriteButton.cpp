@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RQ_MyGUI/base/HitTest.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/input/Touch.h"
@@ -61,11 +62,6 @@ void SpriteButton::onEnter() {
   Sprite::onEnter();
 }
 
-bool SpriteButton::inside(engine::Touch* touch) const {
-  engine::Vec2 point = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
-  return getBoundingBox().contains(point);
-}
-
 void SpriteButton::letGo() {
   if (pressed_) setColor(engine::Color3B::kWhite);
   pressed_ = false;
@@ -73,19 +69,19 @@ void SpriteButton::letGo() {
 
 bool SpriteButton::began(engine::Touch* touch) {
   began_ = touch->getLocation();
-  if (!inside(touch) || (kind_->visibleToPress && !isVisible())) return false;
+  if (!kit::touchInside(*this, *touch) || (kind_->visibleToPress && !isVisible())) return false;
   setColor(kPressedTint);
   pressed_ = true;
   return true;
 }
 
 void SpriteButton::moved(engine::Touch* touch) {
-  if (pressed_ && !inside(touch)) letGo();
+  if (pressed_ && !kit::touchInside(*this, *touch)) letGo();
 }
 
 void SpriteButton::ended(engine::Touch* touch) {
   letGo();
-  if (!isTap(began_, touch->getLocation()) || !inside(touch)) return;
+  if (!isTap(began_, touch->getLocation()) || !kit::touchInside(*this, *touch)) return;
   if (kind_->visibleToReport && !isVisible()) return;
   // The owner may remove the button here; it lives to the end of the frame.
   onTap_(getTag());

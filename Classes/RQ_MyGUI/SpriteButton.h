@@ -42,7 +42,6 @@ class SpriteButton : public engine::Sprite {
   bool began(engine::Touch* touch);
   void moved(engine::Touch* touch);
   void ended(engine::Touch* touch);
-  bool inside(engine::Touch* touch) const;
   void letGo();
 
   const Kind* kind_ = nullptr;

@@ -4,6 +4,9 @@
 #include <ctime>
 #include <string>
 
+#include "RQ_Globally/GlobalInstance.h"
+#include "RQ_Globally/GlobalService.h"
+#include "app/RoomTable.h"
 #include "core/Screens.h"
 #include "core/config/Channels.h"
 #include "core/config/ConfigFiles.h"
@@ -83,11 +86,20 @@ std::array<uint32_t, 4> keyWords(std::string_view hex) {
   return words;
 }
 
-AppDelegate::AppDelegate() = default;
-AppDelegate::~AppDelegate() = default;
+// The older lottery's record and service live as long as the application object.
+AppDelegate::AppDelegate() {
+  GlobalInstance::getInstance();
+  GlobalService::getInstance();
+}
+
+AppDelegate::~AppDelegate() {
+  GlobalInstance::destroyInstance();
+  GlobalService::destroyInstance();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
   srand48(std::time(nullptr));
+  registerRooms();
   loadStringFiles();
   RQ_ChannelManager* channels = RQ_ChannelManager::getInstance();
   const ChannelIds ids = channels->initChannelConfig();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "RQ_Globally/GlobalInstance.h"
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
@@ -18,6 +19,14 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetScene.h"
+#include "services/activities/RQ_ActScene.h"
+#include "services/activities/RQ_ActivityLayer.h"
+#include "services/loudspeaker/RQ_Marquee.h"
+#include "services/loudspeaker/RQ_WorldTalk.h"
+#include "services/mail/RQ_GameEmail.h"
+#include "services/ranks/RQ_PlayerInfoLayer.h"
+#include "services/ranks/RQ_RankScene.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 namespace app {
 
@@ -32,6 +41,30 @@ void showScene(engine::Scene* scene) {
   }
 }
 
+void addToRunningScene(engine::Node* window, int z) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (scene && window) scene->addChild(window, z);
+}
+
+/// The hall's loudspeaker bar: at the top edge of the review hall, where it hides without messages, or at y 619 of
+/// the normal hall. A tap on it opens the world chat through the hall.
+void addMarquee(engine::Node* hall, bool atTopEdge) {
+  constexpr int kTag = 1000, kZ = 1, kTouchLevel = 11;
+  constexpr float kNormalY = 619;
+  auto* owner = dynamic_cast<lobby::HallBase*>(hall);
+  if (!owner || hall->getChildByTag<RQ_Marquee>(kTag)) return;
+  RQ_Marquee* bar = RQ_Marquee::create();
+  if (!bar) return;
+  bar->setBgVisible(true);
+  if (atTopEdge) bar->setSelfHideWhenNoMsg(true);
+  const engine::Size window = engine::Director::getInstance()->getWinSize();
+  bar->setAnchorPoint({0.5f, 1});
+  bar->setPosition(window.width / 2, atTopEdge ? window.height : kNormalY);
+  bar->setTouchLevel(kTouchLevel);
+  bar->setSelector(owner, &lobby::HallBase::talkCallBack);
+  hall->addChild(bar, kZ, kTag);
+}
+
 }  // namespace
 
 AppScreens::AppScreens() { wireHallWindows(); }
@@ -40,20 +73,43 @@ AppScreens::AppScreens() { wireHallWindows(); }
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::Rank, "RQ_RankScene"},        {HallWindow::Activities, "RQ_ActScene"},
-      {HallWindow::Tasks, "RQ_TaskLayer"},       {HallWindow::Mail, "RQ_GameEmail"},
-      {HallWindow::Bank, "RQ_BankScene"},        {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::LoginBonus, "RQ_LoginBonus"}, {HallWindow::Marquee, "RQ_Marquee"},
-      {HallWindow::WorldTalk, "RQ_WorldTalk"},   {HallWindow::PlayerInfo, "RQ_PlayerInfoLayer"},
-      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"}, {HallWindow::Lottery, "RQ_LotteryDialog"},
+      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
+      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
   };
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
   lobby::setWindow(HallWindow::Settings, {.open = [](engine::Node*, int) { SetScene::startSettings(); }});
   wireServiceWindows();
+  wireSocialWindows();
+}
+
+// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat, and the lottery's state.
+void AppScreens::wireSocialWindows() {
+  using lobby::HallWindow;
+  lobby::setWindow(HallWindow::Mail, {.open = [](engine::Node*, int) { RQ_GameEmail::openEmail(); }});
+  lobby::setWindow(HallWindow::PlayerInfo, {.open = [](engine::Node*, int) { RQ_PlayerInfoLayer::startSettings(); }});
+  lobby::setWindow(HallWindow::Rank, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_RankScene::create(), RQ_RankScene::kZOrder);
+                   }});
+  lobby::setWindow(HallWindow::Activities, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_ActScene::create(), RQ_ActScene::kZOrder);
+                   }});
+  lobby::setWindow(HallWindow::Marquee,
+                   {.open = [](engine::Node* hall, int atTopEdge) { addMarquee(hall, atTopEdge == 1); }});
+  lobby::setWindow(HallWindow::WorldTalk, {.open = [](engine::Node* hall, int) {
+                     if (!hall || hall->getChildByTag<RQ_WorldTalk>(RQ_WorldTalk::kTag)) return;
+                     if (RQ_WorldTalk* talk = RQ_WorldTalk::create())
+                       hall->addChild(talk, RQ_WorldTalk::kZOrder, RQ_WorldTalk::kTag);
+                   }});
+  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { notBuilt("RQ_LotteryDialog"); },
+                                         .isOpen = [] { return RQ_LotteryDataManager::getInstance()->dialogOpen; },
+                                         .ready = [] { return RQ_LotteryDataManager::getInstance()->connected; }});
+  lobby::setHook(lobby::HallHook::LotteryForgetsDialog,
+                 [] { RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr); });
 }
 
 void AppScreens::notBuilt(const std::string& what) {
@@ -80,7 +136,7 @@ void AppScreens::showBusy(const std::string& title, bool block) { Loading::start
 
 void AppScreens::closeBusy() { Loading::stopLoading1(); }
 
-void AppScreens::closeLotteryDialogs() {}  // never opened
+void AppScreens::closeLotteryDialogs() { RQ_LotteryDataManager::getInstance()->closeAllDialog(); }
 
 void AppScreens::openFirstScene() { login::openFirstScene(); }
 
@@ -102,15 +158,31 @@ void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler()
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");
 }
-void AppScreens::showActivityPicture(int, engine::Callback<void(int)>) { notBuilt("showActivityPicture"); }
-void AppScreens::openActivityCentre(int) { notBuilt("openActivityCentre"); }
+void AppScreens::showActivityPicture(int, engine::Callback<void(int)> onResult) {
+  // The picture shows the model's current activity, which the model set before it asked.
+  RQ_ActivityLayer* picture = RQ_ActivityLayer::startSettings();
+  if (picture && onResult) picture->setResultCallback(std::move(onResult));
+}
+
+void AppScreens::openActivityCentre(int activityId) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  RQ_ActScene* centre = scene ? RQ_ActScene::create() : nullptr;
+  if (!centre) return;
+  centre->enterTabByActId(activityId);
+  scene->addChild(centre, RQ_ActScene::kZOrder);
+}
 void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
 bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
-void AppScreens::reviewAchievements(const core::AchievementCounters&, bool) { notBuilt("reviewAchievements"); }
-void AppScreens::updateAchievements(const core::AchievementUpdate&) { notBuilt("updateAchievements"); }
-void AppScreens::startLotteryTimer() { notBuilt("startLotteryTimer"); }
-void AppScreens::setLotteryPush(std::optional<int64_t>, std::optional<int>) { notBuilt("setLotteryPush"); }
-void AppScreens::setLotteryAvatar(const std::string&) { notBuilt("setLotteryAvatar"); }
+void AppScreens::startLotteryTimer() { RQ_LotteryDataManager::getInstance()->startLotteryTime(); }
+
+void AppScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) {
+  RQ_LotteryDataManager* lottery = RQ_LotteryDataManager::getInstance();
+  if (jackpot) lottery->jackpot = *jackpot;
+  if (closeDelay) lottery->closeDelay = *closeDelay;
+}
+
+void AppScreens::setLotteryAvatar(const std::string& picture) { GlobalInstance::getInstance()->avatar = picture; }
+
 void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
 void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
 void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Json.h"
+
+namespace engine {
+class Node;
+}
 
 /// What the application core asks of the screens, which live above it. The application implements it; until it
 /// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
@@ -52,6 +57,9 @@ struct AchievementUpdate {
   std::optional<int> headEdit, nameEdit;
   std::optional<int64_t> bmszTnum, kpqzTnum, kavTnum, fknnTnum, tnum, lhdTnum, brnnTnum, totalWinAmt, winPlay;
 };
+
+/// The update that the "data" of an AchievementUpdate reply carries.
+AchievementUpdate achievementUpdateOf(engine::JsonView data);
 
 class Screens {
  public:

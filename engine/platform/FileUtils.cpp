@@ -130,6 +130,7 @@ std::vector<std::string> FileUtils::list(std::string_view folder) const {
 
 std::string FileUtils::writablePathFor(std::string_view path) const {
   if (isAbsolute(path)) return std::string(path);
+  if (writable_.empty()) return {};
   return join(writable_, path).string();
 }
 
@@ -147,6 +148,7 @@ bool FileUtils::remove(std::string_view path) const {
 }
 
 bool FileUtils::replaceFile(const std::string& path, std::span<const std::uint8_t> data, unsigned mode) {
+  if (path.empty()) return false;
   fs::path target(path);
   std::error_code error;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);

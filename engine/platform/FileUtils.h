@@ -43,7 +43,8 @@ class FileUtils {
   bool writeBytes(std::string_view path, std::span<const std::uint8_t> data) const;
   bool writeText(std::string_view path, std::string_view text) const;
   bool remove(std::string_view path) const;
-  /// The path a write or remove of this name touches.
+  /// The path a write or remove of this name touches; empty for a relative name while no writable folder is set,
+  /// so that nothing is written into whatever folder the process runs in.
   std::string writablePathFor(std::string_view path) const;
 
   /// The write-then-rename step on a full path, with the file's permission bits.

@@ -80,8 +80,17 @@ int widthOf(TTF_Font* font, const std::string& line) {
   return w;
 }
 
+/// Whether the text begins with a mark that closes what stands before it, which no line starts with.
+bool startsWithClosingMark(std::string_view text) {
+  for (std::string_view mark :
+       {"，", "。", "、", "！", "？", "；", "：", "）", "》", "」", "』", "～", ",", ".", "!", "?"}) {
+    if (text.starts_with(mark)) return true;
+  }
+  return false;
+}
+
 /// Breaks a paragraph into lines no wider than `width`: at a space where a word would be cut, else anywhere, as
-/// Chinese text has no spaces.
+/// Chinese text has no spaces, but never before a closing mark: the character before it goes down with it.
 void wrap(TTF_Font* font, std::string_view paragraph, int width, std::vector<std::string>& lines) {
   if (width <= 0 || paragraph.empty()) {
     lines.emplace_back(paragraph);
@@ -92,6 +101,9 @@ void wrap(TTF_Font* font, std::string_view paragraph, int width, std::vector<std
     int extent = 0, count = 0;
     if (TTF_MeasureUTF8(font, rest.c_str(), width, &extent, &count) != 0) count = static_cast<int>(rest.size());
     std::size_t cut = bytesOfCharacters(paragraph, std::max(count, 1));
+    if (count > 1 && cut < paragraph.size() && startsWithClosingMark(paragraph.substr(cut))) {
+      cut = bytesOfCharacters(paragraph, count - 1);
+    }
     if (cut < paragraph.size() && paragraph[cut] != ' ') {
       const auto space = paragraph.substr(0, cut).rfind(' ');
       if (space != std::string_view::npos && space > 0) cut = space + 1;

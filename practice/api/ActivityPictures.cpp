@@ -1,5 +1,7 @@
 #include "practice/api/ActivityPictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <vector>
 
@@ -10,8 +12,6 @@ namespace {
 
 constexpr uint32_t kWidth = 640;
 constexpr uint32_t kHeight = 320;
-// Shades from the top colour to the bottom one; a palette keeps the uncompressed file small.
-constexpr int kShades = 32;
 
 uint32_t crc32(std::string_view bytes) {
   uint32_t crc = 0xffffffffu;
@@ -58,10 +58,58 @@ std::string storedZlib(const std::string& raw) {
   return out;
 }
 
-uint8_t mix(uint32_t top, uint32_t bottom, int shift, int shade) {
-  int from = static_cast<int>((top >> shift) & 0xff);
-  int to = static_cast<int>((bottom >> shift) & 0xff);
-  return static_cast<uint8_t>(from + (to - from) * shade / (kShades - 1));
+struct Rgba {
+  double r = 0, g = 0, b = 0, a = 1;
+};
+
+Rgba colourOf(uint32_t rgb) { return {double((rgb >> 16) & 0xff), double((rgb >> 8) & 0xff), double(rgb & 0xff), 1}; }
+
+Rgba blend(Rgba under, Rgba over, double amount) {
+  amount = std::clamp(amount, 0.0, 1.0);
+  return {under.r + (over.r - under.r) * amount, under.g + (over.g - under.g) * amount,
+          under.b + (over.b - under.b) * amount, under.a};
+}
+
+/// A gold coin of radius `r` at (cx, cy): its rim, its face and the ring stamped in it, with a soft edge.
+Rgba coin(Rgba under, double x, double y, double cx, double cy, double r) {
+  const double d = std::hypot(x - cx, y - cy);
+  if (d > r + 1) return under;
+  const double edge = std::clamp(r + 1 - d, 0.0, 1.0);
+  const double light = std::clamp(1.0 - (y - (cy - r)) / (2 * r), 0.0, 1.0);
+  Rgba face = blend(Rgba{232, 150, 28}, Rgba{255, 233, 140}, light);
+  if (d > r * 0.86) face = blend(face, Rgba{150, 80, 10}, 0.55);
+  if (d > r * 0.55 && d < r * 0.63) face = blend(face, Rgba{170, 96, 14}, 0.6);
+  return blend(under, face, edge);
+}
+
+/// One pixel of the banner: the activity's two colours from top to bottom, a glow at its upper left, a heap of
+/// gold coins at its right and confetti over all, inside rounded corners.
+Rgba bannerPixel(const Activity& activity, double x, double y) {
+  const double w = kWidth, h = kHeight;
+  Rgba pixel = blend(colourOf(activity.topColour), colourOf(activity.bottomColour), y / h);
+  const double glow = std::exp(-(std::pow((x - w * 0.3) / (w * 0.35), 2) + std::pow((y - h * 0.3) / (h * 0.45), 2)));
+  pixel = blend(pixel, Rgba{255, 255, 255}, glow * 0.28);
+  // Diagonal rays from the heap, faint.
+  const double angle = std::atan2(y - h * 0.75, x - w * 0.78);
+  if (std::fmod(angle + 7, 0.35) < 0.12) pixel = blend(pixel, Rgba{255, 240, 200}, 0.08);
+  const struct {
+    double cx, cy, r;
+  } heap[] = {{0.70, 0.86, 0.13}, {0.86, 0.84, 0.14}, {0.78, 0.70, 0.15}, {0.93, 0.62, 0.10}, {0.64, 0.60, 0.09}};
+  for (const auto& c : heap) pixel = coin(pixel, x, y, w * c.cx, h * c.cy, h * c.r);
+  // Confetti: a few dozen small squares in the game colours, the same for an activity every time.
+  uint32_t seed = static_cast<uint32_t>(activity.id) * 2'654'435'761u;
+  const Rgba confetti[] = {{255, 217, 94}, {79, 180, 255}, {63, 214, 160}, {216, 116, 255}, {255, 138, 74}};
+  for (int i = 0; i < 36; ++i) {
+    seed = seed * 1'664'525u + 1'013'904'223u;
+    const double cx = (seed >> 8) % kWidth, cy = (seed >> 4) % (kHeight / 2);
+    if (std::abs(x - cx) < 4 && std::abs(y - cy) < 4) pixel = blend(pixel, confetti[i % 5], 0.85);
+  }
+  // Rounded corners.
+  const double radius = 24;
+  const double dx = std::max({radius - x, x - (w - 1 - radius), 0.0});
+  const double dy = std::max({radius - y, y - (h - 1 - radius), 0.0});
+  pixel.a = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+  return pixel;
 }
 
 }  // namespace
@@ -78,23 +126,17 @@ std::string activityPicture(const Activity& activity) {
   std::string header;
   putBigEndian(header, kWidth);
   putBigEndian(header, kHeight);
-  header += std::string("\x08\x03\x00\x00\x00", 5);  // 8-bit palette, no interlace
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
   putChunk(png, "IHDR", header);
-  std::string palette;
-  for (int shade = 0; shade < kShades; ++shade) {
-    for (int shift : {16, 8, 0})
-      palette += static_cast<char>(mix(activity.topColour, activity.bottomColour, shift, shade));
-  }
-  putChunk(png, "PLTE", palette);
   std::string rows;
-  rows.reserve((kWidth + 1) * kHeight);
+  rows.reserve((kWidth * 4 + 1) * kHeight);
   for (uint32_t y = 0; y < kHeight; ++y) {
     rows += '\0';  // no filter
     for (uint32_t x = 0; x < kWidth; ++x) {
-      // A gradient with a lighter band across its middle, so that the banner is not a flat block.
-      int shade = static_cast<int>(y * kShades / kHeight);
-      bool band = y > kHeight * 2 / 5 && y < kHeight * 3 / 5 && (x / 16) % 2 == 0;
-      rows += static_cast<char>(band ? std::max(0, shade - 8) : shade);
+      const Rgba pixel = bannerPixel(activity, x + 0.5, y + 0.5);
+      for (double channel : {pixel.r, pixel.g, pixel.b, pixel.a * 255}) {
+        rows += static_cast<char>(static_cast<uint8_t>(std::clamp(channel, 0.0, 255.0)));
+      }
     }
   }
   putChunk(png, "IDAT", storedZlib(rows));

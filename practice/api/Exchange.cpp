@@ -10,8 +10,11 @@
 namespace practice::actions {
 namespace {
 
-// What a card code refusal says: the card is unknown or its password wrong.
+// The refusals of a gift card: unknown, or its password wrong; redeemed before.
 constexpr int kUnknownCard = 1900;
+constexpr int kUsedCard = 1901;
+
+constexpr size_t kLongestAddressField = 200;
 
 }  // namespace
 
@@ -43,10 +46,32 @@ Json::Value prizeList(const Call&, Services&) {
   return ok(data);
 }
 
-Json::Value prizeAddress(const Call&, Services&) { return refused("练习场没有实物奖品，不需要填写收货地址"); }
+/// The delivery address of prizes: checked and taken. There are no prizes to send here, so it is kept for nobody.
+Json::Value prizeAddress(const Call& call, Services&) {
+  const Json::Value& param = call.request.param;
+  if (readText(param, "name").empty() || readText(param, "tel").empty() || readText(param, "address").empty()) {
+    return refused("请填写完整的收货信息");
+  }
+  for (const char* field : {"name", "tel", "qq", "address", "email"}) {
+    if (readText(param, field).size() > kLongestAddressField) return refused("收货信息过长");
+  }
+  return reply(Ret::Ok, "收货地址已保存");
+}
 
-/// No card codes are issued here, so every code is unknown.
-Json::Value cardCode(const Call&, Services&) { return reply(static_cast<Ret>(kUnknownCard), "卡号或密码错误"); }
+/// A gift card of those the server issued: its gold once, to the first who redeems it.
+Json::Value cardCode(const Call& call, Services& services) {
+  int64_t gold = 0;
+  switch (services.cards.redeem(readText(call.request.param, "card_id"), readText(call.request.param, "card_pswd"),
+                                call.uid, gold)) {
+    case CardCodes::Redeem::Unknown: return reply(static_cast<Ret>(kUnknownCard), "卡号或密码错误");
+    case CardCodes::Redeem::Used: return reply(static_cast<Ret>(kUsedCard), "该卡已经被使用过了");
+    case CardCodes::Redeem::Done: break;
+  }
+  services.wallet.credit(call.uid, gold);
+  Json::Value data(Json::objectValue);
+  data["amount"] = std::to_string(gold);
+  return reply(Ret::Ok, "兑换成功，获得" + std::to_string(gold) + "金币", data);
+}
 
 /// Today's gold of a week card (1) or month card (2), once a day while the card has days left.
 Json::Value cardReward(const Call& call, Services& services) {
@@ -61,10 +86,12 @@ Json::Value cardReward(const Call& call, Services& services) {
   return reply(Ret::Ok, "领取成功，获得" + std::to_string(card->dailyGold) + "金币", data);
 }
 
-/// The lucky jackpot's rules and who won it.
+/// The lucky jackpot's rules and who won it: nobody, since purchases here are test payments.
 Json::Value chargePool(const Call&, Services&) {
   Json::Value data(Json::objectValue);
-  data["game_rules"] = "练习场的幸运奖池暂未开放，充值不会累积奖池。";
+  data["game_rules"] =
+      "1. 每笔充值的1%将注入幸运奖池。\n2. 每日22:00从当日充值的玩家中抽取幸运玩家，瓜分奖池金币。\n"
+      "3. 单笔充值越多，中奖机会越大。\n4. 练习场的充值为测试支付，不会注入奖池，也不会开奖。";
   data["award_record"] = Json::Value(Json::arrayValue);
   return ok(data);
 }

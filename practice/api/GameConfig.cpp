@@ -34,6 +34,7 @@ Json::Value gameConfig(const Call&, Services& services) {
   data["ciji_selected"] = 0;
   data["edit_cost_m"] = Json::Int64(rules::kNameChangePrice);
   data["give_open"] = 1;
+  data["zeng_base_vlevel"] = rules::kRedPacketVipLevel;
   data["allkill_bet_limit"] = 50'000;
   data["unsafe_pkg"] = Json::Value(Json::arrayValue);
   data["tcp_timeout"] = 5;

@@ -65,6 +65,7 @@ Json::Value login(const Call& call, Services& services) {
   services.accounts.save(account);
   std::string sessionKey = services.sessions.open(account.uid, call.now);
   Json::Value data = loginData(account, sessionKey, call.now, services.accounts);
+  addLoginWheel(data, services.accounts, account.uid, call.now);
   data["auto_register"] = registered ? 1 : 0;
   data["isFiveCharge"] = services.ledger.hasPaid(account.uid) ? 1 : 0;
   for (const char* counter : {"head_edit", "name_edit"}) {

@@ -81,9 +81,6 @@ Json::Value loginData(const Account& account, const std::string& sessionKey, Tim
   data["coin"] = 0;
   data["skey"] = sessionKey;
   data["login_days"] = account.loginDays;
-  // The daily login reward is not handed out here, so today's counts as taken.
-  data["is_get"] = 1;
-  data["rewardIndex"] = 0;
   data["total_board"] = account.games;
   data["total_win"] = account.wins;
   data["exp"] = account.exp;

@@ -14,6 +14,9 @@ namespace practice {
 /// switches.
 Json::Value loginData(const Account& account, const std::string& sessionKey, Time now, const AccountStore& accounts);
 
+/// The daily wheel's ten prizes, today's prize of the player and whether he took it.
+void addLoginWheel(Json::Value& data, const AccountStore& accounts, int uid, Time now);
+
 /// Relief grants the account has left today.
 int reliefsLeft(const Account& account, Time now);
 

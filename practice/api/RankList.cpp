@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "practice/accounts/Bots.h"
@@ -10,17 +11,25 @@ namespace {
 
 constexpr int kRankRows = 10;
 
+std::string winRate(const Account& account) {
+  return account.games == 0 ? std::string("0%") : std::to_string(int64_t{account.wins} * 100 / account.games) + "%";
+}
+
+/// One row: what the board ranks by is `amount`; the player card shows `money`, the gold he holds, and his games.
 Json::Value rankRow(const Account& account, int rank, int64_t amount) {
   Json::Value row(Json::objectValue);
   row["no"] = rank;
   row["uid"] = account.uid;
   row["name"] = account.name;
   row["amount"] = Json::Int64(amount);
+  row["money"] = Json::Int64(account.money);
   row["sex"] = account.sex;
   row["vlevel"] = account.vipLevel;
   row["avatar"] = account.avatar;
   row["avatar_1"] = "";
   row["ps"] = account.signature;
+  row["total_board"] = account.games;
+  row["win_rate"] = winRate(account);
   return row;
 }
 

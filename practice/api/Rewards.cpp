@@ -1,4 +1,4 @@
-// Daily, task and online rewards, the money tree, and the betting rewards of the rooms.
+// Online rewards, the money tree, and the betting rewards of the rooms.
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,9 +8,6 @@
 
 namespace practice::actions {
 namespace {
-
-// A task reward refusal: the task is unknown or not reached.
-constexpr int kNoSuchTask = 101;
 
 struct BetTier {
   int64_t bet;
@@ -40,13 +37,6 @@ std::string betCounter(const Call& call) { return "bets." + roomOf(call.request.
 std::string claimCounter(const Call& call) { return "bet_tiers_claimed." + roomOf(call.request.field("action")); }
 
 }  // namespace
-
-/// The login reply marks today's login reward as taken: there is none to hand out.
-Json::Value loginReward(const Call&, Services&) { return refused("今天的登录奖励已经领取过了"); }
-
-Json::Value taskReward(const Call&, Services&) {
-  return reply(static_cast<Ret>(kNoSuchTask), "该任务不存在或尚未完成");
-}
 
 Json::Value onlineReward(const Call&, Services&) { return refused("暂无在线奖励"); }
 

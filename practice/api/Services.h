@@ -8,7 +8,9 @@
 #include <string>
 
 #include "practice/accounts/AccountStore.h"
+#include "practice/accounts/CardCodes.h"
 #include "practice/accounts/Ledger.h"
+#include "practice/accounts/Mailbox.h"
 #include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
 #include "practice/accounts/Wallet.h"
@@ -40,10 +42,13 @@ struct Services {
   std::mt19937_64& random;
   Ledger& ledger;
   PhoneCodes& phoneCodes;
+  CardCodes& cards;
   /// Tells the player's next loudspeaker heartbeat that a purchase was credited: pay point and text.
   std::function<void(int uid, int payPoint, const std::string& text)> notePurchase;
   /// A line for the one who runs the server: the phone codes go here.
   std::function<void(const std::string& line)> console;
+  /// The players' mails; none without it.
+  Mailbox* mailbox = nullptr;
 };
 
 /// One authenticated call: the request, the account it comes from (0 before login) and the time.

@@ -1,4 +1,4 @@
-// The lists that the first scene loads before the hall opens: VIP tables, activities, tasks and friend rooms.
+// The lists that the first scene loads before the hall opens: VIP tables, activities and friend rooms.
 #include <array>
 #include <string>
 
@@ -79,26 +79,6 @@ Json::Value activityList(const Call&, Services&) {
     entry["selected"] = activity.id == kActivities.front().id ? 1 : 0;
     data["list"].append(entry);
   }
-  return ok(data);
-}
-
-/// The daily and achievement tasks. None is offered until the rooms count what the tasks ask for.
-Json::Value taskList(const Call&, Services&) {
-  Json::Value data(Json::objectValue);
-  data["newTask"] = Json::Value(Json::arrayValue);
-  data["achTask"] = Json::Value(Json::arrayValue);
-  return ok(data);
-}
-
-/// The player's count for every task type, under the names the task model seeds its counters from.
-Json::Value taskCounts(const Call& call, Services& services) {
-  auto account = services.accounts.find(call.uid);
-  Json::Value data(Json::objectValue);
-  for (const char* counter : {"head_edit", "name_edit", "kpqz_tnum", "kav_tnum", "fknn_tnum", "bmsz_tnum", "tnum",
-                              "lhd_tnum", "brnn_tnum", "total_win_amt"}) {
-    data[counter] = Json::Int64(services.accounts.counter(call.uid, counter));
-  }
-  data["win_play"] = account ? account->wins : 0;
   return ok(data);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -42,11 +43,22 @@ constexpr size_t kLongestSignature = 50;
 /// The first nickname change is free; each later one costs this much gold.
 constexpr int64_t kNameChangePrice = 10'000;
 
-/// A transfer to another player reaches him less this share, which the hall keeps.
+/// Red packets to other players may be sent from this VIP level; the sender pays this share of the amount on top,
+/// which the hall keeps, and the receiver gets the whole amount.
+constexpr int kRedPacketVipLevel = 1;
 constexpr int kTransferFeePercent = 5;
+
+/// The gift cards that the server issues when it starts, by the gold each is worth.
+constexpr std::array<int64_t, 5> kGiftCards = {10'000, 10'000, 50'000, 50'000, 200'000};
 
 /// The highest VIP level the shop knows.
 constexpr int kMaxVip = 10;
+
+/// What the bank may hold at VIP levels 1 to 10, as the VIP list tells it; nothing below level 1, no bound at the top.
+constexpr int64_t kUnlimitedBank = -1;
+constexpr std::array<int64_t, kMaxVip> kBankCapacity = {500'000,     1'000'000,     3'000'000,  5'000'000,
+                                                        10'000'000,  20'000'000,    50'000'000, 100'000'000,
+                                                        500'000'000, kUnlimitedBank};
 
 /// The friend-room venue, the loudspeaker and the lottery, as endpoint ids of the host list.
 constexpr int kFriendVenue = 10;

@@ -12,6 +12,7 @@
 #include "practice/base/Log.h"
 #include "practice/games/Rooms.h"
 #include "practice/games/Venues.h"
+#include "practice/games/lottery/LotteryRoom.h"
 
 namespace practice {
 namespace {
@@ -42,9 +43,11 @@ Server::Server(ServerOptions options, const Clock& clock)
       sessions_(rules::kSessionIdle),
       wallet_(accounts_),
       ledger_(accounts_),
+      mailbox_(accounts_),
       services_{options_.deployment, accounts_, sessions_, wallet_, endpoints_, options_.dataDir, random_, ledger_,
-                phoneCodes_,         {},        {}},
+                phoneCodes_,         cards_,    {},        {}},
       dispatcher_(services_, clock_) {
+  services_.mailbox = &mailbox_;
   services_.notePurchase = [this](int uid, int payPoint, const std::string& text) {
     if (loudspeaker_) loudspeaker_->notePurchase(uid, payPoint, text);
   };
@@ -53,6 +56,10 @@ Server::Server(ServerOptions options, const Clock& clock)
     std::fflush(stdout);
   };
   writeActivityPictures(options_.dataDir / kWebPictureFolder);
+  for (const CardCodes::Card& card : cards_.issue({rules::kGiftCards.begin(), rules::kGiftCards.end()})) {
+    services_.console("Gift card " + card.id + " password " + card.password + ": " + std::to_string(card.gold) +
+                      " gold");
+  }
 }
 
 Server::~Server() {
@@ -70,12 +77,23 @@ std::optional<std::string> Server::start() {
     return options_.port == 0 ? 0 : static_cast<uint16_t>(options_.port + ++offset);
   };
   if (options_.port != 0 && options_.port + 2 + kVenues.size() > 65'535) return "--port is too high for every endpoint";
-  auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, friendRooms_, options_.deployment);
-  loudspeaker_ = loudspeaker.get();
-  if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
-  if (auto problem = open(rules::kLotteryEndpoint, std::make_unique<EmptyRoom>(), nextPort())) return problem;
+  // The games come first: the loudspeaker asks the friend rooms' game where its players sit.
+  std::vector<std::unique_ptr<Game>> games;
+  const RoomDirectory* friendRooms = &noFriendRooms_;
   for (const Venue& venue : kVenues) {
-    if (auto problem = open(venue.id, makeGame(venue, options_.seed + venue.id, sessions_), nextPort())) return problem;
+    games.push_back(makeGame(venue, options_.seed + venue.id, sessions_, wallet_));
+    if (venue.id == rules::kFriendVenue) {
+      if (auto* directory = dynamic_cast<const RoomDirectory*>(games.back().get())) friendRooms = directory;
+    }
+  }
+  auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, *friendRooms, options_.deployment);
+  loudspeaker_ = loudspeaker.get();
+  loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });
+  if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
+  auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
+  if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), nextPort())) return problem;
+  for (std::size_t i = 0; i < kVenues.size(); ++i) {
+    if (auto problem = open(kVenues[i].id, std::move(games[i]), nextPort())) return problem;
   }
   return std::nullopt;
 }
@@ -111,6 +129,11 @@ std::string Server::portsLine() const {
     line += " venue" + std::to_string(venue.id) + " " + std::to_string(endpoints_.socketPort(venue.id));
   }
   return line;
+}
+
+Game* Server::game(int endpoint) {
+  auto room = rooms_.find(endpoint);
+  return room == rooms_.end() ? nullptr : &room->second->game();
 }
 
 void Server::cutSockets() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "practice/accounts/AccountStore.h"
+#include "practice/accounts/CardCodes.h"
 #include "practice/accounts/Ledger.h"
 #include "practice/accounts/PhoneCodes.h"
 #include "practice/accounts/Sessions.h"
@@ -62,11 +63,15 @@ class Server {
   Wallet& wallet() { return wallet_; }
   Sessions& sessions() { return sessions_; }
   Ledger& ledger() { return ledger_; }
+  Mailbox& mailbox() { return mailbox_; }
   PhoneCodes& phoneCodes() { return phoneCodes_; }
+  CardCodes& cards() { return cards_; }
   Loudspeaker& loudspeaker() { return *loudspeaker_; }
   /// What /api.php runs behind the transport, for a harness that hands it requests directly.
   Dispatcher& dispatcher() { return dispatcher_; }
   boost::asio::io_context& io() { return io_; }
+  /// The game of a socket endpoint (a venue id, or the loudspeaker's and the lottery's); null for an unknown one.
+  Game* game(int endpoint);
   /// Drops every socket connection, as a failing network would.
   void cutSockets();
   /// Drops the socket connections of one player only: the loudspeaker's and his room's.
@@ -84,8 +89,10 @@ class Server {
   Sessions sessions_;
   Wallet wallet_;
   Ledger ledger_;
+  Mailbox mailbox_;
   PhoneCodes phoneCodes_;
-  NoFriendRooms friendRooms_;
+  CardCodes cards_;
+  NoFriendRooms noFriendRooms_;
   Endpoints endpoints_;
   Services services_;
   Dispatcher dispatcher_;

@@ -313,7 +313,7 @@ class Builder {
   }
 
   void addSheet(const SheetRecipe& sheet) {
-    std::string texture = replaceExtension(sheet.path, ".png");
+    const std::string texture = sheet.texture;
     claim(sheet.path, sheet.origin);
     claim(texture, sheet.origin);
     std::vector<fs::path> inputs;

@@ -204,9 +204,16 @@ void readRecipes(const std::filesystem::path& file, const std::string& shown, Re
     if (keyword == "picture") {
       readPictures(line, words, tables, recipes.pictures);
     } else if (keyword == "sheet") {
-      if (words.size() != 2 || !unquote(words[1].value).ends_with(".plist"))
+      if (words.size() < 2 || words.size() > 3 || !unquote(words[1].value).ends_with(".plist"))
         line.fail("sheet needs one path ending .plist");
-      recipes.sheets.push_back({unquote(words[1].value), {}, line});
+      SheetRecipe sheet{unquote(words[1].value), {}, line};
+      sheet.texture = sheet.path.substr(0, sheet.path.size() - std::string(".plist").size()) + ".png";
+      if (words.size() == 3) {
+        if (words[2].key != "texture") line.fail("a sheet takes only texture=PATH");
+        // A name of the library's that ends otherwise (".pvr.ccz"); the file still holds a PNG.
+        sheet.texture = sheet.path.substr(0, sheet.path.rfind('/') + 1) + unquote(words[2].value);
+      }
+      recipes.sheets.push_back(std::move(sheet));
       openSheet = &recipes.sheets.back();
     } else if (keyword == "table") {
       if (words.size() < 3 || !words[1].key.empty()) line.fail("table needs a name and rows: table name 1=A 2=B");

@@ -21,9 +21,10 @@ struct PictureRecipe {
 };
 
 struct SheetRecipe {
-  std::string path;  // the .plist; its texture takes the same name with .png
+  std::string path;  // the .plist
   std::vector<PictureRecipe> frames;
   Line origin;
+  std::string texture;  // beside it: the same name with .png, unless the recipe names another
 };
 
 struct FontRecipe {

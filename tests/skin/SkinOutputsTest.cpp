@@ -34,7 +34,8 @@ TEST_F(SkinOutputs, EveryOutputOfTheSkinExistsAndDecodes) {
     ASSERT_TRUE(std::filesystem::exists(out(name)));
     std::string bytes = skin::readFile(out(name));
     std::string extension = std::filesystem::path(name).extension().string();
-    if (extension == ".png" || extension == ".jpg") {
+    // A picture is told by its content: the library names a few sheets' textures ".pvr.ccz".
+    if (extension == ".png" || extension == ".jpg" || name.ends_with(".pvr.ccz")) {
       skin::Picture picture = skin::decodePng(bytes);
       EXPECT_GT(picture.width, 0);
       // A list's blank edge is meant to show nothing; every other picture must show something.

@@ -39,7 +39,7 @@ std::filesystem::path freshFolder() {
 }
 
 /// The fake Java side answers as the desktop host does where the screens depend on the answer: text lengths in
-/// characters, and the avatar pictures in "avatar" below the home folder.
+/// characters, the avatar pictures in "avatar" and the activity pictures in "webImg" below the home folder.
 void answerAsTheDesktop(engine::FakeJavaBridge& java, const std::filesystem::path& home) {
   constexpr const char* kMisc = "cn/pelunar/jni/MiscHelper";
   const std::filesystem::path avatars = home / "avatar";
@@ -71,6 +71,17 @@ void answerAsTheDesktop(engine::FakeJavaBridge& java, const std::filesystem::pat
   });
   java.answer(kMisc, "getAvatarFile", [number, avatars, ifThere](const engine::JavaCall& call) {
     return ifThere(avatars / (std::to_string(number(call)) + ".png"));
+  });
+  const std::filesystem::path webPictures = home / "webImg";
+  java.answer(kMisc, "getWebImgShortPath", [number](const engine::JavaCall& call) -> engine::JavaValue {
+    return std::to_string(number(call)) + ".png";
+  });
+  java.answer(kMisc, "getWebImgPath", [number, webPictures](const engine::JavaCall& call) -> engine::JavaValue {
+    std::filesystem::create_directories(webPictures);
+    return (webPictures / (std::to_string(number(call)) + ".png")).string();
+  });
+  java.answer(kMisc, "getWebImgFile", [number, webPictures, ifThere](const engine::JavaCall& call) {
+    return ifThere(webPictures / (std::to_string(number(call)) + ".png"));
   });
   java.answer(kMisc, "getFilePath", [text, avatars, ifThere](const engine::JavaCall& call) {
     std::string name = text(call, 0);

@@ -13,8 +13,11 @@
 #include "app/AppDelegate.h"
 #include "app/AppScreens.h"
 #include "core/Screens.h"
+#include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
@@ -25,6 +28,7 @@
 #include "hall/account/UserInfo.h"
 #include "hall/account/UserScene.h"
 #include "hall/lobby/HallBase.h"
+#include "hall/lobby/HallWindows.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "hall/login/RQ_LoadTableScene.h"
@@ -35,17 +39,37 @@
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
+#include "net/http/CCHttpAgent.h"
+#include "practice/server/Server.h"
+#include "services/activities/RQ_ActScene.h"
+#include "services/activities/RQ_ActivityLayer.h"
+#include "services/bank/RQ_BankScene.h"
+#include "services/bank/RQ_HongBaoShop.h"
+#include "services/dialogs/RQ_AlertDialog.h"
+#include "services/exchange/RQ_ConvertScene.h"
+#include "services/jackpot/RQ_ChargePoolLayer.h"
+#include "services/loudspeaker/RQ_Marquee.h"
+#include "services/loudspeaker/RQ_WorldTalk.h"
+#include "services/mail/RQ_GameEmail.h"
+#include "services/moneytree/RQ_MTreeBuy.h"
 #include "services/pay/RQ_ChargeAlert.h"
 #include "services/pay/RQ_CouponCard.h"
 #include "services/pay/RQ_FastBuy.h"
 #include "services/pay/RQ_NovicePackage.h"
 #include "services/pay/RQ_PayModeLayer.h"
 #include "services/pay/RQ_VIPPrivilege.h"
+#include "services/ranks/RQ_PlayerInfoLayer.h"
+#include "services/ranks/RQ_RankHall.h"
+#include "services/ranks/RQ_RankScene.h"
+#include "services/ranks/RQ_WeekRank.h"
 #include "services/rewards/RQ_LoginReward.h"
 #include "services/shop/RQ_ShopPages.h"
 #include "services/shop/RQ_ShopScene.h"
+#include "services/tasks/RQ_TaskLayer.h"
+#include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
+#include "tests/support/ZjhTable.h"
 
 namespace harness {
 
@@ -207,24 +231,28 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 std::vector<ScreenEntry> loginScreens() {
   return {
       {"first-scene", false, launched, onScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)},
+      // Both come up over the first scene as the login shows them: its last step then finds them and leaves the
+      // way to the hall to them.
       {"real-name", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          RQ_ZJHModel::getInstance()->realCertifVar = 1;
          login::showRealNameForm();
+         loggedIn(player);
          player.run(kSettle);
        },
        onScene<real_certif>(real_certif::kTag)},
       {"wifi-key-login", true,
        [](Player& player) {
-         loggedIn(player);
+         launched(player);
          if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
+         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
+           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+         }
+         loggedIn(player);
          // Its channel shows the choice on the bare background: the first scene's loading group is hidden.
          if (auto* first = kit::findOnScene<RQ_GameLoadScene>(RQ_GameLoadScene::kTag)) {
            if (engine::Node* loading = first->getChildByName("loading")) loading->setVisible(false);
-         }
-         if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
-           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
          }
          player.run(kSettle);
        },
@@ -236,6 +264,16 @@ std::vector<ScreenEntry> loginScreens() {
        },
        onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
   };
+}
+
+/// The first node of class T on the scene.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
 }
 
 /// The hall of the scene when it is of the kind asked for.
@@ -275,6 +313,9 @@ void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
       throw Failure("the hall did not come up");
     }
   }
+  // A player back the same day has spun the day's wheel already: the hall stands without it.
+  RQ_ZJHModel::getInstance()->loginRewardGot = 1;
+  if (auto* wheel = childOf<RQ_LoginBonus>(running())) wheel->removeFromParent(true);
   // Its slides and the rank strip's first rows.
   player.run(1);
 }
@@ -338,16 +379,6 @@ std::function<void(Player&)> afterLogin(Open open) {
     open(player);
     player.run(kSettle);
   };
-}
-
-/// The first node of class T on the scene.
-template <class T>
-T* childOf(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
 }
 
 template <class T>
@@ -417,6 +448,218 @@ std::vector<ScreenEntry> accountWindows() {
   };
 }
 
+/// The window added to the running scene as the halls add it.
+template <class T>
+void addWindow(T* window, int z, int tag = engine::Node::kNoTag) {
+  if (!window) throw Failure("the window could not be built");
+  running()->addChild(window, z, tag);
+}
+
+/// Over the normal hall, once the reply that the window waits for has come and its way in has passed.
+template <class Open>
+std::function<void(Player&)> overHall(Open open, int awaitedRequest = 0) {
+  return [open, awaitedRequest](Player& player) {
+    openHall(player, core::HallKind::Normal);
+    open(player);
+    if (awaitedRequest != 0) {
+      const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(awaitedRequest);
+      player.harness().runUntil([slot] { return slot && slot->status != CCHttpPacket::kWaiting; }, kLoginPatience);
+    }
+    player.run(1);
+  };
+}
+
+/// The player card of the rank reply's entry, or of the player himself for -1.
+void openPlayerCard(int index) {
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  model->playerCardList = 1;
+  model->playerCardIndex = index;
+  RQ_PlayerInfoLayer::startSettings();
+}
+
+RQ_Marquee* marqueeOfHall() {
+  lobby::HallBase* hall = lobby::HallBase::running();
+  return hall ? hall->getChildByTag<RQ_Marquee>(1000) : nullptr;
+}
+
+/// A loudspeaker line from another player and a system line, as the loudspeaker server sends them.
+void hearLoudspeaker() {
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  Json::Value line(Json::objectValue);
+  line["cmd"] = 4003;
+  line["name"] = "清风";
+  line["sex"] = 2;
+  line["vlevel"] = 3;
+  line["str"] = "今晚龙虎斗连开五把龙，跟我一起下注吧！";
+  model->handler_cmd(line);
+  line["name"] = "老周";
+  line["sex"] = 1;
+  line["vlevel"] = 0;
+  line["str"] = "刚在炸金花拿了一把豹子，手气不错~";
+  model->handler_cmd(line);
+}
+
+std::vector<ScreenEntry> socialWindows() {
+  constexpr int kMailList = 1073, kRankReply = 1020;
+  return {
+      {"mail", true, overHall([](Player&) { RQ_GameEmail::openEmail(); }, kMailList),
+       onScene<RQ_GameEmail>(RQ_GameEmail::kTag)},
+      {"player-card", true, overHall([](Player&) { openPlayerCard(1); }),
+       onScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag)},
+      {"player-card-own", true, overHall([](Player&) { openPlayerCard(RQ_PlayerInfoLayer::kOwnPlayer); }),
+       onScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag)},
+      {"rank", true, overHall([](Player&) { addWindow(RQ_RankScene::create(), RQ_RankScene::kZOrder); }, kRankReply),
+       showing<RQ_RankScene>},
+      {"rank-hall", false,
+       [](Player& player) {
+         player.harness().window();
+         loggedIn(player);
+         engine::Director::getInstance()->replaceScene(RQ_RankHall::scene());
+         player.run(1.5);
+       },
+       showing<RQ_RankHall>},
+      {"week-rank", true, afterLogin([](Player& player) {
+         // The avatars are cut to their circle in textures as they are built.
+         player.harness().window();
+         // It stands in a side panel of the screen that holds it.
+         if (engine::NineSlice* panel = engine::NineSlice::create("Rank/rank_hall/rank_hall_panel.png")) {
+           panel->setPreferredSize({410, 400});
+           panel->setPosition(215, 300);
+           running()->addChild(panel);
+         }
+         addWindow(RQ_WeekRank::create(), 1);
+         player.run(1);
+       }),
+       showing<RQ_WeekRank>},
+      {"activity-centre", true, overHall([](Player&) { core::screens().openActivityCentre(0); }), showing<RQ_ActScene>},
+      {"activity-picture", true, overHall([](Player& player) {
+         RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+         constexpr int kActivity = 1;
+         CCHttpAgent* agent = CCHttpAgent::getInstance();
+         if (agent->getWebImagePath(kActivity).empty()) {
+           agent->doGetWebImageByUrl(kActivity, kActivity, AppInfo::getWebImgShortPath(kActivity));
+           player.harness().runUntil([agent] { return !agent->getWebImagePath(kActivity).empty(); }, kLoginPatience);
+         }
+         model->currentActivityId = kActivity;
+         core::screens().showActivityPicture(kActivity, {});
+       }),
+       onScene<RQ_ActivityLayer>(RQ_ActivityLayer::kTag)},
+      {"marquee", true, overHall([](Player& player) {
+         RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+         // The bar comes a little after the hall. Then straight to the players' lines: the first of them rises in,
+         // and rests before it scrolls.
+         player.harness().runUntil([] { return childOf<RQ_Marquee>(running()) || marqueeOfHall(); }, kLoginPatience);
+         hearLoudspeaker();
+         model->labaBarRead = model->labaCount - 2;
+         player.harness().runUntil([model] { return model->labaBarRead == model->labaCount - 1; }, kLoginPatience);
+       }),
+       [](engine::Scene* scene) {
+         lobby::HallBase* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
+         return hall && hall->getChildByTag<RQ_Marquee>(1000);
+       }},
+      {"world-talk", true, overHall([](Player&) {
+         hearLoudspeaker();
+         lobby::openWindow(lobby::HallWindow::WorldTalk, lobby::HallBase::running());
+       }),
+       [](engine::Scene* scene) {
+         lobby::HallBase* hall = scene ? scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) : nullptr;
+         return hall && hall->getChildByTag<RQ_WorldTalk>(RQ_WorldTalk::kTag);
+       }},
+  };
+}
+
+/// A kind of the dialog drawn in code, with the text that its opener would put in it.
+ScreenEntry alertDialog(std::string name, int kind, void (*fill)(RQ_AlertDialog&) = nullptr) {
+  return {std::move(name), true, afterLogin([kind, fill](Player&) {
+            RQ_AlertDialog* dialog = RQ_AlertDialog::startRQ_AlertDialog(0, 0, kind);
+            if (dialog && fill) fill(*dialog);
+          }),
+          onScene<RQ_AlertDialog>(RQ_AlertDialog::kTag)};
+}
+
+std::vector<ScreenEntry> rewardWindows() {
+  return {
+      {"tasks", true, afterLogin([](Player& player) {
+         addWindow(RQ_TaskLayer::create(), RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
+         // The counts come after the pop-in.
+         player.run(1);
+       }),
+       onScene<RQ_TaskLayer>(RQ_TaskLayer::kTag)},
+      {"bank", true, afterLogin([](Player&) { addWindow(RQ_BankScene::create(), RQ_BankScene::kZ); }),
+       showing<RQ_BankScene>},
+      {"bank-card", true, afterLogin([](Player&) {
+         RQ_BankScene* bank = RQ_BankScene::create();
+         addWindow(bank, RQ_BankScene::kZ);
+         bank->showBankPage(RQ_BankScene::kCardPage);
+       }),
+       [](engine::Scene* scene) {
+         auto* bank = childOf<RQ_BankScene>(scene);
+         return bank && bank->currentPage() == RQ_BankScene::kCardPage;
+       }},
+      {"red-packet", true, afterLogin([](Player&) {
+         // A player who has had the tab before keeps it.
+         engine::KeyValueStore::shared().setBool(SetScene::kRedPacketShownKey, true);
+         if (SetScene* settings = SetScene::startSettings()) settings->enterTab(SetScene::kRedPacketTab);
+       }),
+       [](engine::Scene* scene) { return nodeOf<RQ_HongBaoShop>(settingsPane(scene)) != nullptr; }},
+      {"red-packet-log", true, afterLogin([](Player& player) {
+         // Red packets with a friend of his, both ways, as the server logs them.
+         if (practice::Server* server = player.harness().server()) {
+           practice::Account friendAccount;
+           friendAccount.name = "老周";
+           friendAccount.money = 500'000;
+           const int friendUid = server->accounts().create(friendAccount, "friend-pass").uid;
+           const int own = RQ_ZJHModel::getInstance()->uid;
+           const practice::Time now(engine::Clock::epochMillis());
+           server->ledger().recordTransfer({own, friendUid, 50'000, now - std::chrono::hours(30)});
+           server->ledger().recordTransfer({friendUid, own, 120'000, now - std::chrono::hours(2)});
+         }
+         RQ_ZJHModel::getInstance()->transferLogOrigin = 1;
+         addWindow(RQ_TransferLayerLog::create(), RQ_TransferLayerLog::kZ, RQ_TransferLayerLog::kTag);
+         player.run(1);
+       }),
+       onScene<RQ_TransferLayerLog>(RQ_TransferLayerLog::kTag)},
+      {"login-wheel", true, afterLogin([](Player&) { addWindow(RQ_LoginBonus::startRQ_LoginBonus(50, 0), 1000); }),
+       showing<RQ_LoginBonus>},
+      alertDialog("dialog-quit", RQ_AlertDialog::kQuit),
+      alertDialog("dialog-shop", RQ_AlertDialog::kShop,
+                  [](RQ_AlertDialog& dialog) {
+                    dialog.setTitle("商城提示");
+                    dialog.setString("您的金币不足，是否前往商城购买金币？");
+                  }),
+      alertDialog("dialog-update", RQ_AlertDialog::kUpdate,
+                  [](RQ_AlertDialog& dialog) {
+                    dialog.initUpdateStr("发现新版本 2.6.0",
+                                         "1. 新增每日幸运转盘\n2. 保险箱支持卡密兑换\n3. 优化牌桌流畅度");
+                  }),
+      alertDialog("dialog-share", RQ_AlertDialog::kShare),
+      alertDialog("dialog-about", RQ_AlertDialog::kAbout),
+      alertDialog("dialog-bankruptcy", RQ_AlertDialog::kBankruptcy),
+      alertDialog("dialog-big-tip", RQ_AlertDialog::kBigTip,
+                  [](RQ_AlertDialog& dialog) {
+                    dialog.setBigDialogString(
+                        "游戏中的金币为虚拟道具，仅限本人在游戏中使用，不具有任何财产性功能，不能兑换为现金或实物。");
+                  }),
+      {"money-tree", true, afterLogin([](Player&) { RQ_MTreeBuy::start(2); }), onScene<RQ_MTreeBuy>(RQ_MTreeBuy::kTag)},
+      {"prize-exchange", true, afterLogin([](Player&) { RQ_ConvertScene::showMessage(); }),
+       onScene<RQ_ConvertScene>(RQ_ConvertScene::kTag)},
+      {"prize-records", true, afterLogin([](Player& player) {
+         if (RQ_ConvertScene* window = RQ_ConvertScene::showMessage())
+           window->tabCallback(RQ_ConvertScene::kRecordsTab);
+         player.run(1);
+       }),
+       [](engine::Scene* scene) {
+         auto* window = scene ? scene->getChildByTag<RQ_ConvertScene>(RQ_ConvertScene::kTag) : nullptr;
+         return window && window->currentTab() == RQ_ConvertScene::kRecordsTab;
+       }},
+      {"recharge-jackpot", true, afterLogin([](Player& player) {
+         RQ_ChargePoolLayer::startSettings();
+         player.run(1);
+       }),
+       onScene<RQ_ChargePoolLayer>(RQ_ChargePoolLayer::kTag)},
+  };
+}
+
 /// The page of class T in the shop window on the scene.
 template <class T>
 T* shopPage(engine::Scene* scene) {
@@ -472,13 +715,17 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : kitDialogs()) rows.push_back(std::move(row));
     for (auto& row : accountWindows()) rows.push_back(std::move(row));
     for (auto& row : serviceWindows()) rows.push_back(std::move(row));
+    for (auto& row : rewardWindows()) rows.push_back(std::move(row));
+    for (auto& row : socialWindows()) rows.push_back(std::move(row));
+    rows.push_back(zjhRoomScreen());
+    rows.push_back(zjhFreeRaiseDialog());
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {};
+  static const std::vector<GameEntry> table = {zjhGame()};
   return table;
 }
 

@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
 
 namespace kit {
 
@@ -37,6 +38,14 @@ void ModalLayer::popIn(engine::Node* panel) {
   if (!panel) return;
   panel->setScale(0);
   panel->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, 1)));
+}
+
+void ModalLayer::setBackdropOpacity(uint8_t opacity) {
+  auto* layout = dynamic_cast<engine::Layout*>(root_);
+  if (!layout) return;
+  engine::Color4B colour = layout->getBackGroundColor();
+  colour.a = opacity;
+  layout->setBackGroundColor(colour);
 }
 
 void ModalLayer::close() {

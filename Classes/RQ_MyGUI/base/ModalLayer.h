@@ -65,6 +65,8 @@ class ModalLayer : public engine::Layer {
   bool initOverLevel(std::string_view layout, int widgetLevel = kKitWidgetLevel);
   /// The hall windows' way in: the panel grows from 0 to 1 (ease back out, 0.2 s).
   static void popIn(engine::Node* panel);
+  /// Dims the screen below by the layout root's own background colour, at this opacity.
+  void setBackdropOpacity(uint8_t opacity);
 
   /// The back key; by default the dialog closes.
   virtual void onBack() { close(); }

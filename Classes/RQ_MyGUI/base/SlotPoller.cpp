@@ -29,6 +29,12 @@ SlotPoller* SlotPoller::find(engine::Node* owner, int code) {
   return owner ? owner->getChildByTag<SlotPoller>(code) : nullptr;
 }
 
+SlotPoller* SlotPoller::every(float seconds) {
+  unscheduleUpdate();
+  schedule(&SlotPoller::tick, seconds);
+  return this;
+}
+
 bool SlotPoller::isFinal(int status) { return status != CCHttpPacket::kWaiting; }
 
 bool SlotPoller::succeeded(const CCHttpPacket& reply) {
@@ -43,6 +49,7 @@ void SlotPoller::update(float) {
   engine::Node* owner = getParent();
   Done done = std::move(done_);
   unscheduleUpdate();
+  unschedule(&SlotPoller::tick);
   if (busy_ == Busy::OnScene) Loading::stopLoading1();
   if (busy_ == Busy::OnOwner) Loading::stopLoading(owner);
   // Removed before the call, so that the callback may poll the same code again.

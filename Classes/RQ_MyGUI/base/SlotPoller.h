@@ -38,11 +38,16 @@ class SlotPoller : public engine::Node {
   /// A reply that was read (fresh or from a cache) and says ret 0.
   static bool succeeded(const CCHttpPacket& reply);
 
+  /// Looks at the slot every `seconds` in place of every frame.
+  SlotPoller* every(float seconds);
+
   int code() const { return getTag(); }
   bool init() { return true; }
   void update(float dt) override;
 
  private:
+  void tick(float dt) { update(dt); }
+
   Done done_;
   Busy busy_ = Busy::OnScene;
 };

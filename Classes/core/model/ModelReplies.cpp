@@ -40,8 +40,12 @@ std::optional<T> present(JsonView member) {
   }
 }
 
-core::AchievementUpdate achievementUpdate(JsonView data) {
-  core::AchievementUpdate update;
+}  // namespace
+
+namespace core {
+
+AchievementUpdate achievementUpdateOf(engine::JsonView data) {
+  AchievementUpdate update;
   update.headEdit = present<int>(data["head_edit"]);
   update.nameEdit = present<int>(data["name_edit"]);
   update.bmszTnum = present<int64_t>(data["bmsz_tnum"]);
@@ -56,7 +60,7 @@ core::AchievementUpdate achievementUpdate(JsonView data) {
   return update;
 }
 
-}  // namespace
+}  // namespace core
 
 void RQ_ZJHModel::dealTotalHttpResponseData(const engine::HttpResponse& response) {
   Utils::log("the response code :%d", static_cast<int>(response.status));
@@ -137,6 +141,6 @@ void RQ_ZJHModel::applySuccessfulReply(int code, engine::JsonView data) {
                                        tnum,     kavTnum,  fknnTnum,    kpqzTnum, bmszTnum};
     core::screens().reviewAchievements(counters, !telNo.empty());
   } else if (code == kAchievementUpdateRequest) {
-    core::screens().updateAchievements(achievementUpdate(data));
+    core::screens().updateAchievements(core::achievementUpdateOf(data));
   }
 }

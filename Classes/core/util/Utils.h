@@ -59,6 +59,16 @@ class Utils {
   /// A 9-slice of the whole picture whose stretchable centre is the 1 x 1 point (x, y), sized (width, height);
   /// null when the picture is missing.
   static engine::NineSlice* create9SpriteByOrginPoint(const char* picture, float width, float height, int x, int y);
+  /// A 9-slice of the whole picture whose centre is the 1 x 1 point (inset, inset), sized (width, height).
+  static engine::NineSlice* create9SpriteByOrgin(const char* picture, float width, float height, int inset);
+  /// A 9-slice of the whole picture with its edges 20 points wide, sized (width, height).
+  static engine::NineSlice* create9Sprite(const char* picture, float width, float height);
+  /// The dialog frames, tagged 10: the common frame of any size (its top 150 points below the window's top), and
+  /// the big and small frames centred in the window with their title plate; `kind` picks the title picture.
+  static engine::NineSlice* createCommonDialogWithButton(float width, float height);
+  static engine::NineSlice* createBigNewCommonDialog(int kind);
+  static engine::NineSlice* createSmallNewCommonDialog(int kind);
+
   /// An animation of `count` frames, the picture files named by `pattern` (one integer conversion) with each of
   /// `ids`, `delay` seconds each; not started.
   static engine::Animate* getCCAnimate(std::string pattern, int count, int* ids, float delay);

@@ -98,8 +98,7 @@ bool RQ_GameLoadScene::init() {
   frames->addSpriteFramesWithFile("zjh_comm/zjh_comm.plist");
   frames->addSpriteFramesWithFile("Common/comm_pay.plist");
   const bool review = reviewMode();
-  addBackground(review);
-  addLoadingGroup(review);
+  addLoadingGroup(review, addBackground(review));
   addChannelButtons();
 
   if (isChannel(channel::kMeizu) || isChannel(channel::kHuawei)) {
@@ -157,34 +156,35 @@ void RQ_GameLoadScene::loadSettings() {
   model->vibrateOn = store.getInt("vibrate", 0);
 }
 
-void RQ_GameLoadScene::addBackground(bool review) {
+engine::Sprite* RQ_GameLoadScene::addBackground(bool review) {
   const bool reviewPicture = review && RQ_ChannelManager::getInstance()->hallKind == 0;
   engine::Sprite* background =
       engine::Sprite::create(reviewPicture ? "appstore_ciji_hall/zjh_common_bg.jpg" : "zjh_hall/zjh_common_bg.jpg");
-  if (!background) return;
+  if (!background) return nullptr;
   background->setAnchorPoint({0, 0});
   addChild(background, 0, "bg");
-  const engine::Size size = engine::Director::getInstance()->getWinSize();
-  auto* armatures = engine::ArmatureDataManager::getInstance();
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p.plist");
-  frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p2.plist");
-  frames->addSpriteFramesWithFile("game_load/nn_dh_loading_p.plist");
-  if (review) return;
-  armatures->addArmatureFileInfo("zjh_hall/nn_dh_dt_bg.ExportJson");
-  if (engine::Armature* glow = engine::Armature::create("nn_dh_dt_bg")) {
-    glow->getAnimation()->play("bg");
-    glow->setPosition(size.width / 2, size.height / 2);
-    background->addChild(glow, kBackgroundArmatureZ);
-  }
+  return background;
 }
 
-void RQ_GameLoadScene::addLoadingGroup(bool) {
+void RQ_GameLoadScene::addLoadingGroup(bool review, engine::Sprite* background) {
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   loadingGroup_ = engine::Node::create();
   loadingGroup_->setName("loading");
   addChild(loadingGroup_, kLoadingGroupZ);
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("game_load/nn_dh_loadin_bt.ExportJson");
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p.plist");
+  frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p2.plist");
+  frames->addSpriteFramesWithFile("game_load/nn_dh_loading_p.plist");
+  auto* armatures = engine::ArmatureDataManager::getInstance();
+  if (!review && background) {
+    armatures->addArmatureFileInfo("zjh_hall/nn_dh_dt_bg.ExportJson");
+    if (engine::Armature* glow = engine::Armature::create("nn_dh_dt_bg")) {
+      glow->getAnimation()->play("bg");
+      glow->setPosition(size.width / 2, size.height / 2);
+      background->addChild(glow, kBackgroundArmatureZ);
+    }
+  }
+  armatures->addArmatureFileInfo("game_load/nn_dh_loadin_bt.ExportJson");
   if (engine::Armature* loading = engine::Armature::create("nn_dh_loadin_bt")) {
     loading->getAnimation()->play("loading");
     loading->setPosition(size.width / 2, size.height / 2);

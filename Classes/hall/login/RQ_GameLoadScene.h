@@ -54,8 +54,9 @@ class RQ_GameLoadScene : public engine::Layer {
  private:
   void resetLoginState();
   void loadSettings();
-  void addBackground(bool review);
-  void addLoadingGroup(bool review);
+  engine::Sprite* addBackground(bool review);
+  /// The loading animation and the advice bar; outside review mode also the background's own animation.
+  void addLoadingGroup(bool review, engine::Sprite* background);
   void addChannelButtons();
   void hideChannelButtons();
   MyButton* addFrameButton(const char* frame, engine::Vec2 at, int tag, engine::Size size);

@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/MyButton.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/RQ_TipsLayer.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -14,7 +15,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -39,7 +39,8 @@ constexpr const char* kStrip = "zjh_comm/loading/zjh_loding_ditu.png";
 constexpr float kStripHeight = 180;
 constexpr const char* kCloseFrame = "zjh_gongyong_guanbi.png";
 constexpr int kCloseTag = 111;
-constexpr const char* kTip = "正在进入房间，请稍候…";
+constexpr float kTipLine = 30;
+constexpr engine::Color3B kTipInk{226, 215, 255};
 enum HostMode : int { kFrontHost = 0, kDropFailed = 1, kNewestList = 2 };
 enum RoomNotice : int { kRoomWaits = 0, kRoomGoesOn = 1 };
 
@@ -102,19 +103,16 @@ bool RQ_LoadTableScene::init(RoomType type, int roomId) {
   std::string host = hosts()->chooseBestTcpIpConn(roomId, kFrontHost);
   if (host == kNoHost) host = hosts()->chooseBestTcpIpConn(roomId, kNewestList);
   if (host == kNoHost) {
-    // Nothing to connect to: the poll would only time out into a second alert.
-    pollState_ = 0;
-    unschedule(&RQ_LoadTableScene::updateGame);
     openAlert(kNetworkFailed, &RQ_LoadTableScene::quitCallback);
-    return true;
+  } else {
+    connectTo(host);
   }
-  connectTo(host);
   return true;
 }
 
 void RQ_LoadTableScene::onEnter() {
   Layer::onEnter();
-  registerTouches(-kTouchLevel, true);
+  registerTouches(-Level::getInstance()->getLevel(), true);
 }
 
 void RQ_LoadTableScene::onExit() {
@@ -155,19 +153,18 @@ void RQ_LoadTableScene::addViews() {
     close->setVisible(roomTypeRow(type_).closable);
     strip->addChild(close);
   }
-  if (engine::Label* tip = engine::Label::createWithSystemFont(kTip, "Noto Sans CJK SC", 22)) {
-    tip->setTextColor({226, 215, 255, 255});
-    tip->setPosition(win.width / 2, 30);
-    strip->addChild(tip);
+  if (RQ_TipsLayer* tips = RQ_TipsLayer::create()) {
+    tips->setTipPosition({win.width / 2, kTipLine});
+    tips->setTipColor(kTipInk);
+    strip->addChild(tips);
   }
 }
 
 void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
 
-bool RQ_LoadTableScene::connectTo(const std::string& host) {
+void RQ_LoadTableScene::connectTo(const std::string& host) {
   room()->set_host_port(host, hosts()->chooseBestTcpPortConn(roomId_));
   room()->connect();
-  return true;
 }
 
 void RQ_LoadTableScene::stopPolling() {
@@ -198,14 +195,7 @@ void RQ_LoadTableScene::updateGame(float) {
     if (m->tableLoadWatchStart != 0 && Utils::getCurrentTime() - m->tableLoadWatchStart > kSilenceSeconds) {
       watchdogArmed_ = true;
       m->tableLoadWatchStart = 0;
-      const std::string host = hosts()->chooseBestTcpIpConn(roomId_, kDropFailed);
-      if (host != kNoHost) {
-        connectTo(host);
-      } else {
-        stopPolling();
-        m->tableLoading = 0;
-        cancelCallback();
-      }
+      moveToNextHost(false);
     }
     return;
   }
@@ -267,8 +257,12 @@ void RQ_LoadTableScene::handleMessage(const Json::Value& message) {
 }
 
 void RQ_LoadTableScene::enterRoom(RoomScene which) {
+  // The room reads the venue it is entered for while it is built: its kind, its buttons, its friend-room notice.
+  const int previousVenue = model()->venueId;
+  model()->venueId = roomId_;
   engine::Scene* next = makeRoomScene(which);
   if (!next) {
+    model()->venueId = previousVenue;
     // This build has no such room: say so, and leave the table the server has just given.
     MyToast::show(kNoRoomYet, 2);
     const bool toHall = roomTypeRow(type_).toHallOnCancel;
@@ -277,7 +271,6 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
     return;
   }
   engine::TextureCache::getInstance()->removeUnusedTextures();
-  model()->venueId = roomId_;
   entered_ = true;
   engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, next));
 }

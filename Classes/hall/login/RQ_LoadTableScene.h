@@ -52,9 +52,10 @@ class RQ_LoadTableScene : public engine::Layer {
  private:
   static constexpr int kPolling = 2;
   void addViews();
-  /// Connects to the host, or opens the network alert when none is left; false then.
-  bool connectTo(const std::string& host);
-  /// The next host after a failure, or the network alert when none is left.
+  /// Connects to the host at the room's port.
+  void connectTo(const std::string& host);
+  /// The next host after a failure or a silence, or the network alert when none is left; `emptyMeansNone` also
+  /// counts an empty answer as none.
   void moveToNextHost(bool emptyMeansNone);
   void stopPolling();
   void handleMessage(const Json::Value& message);

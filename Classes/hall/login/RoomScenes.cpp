@@ -14,6 +14,8 @@ std::array<RoomSceneMaker, kRooms>& makers() {
 
 void setRoomScene(RoomScene room, RoomSceneMaker maker) { makers()[static_cast<std::size_t>(room)] = maker; }
 
+bool hasRoomScene(RoomScene room) { return makers()[static_cast<std::size_t>(room)] != nullptr; }
+
 engine::Scene* makeRoomScene(RoomScene room) {
   RoomSceneMaker maker = makers()[static_cast<std::size_t>(room)];
   return maker ? maker() : nullptr;

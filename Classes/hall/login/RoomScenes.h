@@ -11,6 +11,8 @@ using RoomSceneMaker = engine::Scene* (*)();
 
 /// Null removes the room.
 void setRoomScene(RoomScene room, RoomSceneMaker maker);
+/// Whether a room has its scene already, so that one set earlier is not replaced.
+bool hasRoomScene(RoomScene room);
 /// The new scene of the room, or null when this build has none.
 engine::Scene* makeRoomScene(RoomScene room);
 

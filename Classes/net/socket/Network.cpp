@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -28,10 +29,19 @@ void refuseSigpipe([[maybe_unused]] int fd) {
 #endif
 }
 
+// The messages are small and each one is awaited: none may wait for the acknowledgement of the one before.
+void sendAtOnce(int fd) {
+  int on = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 int openSocket(int family, int protocol) {
   // Close-on-exec, so that a program that the host starts does not keep a game connection open.
   int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, protocol);
-  if (fd >= 0) refuseSigpipe(fd);
+  if (fd >= 0) {
+    refuseSigpipe(fd);
+    sendAtOnce(fd);
+  }
   return fd;
 }
 

@@ -36,6 +36,7 @@ constexpr engine::Color3B kTakenColour{78, 78, 78};
 constexpr int kWeekDays = 7;
 constexpr int kRewardKind = 2;
 constexpr int kRewardZ = 5000;
+constexpr float kClaimPollSeconds = 1.0f;
 
 std::string printed(const char* format, auto... values) {
   char text[128];
@@ -138,7 +139,10 @@ void RQ_CouponCard::claim(engine::Widget* button) {
   button->setTouchEnabled(false);
   chosen_ = button->getTag();
   CCHttpAgent::getInstance()->doCouponCardReward(kCards[chosen_].claimType);
-  poll(requests::kCardRewadGet.code, &RQ_CouponCard::listenServerCallback, kit::Busy::Keep);
+  if (kit::SlotPoller* poller =
+          poll(requests::kCardRewadGet.code, &RQ_CouponCard::listenServerCallback, kit::Busy::Keep)) {
+    poller->every(kClaimPollSeconds);
+  }
 }
 
 void RQ_CouponCard::listenServerCallback(const CCHttpPacket& reply) {

@@ -110,9 +110,17 @@ void RQ_LoginReward::removeSelf() {
   callback();
 }
 
+namespace {
+/// Today's cell of the board: the login-day count, at most the last day.
+int boardDay() { return std::min(RQ_ZJHModel::getInstance()->loginDays, kBoardDays); }
+/// The gold of today's cell, from the configuration's day rewards.
+int64_t todaysGold() {
+  return services::cachedData(kGameConfigRequest)["loginReward"][boardDay() - 1]["value"].asInt64();
+}
+}  // namespace
+
 engine::Widget* RQ_LoginReward::todaysCell() const {
-  const int day = std::min(RQ_ZJHModel::getInstance()->loginDays, kBoardDays);
-  return engine::findWidgetByName(board_, "item" + std::to_string(day));
+  return engine::findWidgetByName(board_, "item" + std::to_string(boardDay()));
 }
 
 void RQ_LoginReward::touchAssureEvent() {
@@ -127,9 +135,7 @@ void RQ_LoginReward::dealAssure() {
   Loading::stopLoading1();
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   model->loginRewardGot = 1;
-  const int day = std::min(model->loginDays, kBoardDays);
-  const int64_t gold = services::cachedData(kGameConfigRequest)["loginReward"][day - 1]["value"].asInt64();
-  services::takeDayReward(todaysCell(), gold, model->loginRewardIndex);
+  services::takeDayReward(todaysCell(), todaysGold(), model->loginRewardIndex);
   scheduleOnce(&RQ_LoginReward::doCloseCallback, kCloseDelay);
 }
 
@@ -153,9 +159,7 @@ void RQ_LoginReward::update(float) {
     if (engine::Widget* ok = kit::widget(cell, "ok")) ok->setVisible(true);
     if (engine::Widget* icon = kit::widget(cell, "icon")) icon->setOpacity(125);
   }
-  const int day = std::min(model->loginDays, kBoardDays);
-  const int64_t gold = services::cachedData(kGameConfigRequest)["loginReward"][day - 1]["value"].asInt64();
-  if (gold > 0) {
+  if (const int64_t gold = todaysGold(); gold > 0) {
     char text[80];
     std::snprintf(text, sizeof text, "恭喜你完成任务， 获得%lld金币奖励!", static_cast<long long>(gold));
     MyToast::show(text, kToastSeconds);

@@ -18,6 +18,7 @@ namespace {
 constexpr int kVipListRequest = 1083;
 constexpr int kAlertFontSize = 28;
 constexpr int kToastSeconds = 1;
+constexpr float kExchangePollSeconds = 0.1f;
 }  // namespace
 
 std::vector<int> displayOrder(engine::JsonView list) {
@@ -50,10 +51,11 @@ void exchangeWithDiamonds(engine::Node* owner, engine::JsonView entry, engine::C
     return;
   }
   CCHttpAgent::getInstance()->doExchangeMoney(entry["id"].asInt());
-  kit::SlotPoller::start(
+  kit::SlotPoller* poller = kit::SlotPoller::start(
       owner, requests::kExchangeMoney.code,
       kit::SlotPoller::Done(owner, [](engine::Node*, const CCHttpPacket& reply) { takeExchangeReply(reply); }),
       kit::Busy::Keep);
+  if (poller) poller->every(kExchangePollSeconds);
 }
 
 bool buyGoods(engine::Node* owner, engine::JsonView entry, engine::Callback<void(int)> onShort) {

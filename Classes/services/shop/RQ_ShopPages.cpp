@@ -1,5 +1,6 @@
 #include "services/shop/RQ_ShopPages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "RQ_MyGUI/base/Bind.h"
@@ -222,14 +223,23 @@ void RQ_NewVipShop::showVipListView() {
 
 void RQ_NewVipShop::touchUpVipEvent() { RQ_ChargeManager::getInstance()->execute(kChargeVipButton); }
 
+namespace {
+constexpr float kVipListWidth = 1150;
+constexpr float kVipListHeight = 400;
+constexpr float kVipRowHeight = 100;
+/// Where a column of the VIP table sits: five columns stand wider apart than other counts.
+float vipColumnX(int column, int columns) {
+  return 120 + (columns == 5 ? 250.0f : 200.0f) * static_cast<float>(column);
+}
+}  // namespace
+
 void RQ_NewVipShop::showVipTitle() {
   engine::JsonView data = services::cachedData(requests::kVipList.code);
   const int columns = data["cols_num"].asInt();
-  const float step = columns == 5 ? 250.0f : 200.0f;
   for (int i = 0; i < columns; ++i) {
     engine::Text* title = engine::Text::create(data["title"][i].asString(), "Arial", 30);
     title->setColor({43, 190, 122});
-    title->setPosition(120 + step * static_cast<float>(i), 502);
+    title->setPosition(vipColumnX(i, columns), 502);
     root()->addChild(title);
   }
 }
@@ -237,21 +247,26 @@ void RQ_NewVipShop::showVipTitle() {
 void RQ_NewVipShop::showVipList() {
   engine::JsonView data = services::cachedData(requests::kVipList.code);
   engine::ListView* list = engine::ListView::create();
-  list->setContentSize({1150, 400});
+  list->setContentSize({kVipListWidth, kVipListHeight});
   list->setClippingEnabled(true);
   engine::JsonView rows = data["vip"];
   const int columns = data["cols_num"].asInt();
   for (unsigned r = 0; r < rows.size(); ++r) {
     engine::Widget* row = engine::Widget::create();
-    row->setContentSize({1150, 100});
+    row->setContentSize({kVipListWidth, kVipRowHeight});
     for (int c = 0; c < columns; ++c) {
       engine::Text* cell = engine::Text::create(rows[static_cast<int>(r)][c].asString(), "Thonburi", 29);
-      cell->setPosition(120 + (columns == 5 ? 250.0f : 200.0f) * static_cast<float>(c), 50);
+      cell->setPosition(vipColumnX(c, columns), kVipRowHeight / 2);
       row->addChild(cell);
     }
     list->pushBackCustomItem(row);
   }
   root()->addChild(list);
+  // The player's own level stands at the top of the view, as far as the rows below it reach.
+  list->refreshView();
+  const float overflow = static_cast<float>(rows.size()) * kVipRowHeight - kVipListHeight;
+  const int above = std::max(0, RQ_ZJHModel::getInstance()->vlevel - 1);
+  if (overflow > 0) list->jumpToPercentVertical(100.0f * static_cast<float>(above) * kVipRowHeight / overflow);
 }
 
 void RQ_NewVipShop::touchBuyPropEvent(int index) {

@@ -97,7 +97,7 @@ Json::Value Loudspeaker::heartbeatFor(int uid) {
   beat["d"] = Json::Int64(account->diamonds);
   beat["v_l"] = account->vipLevel;
   beat["v_e"] = account->vipExp;
-  beat["ne"] = 0;
+  beat["ne"] = unreadMail_ ? unreadMail_(uid) : 0;
   beat["e"] = account->exp;
   beat["sscreward"] = 0;
   beat["sscon"] = 0;

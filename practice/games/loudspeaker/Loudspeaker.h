@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ class Loudspeaker : public Game {
 
   /// A purchase was credited: the player's next heartbeat says so, once, with the pay point (1 to 4) and a text.
   void notePurchase(int uid, int payPoint, const std::string& text);
+  /// Where the heartbeat's unread-mail count `ne` comes from; 0 without it.
+  void setUnreadMail(std::function<int(int uid)> count) { unreadMail_ = std::move(count); }
 
  private:
   struct Listener {
@@ -76,6 +79,7 @@ class Loudspeaker : public Game {
   /// Connections that have logged in; others are only waiting for their login.
   std::map<ConnectionId, Listener> listeners_;
   std::map<int, Purchase> purchases_;
+  std::function<int(int uid)> unreadMail_;
 };
 
 }  // namespace practice

@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/RQ_TipsLayer.h"
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -101,7 +102,8 @@ TEST_F(WinnerBanner, DropsInShowsTheWinnerAndGoes) {
   seconds(2.4f);
   EXPECT_EQ(view(tip)->getPosition(), RQ_BetWinPlayerTip::kShown);
   seconds(0.6f);
-  EXPECT_EQ(tip->getParent(), nullptr);
+  // Gone, and let go at the end of that frame.
+  EXPECT_EQ(kit::findOnScene<RQ_BetWinPlayerTip>(RQ_BetWinPlayerTip::kTag), nullptr);
   EXPECT_TRUE(missing().empty());
 }
 

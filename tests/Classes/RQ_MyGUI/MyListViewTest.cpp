@@ -151,6 +151,24 @@ TEST_F(MyListViewTest, AcrossTheLeftEndLightsWhenPulledAndTheBarFollowsTheConten
   EXPECT_FLOAT_EQ((*bar)->getPositionX(), 200);
 }
 
+TEST_F(MyListViewTest, BuiltAgainForMoreRowsItTakesANewBar) {
+  build(6);
+  list->setScollBar("Common/list_tag.png");
+  frames(1);
+  // More entries came: the owner builds the list again, and gives it a bar again.
+  list->initView(400, 300, 400, 100, 9, 1, MyListView::kVertical, 30, "Common/list_tag.png");
+  frames(1);
+  list->setScollBar("Common/list_tag.png");
+  drag(120, 10);
+  frames(5);
+  std::vector<engine::Node*> bars;
+  for (engine::Node* child : list->getChildren()) {
+    if (dynamic_cast<engine::Sprite*>(child)) bars.push_back(child);
+  }
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_GT(bars[0]->getOpacity(), 0);
+}
+
 TEST_F(MyListViewTest, TheListLockKeepsNewTouchesAway) {
   build(6);
   RQ_ZJHModel::getInstance()->listLock = true;

@@ -89,7 +89,8 @@ TEST_F(Buying, AWeekCardPaidForIsClaimedOnceADay) {
   EXPECT_EQ(textAt("zhoukaBg/subtitle"), "剩余天数：7天");
   expectGold(200'000);
 
-  player.tap("zhoukaBg/buyBtn").until("5万金币");
+  // The daily amount is on the card already: wait for the claim itself.
+  player.tap("zhoukaBg/buyBtn").until("已领取");
   EXPECT_EQ(textAt("zhoukaBg/title"), "已领取");
   EXPECT_FALSE(touchable("zhoukaBg/buyBtn"));
   EXPECT_EQ(textAt("zhoukaBg/subtitle"), "剩余天数：6天");

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -82,6 +84,18 @@ TEST_F(FileUtilsTest, FailedWriteLeavesNothingBehind) {
 
   folder.write("home/plain-file", "x");
   EXPECT_FALSE(files.writeText("plain-file/inner.txt", "y"));
+}
+
+TEST_F(FileUtilsTest, WithoutAWritableFolderNothingIsWrittenWhereTheProcessRuns) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  const std::string elsewhere = folder / "cwd";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::current_path(elsewhere);
+  FileUtils unset;
+  EXPECT_EQ(unset.writablePathFor("settings.json"), "");
+  EXPECT_FALSE(unset.writeText("settings.json", "{}"));
+  EXPECT_TRUE(files.list(elsewhere).empty());
+  std::filesystem::current_path(here);
 }
 
 TEST_F(FileUtilsTest, ReplacedFileGetsTheGivenMode) {

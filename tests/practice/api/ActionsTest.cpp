@@ -48,7 +48,10 @@ const std::vector<ActionCase> kAnswered = {
     {"FruitBetRewardInfo", {}, {"bet_config"}},
     {"DcxBetRewardInfo", {}, {"bet_config"}},
     {"DcxBetRewardLog", {}, {"list"}},
-    {"Bank", {{"type", "save"}, {"money", int64_t{1'000}}, {"is_inroom", int64_t{0}}}, {"money", "bank"}},
+    {"LoginReward", {{"loginType", int64_t{1}}}, {"money"}},
+    {"ChargeSetAddr",
+     {{"name", "王小明"}, {"tel", "13800138000"}, {"qq", ""}, {"address", "北京市"}, {"email", ""}},
+     {}},
 };
 
 TEST_F(PracticeActions, EachActionAnswersRetZeroWithTheMembersTheClientReads) {

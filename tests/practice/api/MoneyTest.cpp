@@ -42,40 +42,55 @@ TEST_F(PracticeMoney, ReliefIsGrantedBelowTheThresholdAFewTimesADayAndAgainAfter
   EXPECT_EQ(nextDay["data"]["broke_num"].asInt(), rules::kReliefsPerDay - 1);
 }
 
-TEST_F(PracticeMoney, TheBankMovesGoldBothWaysAndRefusesWhatIsNotThere) {
+void setVip(Server& server, int uid, int level) {
+  auto account = server.accounts().find(uid);
+  account->vipLevel = level;
+  server.accounts().save(*account);
+}
+
+TEST_F(PracticeMoney, TheBankMovesGoldBothWaysWithinItsCapacityAndRefusesWhatIsNotThere) {
   Sender player = senderOf(registerGuest());
-  setMoney(player.uid, 50'000, 0);
+  setMoney(player.uid, 800'000, 0);
   auto bank = [&](const char* type, int64_t amount, int64_t inRoom = 0) {
     return session("Bank", player, {{"type", type}, {"money", amount}, {"is_inroom", inRoom}});
   };
-  Json::Value saved = bank("save", 30'000);
+  EXPECT_EQ(bank("save", 1)["ret"].asInt(), 302) << "below VIP 1 the bank holds nothing";
+  setVip(*server, player.uid, 1);
+  Json::Value saved = bank("save", 300'000);
   ASSERT_EQ(saved["ret"].asInt(), 0) << saved;
-  EXPECT_EQ(saved["data"]["money"].asInt64(), 20'000);
-  EXPECT_EQ(saved["data"]["bank"].asInt64(), 30'000);
-  EXPECT_EQ(bank("take", 30'001)["ret"].asInt(), 301);
-  EXPECT_EQ(bank("save", 20'001)["ret"].asInt(), 301);
+  EXPECT_EQ(saved["data"]["money"].asInt64(), 500'000);
+  EXPECT_EQ(saved["data"]["bank"].asInt64(), 300'000);
+  EXPECT_EQ(bank("save", 200'001)["ret"].asInt(), 302) << "VIP 1 holds 500,000";
+  EXPECT_EQ(bank("save", 200'000)["ret"].asInt(), 0);
+  EXPECT_EQ(bank("take", 500'001)["ret"].asInt(), 303);
   EXPECT_EQ(bank("save", 0)["ret"].asInt(), 300);
   EXPECT_EQ(bank("keep", 10)["ret"].asInt(), 300);
   EXPECT_EQ(bank("save", 10, 1)["ret"].asInt(), 401) << "nothing is hidden from the table";
+  setVip(*server, player.uid, rules::kMaxVip);
+  EXPECT_EQ(bank("save", 300'001)["ret"].asInt(), 301) << "the top level has no bound, the purse has";
   Json::Value taken = bank("take", 10'000, 1);
-  EXPECT_EQ(taken["data"]["money"].asInt64(), 30'000);
-  EXPECT_EQ(server->accounts().find(player.uid)->bank, 20'000);
+  EXPECT_EQ(taken["data"]["money"].asInt64(), 310'000);
+  EXPECT_EQ(server->accounts().find(player.uid)->bank, 490'000);
 }
 
-TEST_F(PracticeMoney, ATransferReachesTheOtherPlayerLessTheFeeAndIsLogged) {
+TEST_F(PracticeMoney, ARedPacketReachesTheOtherPlayerWholeWhileTheSenderPaysTheFeeAndIsLogged) {
   Sender giver = senderOf(registerGuest());
   Sender taker = senderOf(registerGuest());
   int64_t takerBefore = server->wallet().gold(taker.uid);
   auto give = [&](int64_t to, int64_t amount) {
     return session("MoneyTransfer", giver, {{"touid", to}, {"money", amount}});
   };
+  EXPECT_EQ(give(taker.uid, 20'000)["ret"].asInt(), 302) << "red packets take VIP 1";
+  setVip(*server, giver.uid, 1);
   Json::Value sent = give(taker.uid, 20'000);
   ASSERT_EQ(sent["ret"].asInt(), 0) << sent;
-  EXPECT_EQ(sent["data"]["money"].asInt64(), rules::kStartingGold - 20'000);
-  EXPECT_EQ(server->wallet().gold(taker.uid), takerBefore + 20'000 * (100 - rules::kTransferFeePercent) / 100);
+  EXPECT_EQ(sent["data"]["money"].asInt64(), rules::kStartingGold - 21'000) << "5 % on top at VIP 1";
+  EXPECT_EQ(server->wallet().gold(taker.uid), takerBefore + 20'000);
   EXPECT_EQ(give(giver.uid, 10)["ret"].asInt(), 303);
-  EXPECT_EQ(give(42, 10)["ret"].asInt(), 302);
-  EXPECT_EQ(give(taker.uid, rules::kStartingGold)["ret"].asInt(), 301);
+  EXPECT_EQ(give(42, 10)["ret"].asInt(), 303);
+  EXPECT_EQ(give(taker.uid, 0)["ret"].asInt(), 300);
+  EXPECT_EQ(give(taker.uid, 76'000)["ret"].asInt(), 301) << "79,000 left does not cover 76,000 and its fee";
+  EXPECT_EQ(server->wallet().gold(giver.uid), rules::kStartingGold - 21'000);
   Json::Value log = session("MoneyTransferLog", taker);
   ASSERT_EQ(log["data"].size(), 1u);
   EXPECT_EQ(log["data"][0]["uid_by"].asInt(), giver.uid);

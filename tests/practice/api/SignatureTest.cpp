@@ -51,7 +51,7 @@ class PracticeAuthentication : public ::testing::Test {
         wallet(accounts),
         random(1),
         ledger(accounts),
-        services{deployment, accounts, sessions, wallet, endpoints, folder, random, ledger, phoneCodes, {}, {}} {
+        services{deployment, accounts, sessions, wallet, endpoints, folder, random, ledger, phoneCodes, cards, {}, {}} {
     deployment.signKey = "00112233445566778899aabbccddeeff";
     deployment.legacyKey = "ffeeddccbbaa99887766554433221100";
     uid = accounts.create(Account{}, "secret").uid;
@@ -80,6 +80,7 @@ class PracticeAuthentication : public ::testing::Test {
   std::mt19937_64 random;
   Ledger ledger;
   PhoneCodes phoneCodes;
+  CardCodes cards;
   Services services;
   Time now{1'700'000'000'000};
   int uid = 0;

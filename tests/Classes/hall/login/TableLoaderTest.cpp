@@ -67,6 +67,7 @@ TEST_F(TableLoader, LogsInToTheRoomAndHandsItTheOpenConnection) {
   core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
   ASSERT_TRUE(loader());
   EXPECT_EQ(Level::getInstance()->getLevel(), RQ_LoadTableScene::kTouchLevel);
+  EXPECT_TRUE(shows("正在加载房间信息,马上就开始...")) << "the kit's tip line";
   ASSERT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
   EXPECT_EQ(model()->venueId, kZjhVenue);
   EXPECT_EQ(model()->tableLoading, 0);

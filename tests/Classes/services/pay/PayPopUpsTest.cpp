@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RQ_MyGUI/base/PopUps.h"
+#include "engine/base/Ref.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -259,8 +260,9 @@ TEST_F(PayPopUps, ThePrivilegesShowARowALevelOrNothingForARefusedList) {
 }
 
 TEST_F(PayPopUps, TheRewardClosesAtATapOrASecondAfterItsAnimation) {
-  RQ_LoginReward* reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived, 0);
-  scene().addChild(reward, 5000);
+  // Held here, so that it can still be asked for its parent once it has left.
+  engine::RefPtr<RQ_LoginReward> reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived, 0);
+  scene().addChild(reward.get(), 5000);
   frames(1);
   EXPECT_EQ(textOf(reward->root(), "reward_title"), "恭喜获得奖励") << "no amount keeps the layout's title";
   seconds(1.0f);
@@ -269,7 +271,7 @@ TEST_F(PayPopUps, TheRewardClosesAtATapOrASecondAfterItsAnimation) {
   EXPECT_EQ(reward->getParent(), nullptr);
 
   reward = RQ_LoginReward::startRQ_LoginReward(RQ_LoginReward::kGoldReceived, 123'456);
-  scene().addChild(reward, 5000);
+  scene().addChild(reward.get(), 5000);
   frames(1);
   EXPECT_EQ(textOf(reward->root(), "reward_title"), "12.35万金币");
   tap(640, 360);

@@ -1,0 +1,17 @@
+#include "app/RoomTable.h"
+
+#include "hall/lobby/HallWindows.h"
+#include "hall/login/RoomScenes.h"
+#include "rooms/zjh/RQ_ZJhRoomScene.h"
+#include "rooms/zjh/ZjhRoomManager.h"
+
+namespace app {
+
+void registerRooms() {
+  // A room set up before the launch (a test's stand-in) stays.
+  if (!login::hasRoomScene(login::RoomScene::Zjh)) login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene);
+  // A hall that opens forgets the free raise of the friend room left.
+  lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
+}
+
+}  // namespace app

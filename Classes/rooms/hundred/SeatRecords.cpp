@@ -1,0 +1,54 @@
+#include "rooms/hundred/SeatRecords.h"
+
+namespace hundred {
+
+SeatRecords::SeatRecords(const RoomRules& rules, AvatarOf avatarOf)
+    : rules_(rules),
+      avatarOf_(std::move(avatarOf)),
+      records_(static_cast<std::size_t>(seatRecords(rules))),
+      ownSeat_(rules.ownSeat) {
+  for (int seat = 0; seat < seatRecords(rules); ++seat) records_[static_cast<std::size_t>(seat)].seatid = seat;
+}
+
+RQ_PlayerModel* SeatRecords::record(int seat) {
+  return isSeatRecord(rules_, seat) ? &records_[static_cast<std::size_t>(seat)] : nullptr;
+}
+
+void SeatRecords::fill(int seat, engine::JsonView player) {
+  RQ_PlayerModel* record = this->record(seat);
+  if (!record) return;
+  record->seated = true;
+  record->uid = player["uid"].asInt();
+  record->money = player["money"].asInt64();
+  record->name = player["name"].asString();
+  record->sex = player["sex"].asInt();
+  record->vlevel = player["viplevel"].asInt();
+  record->avatar = avatarOf_ ? avatarOf_(player.value()) : "";
+  record->ps = player["ps"].asString();
+  // The player card reads the games won and played where the other rooms keep them.
+  record->wintimes = record->totalWin = player["wintimes"].asInt();
+  record->totaltimes = record->totalBoard = player["totaltimes"].asInt();
+}
+
+bool SeatRecords::takeRichSeats(engine::JsonView seats, int ownUid) {
+  ownSeat_ = rules_.ownSeat;
+  for (int seat = 0; seat < rules_.richSeats; ++seat) records_[static_cast<std::size_t>(seat)].seated = false;
+  bool sat = false;
+  for (unsigned i = 0; i < seats.size(); ++i) {
+    const engine::JsonView entry = seats[static_cast<int>(i)];
+    const int seat = entry["seatid"].asInt();
+    if (!isRichSeat(rules_, seat)) continue;
+    if (entry["uid"].asInt() == ownUid) {
+      ownSeat_ = seat;
+      sat = true;
+    }
+    fill(seat, entry);
+  }
+  return sat;
+}
+
+void SeatRecords::setMoney(int seat, int64_t money) {
+  if (RQ_PlayerModel* record = this->record(seat)) record->money = money;
+}
+
+}  // namespace hundred

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/RQ_PlayerModel.h"
+#include "engine/base/Json.h"
+#include "rooms/hundred/RoomRules.h"
+
+namespace hundred {
+
+/// The seat records of a hundred-player room: the rich seats, the crowd, the banker and the user's own, filled from
+/// the player objects of the table messages. The user sits on his own record until he takes a rich seat.
+class SeatRecords {
+ public:
+  /// The avatar that the model chooses from a player object.
+  using AvatarOf = std::function<std::string(const Json::Value&)>;
+
+  SeatRecords(const RoomRules& rules, AvatarOf avatarOf);
+
+  /// Null for a seat the room does not have.
+  RQ_PlayerModel* record(int seat);
+  int ownSeat() const { return ownSeat_; }
+  bool onRichSeat() const { return isRichSeat(rules_, ownSeat_); }
+
+  /// Marks the seat present and takes the player's keys; a seat the room does not have is skipped.
+  void fill(int seat, engine::JsonView player);
+  /// The rich seats anew, from the list of who sits where; true when the user is among them.
+  bool takeRichSeats(engine::JsonView seats, int ownUid);
+  /// The user was sent off his rich seat.
+  void standUp() { ownSeat_ = rules_.ownSeat; }
+  void setMoney(int seat, int64_t money);
+
+ private:
+  const RoomRules& rules_;
+  AvatarOf avatarOf_;
+  std::vector<RQ_PlayerModel> records_;
+  int ownSeat_;
+};
+
+}  // namespace hundred

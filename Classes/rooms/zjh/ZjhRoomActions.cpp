@@ -1,0 +1,441 @@
+// What the player does at the table: the action bar's codes, the turn entry that sets its buttons, follow to the
+// end, and the free raise.
+
+#include "core/Screens.h"
+#include "core/bridge/AppInfo.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "core/sound/RQ_Sound.h"
+#include "engine/director/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "rooms/zjh/RQ_FreeJiaZhuLayer.h"
+#include "rooms/zjh/RQ_ZJhRoomScene.h"
+#include "rooms/zjh/RQ_ZjhRoomAction.h"
+#include "rooms/zjh/RQ_ZjhRoomDataManager.h"
+#include "rooms/zjh/RQ_ZjhRoomPlayerAndCard.h"
+#include "rooms/zjh/RQ_ZjhRoomRaise.h"
+#include "rooms/zjh/RQ_ZjhRoomTip.h"
+#include "rooms/zjh/ZjhPopUps.h"
+#include "rooms/zjh/ZjhProtocol.h"
+#include "rooms/zjh/ZjhRoomManager.h"
+#include "rooms/zjh/ZjhTurnRules.h"
+#include "services/bank/RQ_BankScene.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/tasks/RQ_TaskLayer.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
+
+using namespace zjh;
+
+namespace {
+
+constexpr int kClickEffect = 40;
+constexpr int kCallVoice = 3;
+constexpr int kChipEffect = 9;
+constexpr float kAutoCallDelay = 0.5f;
+constexpr int kFreeRaiseZ = 2;
+constexpr int kConfirm = 1;
+constexpr const char* kTurnSound = "RQ_Sound/sound_lundaoziji.mp3";
+constexpr const char* kBlindModeKey = "ciji_selected";
+enum MenuCode : int {
+  kLeave = 25,
+  kSwitchTableCode = 26,
+  kCardTypeFromMenu = 28,
+  kBank = 32,
+  kSettings = 34,
+};
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
+
+int64_t venueMinimum() {
+  RQ_ZJHModel* m = model();
+  auto venue = m->venues.find(m->venueId);
+  return venue == m->venues.end() || !venue->second ? 0 : venue->second->minMoney;
+}
+
+std::vector<SeatInPlay> seatsInPlay() {
+  std::vector<SeatInPlay> seats;
+  RQ_ZjhRoomDataManager* d = data();
+  for (const auto& [seatId, record] : d->seats) {
+    seats.push_back({d->getPosBySeatid(seatId), record->betting == 1 && record->uid != 0,
+                     record->roundValues[kComparableFrom], record->money});
+  }
+  return seats;
+}
+
+}  // namespace
+
+void RQ_ZJhRoomScene::sendBet(int action, Json::Value extra) {
+  Json::Value bet = std::move(extra);
+  bet["cmd"] = kBet;
+  bet["gtype"] = kGameType;
+  bet["action"] = action;
+  send(bet);
+}
+
+void RQ_ZJhRoomScene::enterTurn() {
+  RQ_ZJHModel* m = model();
+  RQ_ZjhRoomDataManager* d = data();
+  followActing_ = false;
+  if (bettingCount() <= 1) return;
+  const RQ_PlayerModel* current = d->seat(d->curSeat);
+  if (!current || current->uid == 0) return;
+  const RQ_PlayerModel* own = ownRecord();
+  const bool betting = own && own->betting == 1;
+  TurnFacts facts;
+  facts.ownTurn = isMyPlayer(d->curSeat);
+  facts.betting = betting;
+  facts.autoCall = followOn_ && d->curRound < d->maxRound && !allInMode_;
+  facts.allInMode = allInMode_;
+  facts.seen = own && own->see == 1;
+  facts.friendRoom = m->venueId == kFriendVenue;
+  facts.freeRaiseOpen = ZjhRoomManager::getInstance()->freeRaiseOpen == 1;
+  facts.allInFlag = allInFlag_;
+  facts.lookFlag = lookFlag_;
+  facts.compareFlag = compareFlag_;
+  facts.round = d->curRound;
+  facts.maxRound = d->maxRound;
+  facts.currentBet = d->curBet;
+  facts.topChip = m->raiseLevels[4];
+  facts.money = own ? own->money : 0;
+  if (facts.ownTurn) {
+    action_->changeTableTipState(false, 0);
+    RQ_Sound::playEffect(kTurnSound);
+    ZjhRoomManager::getInstance()->freeRaiseUnusable = !betting;
+    if (betting && !allInMode_) {
+      followArmed_ = true;
+      if (facts.autoCall) {
+        followActing_ = true;
+        schedule(&RQ_ZJhRoomScene::listerCallAll, kAutoCallDelay);
+      }
+    }
+  }
+  action_->apply(turnButtons(facts));
+  const int pos = getPosBySeatid(d->curSeat);
+  seats_->showHeGuanGuideAnim(pos);
+  seats_->startPlayerTimer(pos, m->waitTime);
+}
+
+void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
+  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_ZjhRoomDataManager* d = data();
+  if (d->choosingTarget || d->compareUnderWay) return;
+  RQ_ZJHModel* m = model();
+  RQ_PlayerModel* own = ownRecord();
+  const bool seen = own && own->see == 1;
+  const int64_t money = own ? own->money : 0;
+  const bool ownTurn = isMyPlayer(d->curSeat);
+  auto disable = [this](std::initializer_list<void (RQ_ZjhRoomAction::*)(bool)> buttons) {
+    for (auto button : buttons) (action_.get()->*button)(false);
+  };
+  switch (code) {
+    case RQ_ZjhRoomAction::kMenu: keyBackClicked(); break;
+    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(50, 1); break;
+    case RQ_ZjhRoomAction::kCardType:
+    case kCardTypeFromMenu: core::screens().openCardTypeHelp(); break;
+    case RQ_ZjhRoomAction::kChat: zjh::openChatPanel(this); break;
+    case RQ_ZjhRoomAction::kReadyCode: {
+      if (money >= venueMinimum() && (lastAnte_ == -1 || money >= lastAnte_)) {
+        action_->changeReadyBtnState(false);
+        Json::Value ready = request(kReady);
+        ready["uid"] = m->uid;
+        send(ready);
+      } else {
+        dealEvent(0, m->venueId == 5 ? 30 : m->venueId == 6 ? 14 : 15);
+        updateFromBuyMoney(0);
+      }
+      break;
+    }
+    case RQ_ZjhRoomAction::kFoldCode:
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      followArmed_ = false;
+      foldSent_ = true;
+      sendBet(kFold);
+      if (ownTurn) seats_->stopPlayerTimer();
+      action_->resetAllBtnState(false);
+      break;
+    case RQ_ZjhRoomAction::kLookCode:
+      if (foldSent_) break;
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      sendBet(kLook);
+      disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
+               &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setKanPaiBtnEnable,
+               &RQ_ZjhRoomAction::setQuanYaBtnEnable});
+      if (ownTurn) seats_->stopPlayerTimer();
+      break;
+    case RQ_ZjhRoomAction::kCompareCode: {
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      d->compareCandidates = compareCandidates(seatsInPlay(), d->curRound);
+      if (d->compareCandidates.size() == 1) {
+        compareCallBack(d->compareCandidates.front());
+      } else if (d->compareCandidates.size() > 1) {
+        seats_->dealChooseCompareCardPlayerZOrder(d->compareCandidates);
+      }
+      break;
+    }
+    case RQ_ZjhRoomAction::kAllInCode: {
+      if (foldSent_) break;
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      action_->setGenZhuBtnEnable(false);
+      const std::optional<SeatInPlay> opponent = firstOpponent(seatsInPlay());
+      disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
+               &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable,
+               &RQ_ZjhRoomAction::setQiPaiBtnEnable});
+      if (allInMode_) {
+        Json::Value answer(Json::objectValue);
+        answer["seatid"] = d->ownSeat;
+        answer["target_seatid"] = opponent ? getSeatidByPos(opponent->position) : 0;
+        sendBet(kAllInCompare, answer);
+      } else {
+        const int64_t amount = opponent ? std::min(money, opponent->money) : 0;
+        throwChips(0, amount, 1, true);
+        Json::Value allIn(Json::objectValue);
+        // The server doubles this amount, so half is sent.
+        allIn["allin_bet"] = Json::Int64(amount / 2);
+        sendBet(kAllIn, allIn);
+      }
+      break;
+    }
+    case RQ_ZjhRoomAction::kCallCode: {
+      if (foldSent_) break;
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      RQ_Sound::playGameEffect(kCallVoice, own ? own->sex : 0);
+      if (money < stakeFor(d->curBet, seen)) {
+        dealPassiveNoMoney();
+        updateFromBuyMoney(0);
+        action_->setBiPaiBtnEnable(true);
+        action_->setQiPaiBtnEnable(true);
+        break;
+      }
+      followArmed_ = false;
+      throwChips(0, d->curBet, seen ? 2 : 1, true);
+      sendBet(kCall);
+      disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
+               &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable});
+      action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));
+      followActing_ = false;
+      seats_->stopPlayerTimer();
+      break;
+    }
+    case RQ_ZjhRoomAction::kRaiseCode: {
+      if (foldSent_) break;
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      const auto& chips = m->raiseLevels;
+      raise_->showRaise(chips[0], chips[1], chips[2], chips[3], chips[4], d->curBet);
+      break;
+    }
+    case RQ_ZjhRoomAction::kFollowCode: {
+      if (foldSent_) break;
+      const bool wasOn = followOn_;
+      followOn_ = !followOn_;
+      if (wasOn && followActing_) {
+        followActing_ = false;
+        action_->setGenZhuBtnEnable(true);
+        action_->setQiPaiBtnEnable(true);
+        action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));
+        action_->setBiPaiBtnEnable(money < stakeFor(d->curBet, seen) || compareFlag_ == 1);
+      }
+      if (followArmed_ && followOn_ && d->curRound < d->maxRound) zjhRoomActionCallBack(RQ_ZjhRoomAction::kCallCode);
+      unschedule(&RQ_ZJhRoomScene::listerCallAll);
+      break;
+    }
+    case kLeave:
+      leaveChosen_ = true;
+      if (m->zjhRoundActive) {
+        if (m->uid == roomOwner_ && m->venueId == kFriendVenue) {
+          sendQuit();
+        } else {
+          core::AlertRequest alert;
+          alert.text = "你正在游戏中，退出下注的金币将不会返还，是否确定退出?";
+          alert.onResult = {this, &RQ_ZJhRoomScene::exitCallBack};
+          core::screens().showAlert(alert);
+        }
+      } else if (m->venueId == kFriendVenue && m->uid == roomOwner_ && handStarted_) {
+        sendQuit();
+      } else {
+        exitCallBack(1);
+      }
+      break;
+    case kSwitchTableCode: switchTable(); break;
+    case RQ_ZjhRoomAction::kFreeRaiseCode: {
+      engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+      if (RQ_FreeJiaZhuLayer* dialog = running ? RQ_FreeJiaZhuLayer::create() : nullptr) {
+        dialog->setSelector(this, &RQ_ZJhRoomScene::freeJiaZhuCallback);
+        running->addChild(dialog, kFreeRaiseZ);
+        freeRaise_ = dialog;
+      }
+      break;
+    }
+    case kBank:
+      if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
+        if (RQ_BankScene* bank = RQ_BankScene::create()) running->addChild(bank, RQ_BankScene::kZ);
+      }
+      break;
+    case RQ_ZjhRoomAction::kShareCode: share(); break;
+    case kSettings:
+      RQ_Sound::playGameEffect(kClickEffect, 0);
+      core::screens().openRoomSettings();
+      break;
+    case RQ_ZjhRoomAction::kTaskCode:
+      RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr);
+      if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
+        if (RQ_TaskLayer* tasks = RQ_TaskLayer::create())
+          running->addChild(tasks, RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
+      }
+      break;
+    default: break;
+  }
+}
+
+void RQ_ZJhRoomScene::switchTable() {
+  RQ_ZJHModel* m = model();
+  if (dealSwichNoMoney()) {
+    core::AlertRequest alert;
+    alert.text = "您的金币不足，不能换桌了，快去充值购买中心吧。";
+    core::screens().showAlert(alert);
+    return;
+  }
+  if (m->zjhRoundActive) return;
+  if (m->venueId == kFriendVenue) {
+    send(request(kFriendSwitch));
+    chargeOfferOpen_ = true;
+    return;
+  }
+  if (!switchAllowed_) return;
+  switchAllowed_ = false;
+  chargeOfferOpen_ = true;
+  if (blindOffer_ == 1 && m->zjhMode == 0) {
+    core::AlertRequest alert;
+    alert.text = "是否换往刺激模式（刺激模式前3轮不能看牌，关闭对话框默认标准场换桌）";
+    alert.onResult = {this, &RQ_ZJhRoomScene::blindModeCallback};
+    core::screens().showAlert(alert);
+    return;
+  }
+  sendSwitch();
+}
+
+void RQ_ZJhRoomScene::blindModeCallback(int result) {
+  if (result == kConfirm) model()->zjhMode = 1;
+  sendSwitch();
+}
+
+void RQ_ZJhRoomScene::sendSwitch() {
+  RQ_ZJHModel* m = model();
+  Json::Value change = request(kSwitchTable);
+  change["ismenpai"] = m->zjhMode;
+  send(change);
+  auto& store = engine::KeyValueStore::shared();
+  store.setInt(kBlindModeKey, m->zjhMode);
+  store.flush();
+  m->cijiSelected = m->zjhMode;
+}
+
+void RQ_ZJhRoomScene::share() {
+  RQ_ZJHModel* m = model();
+  const int room = friendRoomId_ != 0 ? friendRoomId_ : m->inviteRoomId;
+  const std::string link = "http://" + m->webHost + "/Share.php?channel=" + AppInfo::getChannelId() +
+                           "&roomtype=inviteRoomId&value=" + std::to_string(room);
+  const std::string title = "好友房，房号：" + std::to_string(room);
+  const std::string text = m->name + "邀请你参与牌局，赶快加入打牌吧！";
+  // The share picture lies with the web pictures of the API host.
+  const std::string picture = "http://" + m->webHost + "/webImg/share_icon.png";
+  AppInfo::shareDeepLink(link, title, text, picture);
+}
+
+void RQ_ZJhRoomScene::compareCallBack(int pos) {
+  RQ_ZjhRoomDataManager* d = data();
+  followArmed_ = false;
+  Json::Value compare(Json::objectValue);
+  compare["seatid"] = d->ownSeat;
+  compare["target_seatid"] = getSeatidByPos(pos);
+  sendBet(kCompare, compare);
+  seats_->changeChipOverCardZOrder(false);
+  d->compareUnderWay = true;
+  followOn_ = false;
+  seats_->stopPlayerTimer();
+}
+
+void RQ_ZJhRoomScene::zjhRoomCardPlayerCallBack(int code) {
+  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_ZjhRoomDataManager* d = data();
+  if (code >= kSeatTapped && code < kSeatTapped + rooms::kTableSeats) {
+    const int pos = code - kSeatTapped;
+    if (d->choosingTarget && d->checkContainChooseComparePlayer(pos)) {
+      d->choosingTarget = false;
+      compareCallBack(pos);
+    } else if (!d->compareUnderWay) {
+      const int seatId = getSeatidByPos(pos);
+      if (const RQ_PlayerModel* record = d->seat(seatId)) zjh::openPlayerCard(*record, seatId, tip_.get());
+    }
+  } else if (code == kTurnTimedOut) {
+    d->choosingTarget = d->compareUnderWay = false;
+  } else if (code == kDealt) {
+    dealing_ = false;
+    if (d->curSeat != -1) {
+      seats_->changeChipOverCardZOrder(true);
+      enterTurn();
+    }
+  }
+}
+
+void RQ_ZJhRoomScene::raiseCallBack(int64_t amount) {
+  if (foldSent_) return;
+  const RQ_PlayerModel* own = ownRecord();
+  const bool seen = own && own->see == 1;
+  if ((own ? own->money : 0) < stakeFor(amount, seen)) {
+    dealPassiveNoMoney();
+    updateFromBuyMoney(0);
+    return;
+  }
+  followArmed_ = false;
+  for (int chip = 0; chip < (seen ? 2 : 1); ++chip) {
+    seats_->sendBet(0, amount, 0);
+    RQ_Sound::playGameEffect(kChipEffect, 0);
+  }
+  Json::Value raise(Json::objectValue);
+  raise["raise_bet"] = Json::Int64(amount);
+  raise["is_autobet"] = 0;
+  sendBet(kRaise, raise);
+  action_->setGenZhuBtnEnable(false);
+  action_->setjiaZhuBtnEnable(false);
+  action_->setBiPaiBtnEnable(false);
+  if (seen) action_->setKanPaiBtnEnable(false);
+  seats_->stopPlayerTimer();
+}
+
+void RQ_ZJhRoomScene::freeJiaZhuCallback(int) {
+  if (foldSent_) return;
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  const int64_t amount = ZjhRoomManager::getInstance()->chosenAmount;
+  const RQ_PlayerModel* own = ownRecord();
+  if ((own ? own->money : 0) < amount) {
+    dealPassiveNoMoney();
+    updateFromBuyMoney(0);
+    return;
+  }
+  followArmed_ = false;
+  throwChips(0, amount, 1, true);
+  Json::Value raise(Json::objectValue);
+  raise["is_autobet"] = 1;
+  raise["raise_bet"] = Json::Int64(amount);
+  sendBet(kRaise, raise);
+  action_->setGenZhuBtnEnable(false);
+  action_->setjiaZhuBtnEnable(false);
+  action_->setBiPaiBtnEnable(false);
+  action_->setQuanYaBtnEnable(false);
+  action_->setKanPaiBtnEnable(lookAfterStake(own && own->see == 1, lookFlag_));
+  followActing_ = false;
+  seats_->stopPlayerTimer();
+}
+
+void RQ_ZJhRoomScene::timeoutCallback(int) {
+  raise_->closeRaise();
+  seats_->changeChipOverCardZOrder(false);
+  if (model()->venueId == kFriendVenue) action_->hideFreeJiaZhuBtn();
+  ZjhRoomManager::getInstance()->freeRaiseUnusable = true;
+}
+
+void RQ_ZJhRoomScene::listerCallAll(float) {
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  RQ_ZjhRoomDataManager* d = data();
+  if (followArmed_ && followOn_ && d->curRound < d->maxRound) zjhRoomActionCallBack(RQ_ZjhRoomAction::kCallCode);
+}

@@ -1,0 +1,214 @@
+#include "practice/base/Json.h"
+#include "practice/games/hundred/BullProtocol.h"
+#include "practice/games/hundred/HundredBullRoom.h"
+
+// What the room says: its messages, built for the player who gets them.
+namespace practice::hundred {
+
+using namespace protocol;
+
+Json::Value HundredBullRoom::playerKeys(int uid) const {
+  Json::Value keys(Json::objectValue);
+  const auto found = players_.find(uid);
+  if (found == players_.end()) return keys;
+  const Player& player = found->second;
+  keys["uid"] = uid;
+  keys["money"] = Json::Int64(gold(uid));
+  keys["name"] = player.name;
+  keys["sex"] = player.sex;
+  keys["viplevel"] = player.vip;
+  keys["avatar"] = player.avatar;
+  keys["wintimes"] = player.wins;
+  keys["totaltimes"] = player.rounds;
+  keys["ps"] = "";
+  return keys;
+}
+
+Json::Value HundredBullRoom::ownInfo(int uid) const {
+  Json::Value info = playerKeys(uid);
+  info["cmd"] = kOwnInfo;
+  info["openautobet"] = 1;
+  return info;
+}
+
+Json::Value HundredBullRoom::seats() const {
+  Json::Value message = command(kSeats);
+  message["seatinfos"] = Json::arrayValue;
+  for (int seat = 0; seat < kRichSeats; ++seat) {
+    const int uid = rich_[static_cast<std::size_t>(seat)];
+    if (uid == 0) continue;
+    Json::Value entry = playerKeys(uid);
+    entry["seatid"] = seat;
+    message["seatinfos"].append(entry);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::tableInfo(int uid) const {
+  Json::Value info = command(kTableInfo);
+  info["applybankermoney"] = Json::Int64(kApplyBanker);
+  info["bankerminmoney"] = Json::Int64(kBankerMinimum);
+  info["megiccost"] = 1'000;
+  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
+  Json::Value banker = playerKeys(banker_.uid);
+  banker["bankermoney"] = Json::Int64(banker_.stake);
+  banker["bankerflagmoney"] = Json::Int64(kApplyBanker);
+  info["bankerinfo"] = banker;
+  info["wuhuaniudouble"] = kMostMultiple;
+  info["openautobet"] = 1;
+  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
+  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
+  info["rewardmoney"] = Json::Int64(jackpot_);
+  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
+  const AreaBets own = round_.betsOf(uid);
+  for (int area = 0; area < kAreas; ++area) {
+    Json::Value entry;
+    entry["id"] = area;
+    entry["totalbet"] = Json::Int64(round_.areaTotal(area));
+    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
+    entry["res"] = result_ && result_->areaWins[static_cast<std::size_t>(area)] ? kAreaWon : kAreaLost;
+    info["betinfos"].append(entry);
+  }
+  info["state"] = static_cast<int>(phase_);
+  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
+  if (result_) {
+    for (int area = 0; area <= kAreas; ++area) {
+      const bool bankerHand = area == kAreas;
+      Json::Value hand;
+      hand["id"] = area;
+      hand["cardtype"] = bankerHand ? result_->banker.type : result_->areas[static_cast<std::size_t>(area)].type;
+      hand["cards"] = cardList(bankerHand ? result_->bankerCards : result_->areaCards[static_cast<std::size_t>(area)]);
+      info["cardinfos"].append(hand);
+    }
+  }
+  return info;
+}
+
+Json::Value HundredBullRoom::betBroadcast(int viewer) const {
+  Json::Value message = command(kBetBroadcast);
+  message["betinfos"] = Json::arrayValue;
+  std::map<int, AreaBets> bySeat;
+  for (const auto& [uid, bets] : round_.bets()) {
+    AreaBets& seat = bySeat[seatSeenBy(uid, viewer)];
+    for (std::size_t a = 0; a < kAreas; ++a) seat[a] += bets[a];
+  }
+  for (const auto& [seat, bets] : bySeat) {
+    Json::Value entry;
+    entry["seatid"] = seat;
+    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
+    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
+    for (int area = 0; area < kAreas; ++area) {
+      Json::Value bet;
+      bet["id"] = area;
+      bet["betmoney"] = Json::Int64(bets[static_cast<std::size_t>(area)]);
+      entry["bettable"].append(bet);
+    }
+    message["betinfos"].append(entry);
+  }
+  for (int area = 0; area < kAreas; ++area) {
+    Json::Value total;
+    total["id"] = area;
+    total["totalbet"] = Json::Int64(round_.areaTotal(area));
+    message["tablebetinfo"].append(total);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::bankerQueue() const {
+  Json::Value message = command(kBankerList);
+  message["infos"] = Json::arrayValue;
+  for (const Queued& queued : queue_) {
+    Json::Value entry = playerKeys(queued.uid);
+    entry["bankermoney"] = Json::Int64(queued.stake);
+    message["infos"].append(entry);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::gameEnd(int viewer) const {
+  const RoundResult& result = *result_;
+  Json::Value message = command(kGameEnd);
+  message["jackpotmoney"] = Json::Int64(jackpot_);
+  message["jackpotadd"] = Json::Int64(result.jackpotAdded);
+  std::map<int, Payout> bySeat;
+  int bestUid = 0;
+  int64_t best = 0;
+  for (const auto& [uid, payout] : result.payouts) {
+    const int seat = seatSeenBy(uid, viewer);
+    if (seat != kOwnSeat) {
+      bySeat[seat].net += payout.net;
+      bySeat[seat].reward += payout.reward;
+    }
+    if (payout.net > best) {
+      best = payout.net;
+      bestUid = uid;
+    }
+  }
+  message["seatbetinfos"] = Json::arrayValue;
+  message["seatrewardinfo"] = Json::arrayValue;
+  for (const auto& [seat, payout] : bySeat) {
+    Json::Value entry;
+    entry["seatid"] = seat;
+    entry["winmoney"] = Json::Int64(payout.net);
+    entry["hasmoney"] = Json::Int64(seat < kRichSeats ? gold(rich_[static_cast<std::size_t>(seat)]) : 0);
+    message["seatbetinfos"].append(entry);
+    if (payout.reward > 0) {
+      Json::Value reward;
+      reward["id"] = seat;
+      reward["rewardmoney"] = Json::Int64(payout.reward);
+      message["seatrewardinfo"].append(reward);
+    }
+  }
+  const auto own = result.payouts.find(viewer);
+  message["res"] = own == result.payouts.end() ? kWatched : kPlayed;
+  message["winmoney"] = Json::Int64(own == result.payouts.end() ? 0 : own->second.net + own->second.reward);
+  message["hasmoney"] = Json::Int64(gold(viewer));
+  if (own != result.payouts.end() && own->second.reward > 0 && !richSeatOf(viewer)) {
+    Json::Value reward;
+    reward["id"] = kOwnSeat;
+    reward["rewardmoney"] = Json::Int64(own->second.reward);
+    message["seatrewardinfo"].append(reward);
+  }
+  message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
+  message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);
+  if (bestUid != 0) {
+    Json::Value winner = playerKeys(bestUid);
+    winner["winmoney"] = Json::Int64(best);
+    message["winmaxplayerinfo"] = winner;
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::trend() const {
+  Json::Value message = command(kTrend);
+  message["trendlist"] = Json::arrayValue;
+  for (const auto& flags : trend_) {
+    Json::Value round;
+    for (int flag : flags) {
+      Json::Value area;
+      area["flag"] = flag;
+      round["trendinfo"].append(area);
+    }
+    message["trendlist"].append(round);
+  }
+  return message;
+}
+
+Json::Value HundredBullRoom::jackpotInfo() const {
+  Json::Value message = command(kJackpotInfo);
+  message["jackpotmoney"] = Json::Int64(jackpot_);
+  message["wxn_pro"] = jackpotPercent(kFiveSmall) / 100.0;
+  message["whn_pro"] = jackpotPercent(kFiveFlower) / 100.0;
+  message["zd_pro"] = jackpotPercent(kBomb) / 100.0;
+  message["playerinfos"] = Json::arrayValue;
+  for (const JackpotWinner& winner : jackpotWinners_) {
+    Json::Value entry = playerKeys(winner.uid);
+    entry["rewardmoney"] = Json::Int64(winner.amount);
+    entry["time"] = Json::Int64(winner.time);
+    entry["cardtype"] = winner.type;
+    message["playerinfos"].append(entry);
+  }
+  return message;
+}
+
+}  // namespace practice::hundred

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "practice/accounts/AccountStore.h"
+#include "practice/accounts/Sessions.h"
+#include "practice/accounts/Wallet.h"
+#include "practice/games/Venues.h"
+#include "practice/games/zjh/ZjhRoom.h"
+
+namespace practice::zjh {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int64_t kGold = 100'000;
+
+/// One player at a practice ZJH venue, the room driven directly with exact messages and times.
+class ZjhRoomTest : public ::testing::Test {
+ protected:
+  ZjhRoomTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zjh-room-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    accounts = std::make_unique<AccountStore>(folder / "accounts.sqlite");
+    wallet = std::make_unique<Wallet>(*accounts);
+    Account account;
+    account.name = "游客10086";
+    account.money = kGold;
+    uid = accounts->create(account, "secret").uid;
+    key = sessions.open(uid, now);
+    room = std::make_unique<ZjhRoom>(*findVenue(5), sessions, *wallet, 7);
+  }
+  ~ZjhRoomTest() override {
+    room.reset();
+    accounts.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  Json::Value message(int cmd) {
+    Json::Value m(Json::objectValue);
+    m["cmd"] = cmd;
+    return m;
+  }
+  void send(const Json::Value& m, ConnectionId from = 1) { keep(room->received(from, m, now)); }
+  void login(ConnectionId on = 1) {
+    Json::Value m = message(1001);
+    m["uid"] = uid;
+    m["skey"] = key;
+    m["gtype"] = 1;
+    m["vid"] = 101;
+    send(m, on);
+  }
+  void bet(int action, const char* member = nullptr, Json::Int64 value = 0) {
+    Json::Value m = message(1004);
+    m["action"] = action;
+    if (member) m[member] = value;
+    send(m);
+  }
+  /// Lets time pass in steps of 100 ms until a message for the player matches, at most `limit`.
+  Json::Value until(const std::function<bool(const Json::Value&)>& wanted, Time limit = 120s) {
+    for (Time end = now + limit; now < end;) {
+      for (; next < inbox.size(); ++next) {
+        if (wanted(inbox[next])) return inbox[next++];
+      }
+      now += 100ms;
+      keep(room->advance(now));
+    }
+    ADD_FAILURE() << "nothing matched within the time";
+    return {};
+  }
+  Json::Value untilCmd(int cmd, Time limit = 120s) {
+    return until([cmd](const Json::Value& m) { return m["cmd"].asInt() == cmd; }, limit);
+  }
+  void keep(const Outbox& out) {
+    for (const Outgoing& o : out) {
+      if (o.to == 1 || o.to == 2) inbox.push_back(o.message);
+    }
+  }
+  const Table& table() { return *room->tableOf(uid); }
+  int64_t tableGold() {
+    int64_t sum = table().pot();
+    for (int seat = 0; seat < Table::kSeats; ++seat) {
+      if (table().uidAt(seat) != 0) sum += table().money(seat);
+    }
+    return sum;
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<AccountStore> accounts;
+  std::unique_ptr<Wallet> wallet;
+  Sessions sessions{std::chrono::hours(1)};
+  Time now{1'700'000'000'000};
+  int uid = 0;
+  std::string key;
+  std::unique_ptr<ZjhRoom> room;
+  std::vector<Json::Value> inbox;
+  std::size_t next = 0;
+};
+
+TEST_F(ZjhRoomTest, TheLoginReplyComesFirstThenTheTable) {
+  login();
+  ASSERT_GE(inbox.size(), 2u);
+  EXPECT_EQ(inbox[0]["cmd"].asInt(), 4000);
+  EXPECT_EQ(inbox[1]["cmd"].asInt(), 4006);
+  EXPECT_GE(inbox[1]["players"].size(), 3u) << "bots keep the player company";
+  EXPECT_EQ(inbox[1]["basebet"].asInt64(), 100);
+  const Json::Value beat = untilCmd(-1, 4s);
+  EXPECT_EQ(beat.size(), 1u) << "a heartbeat is the command alone";
+}
+
+TEST_F(ZjhRoomTest, AWholeHandKeepsEveryCoinAndPaysTheWinner) {
+  login();
+  const int own = inbox[1]["seatid"].asInt();
+  send(message(5006));
+  untilCmd(4009);
+  const int64_t atStart = tableGold();
+  EXPECT_EQ(wallet->gold(uid), kGold - 100) << "the ante";
+  Json::Value end;
+  while (true) {
+    const Json::Value m =
+        until([](const Json::Value& x) { return x["cmd"].asInt() == 4014 || (x["cmd"].asInt() == 4010); });
+    ASSERT_FALSE(m.isNull());
+    if (m["cmd"].asInt() == 4014) {
+      end = m;
+      break;
+    }
+    EXPECT_EQ(tableGold(), atStart) << "gold moves between players and the pot only";
+    if (m["seatid"].asInt() != own) continue;
+    if (m["compare_flag"].asInt() == 1) {
+      const Json::Value& players = inbox[1]["players"];
+      for (const Json::Value& p : players) {
+        if (p["seatid"].asInt() != own && table().inHand(p["seatid"].asInt())) {
+          Json::Value m2 = message(1004);
+          m2["action"] = 2003;
+          m2["seatid"] = own;
+          m2["target_seatid"] = p["seatid"].asInt();
+          send(m2);
+          break;
+        }
+      }
+    } else {
+      bet(2001);
+    }
+  }
+  EXPECT_EQ(tableGold() - table().pot(), atStart) << "the whole pot went to the winner, no rake";
+  EXPECT_EQ(end["total_bet"].asInt64(), table().pot());
+  EXPECT_EQ(untilCmd(5002, 1s)["cardinfos"].size(), end["players"].size()) << "the show-down follows at once";
+  for (const Json::Value& p : end["players"]) {
+    if (p["seatid"].asInt() == own) EXPECT_EQ(p["money"].asInt64(), wallet->gold(uid));
+  }
+  untilCmd(5005, 7s);
+}
+
+TEST_F(ZjhRoomTest, ATurnLeftToTheClockFolds) {
+  login();
+  const int own = inbox[1]["seatid"].asInt();
+  send(message(5006));
+  until([own](const Json::Value& m) { return m["cmd"].asInt() == 4010 && m["seatid"].asInt() == own; });
+  const Time turned = now;
+  const Json::Value fold =
+      until([own](const Json::Value& m) { return m["cmd"].asInt() == 4011 && m["seatid"].asInt() == own; });
+  EXPECT_EQ(fold["action"].asInt(), 2005);
+  EXPECT_GE(now - turned, std::chrono::seconds(Table::kTurnSeconds));
+}
+
+TEST_F(ZjhRoomTest, APlayerWhoComesBackMidHandHasHisSeatAndNoSecondStake) {
+  login();
+  const int own = inbox[1]["seatid"].asInt();
+  send(message(5006));
+  untilCmd(4009);
+  const int64_t afterAnte = wallet->gold(uid);
+  keep(room->left(1, now));
+  login(2);
+  const Json::Value again = untilCmd(4006, 1s);
+  EXPECT_EQ(again["seatid"].asInt(), own);
+  EXPECT_EQ(again["state"].asInt(), 1);
+  for (const Json::Value& p : again["players"]) {
+    if (p["seatid"].asInt() == own) EXPECT_EQ(p["betting"].asInt(), 1);
+  }
+  EXPECT_EQ(wallet->gold(uid), afterAnte);
+}
+
+TEST_F(ZjhRoomTest, ALookShowsTheOwnCardsAndGivesTheTurnAgain) {
+  login();
+  const int own = inbox[1]["seatid"].asInt();
+  send(message(5006));
+  until([own](const Json::Value& m) { return m["cmd"].asInt() == 4010 && m["seatid"].asInt() == own; });
+  bet(2004);
+  const Json::Value cards = untilCmd(4012, 1s);
+  EXPECT_EQ(cards["holes"].size(), 3u);
+  EXPECT_GE(cards["card_type"].asInt(), 1);
+  EXPECT_EQ(untilCmd(4010, 1s)["see_flag"].asInt(), 0) << "his turn again, with nothing left to look at";
+  bet(2002, "raise_bet", 150);
+  EXPECT_EQ(untilCmd(4013, 1s)["cmd"].asInt(), 4013) << "150 is no chip of the table";
+  EXPECT_EQ(untilCmd(4010, 1s)["seatid"].asInt(), own);
+}
+
+TEST_F(ZjhRoomTest, ChangingTablesRebuildsTheRoomAtAnotherTable) {
+  login();
+  std::set<int> before;
+  for (const Json::Value& p : inbox[1]["players"]) before.insert(p["uid"].asInt());
+  send(message(1007));
+  const Json::Value moved = untilCmd(4004, 1s);
+  EXPECT_EQ(moved["type"].asInt(), 2);
+  const Json::Value there = untilCmd(4006, 1s);
+  for (const Json::Value& p : there["players"]) {
+    if (p["uid"].asInt() != uid) EXPECT_FALSE(before.count(p["uid"].asInt())) << "the same company";
+  }
+}
+
+}  // namespace
+}  // namespace practice::zjh

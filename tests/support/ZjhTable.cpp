@@ -1,0 +1,143 @@
+#include "tests/support/ZjhTable.h"
+
+#include <random>
+
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "hall/login/LoginFlow.h"
+#include "hall/login/RoomLogin.h"
+#include "rooms/zjh/RQ_FreeJiaZhuLayer.h"
+#include "rooms/zjh/RQ_ZJhRoomScene.h"
+#include "rooms/zjh/RQ_ZjhRoomDataManager.h"
+#include "tests/support/Failure.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Player.h"
+
+namespace harness {
+namespace {
+
+constexpr int kLowestVenue = 5;
+constexpr int kFreeRaiseCode = 31;
+constexpr int kFriendVenue = 10;
+constexpr double kLoginPatience = 10;
+constexpr double kEntryPatience = 10;
+constexpr double kHandPatience = 120;
+constexpr double kStep = 0.1;
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+
+/// A button of the action bar the player may press now.
+engine::Widget* pressable(engine::Scene* scene, const char* name) {
+  auto* button = scene ? engine::findWidgetByName(scene, name) : nullptr;
+  return button && button->isVisibleInTree() && button->isTouchEnabled() ? button : nullptr;
+}
+
+void press(Player& player, engine::Widget* widget) {
+  const engine::Rect box = worldBox(widget);
+  player.tap(box.midX(), box.midY());
+}
+
+/// One move on the player's own turn, with the odds of a careful player: look now and then, call mostly, compare
+/// once the rounds allow it.
+bool playTurn(Player& player, std::mt19937& random) {
+  engine::Scene* scene = player.scene();
+  RQ_ZjhRoomDataManager* data = RQ_ZjhRoomDataManager::getInstance();
+  if (data->choosingTarget) {
+    for (int pos : data->compareCandidates) {
+      if (auto* seat = engine::findWidgetByName(scene, "player" + std::to_string(pos))) {
+        press(player, seat);
+        return true;
+      }
+    }
+  }
+  const int dice = std::uniform_int_distribution<int>(0, 9)(random);
+  const char* order[] = {dice < 2 ? "kanpai_btn" : "genzhu_btn",
+                         dice < 5 ? "genzhu_btn" : "bipai_btn",
+                         "bipai_btn",
+                         "quya_btn",
+                         "genzhu_btn",
+                         "qipai_btn"};
+  for (const char* name : order) {
+    if (engine::Widget* button = pressable(scene, name)) {
+      press(player, button);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+RQ_ZJhRoomScene* zjhRoom(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* room = dynamic_cast<RQ_ZJhRoomScene*>(child)) return room;
+  }
+  return nullptr;
+}
+
+void openZjhRoom(Player& player, int venue, int roomType) {
+  if (zjhRoom(player.scene())) return;
+  player.open("first-scene");
+  const bool loggedIn = player.harness().runUntil(
+      [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
+  if (!loggedIn) throw Failure("zjh: the login did not end within 10 s");
+  login::openTableLoader(roomType, venue);
+  if (!player.harness().runUntil([&] { return zjhRoom(player.scene()) != nullptr; }, kEntryPatience)) {
+    throw Failure("zjh: no room scene 10 s after the table loader opened");
+  }
+  // The fade into the room and its first table information.
+  player.run(1);
+}
+
+ScreenEntry zjhRoomScreen() {
+  return {"zjh", false, [](Player& player) { openZjhRoom(player, kLowestVenue); },
+          [](engine::Scene* scene) { return zjhRoom(scene) != nullptr; }};
+}
+
+ScreenEntry zjhFreeRaiseDialog() {
+  return {"zjh-free-raise", true,
+          [](Player& player) {
+            openZjhRoom(player, kFriendVenue, login::kRoomFriendCreate);
+            zjhRoom(player.scene())->zjhRoomActionCallBack(kFreeRaiseCode);
+            // The panel grows in.
+            player.run(0.4);
+          },
+          [](engine::Scene* scene) {
+            for (engine::Node* child : scene->getChildren()) {
+              if (dynamic_cast<RQ_FreeJiaZhuLayer*>(child)) return true;
+            }
+            return false;
+          }};
+}
+
+GameEntry zjhGame() {
+  return {"zjh", [](Player& player, int rounds) {
+            std::mt19937 random(static_cast<unsigned>(player.harness().options().seed));
+            for (int round = 1; round <= rounds; ++round) {
+              bool tookPart = false;
+              bool ended = false;
+              bool done = false;
+              for (double waited = 0; waited < kHandPatience && !done; waited += kStep) {
+                RQ_ZJhRoomScene* room = zjhRoom(player.scene());
+                if (!room) throw Failure("rounds: the ZJH room was left in hand " + std::to_string(round));
+                // A hand is over once its show-down has paused the room and the table is cleared again.
+                if (tookPart && room->pump().paused()) ended = true;
+                if (ended) {
+                  done = !room->pump().paused();
+                } else {
+                  if (engine::Widget* ready = pressable(player.scene(), "ready_btn")) press(player, ready);
+                  RQ_ZjhRoomDataManager* data = RQ_ZjhRoomDataManager::getInstance();
+                  if (model()->zjhRoundActive) tookPart = true;
+                  if (tookPart && data->curSeat == data->ownSeat) playTurn(player, random);
+                }
+                player.run(kStep);
+              }
+              if (!done) throw Failure("rounds: hand " + std::to_string(round) + " did not end within 120 s");
+            }
+          }};
+}
+
+}  // namespace harness
