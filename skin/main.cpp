@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   app.add_option("--icons", options.icons, "The icon set (icons.json of @iconify-json/noto)")->required();
   app.add_option("-j,--jobs", options.jobs, "Threads to draw with")->check(CLI::Range(1u, 256u));
   app.add_flag("--force", options.force, "Build every output, even those that are up to date");
-  app.add_flag("-v,--verbose", verbose, "Name every file written");
+  app.add_flag("-v,--verbose", verbose, "Name every file written or removed");
   CLI11_PARSE(app, argc, argv);
 
   std::error_code error;
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     std::cerr << "cardhall-skin: " << result.errors.size() << " fault(s); the skin is not complete\n";
     return 1;
   }
-  std::cout << "cardhall-skin: " << result.written << " written, " << result.upToDate << " up to date, in " << seconds
-            << " s\n";
+  std::cout << "cardhall-skin: " << result.written << " written, " << result.upToDate << " up to date, ";
+  if (result.removed) std::cout << result.removed << " no longer built removed, ";
+  std::cout << "in " << seconds << " s\n";
   return 0;
 }

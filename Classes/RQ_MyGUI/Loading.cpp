@@ -4,7 +4,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 
@@ -114,9 +113,7 @@ void Loading::build(engine::Vec2 at) {
     backdrop_->setPosition(at);
     addChild(backdrop_, 0, kBackdropTag);
   }
-  // The data manager opens the path as given, so it gets the file's place under the resource root.
-  std::string file = engine::FileUtils::shared().fullPath(kArmatureFile);
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file.empty() ? kArmatureFile : file);
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
   spinner_ = engine::Armature::create(kArmature);
   if (spinner_) {
     spinner_->setPosition(at.x, at.y - kSpinnerDrop);

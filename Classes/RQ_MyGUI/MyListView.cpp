@@ -68,7 +68,9 @@ void MyListView::initView(int viewW, int viewH, int cellW, int cellH, int rows, 
   }
 
   float w = static_cast<float>(viewW), h = static_cast<float>(viewH), depth = static_cast<float>(edgeSize);
-  float halfW = static_cast<float>(viewW / 2), halfH = static_cast<float>(viewH / 2);
+  // The middle in whole points, as the cells lie.
+  const int middleX = viewW / 2, middleY = viewH / 2;
+  float halfW = static_cast<float>(middleX), halfH = static_cast<float>(middleY);
   if (movesY()) {
     if (engine::Sprite* top = edgeSprite(edgeImage, w, depth)) {
       top->setPosition(halfW, h);

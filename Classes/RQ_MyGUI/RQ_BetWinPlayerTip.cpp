@@ -7,7 +7,6 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "engine/action/Actions.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
@@ -38,9 +37,7 @@ bool RQ_BetWinPlayerTip::init(int sex, const std::string& name, long long gold, 
                               const std::string& avatarName, int uid) {
   if (!Layer::init()) return false;
   setKeypadEnabled(true);
-  std::string text = engine::FileUtils::shared().readText(kLayout);
-  if (text.empty()) return false;
-  root_ = engine::LayoutReader::widgetFromText(text, kLayout);
+  root_ = engine::LayoutReader::widgetFromFile(kLayout);
   if (!root_) return false;
   root_->setTouchEnabled(false);
   auto* layer = engine::WidgetLayer::create(Level::getInstance()->getLevel() - 1, false, false);

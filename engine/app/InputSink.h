@@ -20,6 +20,8 @@ class InputSink {
   /// Typed or composed text for the focused text field; a line break for Return.
   virtual void insertText(std::string_view text) = 0;
   virtual void deleteBackward() = 0;
+  /// What the input method is composing for the focused field; "" once it is typed or dropped.
+  virtual void composeText(std::string_view /*text*/) {}
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "engine/app/InputSink.h"
 #include "engine/base/Log.h"
@@ -31,16 +32,44 @@ void buildFrame(Scene& scene, Renderer& list) {
   scene.visit(list, Affine::identity());
 }
 
+namespace {
+
+/// The display the environment names, Wayland's first; "" when it names none.
+std::string namedDisplay() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return {};
+}
+
+/// The one line said when no window can be opened.
+void sayNoDisplay(const char* reason) {
+  const std::string display = namedDisplay();
+  if (display.empty()) {
+    logLine("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a window");
+  } else {
+    logf("cannot open the display %s (%s)", display.c_str(), reason && *reason ? reason : "no window system answers");
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (options.offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else if (!std::getenv("SDL_VIDEODRIVER")) {
+    // Probing a window system that is not there makes it complain on its own, so only the named one is tried.
+    if (namedDisplay().empty()) return sayNoDisplay(nullptr), nullptr;
+    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    logf("no display: %s", SDL_GetError());
+    sayNoDisplay(SDL_GetError());
     return nullptr;
   }
   // Without a display SDL quietly falls back to drawing nowhere; a window that nobody sees is only wanted when asked.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
-    logLine("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without a window");
+    sayNoDisplay(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
@@ -55,7 +84,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
   if (!handles->window) {
-    logf("no display: %s", SDL_GetError());
+    sayNoDisplay(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
@@ -92,6 +121,7 @@ class DirectorInput final : public InputSink {
     }
   }
   void deleteBackward() override { keys().dispatchBackspace(); }
+  void composeText(std::string_view text) override { keys().dispatchComposition(text); }
 
  private:
   static constexpr int kMouse = 0;
@@ -145,78 +175,108 @@ Vec2 Window::toDesign(int x, int y) const {
 
 bool Window::pollEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(&event);
+  while (SDL_PollEvent(&event)) handle(event);
+  placeTextInput();
   return open_;
 }
 
-void Window::handle(const void* raw) {
-  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+void Window::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: open_ = false; break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT && sink_) {
-        pressed_ = true;
-        sink_->touchBegan(toDesign(event.button.x, event.button.y));
-      }
-      break;
     case SDL_MOUSEMOTION:
-      if (pressed_ && sink_) sink_->touchMoved(toDesign(event.motion.x, event.motion.y));
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT && pressed_) {
-        pressed_ = false;
-        if (sink_) sink_->touchEnded(toDesign(event.button.x, event.button.y));
-      }
-      break;
-    case SDL_MOUSEWHEEL:
-      if (sink_) {
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        const float lines = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
-        sink_->scrolled(toDesign(x, y), lines);
-      }
-      break;
-    case SDL_KEYDOWN:
-      if (!sink_) break;
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        if (!event.key.repeat) sink_->backKey();
-      } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
-        sink_->deleteBackward();
-      } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-        sink_->insertText("\n");
-      }
-      break;
-    case SDL_TEXTINPUT:
-      if (sink_) sink_->insertText(event.text.text);
-      break;
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-          if (!minimised_) {
-            minimised_ = true;
-            if (background_) background_();
-          }
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-          if (minimised_) {
-            minimised_ = false;
-            if (foreground_) foreground_();
-          }
-          Director::getInstance()->requestRedraw();
-          tellPlace();
-          break;
-        case SDL_WINDOWEVENT_MOVED: tellPlace(); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          tellPlace();
-          Director::getInstance()->requestRedraw();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED: Director::getInstance()->requestRedraw(); break;
-        default: break;
-      }
-      break;
+    case SDL_MOUSEWHEEL: handleMouse(event); break;
+    case SDL_KEYDOWN: handleKey(event); break;
+    case SDL_TEXTINPUT: sink_->insertText(event.text.text); break;
+    case SDL_TEXTEDITING: sink_->composeText(event.edit.text); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event); break;
     default: break;
   }
+}
+
+// The left button is the finger; the wheel scrolls what is under the pointer.
+void Window::handleMouse(const SDL_Event& event) {
+  const bool left = event.button.button == SDL_BUTTON_LEFT;
+  if (event.type == SDL_MOUSEBUTTONDOWN && left) {
+    pressed_ = true;
+    sink_->touchBegan(toDesign(event.button.x, event.button.y));
+  } else if (event.type == SDL_MOUSEMOTION && pressed_) {
+    sink_->touchMoved(toDesign(event.motion.x, event.motion.y));
+  } else if (event.type == SDL_MOUSEBUTTONUP && left && pressed_) {
+    pressed_ = false;
+    sink_->touchEnded(toDesign(event.button.x, event.button.y));
+  } else if (event.type == SDL_MOUSEWHEEL) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float lines = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+    sink_->scrolled(toDesign(x, y), lines);
+  }
+}
+
+// Esc is the back key; typed characters come as text input.
+void Window::handleKey(const SDL_Event& event) {
+  switch (event.key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (!event.key.repeat) sink_->backKey();
+      break;
+    case SDLK_BACKSPACE: sink_->deleteBackward(); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: sink_->insertText("\n"); break;
+    default: break;
+  }
+}
+
+// Minimising is going to the background; the host hears every move of the drawing area.
+void Window::handleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimised_) {
+        minimised_ = true;
+        if (background_) background_();
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (minimised_) {
+        minimised_ = false;
+        if (foreground_) foreground_();
+      }
+      Director::getInstance()->requestRedraw();
+      tellPlace();
+      break;
+    case SDL_WINDOWEVENT_MOVED: tellPlace(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      tellPlace();
+      Director::getInstance()->requestRedraw();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: Director::getInstance()->requestRedraw(); break;
+    default: break;
+  }
+}
+
+std::array<int, 2> Window::toWindow(Vec2 point) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(handles_->window, &w, &h);
+  const Size design = Director::getInstance()->getWinSize();
+  return {static_cast<int>(point.x * static_cast<float>(w) / std::max(design.width, 1.f)),
+          static_cast<int>((design.height - point.y) * static_cast<float>(h) / std::max(design.height, 1.f))};
+}
+
+void Window::placeTextInput() {
+  Node* field = Director::getInstance()->getKeyDispatcher().getTextFocus();
+  if (!field) return;
+  const Affine toWorld = field->nodeToWorldTransform();
+  const Size size = field->getContentSize();
+  const auto corner = toWindow(toWorld.apply({0, 0}));
+  const auto opposite = toWindow(toWorld.apply({size.width, size.height}));
+  const std::array<int, 4> place{std::min(corner[0], opposite[0]), std::min(corner[1], opposite[1]),
+                                 std::abs(opposite[0] - corner[0]), std::abs(opposite[1] - corner[1])};
+  if (place == textInputPlace_) return;
+  textInputPlace_ = place;
+  SDL_Rect rect{place[0], place[1], place[2], place[3]};
+  SDL_SetTextInputRect(&rect);
 }
 
 void Window::drawFrame(Scene& scene) {

@@ -8,6 +8,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/director/Director.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class InputSink;
@@ -51,9 +53,16 @@ class Window : public FrameTarget {
  private:
   struct Handles;
   explicit Window(std::unique_ptr<Handles> handles);
-  void handle(const void* event);
+  void handle(const SDL_Event& event);
+  void handleMouse(const SDL_Event& event);
+  void handleKey(const SDL_Event& event);
+  void handleWindowEvent(const SDL_Event& event);
   /// Tells the host the drawing area's screen position and size, when they changed since it was last told.
   void tellPlace();
+  /// Puts the input method's window at the field that has the text focus.
+  void placeTextInput();
+  /// A point in design points as the window's pixels from its top left corner.
+  std::array<int, 2> toWindow(Vec2 point) const;
 
   std::unique_ptr<Handles> handles_;
   std::unique_ptr<RenderDevice> device_;
@@ -64,6 +73,7 @@ class Window : public FrameTarget {
   bool open_ = true;
   std::size_t lastDrawCalls_ = 0;
   std::array<int, 4> toldPlace_{-1, -1, -1, -1};
+  std::array<int, 4> textInputPlace_{-1, -1, -1, -1};
 };
 
 /// The quad list of a scene, in design points.

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <json/value.h>
-
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +46,6 @@ struct ArmatureData {
   std::vector<MovementData> movements;
   const MovementData* movement(std::string_view id) const;
 };
-
-/// Reads the armatures of a data file; on a fault, nothing and `fault` names the member.
-std::optional<std::vector<ArmatureData>> readArmatures(const Json::Value& document, std::string& fault);
 
 /// The eased share of the way, 0 to 1.
 float easeKey(KeyEase ease, float share);

@@ -16,7 +16,8 @@ class ArmatureDataManager {
  public:
   static ArmatureDataManager* getInstance();
 
-  /// False (and one log line naming the file, and the member when one is wrong) when the file cannot be read.
+  /// False (and one log line naming the file, and the member when one is wrong) when the file cannot be read. A
+  /// relative path is looked up as every resource is, and so are the sheets that the file names beside it.
   bool addArmatureFileInfo(std::string_view path, const std::vector<std::string>& extraSheets = {});
   /// Forgets the armatures of the file; those already made keep playing.
   void removeArmatureFileInfo(std::string_view path);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int channelCount = 32;
 
-int mixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -101,13 +102,15 @@ AudioEngine::~AudioEngine() {
 
 bool AudioEngine::hasDevice() const { return state_->device; }
 
+// A sound that is not there is recorded even when there is nothing to play it on.
+
 void AudioEngine::playMusic(std::string_view name, bool loop) {
+  std::string path = State::locate(name);
   if (!state_->device) return;
   Mix_HaltMusic();
   state_->musicState = State::Music::Stopped;
   state_->musicName = name;
   state_->musicLoop = loop;
-  std::string path = State::locate(name);
   if (path.empty()) return;
   if (path != state_->loadedPath) {
     state_->freeMusic();
@@ -168,9 +171,8 @@ void AudioEngine::setMusicVolume(float volume) {
 float AudioEngine::musicVolume() const { return state_->musicVolume; }
 
 unsigned AudioEngine::playEffect(std::string_view name, bool loop) {
-  if (!state_->device) return 0;
   std::string path = State::locate(name);
-  if (path.empty()) return 0;
+  if (!state_->device || path.empty()) return 0;
   Mix_Chunk* chunk = state_->chunk(path);
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -213,9 +215,8 @@ void AudioEngine::setEffectsVolume(float volume) {
 float AudioEngine::effectsVolume() const { return state_->effectsVolume; }
 
 void AudioEngine::preloadEffect(std::string_view name) {
-  if (!state_->device) return;
   std::string path = State::locate(name);
-  if (!path.empty()) state_->chunk(path);
+  if (state_->device && !path.empty()) state_->chunk(path);
 }
 
 void AudioEngine::unloadEffect(std::string_view name) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool TransitionScene::initWithScene(float duration, Scene* scene) {
+bool TransitionScene::init(float duration, Scene* scene) {
   if (!scene || !Scene::init()) return false;
   in_ = scene;
   duration_ = std::max(0.f, duration);
@@ -12,14 +12,12 @@ bool TransitionScene::initWithScene(float duration, Scene* scene) {
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, Color3B color) {
-  auto* fade = new TransitionFade;
-  if (!fade->initWithScene(duration, scene)) {
-    fade->release();
-    return nullptr;
-  }
-  fade->color_ = color;
-  fade->autorelease();
-  return fade;
+  return createWith<TransitionFade>(duration, scene, color);
+}
+
+bool TransitionFade::init(float duration, Scene* scene, Color3B color) {
+  color_ = color;
+  return TransitionScene::init(duration, scene);
 }
 
 TransitionFrame TransitionFade::frame() const {
@@ -31,13 +29,7 @@ TransitionFrame TransitionFade::frame() const {
 }
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {
-  auto* fade = new TransitionCrossFade;
-  if (!fade->initWithScene(duration, scene)) {
-    fade->release();
-    return nullptr;
-  }
-  fade->autorelease();
-  return fade;
+  return createWith<TransitionCrossFade>(duration, scene);
 }
 
 TransitionFrame TransitionCrossFade::frame() const {

@@ -15,9 +15,10 @@ struct TransitionFrame {
   Color4B veil{0, 0, 0, 0};  // a full-window colour over both
 };
 
-/// A change of scene that takes time; hand one to `Director::replaceScene`. Only one of the two scenes runs its
-/// timers at any time: the old one stops when the change begins, the new one enters when it ends. Until then the
-/// running scene is still the old one, and the new one is only drawn.
+/// A change of scene that takes time; hand one to `Director::replaceScene`. The two scenes never run their timers
+/// at once, so that no two read one socket: the old one stops when the change begins, the new one enters when it
+/// ends, and in between neither runs (what arrives waits for the new one). Until then the running scene is still the
+/// old one, and the new one is only drawn.
 class TransitionScene : public Scene {
  public:
   Scene* getInScene() const { return in_.get(); }
@@ -27,9 +28,9 @@ class TransitionScene : public Scene {
   float getProgress() const { return duration_ > 0 ? std::min(1.f, elapsed_ / duration_) : 1.f; }
   bool isDone() const { return elapsed_ >= duration_; }
   virtual TransitionFrame frame() const = 0;
-
- protected:
-  bool initWithScene(float duration, Scene* scene);
+  /// False without a scene to change to.
+  bool init(float duration, Scene* scene);
+  using Scene::init;
 
  private:
   friend class Director;
@@ -44,6 +45,8 @@ class TransitionFade : public TransitionScene {
  public:
   static TransitionFade* create(float duration, Scene* scene, Color3B color = Color3B::kBlack);
   TransitionFrame frame() const override;
+  bool init(float duration, Scene* scene, Color3B color);
+  using TransitionScene::init;
 
  private:
   Color3B color_;

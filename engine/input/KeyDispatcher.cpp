@@ -68,6 +68,11 @@ void KeyDispatcher::dispatchBackspace() {
   if (TextReceiver* r = receiver()) r->deleteBackward();
 }
 
+void KeyDispatcher::dispatchComposition(std::string_view text) {
+  RefPtr<Node> keep(focus_.get());
+  if (TextReceiver* r = receiver()) r->setComposition(text);
+}
+
 void KeyDispatcher::dispatchReturn() {
   RefPtr<Node> keep(focus_.get());
   if (TextReceiver* r = receiver()) r->onReturn();

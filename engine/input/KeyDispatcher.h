@@ -17,6 +17,8 @@ class TextReceiver {
   /// UTF-8 text from the keyboard or the input method.
   virtual void insertText(std::string_view text) = 0;
   virtual void deleteBackward() = 0;
+  /// What the input method is composing, shown but not yet typed; "" once it is typed or dropped.
+  virtual void setComposition(std::string_view /*text*/) {}
   /// The return key.
   virtual void onReturn() {}
   /// Another receiver took the focus, or it was cleared.
@@ -43,6 +45,7 @@ class KeyDispatcher {
   void dispatchText(std::string_view text);
   void dispatchBackspace();
   void dispatchReturn();
+  void dispatchComposition(std::string_view text);
 
  private:
   Node* topmost();

@@ -59,6 +59,64 @@ char letterOf(const JavaValue& value) {
   return letters[value.index()];
 }
 
+/// The return letter of the call's signature, or 0 when its arguments are unlike the signature.
+char returnLetter(const JavaCall& call) {
+  std::string params;
+  char result = 0;
+  if (!splitSignature(call.signature, params, result) || params.size() != call.args.size()) return 0;
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (params[i] != letterOf(call.args[i])) return 0;
+  }
+  return result;
+}
+
+/// One argument as JNI takes it; false when the JVM could not make the object for it.
+bool toJni(JNIEnv* env, const JavaValue& arg, jvalue& out) {
+  if (auto* b = std::get_if<bool>(&arg)) {
+    out.z = *b ? JNI_TRUE : JNI_FALSE;
+  } else if (auto* n = std::get_if<std::int32_t>(&arg)) {
+    out.i = *n;
+  } else if (auto* l = std::get_if<std::int64_t>(&arg)) {
+    out.j = *l;
+  } else if (auto* f = std::get_if<float>(&arg)) {
+    out.f = *f;
+  } else if (auto* d = std::get_if<double>(&arg)) {
+    out.d = *d;
+  } else if (auto* s = std::get_if<std::string>(&arg)) {
+    out.l = newJavaString(env, *s);
+    return out.l != nullptr;
+  } else if (auto* bytes = std::get_if<JavaBytes>(&arg)) {
+    jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes->size()));
+    if (array && !cleared(env)) {
+      env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes->size()),
+                              reinterpret_cast<const jbyte*>(bytes->data()));
+    }
+    out.l = array;
+    return array && !cleared(env);
+  }
+  return true;
+}
+
+/// Calls the static method by its return letter; a returned object counts only as a String.
+JavaValue callStatic(JNIEnv* env, jclass type, jmethodID method, char result, const JavaCall& call,
+                     const jvalue* args) {
+  switch (result) {
+    case 'V': env->CallStaticVoidMethodA(type, method, args); return {};
+    case 'Z': return env->CallStaticBooleanMethodA(type, method, args) == JNI_TRUE;
+    case 'I': return static_cast<std::int32_t>(env->CallStaticIntMethodA(type, method, args));
+    case 'J': return static_cast<std::int64_t>(env->CallStaticLongMethodA(type, method, args));
+    case 'F': return static_cast<float>(env->CallStaticFloatMethodA(type, method, args));
+    case 'D': return static_cast<double>(env->CallStaticDoubleMethodA(type, method, args));
+    default: {
+      jobject object = env->CallStaticObjectMethodA(type, method, args);
+      if (!env->ExceptionCheck() && object && call.signature.ends_with(")Ljava/lang/String;")) {
+        return javaString(env, static_cast<jstring>(object));
+      }
+      return {};
+    }
+  }
+}
+
 }  // namespace
 
 struct JniBridge::State {
@@ -121,11 +179,8 @@ JNIEnv_* JniBridge::environment() {
 }
 
 JavaValue JniBridge::invoke(const JavaCall& call) {
-  std::string params;
-  char result = 0;
-  bool matches = splitSignature(call.signature, params, result) && params.size() == call.args.size();
-  for (std::size_t i = 0; matches && i < params.size(); ++i) matches = params[i] == letterOf(call.args[i]);
-  if (!matches) {
+  const char result = returnLetter(call);
+  if (!result) {
     state_->reportOnce(call, "call with arguments unlike its signature");
     return {};
   }
@@ -145,47 +200,9 @@ JavaValue JniBridge::invoke(const JavaCall& call) {
   std::vector<jvalue> args(call.args.size());
   bool ready = method != nullptr;
   if (!ready) state_->reportOnce(call, "method not found");
-  for (std::size_t i = 0; ready && i < call.args.size(); ++i) {
-    const JavaValue& arg = call.args[i];
-    jvalue& out = args[i];
-    if (auto* b = std::get_if<bool>(&arg))
-      out.z = *b ? JNI_TRUE : JNI_FALSE;
-    else if (auto* n = std::get_if<std::int32_t>(&arg))
-      out.i = *n;
-    else if (auto* l = std::get_if<std::int64_t>(&arg))
-      out.j = *l;
-    else if (auto* f = std::get_if<float>(&arg))
-      out.f = *f;
-    else if (auto* d = std::get_if<double>(&arg))
-      out.d = *d;
-    else if (auto* s = std::get_if<std::string>(&arg))
-      ready = (out.l = newJavaString(env, *s)) != nullptr;
-    else if (auto* bytes = std::get_if<JavaBytes>(&arg)) {
-      jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes->size()));
-      if (array && !cleared(env)) {
-        env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes->size()),
-                                reinterpret_cast<const jbyte*>(bytes->data()));
-      }
-      ready = array && !cleared(env);
-      out.l = array;
-    }
-  }
+  for (std::size_t i = 0; ready && i < call.args.size(); ++i) ready = toJni(env, call.args[i], args[i]);
   if (ready) {
-    switch (result) {
-      case 'V': env->CallStaticVoidMethodA(type, method, args.data()); break;
-      case 'Z': value = env->CallStaticBooleanMethodA(type, method, args.data()) == JNI_TRUE; break;
-      case 'I': value = static_cast<std::int32_t>(env->CallStaticIntMethodA(type, method, args.data())); break;
-      case 'J': value = static_cast<std::int64_t>(env->CallStaticLongMethodA(type, method, args.data())); break;
-      case 'F': value = static_cast<float>(env->CallStaticFloatMethodA(type, method, args.data())); break;
-      case 'D': value = static_cast<double>(env->CallStaticDoubleMethodA(type, method, args.data())); break;
-      default: {
-        jobject object = env->CallStaticObjectMethodA(type, method, args.data());
-        if (!env->ExceptionCheck() && object && call.signature.ends_with(")Ljava/lang/String;")) {
-          value = javaString(env, static_cast<jstring>(object));
-        }
-        break;
-      }
-    }
+    value = callStatic(env, type, method, result, call, args.data());
     if (cleared(env)) {
       state_->reportOnce(call, "method threw");
       value = {};

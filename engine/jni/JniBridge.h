@@ -9,7 +9,7 @@
 // The JNI types, declared as jni.h does, so that this header does not pull jni.h in.
 struct JavaVM_;
 struct JNIEnv_;
-class _jstring;
+class _jstring;  // NOLINT(bugprone-reserved-identifier): JNI's own name
 
 namespace engine {
 

@@ -90,28 +90,30 @@ std::string FileUtils::fullPath(std::string_view name) const {
 
 bool FileUtils::exists(std::string_view name) const { return !fullPath(name).empty(); }
 
-std::vector<std::uint8_t> FileUtils::readBytes(std::string_view name) const {
-  std::string path = fullPath(name);
+std::optional<std::string> FileUtils::read(std::string_view name) const {
+  const std::string path = fullPath(name);
   std::error_code error;
-  if (path.empty() || !fs::is_regular_file(path, error)) {
-    if (!isAbsolute(name)) Missing::record(Missing::Kind::File, name);
-    return {};
-  }
+  if (path.empty() || !fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> data;
-  auto size = fs::file_size(path, error);
-  if (!error) data.reserve(static_cast<std::size_t>(size));
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string data;
+  if (auto size = fs::file_size(path, error); !error) data.reserve(static_cast<std::size_t>(size));
+  if (in.is_open()) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
     logf("cannot read %s", path.c_str());
-    return {};
+    return std::nullopt;
   }
   return data;
 }
 
+std::vector<std::uint8_t> FileUtils::readBytes(std::string_view name) const {
+  auto text = readText(name);
+  return {text.begin(), text.end()};
+}
+
 std::string FileUtils::readText(std::string_view name) const {
-  auto data = readBytes(name);
-  return std::string(data.begin(), data.end());
+  auto data = read(name);
+  if (!data && !isAbsolute(name)) Missing::record(Missing::Kind::File, name);
+  return data ? std::move(*data) : std::string();
 }
 
 std::vector<std::string> FileUtils::list(std::string_view folder) const {
@@ -173,6 +175,11 @@ bool FileUtils::replaceFile(const std::string& path, std::span<const std::uint8_
     ::close(folder);
   }
   return true;
+}
+
+std::string folderOf(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
 }  // namespace engine

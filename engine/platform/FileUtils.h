@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class FileUtils {
   /// The path of a resource file or folder, or "" when there is none.
   std::string fullPath(std::string_view name) const;
   bool exists(std::string_view name) const;
+  /// The whole file, or nothing when there is none or it cannot be read. The engine's loaders read through this
+  /// and record what is missing under the name and kind they were asked for.
+  std::optional<std::string> read(std::string_view name) const;
   /// The whole file; empty when it cannot be read, and recorded as missing when it was a resource.
   std::vector<std::uint8_t> readBytes(std::string_view name) const;
   std::string readText(std::string_view name) const;
@@ -51,5 +55,8 @@ class FileUtils {
   std::vector<std::string> searchPaths_;
   std::string writable_;
 };
+
+/// The folder part of a path, with its slash, or "" for a bare name.
+std::string folderOf(std::string_view path);
 
 }  // namespace engine

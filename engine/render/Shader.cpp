@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
-#include "engine/render/Files.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -79,7 +79,7 @@ Shader* Shader::create(std::string vertexSource, std::string fragmentSource) {
 Shader* Shader::createWithFragment(std::string fragmentSource) { return create(kVertex, std::move(fragmentSource)); }
 
 Shader* Shader::createWithFragmentFile(std::string_view path) {
-  auto source = readResource(path);
+  auto source = FileUtils::shared().read(path);
   if (!source) {
     Missing::record(Missing::Kind::File, path);
     return nullptr;

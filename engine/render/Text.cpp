@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -166,6 +167,52 @@ std::string fontFileFor(std::string_view fontName, int* faceIndex) {
   return file;
 }
 
+namespace {
+
+/// The lines of a text: its own line breaks, and breaks where a line would pass `wrapWidth` pixels, when that is set.
+std::vector<std::string> splitLines(TTF_Font* font, std::string_view text, int wrapWidth) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const auto end = text.find('\n', start);
+    wrap(font, text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+         std::max(wrapWidth, wrapWidth > 0 ? 1 : 0), lines);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+/// Where a run of `length` pixels starts in a box of `room`: at the start, the centre or the end.
+int aligned(int alignment, int room, int length) {
+  return alignment == 0 ? 0 : alignment == 1 ? (room - length) / 2 : room - length;
+}
+
+/// Draws one line with its top left corner (outline included) at `at`: its shadow, its outline, then its fill.
+void drawLine(TTF_Font* font, const std::string& line, const TextStyle& style, int outline, Vec2 shadow,
+              std::array<int, 2> at, RenderedText& into) {
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* fill = TTF_RenderUTF8_Blended(font, line.c_str(), white);
+  SDL_Surface* border = nullptr;
+  if (outline > 0) {
+    TTF_SetFontOutline(font, outline);
+    border = TTF_RenderUTF8_Blended(font, line.c_str(), white);
+    TTF_SetFontOutline(font, 0);
+  }
+  const auto [left, y] = at;
+  SDL_Surface* shape = border ? border : fill;
+  const int shapeOffset = border ? 0 : outline;
+  if (style.shadow && shape) {
+    blend(into.rgba, into.width, into.height, shape, left + shapeOffset + static_cast<int>(shadow.x),
+          y + shapeOffset - static_cast<int>(shadow.y), style.shadowColor);
+  }
+  if (border) blend(into.rgba, into.width, into.height, border, left, y, style.outlineColor);
+  if (fill) blend(into.rgba, into.width, into.height, fill, left + outline, y + outline, style.color);
+  SDL_FreeSurface(fill);
+  SDL_FreeSurface(border);
+}
+
+}  // namespace
+
 RenderedText renderText(std::string_view text, const TextStyle& style) {
   RenderedText result;
   const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize)));
@@ -176,69 +223,35 @@ RenderedText renderText(std::string_view text, const TextStyle& style) {
   }
   const int outline = std::max(0, style.outline);
   const int wrapWidth = style.dimensions.width > 0 ? static_cast<int>(style.dimensions.width) - 2 * outline : 0;
-
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const auto end = text.find('\n', start);
-    wrap(font, text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-         std::max(wrapWidth, wrapWidth > 0 ? 1 : 0), lines);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::string> lines = splitLines(font, text, wrapWidth);
   const int skip = TTF_FontLineSkip(font);
   std::vector<int> widths;
   int textWidth = 0;
   for (const std::string& line : lines) {
-    widths.push_back(widthOf(font, line));
+    widths.push_back(widthOf(font, line) + 2 * outline);
     textWidth = std::max(textWidth, widths.back());
   }
-  textWidth += 2 * outline;
   const int textHeight = static_cast<int>(lines.size()) * skip + 2 * outline;
-  const int boxWidth = style.dimensions.width > 0 ? static_cast<int>(std::ceil(style.dimensions.width)) : textWidth;
+  const int boxWidth = style.dimensions.width > 0 ? static_cast<int>(std::ceil(style.dimensions.width))
+                                                  : std::max(textWidth, 2 * outline);
   const int boxHeight = style.dimensions.height > 0 ? static_cast<int>(std::ceil(style.dimensions.height)) : textHeight;
   result.size = {static_cast<float>(boxWidth), static_cast<float>(boxHeight)};
   result.lines = static_cast<int>(lines.size());
 
-  const int dx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
-  const int dy = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.y)) : 0;
-  const int padLeft = std::max(0, -dx), padRight = std::max(0, dx), padTop = std::max(0, dy),
-            padBottom = std::max(0, -dy);
-  result.width = boxWidth + padLeft + padRight;
-  result.height = boxHeight + padTop + padBottom;
-  result.origin = {static_cast<float>(-padLeft), static_cast<float>(-padBottom)};
+  // The shadow may reach past the box: the picture grows on that side, and its origin moves with it.
+  const Vec2 shadow = style.shadow ? Vec2{std::round(style.shadowOffset.x), std::round(style.shadowOffset.y)} : Vec2{};
+  const int padLeft = std::max(0, static_cast<int>(-shadow.x)), padTop = std::max(0, static_cast<int>(shadow.y));
+  result.width = boxWidth + padLeft + std::max(0, static_cast<int>(shadow.x));
+  result.height = boxHeight + padTop + std::max(0, static_cast<int>(-shadow.y));
+  result.origin = {static_cast<float>(-padLeft), static_cast<float>(-std::max(0, static_cast<int>(-shadow.y)))};
   if (result.width <= 0 || result.height <= 0) return result;
   result.rgba.assign(static_cast<std::size_t>(result.width) * result.height * 4, 0);
 
-  int top = style.vAlign == VAlign::Top      ? 0
-            : style.vAlign == VAlign::Center ? (boxHeight - textHeight) / 2
-                                             : boxHeight - textHeight;
-  top += padTop;
-  const SDL_Color white{255, 255, 255, 255};
+  const int top = padTop + aligned(static_cast<int>(style.vAlign), boxHeight, textHeight);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const int lineWidth = widths[i] + 2 * outline;
-    int left = style.hAlign == HAlign::Left     ? 0
-               : style.hAlign == HAlign::Center ? (boxWidth - lineWidth) / 2
-                                                : boxWidth - lineWidth;
-    left += padLeft;
-    const int y = top + static_cast<int>(i) * skip;
-    SDL_Surface* fill = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
-    SDL_Surface* border = nullptr;
-    if (outline > 0) {
-      TTF_SetFontOutline(font, outline);
-      border = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
-      TTF_SetFontOutline(font, 0);
-    }
-    SDL_Surface* shape = border ? border : fill;
-    const int shapeOffset = border ? 0 : outline;
-    if (style.shadow && shape) {
-      blend(result.rgba, result.width, result.height, shape, left + shapeOffset + dx, y + shapeOffset - dy,
-            style.shadowColor);
-    }
-    if (border) blend(result.rgba, result.width, result.height, border, left, y, style.outlineColor);
-    if (fill) blend(result.rgba, result.width, result.height, fill, left + outline, y + outline, style.color);
-    SDL_FreeSurface(fill);
-    SDL_FreeSurface(border);
+    const int left = padLeft + aligned(static_cast<int>(style.hAlign), boxWidth, widths[i]);
+    drawLine(font, lines[i], style, outline, shadow, {left, top + static_cast<int>(i) * skip}, result);
   }
   return result;
 }

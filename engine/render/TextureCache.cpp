@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Missing.h"
-#include "engine/render/Files.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ Texture* TextureCache::addImage(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   // A picture that failed once fails again; it is logged the first time only.
   if (failed_.contains(path)) return nullptr;
-  auto bytes = readResource(path);
+  auto bytes = FileUtils::shared().read(path);
   if (!bytes) {
     failed_.emplace(path);
     Missing::record(Missing::Kind::File, path);

@@ -1,23 +1,38 @@
 #include "engine/scene/BitmapFont.h"
 
-#include <json/json.h>
-
 #include <charconv>
 #include <map>
 
-#include "engine/base/Json.h"
+#include "engine/base/JsonMember.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
-#include "engine/render/Files.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 namespace {
-/// A member of a JSON object, or null; never grows the value.
-const Json::Value* field(const Json::Value& object, std::string_view key) {
-  return object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
+
+struct GlyphEntry {
+  char32_t code;
+  BitmapFont::Glyph glyph;
+};
+
+/// The glyphs by decimal code point, each `[x, y, w, h, xoffset, yoffset, xadvance]`.
+std::vector<GlyphEntry> readGlyphs(const JsonMember& glyphs) {
+  std::vector<GlyphEntry> entries;
+  for (const std::string& key : glyphs.keys()) {
+    JsonMember entry = glyphs[key];
+    uint32_t code = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), code);
+    auto g = entry.numbers(7, 7);
+    if (error != std::errc() || end != key.data() + key.size()) entry.fail();
+    if (!g || entry.failed()) break;
+    entries.push_back({code, {{(*g)[0], (*g)[1], (*g)[2], (*g)[3]}, (*g)[4], (*g)[5], (*g)[6]}});
+  }
+  return entries;
 }
+
 }  // namespace
 
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
@@ -38,44 +53,44 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view path) {
   static std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> loaded;
   if (auto it = loaded.find(path); it != loaded.end()) return it->second;
   const std::string name(path);
-  auto text = readResource(path);
+  auto text = FileUtils::shared().read(path);
   if (!text) {
     Missing::record(Missing::Kind::Font, path);
     return nullptr;
   }
-  const auto parsedRoot = parseJson(*text);
-  const bool parsed = parsedRoot.has_value();
-  const Json::Value root = parsed ? *parsedRoot : Json::Value();
-  const Json::Value* picture = parsed ? field(root, "texture") : nullptr;
-  const Json::Value* glyphs = parsed ? field(root, "glyphs") : nullptr;
-  const Json::Value* lineHeight = parsed ? field(root, "lineHeight") : nullptr;
-  if (!picture || !picture->isString() || !glyphs || !glyphs->isObject() || !lineHeight || !lineHeight->isNumeric()) {
+  const auto root = parseJson(*text);
+  if (!root) {
     logf("%s: not a bitmap font", name.c_str());
     return nullptr;
   }
-  Texture* texture = TextureCache::getInstance()->addImage(folderOf(path) + picture->asString());
+  JsonFault fault;
+  JsonMember file(*root, fault);
+  const auto picture = file["texture"].text();
+  const auto lineHeight = file["lineHeight"].number();
+  if (!picture) file["texture"].fail();
+  if (!lineHeight) file["lineHeight"].fail();
+  const std::vector<GlyphEntry> glyphs =
+      file["glyphs"].object(true) ? readGlyphs(file["glyphs"]) : std::vector<GlyphEntry>();
+  if (fault.failed()) {
+    logf("bitmap font %s: member %s is wrong", name.c_str(), fault.path().c_str());
+    return nullptr;
+  }
+  Texture* texture = TextureCache::getInstance()->addImage(folderOf(path) + *picture);
   if (!texture) return nullptr;
   auto font = std::make_shared<BitmapFont>();
   font->texture_ = texture;
-  font->lineHeight_ = lineHeight->asFloat();
-  for (auto it = glyphs->begin(); it != glyphs->end(); ++it) {
-    const std::string key = it.name();
-    uint32_t code = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), code);
-    const Json::Value& g = *it;
-    bool valid = error == std::errc() && end == key.data() + key.size() && g.isArray() && g.size() == 7;
-    for (Json::ArrayIndex k = 0; valid && k < 7; ++k) valid = g[k].isNumeric();
-    if (!valid) continue;
-    Glyph glyph{{g[0].asFloat(), g[1].asFloat(), g[2].asFloat(), g[3].asFloat()},
-                g[4].asFloat(),
-                g[5].asFloat(),
-                g[6].asFloat()};
-    if (glyph.source.minX() < 0 || glyph.source.minY() < 0 || glyph.source.maxX() > texture->width() ||
-        glyph.source.maxY() > texture->height()) {
+  font->lineHeight_ = static_cast<float>(*lineHeight);
+  bool outside = false;
+  for (const auto& [code, glyph] : glyphs) {
+    const Rect& source = glyph.source;
+    if (source.minX() < 0 || source.minY() < 0 || source.maxX() > texture->width() ||
+        source.maxY() > texture->height()) {
+      outside = true;
       continue;
     }
     font->glyphs_[code] = glyph;
   }
+  if (outside) logf("%s: glyphs outside the picture were left out", name.c_str());
   loaded.emplace(name, font);
   return font;
 }

@@ -213,7 +213,8 @@ void Label::rebuildCharMap() {
     const auto index = static_cast<int64_t>(nextCodePoint(text_, i)) - firstChar_;
     const auto w = static_cast<float>(glyphWidth_), h = static_cast<float>(glyphHeight_);
     if (index >= 0 && index < int64_t{columns} * rows) {
-      const auto column = static_cast<float>(index % columns), line = static_cast<float>(index / columns);
+      const int64_t row = index / columns;
+      const auto column = static_cast<float>(index % columns), line = static_cast<float>(row);
       glyphs_.push_back({{column * w, line * h, w, h}, {pen, 0, w, h}});
     }
     pen += w;

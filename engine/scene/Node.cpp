@@ -154,9 +154,12 @@ void Node::removeChild(Node* child, bool cleanup) {
     child->onExit();
   }
   if (cleanup) child->cleanup();
+  // Those calls may be overridden, and may have removed the child already.
+  it = std::find(children_.begin(), children_.end(), child);
+  if (it == children_.end()) return;
   // The child may still be running the code that removed it: its last reference goes with the frame.
   child->parent_ = nullptr;
-  children_.erase(std::find(children_.begin(), children_.end(), child));
+  children_.erase(it);
   child->autorelease();
   markChanged();
 }

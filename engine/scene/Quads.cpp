@@ -1,5 +1,7 @@
 #include "engine/scene/Quads.h"
 
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ Color4B vertexColor(Color4B color, uint8_t opacity) {
 }
 
 Color4B vertexColor(Color4F color, uint8_t opacity) {
-  auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.f, 1.f) * 255 + 0.5f); };
+  auto byte = [](float f) { return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255)); };
   return vertexColor(Color4B{byte(color.r), byte(color.g), byte(color.b), byte(color.a)}, opacity);
 }
 

@@ -1,11 +1,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 
-#include <json/json.h>
-
-#include "engine/base/Json.h"
+#include "engine/base/JsonMember.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
-#include "engine/render/Files.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -13,15 +11,27 @@ namespace engine {
 
 namespace {
 
-/// A member of a JSON object, or null; never grows the value.
-const Json::Value* field(const Json::Value& object, std::string_view key) {
-  return object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
-}
+struct FrameRect {
+  std::string name;
+  Rect rect;
+};
 
-std::optional<float> number(const Json::Value& object, const char* key) {
-  const Json::Value* value = object.find(key, key + std::strlen(key));
-  if (!value || !value->isNumeric()) return std::nullopt;
-  return value->asFloat();
+/// The frames of a sheet; a frame is a rectangle of four numbers.
+std::vector<FrameRect> readFrames(const JsonMember& frames) {
+  std::vector<FrameRect> rects;
+  for (const std::string& name : frames.keys()) {
+    JsonMember frame = frames[name];
+    if (!frame.object(true)) break;
+    float value[4] = {};
+    const char* keys[] = {"x", "y", "w", "h"};
+    for (int i = 0; i < 4; ++i) {
+      auto number = frame[keys[i]].number();
+      if (!number) frame[keys[i]].fail();
+      value[i] = static_cast<float>(number.value_or(0));
+    }
+    rects.push_back({name, Rect(value[0], value[1], value[2], value[3])});
+  }
+  return rects;
 }
 
 }  // namespace
@@ -37,36 +47,36 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath) {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::string_view texturePath) {
   const std::string name(sheetPath);
-  auto text = readResource(sheetPath);
+  auto text = FileUtils::shared().read(sheetPath);
   if (!text) return Missing::record(Missing::Kind::File, sheetPath);
   auto root = parseJson(*text);
-  const Json::Value* frames = root ? field(*root, "frames") : nullptr;
-  const Json::Value* picture = root ? field(*root, "texture") : nullptr;
-  if (!frames || !frames->isObject() || (texturePath.empty() && (!picture || !picture->isString()))) {
+  if (!root) {
     logf("%s: not a sprite sheet", name.c_str());
     return false;
   }
-  const std::string pictureName =
-      texturePath.empty() ? folderOf(sheetPath) + picture->asString() : std::string(texturePath);
-  Texture* texture = TextureCache::getInstance()->addImage(pictureName);
+  JsonFault fault;
+  JsonMember sheet(*root, fault);
+  const std::string picture = sheet["texture"].text("");
+  if (picture.empty() && texturePath.empty()) sheet["texture"].fail();
+  std::vector<FrameRect> rects = sheet["frames"].object(true) ? readFrames(sheet["frames"]) : std::vector<FrameRect>();
+  if (fault.failed()) {
+    logf("sheet %s: member %s is wrong", name.c_str(), fault.path().c_str());
+    return false;
+  }
+  Texture* texture =
+      TextureCache::getInstance()->addImage(texturePath.empty() ? folderOf(sheetPath) + picture : texturePath);
   if (!texture) return false;
 
   bool outside = false;
-  for (auto it = frames->begin(); it != frames->end(); ++it) {
-    const Json::Value& entry = *it;
-    auto x = entry.isObject() ? number(entry, "x") : std::nullopt,
-         y = entry.isObject() ? number(entry, "y") : std::nullopt;
-    auto w = entry.isObject() ? number(entry, "w") : std::nullopt,
-         h = entry.isObject() ? number(entry, "h") : std::nullopt;
-    const Rect rect(x.value_or(-1), y.value_or(-1), w.value_or(0), h.value_or(0));
+  for (const FrameRect& frame : rects) {
+    const Rect& rect = frame.rect;
     if (rect.minX() < 0 || rect.minY() < 0 || rect.size.width <= 0 || rect.size.height <= 0 ||
         rect.maxX() > texture->width() || rect.maxY() > texture->height()) {
       outside = true;
       continue;
     }
-    const std::string frameName = it.name();
-    frames_[frameName] = SpriteFrame::create(texture, rect, frameName);
-    sheetOfFrame_[frameName] = name;
+    frames_[frame.name] = SpriteFrame::create(texture, rect, frame.name);
+    sheetOfFrame_[frame.name] = name;
   }
   if (outside) logf("%s: frames outside the picture were left out", name.c_str());
   return true;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -31,15 +31,12 @@ Json::Value load(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (text.empty()) return Json::Value(Json::objectValue);
-  Json::CharReaderBuilder builder;
-  Json::Value root;
-  std::string errors;
-  std::istringstream in(text);
-  if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
+  auto root = parseJson(text);
+  if (!root) {
     logf("settings file %s is damaged; starting with no settings", path.c_str());
     return Json::Value(Json::objectValue);
   }
-  return root;
+  return std::move(*root);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "engine/ui/LayoutReader.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <optional>
+#include <set>
 
-#include "engine/base/Json.h"
+#include "engine/base/JsonMember.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
@@ -22,282 +22,291 @@ namespace engine {
 
 namespace {
 
-/// One reading: members are checked as they are read, and the first wrong one ends it.
-class Reader {
- public:
-  explicit Reader(std::string_view file) : file_(file) {}
+std::optional<Vec2> pair(const JsonMember& member) {
+  auto values = member.numbers(2, 2);
+  if (!values) return std::nullopt;
+  return Vec2{(*values)[0], (*values)[1]};
+}
 
-  Widget* read(const Json::Value& document) {
-    JsonView top(document);
-    if (!top["layout"].isNull() && !(top["layout"].isNumber() && top["layout"].asInt() == 1)) {
-      return fail("layout");
-    }
-    JsonView root = top["root"];
-    if (!root.isObject()) return fail("root");
-    RefPtr<Widget> widget(readWidget(root, "root"));
-    if (!widget) return nullptr;
-    if (!root.has("w") && !root.has("h")) {
-      if (auto size = pair(top, "size", "size")) widget->setContentSize({size->x, size->y});
-    }
-    return failed_ ? nullptr : widget.get();
-  }
+uint8_t byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 255.f)); }
 
- private:
-  Widget* fail(const std::string& member) {
-    if (!failed_) {
-      failed_ = true;
-      logf("layout %s: member %s is wrong", file_.c_str(), member.c_str());
-    }
-    return nullptr;
-  }
+std::optional<Color4B> color(const JsonMember& member) {
+  auto values = member.numbers(3, 4);
+  if (!values) return std::nullopt;
+  const auto& v = *values;
+  return Color4B{byte(v[0]), byte(v[1]), byte(v[2]), v.size() == 4 ? byte(v[3]) : uint8_t{255}};
+}
 
-  // Typed members: absent gives the default, a wrong type fails the read.
-  std::optional<double> number(JsonView view, const char* key, const std::string& at) {
-    if (!view.has(key)) return std::nullopt;
-    if (!view[key].isNumber()) return fail(at + "." + key), std::nullopt;
-    return view[key].asDouble();
-  }
-  float number(JsonView view, const char* key, const std::string& at, float fallback) {
-    return static_cast<float>(number(view, key, at).value_or(fallback));
-  }
-  std::optional<bool> flag(JsonView view, const char* key, const std::string& at) {
-    if (!view.has(key)) return std::nullopt;
-    if (!view[key].isBool()) return fail(at + "." + key), std::nullopt;
-    return view[key].asBool();
-  }
-  std::string text(JsonView view, const char* key, const std::string& at) {
-    if (!view.has(key)) return {};
-    if (!view[key].isString()) return fail(at + "." + key), std::string();
-    return view[key].asString();
-  }
-  /// An array of `count` numbers.
-  std::optional<std::vector<float>> numbers(JsonView view, const char* key, const std::string& at, unsigned low,
-                                            unsigned high) {
-    if (!view.has(key)) return std::nullopt;
-    JsonView list = view[key];
-    if (!list.isArray() || list.size() < low || list.size() > high) return fail(at + "." + key), std::nullopt;
-    std::vector<float> values;
-    for (unsigned i = 0; i < list.size(); ++i) {
-      if (!list[static_cast<int>(i)].isNumber()) return fail(at + "." + key), std::nullopt;
-      values.push_back(static_cast<float>(list[static_cast<int>(i)].asDouble()));
-    }
-    return values;
-  }
-  std::optional<Vec2> pair(JsonView view, const char* key, const std::string& at) {
-    auto values = numbers(view, key, at, 2, 2);
-    if (!values) return std::nullopt;
-    return Vec2{(*values)[0], (*values)[1]};
-  }
-  std::optional<Color4B> color(JsonView view, const char* key, const std::string& at) {
-    auto values = numbers(view, key, at, 3, 4);
-    if (!values) return std::nullopt;
-    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f)); };
-    return Color4B{byte((*values)[0]), byte((*values)[1]), byte((*values)[2]),
-                   values->size() == 4 ? byte((*values)[3]) : uint8_t{255}};
-  }
-  ImageSource source(JsonView view, const std::string& at) {
-    return flag(view, "frame", at).value_or(false) ? ImageSource::Frame : ImageSource::File;
-  }
-  /// The centre of a 9-slice from insets [left, top, right, bottom] in picture pixels.
-  std::optional<Rect> slice(JsonView view, const std::string& at, const std::string& picture, ImageSource from) {
-    auto insets = numbers(view, "slice", at, 4, 4);
-    if (!insets) return std::nullopt;
-    Size size;
-    if (!picture.empty()) {
-      Sprite* probe = from == ImageSource::Frame ? Sprite::createWithSpriteFrameName(picture) : Sprite::create(picture);
-      if (probe) size = probe->getContentSize();
-    }
-    const auto& v = *insets;
-    return Rect(v[0], v[1], std::max(1.f, size.width - v[0] - v[2]), std::max(1.f, size.height - v[1] - v[3]));
-  }
+/// An outline `[r, g, b, size]`: its colour and its width.
+std::optional<std::pair<Color4B, int>> outline(const JsonMember& member) {
+  auto values = member.numbers(4, 4);
+  if (!values) return std::nullopt;
+  const auto& v = *values;
+  return std::pair{Color4B{byte(v[0]), byte(v[1]), byte(v[2]), 255}, static_cast<int>(v[3])};
+}
 
-  Widget* make(const std::string& type, const std::string& at) {
-    if (type == "Panel") return Layout::create();
-    if (type == "Image") return ImageView::create();
-    if (type == "Button") return Button::create();
-    if (type == "Label") return Text::create();
-    if (type == "BitmapLabel") return TextBMFont::create();
-    if (type == "AtlasLabel") return TextAtlas::create();
-    if (type == "TextField") return TextField::create();
-    if (type == "ListView") return ListView::create();
-    if (type == "ScrollView") return ScrollView::create();
-    if (type == "PageView") return PageView::create();
-    if (type == "LoadingBar") return LoadingBar::create();
-    if (type == "Slider") return Slider::create();
-    if (type == "CheckBox") return CheckBox::create();
-    logf("layout %s: %s has the unknown type \"%s\", read as a panel", file_.c_str(), at.c_str(), type.c_str());
-    return Layout::create();
-  }
+ImageSource source(const JsonMember& widget) {
+  return widget["frame"].flag(false) ? ImageSource::Frame : ImageSource::File;
+}
 
-  void readPanel(Layout* panel, JsonView view, const std::string& at) {
-    if (auto bg = color(view, "bg", at)) panel->setBackGroundColor(*bg);
-    const std::string image = text(view, "image", at);
-    const ImageSource from = source(view, at);
-    if (auto centre = slice(view, at, image, from)) {
-      panel->setBackGroundImageCapInsets(*centre);
-      panel->setBackGroundImageScale9Enabled(true);
-    }
-    if (!image.empty()) panel->setBackGroundImage(image, from);
-    if (auto clip = flag(view, "clip", at)) panel->setClippingEnabled(*clip);
+/// The centre of a 9-slice from insets [left, top, right, bottom] in picture pixels.
+std::optional<Rect> slice(const JsonMember& widget, const std::string& picture) {
+  auto insets = widget["slice"].numbers(4, 4);
+  if (!insets) return std::nullopt;
+  Size size;
+  if (!picture.empty()) {
+    Sprite* probe =
+        source(widget) == ImageSource::Frame ? Sprite::createWithSpriteFrameName(picture) : Sprite::create(picture);
+    if (probe) size = probe->getContentSize();
   }
+  const auto& v = *insets;
+  return Rect(v[0], v[1], std::max(1.f, size.width - v[0] - v[2]), std::max(1.f, size.height - v[1] - v[3]));
+}
 
-  void readOwn(Widget* widget, const std::string& type, JsonView view, const std::string& at) {
-    const ImageSource from = source(view, at);
-    if (auto* scroll = dynamic_cast<ScrollView*>(widget)) {
-      readPanel(scroll, view, at);
-      const std::string direction = text(view, "direction", at);
-      if (direction == "horizontal") scroll->setDirection(ScrollView::Direction::Horizontal);
-      if (direction == "both") scroll->setDirection(ScrollView::Direction::Both);
-      if (auto bounce = flag(view, "bounce", at)) scroll->setBounceEnabled(*bounce);
-      if (auto* list = dynamic_cast<ListView*>(widget)) list->setItemsMargin(number(view, "gap", at, 0));
-    } else if (auto* pages = dynamic_cast<PageView*>(widget)) {
-      if (auto clip = flag(view, "clip", at)) pages->setClippingEnabled(*clip);
-    } else if (auto* panel = dynamic_cast<Layout*>(widget); panel && type == "Panel") {
-      readPanel(panel, view, at);
-    } else if (auto* picture = dynamic_cast<ImageView*>(widget)) {
-      const std::string name = text(view, "image", at);
-      if (auto centre = slice(view, at, name, from)) {
-        picture->setCapInsets(*centre);
-        picture->setScale9Enabled(true);
-      }
-      picture->loadTexture(name, from);
-    } else if (auto* button = dynamic_cast<Button*>(widget)) {
-      const std::string normal = text(view, "normal", at);
-      if (auto centre = slice(view, at, normal, from)) {
-        button->setCapInsets(*centre);
-        button->setScale9Enabled(true);
-      }
-      button->loadTextures(normal, text(view, "pressed", at), text(view, "disabled", at), from);
-      button->setTitleFontName(text(view, "font", at));
-      button->setTitleFontSize(number(view, "fontSize", at, 24));
-      if (auto c = color(view, "titleColor", at)) button->setTitleColor({c->r, c->g, c->b});
-      if (auto outline = numbers(view, "titleOutline", at, 4, 4)) {
-        const auto& o = *outline;
-        button->enableTitleOutline(
-            {static_cast<uint8_t>(o[0]), static_cast<uint8_t>(o[1]), static_cast<uint8_t>(o[2]), 255},
-            static_cast<int>(o[3]));
-      }
-      if (const std::string title = text(view, "title", at); !title.empty()) button->setTitleText(title);
-    } else if (auto* label = dynamic_cast<Text*>(widget)) {
-      label->setFontName(text(view, "font", at));
-      label->setFontSize(number(view, "fontSize", at, 24));
-      if (auto c = color(view, "color", at)) label->setTextColor(*c);
-      if (auto area = pair(view, "area", at)) label->setTextAreaSize({area->x, area->y});
-      if (auto align = pair(view, "align", at)) {
-        label->setTextHorizontalAlignment(static_cast<HAlign>(std::clamp(static_cast<int>(align->x), 0, 2)));
-        label->setTextVerticalAlignment(static_cast<VAlign>(std::clamp(static_cast<int>(align->y), 0, 2)));
-      }
-      if (auto outline = numbers(view, "outline", at, 4, 4)) {
-        const auto& o = *outline;
-        label->enableOutline({static_cast<uint8_t>(o[0]), static_cast<uint8_t>(o[1]), static_cast<uint8_t>(o[2]), 255},
-                             static_cast<int>(o[3]));
-      }
-      label->setString(text(view, "text", at));
-    } else if (auto* bitmap = dynamic_cast<TextBMFont*>(widget)) {
-      bitmap->setString(text(view, "text", at));
-      if (const std::string fnt = text(view, "fnt", at); !fnt.empty()) bitmap->setFntFile(fnt);
-    } else if (auto* atlas = dynamic_cast<TextAtlas*>(widget)) {
-      const auto glyph = pair(view, "glyph", at).value_or(Vec2{});
-      const std::string first = view.has("first") ? text(view, "first", at) : "0";
-      if (const std::string image = text(view, "image", at); !image.empty()) {
-        atlas->setProperty(text(view, "text", at), image, static_cast<int>(glyph.x), static_cast<int>(glyph.y), first);
-      }
-    } else if (auto* field = dynamic_cast<TextField*>(widget)) {
-      field->setFontName(text(view, "font", at));
-      field->setFontSize(number(view, "fontSize", at, 24));
-      if (auto c = color(view, "color", at)) field->setTextColor(*c);
-      if (auto area = pair(view, "area", at)) field->setTextAreaSize({area->x, area->y});
-      field->setPlaceHolder(text(view, "placeholder", at));
-      field->setMaxLength(static_cast<int>(number(view, "maxLength", at, 0)));
-      field->setPasswordEnabled(flag(view, "password", at).value_or(false));
-      field->setNumeric(flag(view, "numeric", at).value_or(false));
-      field->setString(text(view, "text", at));
-    } else if (auto* bar = dynamic_cast<LoadingBar*>(widget)) {
-      const std::string image = text(view, "image", at);
-      if (auto centre = slice(view, at, image, from)) {
-        bar->setCapInsets(*centre);
-        bar->setScale9Enabled(true);
-      }
-      bar->loadTexture(image, from);
-      bar->setDirection(number(view, "direction", at, 0) == 1 ? LoadingBar::Direction::RightToLeft
-                                                              : LoadingBar::Direction::LeftToRight);
-      bar->setPercent(number(view, "percent", at, 100));
-    } else if (auto* slider = dynamic_cast<Slider*>(widget)) {
-      slider->loadBarTexture(text(view, "bar", at), from);
-      slider->loadProgressBarTexture(text(view, "progress", at), from);
-      slider->loadSlidBallTextures(text(view, "ball", at), {}, {}, from);
-      slider->setPercent(static_cast<int>(number(view, "percent", at, 0)));
-    } else if (auto* box = dynamic_cast<CheckBox*>(widget)) {
-      box->loadTextures(text(view, "box", at), text(view, "boxSelected", at), text(view, "check", at), from);
-      box->setSelected(flag(view, "selected", at).value_or(false));
-    }
+/// Draws a picture widget as a 9-slice when the widget asks for one.
+template <class T>
+void readSlice(T* widget, const JsonMember& m, const std::string& picture) {
+  if (auto centre = slice(m, picture)) {
+    widget->setCapInsets(*centre);
+    widget->setScale9Enabled(true);
   }
+}
 
-  Widget* readWidget(JsonView view, const std::string& at) {
-    if (!view.isObject()) return fail(at);
-    if (!view["type"].isString()) return fail(at + ".type");
-    const std::string type = view["type"].asString();
-    Widget* widget = make(type, at);
-    widget->setName(text(view, "name", at));
-    widget->setTag(static_cast<int>(number(view, "tag", at, 0)));
-    readOwn(widget, type, view, at);
-    if (view.has("w") || view.has("h")) {
-      const Size own = widget->getContentSize();
-      widget->setContentSize({number(view, "w", at, own.width), number(view, "h", at, own.height)});
-    }
-    if (auto* scroll = dynamic_cast<ScrollView*>(widget)) {
-      if (auto inner = pair(view, "inner", at)) scroll->setInnerContainerSize({inner->x, inner->y});
-    }
-    if (auto anchor = pair(view, "anchor", at)) widget->setAnchorPoint(*anchor);
-    widget->setPosition(number(view, "x", at, 0), number(view, "y", at, 0));
-    if (auto scale = pair(view, "scale", at)) widget->setScale(scale->x, scale->y);
-    widget->setRotation(number(view, "rotation", at, 0));
-    if (auto flip = view["flip"]; view.has("flip")) {
-      if (!flip.isArray() || flip.size() != 2 || !flip[0].isBool() || !flip[1].isBool()) return fail(at + ".flip");
-      widget->setFlippedX(flip[0].asBool());
-      widget->setFlippedY(flip[1].asBool());
-    }
-    if (auto visible = flag(view, "visible", at)) widget->setVisible(*visible);
-    // Buttons, boxes, sliders and fields take touches from the start, and so do the views that scroll.
-    const bool touchable = dynamic_cast<Button*>(widget) || dynamic_cast<CheckBox*>(widget) ||
-                           dynamic_cast<Slider*>(widget) || dynamic_cast<TextField*>(widget) ||
-                           dynamic_cast<ScrollView*>(widget) || dynamic_cast<PageView*>(widget);
-    widget->setTouchEnabled(flag(view, "touchable", at).value_or(touchable));
-    widget->setOpacity(static_cast<uint8_t>(std::clamp(number(view, "opacity", at, 255), 0.f, 255.f)));
-    if (auto c = color(view, "color", at); c && !dynamic_cast<Text*>(widget)) widget->setColor({c->r, c->g, c->b});
-    widget->setLocalZOrder(static_cast<int>(number(view, "z", at, 0)));
-    if (failed_) return nullptr;
-    if (view.has("children")) {
-      JsonView children = view["children"];
-      if (!children.isArray()) return fail(at + ".children");
-      for (unsigned i = 0; i < children.size(); ++i) {
-        const std::string childAt = at + ".children[" + std::to_string(i) + "]";
-        Widget* child = readWidget(children[static_cast<int>(i)], childAt);
-        if (!child) return nullptr;
-        if (auto* list = dynamic_cast<ListView*>(widget)) {
-          list->pushBackCustomItem(child);
-        } else if (auto* pages = dynamic_cast<PageView*>(widget)) {
-          pages->addPage(child);
-        } else {
-          widget->addChild(child, child->getLocalZOrder());
-        }
-      }
-    }
-    return failed_ ? nullptr : widget;
+// Each type's own members.
+
+void readPanel(Widget* widget, const JsonMember& m) {
+  auto* panel = static_cast<Layout*>(widget);
+  if (auto bg = color(m["bg"])) panel->setBackGroundColor(*bg);
+  const std::string image = m["image"].text("");
+  if (auto centre = slice(m, image)) {
+    panel->setBackGroundImageCapInsets(*centre);
+    panel->setBackGroundImageScale9Enabled(true);
   }
+  if (!image.empty()) panel->setBackGroundImage(image, source(m));
+  if (auto clip = m["clip"].flag()) panel->setClippingEnabled(*clip);
+}
 
-  std::string file_;
-  bool failed_ = false;
+void readScroll(Widget* widget, const JsonMember& m) {
+  readPanel(widget, m);
+  auto* scroll = static_cast<ScrollView*>(widget);
+  const std::string direction = m["direction"].text("");
+  if (direction == "horizontal") scroll->setDirection(ScrollView::Direction::Horizontal);
+  if (direction == "both") scroll->setDirection(ScrollView::Direction::Both);
+  if (auto bounce = m["bounce"].flag()) scroll->setBounceEnabled(*bounce);
+}
+
+void readList(Widget* widget, const JsonMember& m) {
+  readScroll(widget, m);
+  static_cast<ListView*>(widget)->setItemsMargin(m["gap"].number(0));
+}
+
+void readPages(Widget* widget, const JsonMember& m) {
+  if (auto clip = m["clip"].flag()) static_cast<PageView*>(widget)->setClippingEnabled(*clip);
+}
+
+void readImage(Widget* widget, const JsonMember& m) {
+  auto* picture = static_cast<ImageView*>(widget);
+  const std::string name = m["image"].text("");
+  readSlice(picture, m, name);
+  picture->loadTexture(name, source(m));
+}
+
+void readButton(Widget* widget, const JsonMember& m) {
+  auto* button = static_cast<Button*>(widget);
+  const std::string normal = m["normal"].text("");
+  readSlice(button, m, normal);
+  button->loadTextures(normal, m["pressed"].text(""), m["disabled"].text(""), source(m));
+  button->setTitleFontName(m["font"].text(""));
+  button->setTitleFontSize(m["fontSize"].number(24));
+  if (auto c = color(m["titleColor"])) button->setTitleColor({c->r, c->g, c->b});
+  if (auto line = outline(m["titleOutline"])) button->enableTitleOutline(line->first, line->second);
+  if (const std::string title = m["title"].text(""); !title.empty()) button->setTitleText(title);
+}
+
+void readLabel(Widget* widget, const JsonMember& m) {
+  auto* label = static_cast<Text*>(widget);
+  label->setFontName(m["font"].text(""));
+  label->setFontSize(m["fontSize"].number(24));
+  if (auto c = color(m["color"])) label->setTextColor(*c);
+  if (auto area = pair(m["area"])) label->setTextAreaSize({area->x, area->y});
+  if (auto align = pair(m["align"])) {
+    label->setTextHorizontalAlignment(static_cast<HAlign>(std::clamp(static_cast<int>(align->x), 0, 2)));
+    label->setTextVerticalAlignment(static_cast<VAlign>(std::clamp(static_cast<int>(align->y), 0, 2)));
+  }
+  if (auto line = outline(m["outline"])) label->enableOutline(line->first, line->second);
+  label->setString(m["text"].text(""));
+}
+
+void readBitmapLabel(Widget* widget, const JsonMember& m) {
+  auto* label = static_cast<TextBMFont*>(widget);
+  label->setString(m["text"].text(""));
+  if (const std::string fnt = m["fnt"].text(""); !fnt.empty()) label->setFntFile(fnt);
+}
+
+void readAtlasLabel(Widget* widget, const JsonMember& m) {
+  const auto glyph = pair(m["glyph"]).value_or(Vec2{});
+  const std::string first = m["first"].text("0");
+  if (const std::string image = m["image"].text(""); !image.empty()) {
+    static_cast<TextAtlas*>(widget)->setProperty(m["text"].text(""), image, static_cast<int>(glyph.x),
+                                                 static_cast<int>(glyph.y), first);
+  }
+}
+
+void readTextField(Widget* widget, const JsonMember& m) {
+  auto* field = static_cast<TextField*>(widget);
+  field->setFontName(m["font"].text(""));
+  field->setFontSize(m["fontSize"].number(24));
+  if (auto c = color(m["color"])) field->setTextColor(*c);
+  if (auto area = pair(m["area"])) field->setTextAreaSize({area->x, area->y});
+  field->setPlaceHolder(m["placeholder"].text(""));
+  field->setMaxLength(m["maxLength"].integer(0));
+  field->setPasswordEnabled(m["password"].flag(false));
+  field->setNumeric(m["numeric"].flag(false));
+  field->setString(m["text"].text(""));
+}
+
+void readLoadingBar(Widget* widget, const JsonMember& m) {
+  auto* bar = static_cast<LoadingBar*>(widget);
+  const std::string image = m["image"].text("");
+  readSlice(bar, m, image);
+  bar->loadTexture(image, source(m));
+  bar->setDirection(m["direction"].integer(0) == 1 ? LoadingBar::Direction::RightToLeft
+                                                   : LoadingBar::Direction::LeftToRight);
+  bar->setPercent(m["percent"].number(100));
+}
+
+void readSlider(Widget* widget, const JsonMember& m) {
+  auto* slider = static_cast<Slider*>(widget);
+  const ImageSource from = source(m);
+  slider->loadBarTexture(m["bar"].text(""), from);
+  slider->loadProgressBarTexture(m["progress"].text(""), from);
+  slider->loadSlidBallTextures(m["ball"].text(""), {}, {}, from);
+  slider->setPercent(m["percent"].integer(0));
+}
+
+void readCheckBox(Widget* widget, const JsonMember& m) {
+  auto* box = static_cast<CheckBox*>(widget);
+  box->loadTextures(m["box"].text(""), m["boxSelected"].text(""), m["check"].text(""), source(m));
+  box->setSelected(m["selected"].flag(false));
+}
+
+struct WidgetType {
+  std::string_view name;
+  Widget* (*create)();
+  void (*readOwn)(Widget*, const JsonMember&);
+  /// Buttons, boxes, sliders and fields take touches from the start, and so do the views that scroll.
+  bool touchable;
 };
+
+template <class T>
+Widget* make() {
+  return T::create();
+}
+
+constexpr WidgetType kTypes[] = {
+    {"Panel", make<Layout>, readPanel, false},
+    {"Image", make<ImageView>, readImage, false},
+    {"Button", make<Button>, readButton, true},
+    {"Label", make<Text>, readLabel, false},
+    {"BitmapLabel", make<TextBMFont>, readBitmapLabel, false},
+    {"AtlasLabel", make<TextAtlas>, readAtlasLabel, false},
+    {"TextField", make<TextField>, readTextField, true},
+    {"ListView", make<ListView>, readList, true},
+    {"ScrollView", make<ScrollView>, readScroll, true},
+    {"PageView", make<PageView>, readPages, true},
+    {"LoadingBar", make<LoadingBar>, readLoadingBar, false},
+    {"Slider", make<Slider>, readSlider, true},
+    {"CheckBox", make<CheckBox>, readCheckBox, true},
+};
+
+/// The type of that name; an unknown one is read as a panel, and said once.
+const WidgetType& typeNamed(const std::string& name, std::string_view file, const std::string& at) {
+  for (const WidgetType& type : kTypes) {
+    if (type.name == name) return type;
+  }
+  static std::set<std::string, std::less<>> told;
+  if (told.insert(name).second) {
+    logf("layout %.*s: %s has the unknown type \"%s\", read as a panel", static_cast<int>(file.size()), file.data(),
+         at.c_str(), name.c_str());
+  }
+  return kTypes[0];
+}
+
+/// The members that every widget has.
+void readCommon(Widget* widget, const WidgetType& type, const JsonMember& m) {
+  if (m["w"].exists() || m["h"].exists()) {
+    const Size own = widget->getContentSize();
+    widget->setContentSize({m["w"].number(own.width), m["h"].number(own.height)});
+  }
+  if (auto* scroll = dynamic_cast<ScrollView*>(widget)) {
+    if (auto inner = pair(m["inner"])) scroll->setInnerContainerSize({inner->x, inner->y});
+  }
+  if (auto anchor = pair(m["anchor"])) widget->setAnchorPoint(*anchor);
+  widget->setPosition(m["x"].number(0), m["y"].number(0));
+  if (auto scale = pair(m["scale"])) widget->setScale(scale->x, scale->y);
+  widget->setRotation(m["rotation"].number(0));
+  if (JsonMember flip = m["flip"]; flip.exists()) {
+    if (!flip.array() || flip.size() != 2) flip.fail();
+    widget->setFlippedX(flip[0u].flag(false));
+    widget->setFlippedY(flip[1u].flag(false));
+  }
+  if (auto visible = m["visible"].flag()) widget->setVisible(*visible);
+  widget->setTouchEnabled(m["touchable"].flag(type.touchable));
+  widget->setOpacity(byte(m["opacity"].number(255)));
+  // A label's colour is its text's, read with its own members.
+  if (auto c = color(m["color"]); c && type.name != "Label") widget->setColor({c->r, c->g, c->b});
+  widget->setLocalZOrder(m["z"].integer(0));
+}
+
+void adopt(Widget* parent, Widget* child) {
+  if (auto* list = dynamic_cast<ListView*>(parent)) {
+    list->pushBackCustomItem(child);
+  } else if (auto* pages = dynamic_cast<PageView*>(parent)) {
+    pages->addPage(child);
+  } else {
+    parent->addChild(child, child->getLocalZOrder());
+  }
+}
+
+/// A widget and its children, or null at the first wrong member.
+Widget* readWidget(const JsonMember& m, std::string_view file) {
+  if (!m.object(true)) return nullptr;
+  auto typeName = m["type"].text();
+  if (!typeName) return m["type"].fail(), nullptr;
+  const WidgetType& type = typeNamed(*typeName, file, m.path());
+  Widget* widget = type.create();
+  widget->setName(m["name"].text(""));
+  widget->setTag(m["tag"].integer(0));
+  type.readOwn(widget, m);
+  readCommon(widget, type, m);
+  JsonMember children = m["children"];
+  if (m.failed() || (children.exists() && !children.array())) return nullptr;
+  for (unsigned i = 0; i < children.size(); ++i) {
+    Widget* child = readWidget(children[i], file);
+    if (!child) return nullptr;
+    adopt(widget, child);
+  }
+  return widget;
+}
+
+Widget* readLayout(const JsonMember& top, std::string_view file) {
+  if (JsonMember version = top["layout"]; version.exists() && version.number() != 1.0) return version.fail(), nullptr;
+  JsonMember root = top["root"];
+  if (!root.object(true)) return nullptr;
+  RefPtr<Widget> widget(readWidget(root, file));
+  if (!widget) return nullptr;
+  if (!root["w"].exists() && !root["h"].exists()) {
+    if (auto size = pair(top["size"])) widget->setContentSize({size->x, size->y});
+  }
+  return top.failed() ? nullptr : widget.get();
+}
 
 }  // namespace
 
 Widget* LayoutReader::widgetFromFile(std::string_view path) {
-  // Through the file lookup, so that the resource root and the search paths count. Recording a missing one
-  // writes the one log line.
-  const std::string text = FileUtils::shared().readText(path);
-  if (text.empty()) return Missing::record(Missing::Kind::File, path), nullptr;
-  return widgetFromText(text, path);
+  auto text = FileUtils::shared().read(path);
+  if (!text) return Missing::record(Missing::Kind::File, path), nullptr;
+  return widgetFromText(*text, path);
 }
 
 Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view name) {
@@ -306,7 +315,13 @@ Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view nam
     logf("cannot read layout %.*s: not a layout file", static_cast<int>(name.size()), name.data());
     return nullptr;
   }
-  return Reader(name).read(*document);
+  JsonFault fault;
+  Widget* widget = readLayout(JsonMember(*document, fault), name);
+  if (fault.failed()) {
+    logf("layout %.*s: member %s is wrong", static_cast<int>(name.size()), name.data(), fault.path().c_str());
+    return nullptr;
+  }
+  return widget;
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 /// file and the member. A missing picture is recorded as missing; its widget stays.
 class LayoutReader {
  public:
+  /// A relative path is looked up as every resource is: in the search paths, then under the resource root; a
+  /// missing file is recorded as missing.
   static Widget* widgetFromFile(std::string_view path);
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);

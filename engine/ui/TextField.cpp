@@ -84,20 +84,27 @@ void TextField::setInputEnabled(bool enabled) {
 
 void TextField::show() {
   std::string shown;
-  if (text_.empty()) {
+  const std::string whole = text_ + composing_;
+  if (whole.empty()) {
     shown = placeholder_;
     label_->setTextColor(placeholderColor_);
   } else {
     if (password_) {
-      for (std::size_t i = utf8Length(text_); i > 0; --i) shown += mask_;
+      for (std::size_t i = utf8Length(whole); i > 0; --i) shown += mask_;
     } else {
-      shown = text_;
+      shown = whole;
     }
     label_->setTextColor(textColor_);
   }
   label_->setString(shown);
   adaptSizeTo(label_->getContentSize());
   onSizeChanged();
+}
+
+void TextField::setComposition(std::string_view text) {
+  if (!attached_ || text == composing_) return;
+  composing_ = text;
+  show();
 }
 
 void TextField::onSizeChanged() { label_->setPosition(getContentSize().width / 2, getContentSize().height / 2); }
@@ -112,6 +119,7 @@ void TextField::attachWithIME() {
 void TextField::detachWithIME() {
   if (!attached_) return;
   attached_ = false;
+  dropComposition();
   keys().releaseTextFocus(this);
   fireEvent(EventType::DetachWithIME);
 }
@@ -119,6 +127,7 @@ void TextField::detachWithIME() {
 void TextField::onFocusLost() {
   if (!attached_) return;
   attached_ = false;
+  dropComposition();
   fireEvent(EventType::DetachWithIME);
 }
 
@@ -140,6 +149,7 @@ void TextField::insertText(std::string_view utf8) {
     accepted = utf8Prefix(accepted, room);
   }
   RefPtr<TextField> keep(this);
+  dropComposition();
   if (!accepted.empty()) {
     text_ += accepted;
     show();
@@ -151,6 +161,12 @@ void TextField::insertText(std::string_view utf8) {
 void TextField::onReturn() {
   // As the platform's keyboard does, unless the field keeps it.
   if (closesByItself_) detachWithIME();
+}
+
+void TextField::dropComposition() {
+  if (composing_.empty()) return;
+  composing_.clear();
+  show();
 }
 
 void TextField::deleteBackward() {

@@ -57,6 +57,7 @@ class TextField : public Widget, public TextReceiver {
 
   void insertText(std::string_view utf8) override;
   void deleteBackward() override;
+  void setComposition(std::string_view text) override;
   void onReturn() override;
   void onFocusLost() override;
 
@@ -71,10 +72,13 @@ class TextField : public Widget, public TextReceiver {
 
  private:
   void show();
+  void dropComposition();
   void fireEvent(EventType type);
 
   RefPtr<Label> label_;
   std::string text_;
+  /// The input method's text after the typed one, until it is typed.
+  std::string composing_;
   std::string placeholder_;
   std::string mask_ = "*";
   std::string hint_;

@@ -126,13 +126,6 @@ bool Widget::hitTest(Vec2 world) const {
   return getBoundingBox().contains(local);
 }
 
-bool Widget::isVisibleInTree() const {
-  for (const Node* node = this; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 void Widget::fire(TouchEventType type) {
   if (!touchListener_) return;
   // The listener may remove this widget or bind a new listener; both stay valid until it returns.

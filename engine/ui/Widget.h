@@ -57,8 +57,6 @@ class Widget : public Node {
   bool isHighlighted() const { return brightStyle_ == BrightStyle::Highlight; }
   /// True when the point (in world space) lies in the widget's box in its parent's space.
   bool hitTest(Vec2 world) const;
-  /// Visible together with all its ancestors.
-  bool isVisibleInTree() const;
   /// Clipping widgets only let touches through inside their own box.
   virtual bool clipsChildren() const { return false; }
   Vec2 getTouchBeganPosition() const { return touchBegan_; }

@@ -6,13 +6,6 @@
 namespace engine {
 
 namespace {
-bool visibleUpwards(const Node* node) {
-  for (; node; node = node->getParent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 /// The topmost widget at the point in drawing order: children above the node, the node, children below it.
 Widget* topmost(Node* node, Vec2 world, bool touchableOnly) {
   if (!node->isVisible()) return nullptr;
@@ -68,7 +61,7 @@ Widget* WidgetLayer::getRootWidget() const {
 }
 
 Widget* WidgetLayer::widgetAt(Vec2 world) const {
-  if (!visibleUpwards(this)) return nullptr;
+  if (!isVisibleInTree()) return nullptr;
   const auto& children = getChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (Widget* found = topmost(*it, world, true)) return found;
@@ -142,7 +135,7 @@ void WidgetLayer::ended(const Touch& touch, bool cancelled) {
 }
 
 bool WidgetLayer::scrolled(Vec2 world, float delta) {
-  if (!visibleUpwards(this)) return false;
+  if (!isVisibleInTree()) return false;
   const auto& children = getChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     for (Node* node = topmost(*it, world, false); node && node != this; node = node->getParent()) {

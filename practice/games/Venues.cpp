@@ -11,7 +11,7 @@ const Venue* findVenue(int id) {
 
 int gameType(GameKind game) {
   switch (game) {
-    case GameKind::Zjh: return 1;
+    case GameKind::Zjh:
     case GameKind::FriendZjh: return 1;
     case GameKind::NiuNiu: return 0;
     case GameKind::CrazyNiuNiu: return 6;

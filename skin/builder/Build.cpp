@@ -3,11 +3,14 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "skin/builder/BitmapFont.h"
 #include "skin/builder/Icons.h"
@@ -27,13 +30,51 @@ namespace skin {
 
 namespace {
 
-/// One step of the build: the files it writes, the files it reads, and how.
+/// One step of the build: the files it writes, the files it reads, and how. `prepare` does what can fail on the
+/// sources (instantiating templates) and runs for every output before anything is written; `make` writes.
 struct Output {
   std::vector<std::string> targets;
   std::vector<fs::path> inputs;
-  std::function<void()> make;
+  std::function<void(Output&)> prepare;
+  std::function<void(Output&)> make;
   std::string origin;
+  std::vector<std::string> documents;  // what `prepare` made for `make`: the SVG of each picture
 };
+
+// The outputs of the last build are listed in the resource folder, so that a file that no recipe builds any more
+// is removed, and a file that the skin did not write is never touched.
+constexpr const char* kManifest = ".skin-outputs";
+
+bool staysInside(const std::string& target) {
+  return !target.empty() && !target.starts_with("/") && target.find("..") == std::string::npos;
+}
+
+/// Removes the outputs of the last build that are no longer built, with the folders that they leave empty.
+int removeStale(const fs::path& out, const std::vector<std::string>& outputs, std::ostream* log) {
+  std::error_code error;
+  const std::set<std::string> current(outputs.begin(), outputs.end());
+  std::string listed;
+  for (const std::string& target : outputs) listed += target + "\n";
+  std::ifstream file(out / kManifest);
+  const std::string before{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (before == listed) return 0;
+  std::istringstream manifest(before);
+  int removed = 0;
+  for (std::string target; std::getline(manifest, target);) {
+    if (current.count(target) || !staysInside(target)) continue;
+    fs::path path = out / target;
+    const auto kind = fs::symlink_status(path, error).type();
+    if (kind != fs::file_type::regular && kind != fs::file_type::symlink) continue;
+    if (!fs::remove(path, error)) continue;
+    ++removed;
+    if (log) *log << "removed " << target << "\n";
+    for (path = path.parent_path(); path != out && fs::is_empty(path, error); path = path.parent_path()) {
+      fs::remove(path, error);
+    }
+  }
+  writeFileAtomically(out / kManifest, listed);
+  return removed;
+}
 
 std::string replaceExtension(const std::string& path, const std::string& extension) {
   return fs::path(path).replace_extension(extension).string();
@@ -68,17 +109,34 @@ class Builder {
       result.errors.push_back(e.what());
       return result;
     }
-    std::vector<std::function<void()>> tasks;
-    std::mutex mutex;
+    std::vector<Output*> due;
     for (Output& output : outputs_) {
       result.outputs.insert(result.outputs.end(), output.targets.begin(), output.targets.end());
       if (!options_.force && upToDate(options_.out, output)) {
         ++result.upToDate;
-        continue;
+      } else {
+        due.push_back(&output);
       }
-      tasks.push_back([&, output = &output] {
+    }
+    runStep(due, &Output::prepare, result);
+    if (result.errors.empty()) runStep(due, &Output::make, result);
+    if (result.errors.empty()) result.removed = removeStale(options_.out, result.outputs, options_.log);
+    std::sort(result.errors.begin(), result.errors.end());
+    return result;
+  }
+
+ private:
+  /// Runs one step of every output on the pool; a fault is told with the line of the output's recipe.
+  void runStep(const std::vector<Output*>& due, std::function<void(Output&)> Output::*step, BuildResult& result) {
+    std::vector<std::function<void()>> tasks;
+    std::mutex mutex;
+    const bool making = step == &Output::make;
+    for (Output* output : due) {
+      if (!(output->*step)) continue;
+      tasks.push_back([&, output] {
         try {
-          output->make();
+          (output->*step)(*output);
+          if (!making) return;
           std::lock_guard lock(mutex);
           ++result.written;
           if (options_.log) *options_.log << "wrote " << output->targets.front() << "\n";
@@ -89,11 +147,8 @@ class Builder {
       });
     }
     pool_.runAll(std::move(tasks));
-    std::sort(result.errors.begin(), result.errors.end());
-    return result;
   }
 
- private:
   std::string shown(const fs::path& path) const { return fs::relative(path, options_.skin).string(); }
   std::string where(const Line& line) const { return line.file + ":" + std::to_string(line.number); }
 
@@ -175,7 +230,8 @@ class Builder {
     claim(target, origin);
     outputs_.push_back({{target},
                         {file, options_.program},
-                        [this, file, target] { writeFileAtomically(options_.out / target, readFile(file)); },
+                        {},
+                        [this, file, target](Output&) { writeFileAtomically(options_.out / target, readFile(file)); },
                         where(origin)});
   }
 
@@ -195,7 +251,7 @@ class Builder {
   }
 
   void claim(const std::string& target, const Line& origin) {
-    if (target.empty() || target.starts_with("/") || target.find("..") != std::string::npos) {
+    if (!staysInside(target)) {
       origin.fail("output path '" + target + "' must stay inside the resource root");
     }
     auto [it, fresh] = claimed_.insert({target, where(origin)});
@@ -211,8 +267,9 @@ class Builder {
     return inputs;
   }
 
-  // Draws a recipe; a fault in its template is told with the recipe's line as well.
-  Picture draw(const PictureRecipe& recipe) {
+  // The SVG of a recipe; a fault in its template is told with the recipe's line as well. librsvg reads it here, so
+  // that a document it cannot parse stops the build before anything is written.
+  std::string document(const PictureRecipe& recipe) {
     const Template* tpl = templates_.find(recipe.templateName);
     Scope scope;
     for (auto& [name, fallback] : tpl->parameters) {
@@ -228,9 +285,18 @@ class Builder {
       throw std::runtime_error(std::string("in ") + e.what());
     }
     try {
-      return renderSvg(svg, recipe.width, recipe.height);
+      checkSvg(svg);
     } catch (const std::exception& e) {
       throw std::runtime_error(tpl->shown + ": " + e.what());
+    }
+    return svg;
+  }
+
+  Picture draw(const PictureRecipe& recipe, const std::string& svg) const {
+    try {
+      return renderSvg(svg, recipe.width, recipe.height);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(templates_.find(recipe.templateName)->shown + ": " + e.what());
     }
   }
 
@@ -238,7 +304,11 @@ class Builder {
     claim(recipe.path, recipe.origin);
     outputs_.push_back({{recipe.path},
                         pictureInputs(recipe),
-                        [this, &recipe] { writeFileAtomically(options_.out / recipe.path, encodePng(draw(recipe))); },
+                        [this, &recipe](Output& output) { output.documents = {document(recipe)}; },
+                        [this, &recipe](Output& output) {
+                          Picture picture = draw(recipe, output.documents.front());
+                          writeFileAtomically(options_.out / recipe.path, encodePng(picture));
+                        },
                         where(recipe.origin)});
   }
 
@@ -252,33 +322,43 @@ class Builder {
         if (std::find(inputs.begin(), inputs.end(), input) == inputs.end()) inputs.push_back(input);
       }
     }
-    outputs_.push_back({{sheet.path, texture},
-                        inputs,
-                        [this, &sheet, texture] {
-                          std::vector<Picture> pictures(sheet.frames.size());
-                          std::vector<std::string> errors(sheet.frames.size());
-                          std::vector<std::function<void()>> tasks;
-                          for (size_t i = 0; i < sheet.frames.size(); ++i) {
-                            tasks.push_back([&, i] {
-                              try {
-                                pictures[i] = draw(sheet.frames[i]);
-                              } catch (const std::exception& e) {
-                                errors[i] = where(sheet.frames[i].origin) + ": " + e.what();
-                              }
-                            });
-                          }
-                          pool_.runAll(std::move(tasks));
-                          for (auto& error : errors) {
-                            if (!error.empty()) throw std::runtime_error(error);
-                          }
-                          std::vector<std::pair<std::string, const Picture*>> named;
-                          for (size_t i = 0; i < pictures.size(); ++i)
-                            named.push_back({sheet.frames[i].path, &pictures[i]});
-                          Atlas atlas = packPictures(named);
-                          writeFileAtomically(options_.out / texture, encodePng(atlas.texture));
-                          writeFileAtomically(options_.out / sheet.path, sheetJson(atlas, fileName(texture)));
-                        },
-                        where(sheet.origin)});
+    auto prepare = [this, &sheet](Output& output) {
+      output.documents.clear();
+      for (const PictureRecipe& frame : sheet.frames) {
+        try {
+          output.documents.push_back(document(frame));
+        } catch (const std::exception& e) {
+          throw std::runtime_error(where(frame.origin) + ": " + e.what());
+        }
+      }
+    };
+    auto make = [this, &sheet, texture](Output& output) { makeSheet(sheet, texture, output.documents); };
+    outputs_.push_back({{sheet.path, texture}, inputs, prepare, make, where(sheet.origin)});
+  }
+
+  /// Draws the frames of a sheet on the pool and packs them into its texture.
+  void makeSheet(const SheetRecipe& sheet, const std::string& texture, const std::vector<std::string>& documents) {
+    std::vector<Picture> pictures(sheet.frames.size());
+    std::vector<std::string> errors(sheet.frames.size());
+    std::vector<std::function<void()>> tasks;
+    for (size_t i = 0; i < sheet.frames.size(); ++i) {
+      tasks.push_back([&, i] {
+        try {
+          pictures[i] = draw(sheet.frames[i], documents[i]);
+        } catch (const std::exception& e) {
+          errors[i] = where(sheet.frames[i].origin) + ": " + e.what();
+        }
+      });
+    }
+    pool_.runAll(std::move(tasks));
+    for (auto& error : errors) {
+      if (!error.empty()) throw std::runtime_error(error);
+    }
+    std::vector<std::pair<std::string, const Picture*>> named;
+    for (size_t i = 0; i < pictures.size(); ++i) named.push_back({sheet.frames[i].path, &pictures[i]});
+    Atlas atlas = packPictures(named);
+    writeFileAtomically(options_.out / texture, encodePng(atlas.texture));
+    writeFileAtomically(options_.out / sheet.path, sheetJson(atlas, fileName(texture)));
   }
 
   static std::string sheetJson(const Atlas& atlas, const std::string& texture) {
@@ -304,7 +384,8 @@ class Builder {
     claim(texture, font.origin);
     outputs_.push_back({{font.path, texture},
                         {options_.skin / font.origin.file, options_.program},
-                        [this, &font, texture] {
+                        {},
+                        [this, &font, texture](Output&) {
                           BitmapFont built = renderBitmapFont(font, fileName(texture));
                           writeFileAtomically(options_.out / texture, encodePng(built.texture));
                           writeFileAtomically(options_.out / font.path, built.description);
@@ -318,17 +399,20 @@ class Builder {
     outputs_.push_back(
         {{sound.path},
          {options_.skin / sound.origin.file, options_.skin / cue.origin.file, options_.program},
-         [this, &sound, &cue] { writeFileAtomically(options_.out / sound.path, encodeMp3(synthesise(cue))); },
+         {},
+         [this, &sound, &cue](Output&) { writeFileAtomically(options_.out / sound.path, encodeMp3(synthesise(cue))); },
          where(sound.origin)});
   }
 
   void addText(const std::string& path, std::string text, std::vector<fs::path> inputs, const Line& origin) {
     claim(path, origin);
     inputs.push_back(options_.program);
-    outputs_.push_back({{path},
-                        inputs,
-                        [this, path, text = std::move(text)] { writeFileAtomically(options_.out / path, text); },
-                        where(origin)});
+    outputs_.push_back(
+        {{path},
+         inputs,
+         {},
+         [this, path, text = std::move(text)](Output&) { writeFileAtomically(options_.out / path, text); },
+         where(origin)});
   }
 
   const BuildOptions& options_;

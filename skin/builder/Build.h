@@ -20,12 +20,14 @@ struct BuildOptions {
 struct BuildResult {
   int written = 0;                   // outputs made
   int upToDate = 0;                  // outputs skipped, being newer than their inputs
+  int removed = 0;                   // files of an earlier build that no recipe builds any more
   std::vector<std::string> errors;   // each `file:line: message`
   std::vector<std::string> outputs;  // every file that the skin builds, relative to the resource root
 };
 
-/// Builds every output of the skin whose inputs changed, in parallel. Faults in the sources stop the build before
-/// anything is written.
+/// Builds every output of the skin whose inputs changed, in parallel, and removes the files of earlier builds that
+/// nothing builds any more. Faults in the sources, templates included, stop the build before anything is written;
+/// only a failure of librsvg while drawing comes later, when other outputs may have been written.
 BuildResult buildSkin(const BuildOptions& options);
 
 }  // namespace skin

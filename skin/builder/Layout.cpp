@@ -79,6 +79,21 @@ std::string textOf(const Json::Value& value) {
   return compactJson(value);
 }
 
+/// Every picture, frame and font that a widget names must be something the skin builds.
+void checkPictures(const Line& line, const Json::Value& value, const PictureCheck& pictureExists) {
+  bool frame = value.get("frame", false).asBool();
+  for (const std::string& member : kPictureMembers) {
+    if (!value.isMember(member)) continue;
+    std::string picture = value[member].asString();
+    if (!picture.empty() && !pictureExists(picture, frame)) {
+      line.fail(std::string(frame ? "no sheet frame '" : "no recipe builds '") + picture + "'");
+    }
+  }
+  if (value.isMember("fnt") && !pictureExists(value["fnt"].asString(), false)) {
+    line.fail("no recipe builds the font '" + value["fnt"].asString() + "'");
+  }
+}
+
 }  // namespace
 
 void Layouts::read(const std::filesystem::path& file, const std::string& shown) {
@@ -119,93 +134,94 @@ void Layouts::read(const std::filesystem::path& file, const std::string& shown) 
 
 std::vector<CompiledLayout> Layouts::compile(const PictureCheck& pictureExists) const {
   std::vector<CompiledLayout> results;
-  for (const Source& layout : layouts_) {
-    CompiledLayout result;
-    result.path = unquote(layout.headerWords[1].value);
-    result.origin = layout.header;
-    result.inputs.push_back(layout.file);
-    int width = 1280, height = 720;
-    for (size_t i = 2; i < layout.headerWords.size(); ++i) {
-      const Word& word = layout.headerWords[i];
-      if (word.key != "size" || std::sscanf(word.value.c_str(), "%dx%d", &width, &height) != 2) {
-        layout.header.fail("unknown layout setting '" + word.key + word.value + "' (only size=WxH)");
-      }
-    }
-
-    std::function<Json::Value(const Node&, const Scope&, int)> widget = [&](const Node& node, const Scope& scope,
-                                                                            int depth) -> Json::Value {
-      const Line& line = node.line;
-      if (depth > 32) line.fail("pieces use one another without end");
-      const std::vector<Word>& words = node.words;
-      Json::Value value;
-      if (words[0].key.empty() && words[0].value == "use") {
-        if (words.size() < 2 || !words[1].key.empty()) line.fail("use needs a piece name");
-        auto it = pieces_.find(words[1].value);
-        if (it == pieces_.end()) line.fail("no piece named '" + words[1].value + "'");
-        const Source& piece = it->second;
-        result.inputs.push_back(piece.file);
-        Scope inner = parameters(piece.header, piece.headerWords, 2);
-        std::map<std::string, Json::Value> overrides;
-        for (size_t i = 2; i < words.size(); ++i) {
-          if (words[i].key.empty()) line.fail("'" + words[i].value + "' needs key=value");
-          Json::Value given = readValue(line, words[i].value, scope);
-          if (inner.values.count(words[i].key))
-            inner.values[words[i].key] = textOf(given);
-          else
-            overrides[words[i].key] = given;
-        }
-        value = widget(piece.root, inner, depth + 1);
-        for (auto& [key, member] : overrides) {
-          if (key != "name" && !kCommonMembers.count(key) && !kTypeMembers.at(value["type"].asString()).count(key)) {
-            line.fail("piece '" + words[1].value + "' has no parameter '" + key + "', nor does its root take it");
-          }
-          value[key] = member;
-        }
-      } else {
-        const std::string& type = words[0].value;
-        auto members = kTypeMembers.find(type);
-        if (!words[0].key.empty() || members == kTypeMembers.end())
-          line.fail("unknown widget type '" + words[0].value + "'");
-        if (words.size() < 2 || !words[1].key.empty()) line.fail(type + " needs a name: " + type + " ok_btn x=0 y=0");
-        value["type"] = type;
-        value["name"] = expand(unquote(words[1].value), scope);
-        for (size_t i = 2; i < words.size(); ++i) {
-          const Word& word = words[i];
-          if (word.key.empty()) line.fail("'" + word.value + "' needs key=value");
-          if (!kCommonMembers.count(word.key) && !members->second.count(word.key)) {
-            line.fail(type + " has no member '" + word.key + "'");
-          }
-          if (value.isMember(word.key)) line.fail("member '" + word.key + "' given twice");
-          value[word.key] = readValue(line, word.value, scope);
-        }
-        if (value.isMember("fontSize") && value["fontSize"].isNumeric() && value["fontSize"].asDouble() < 17) {
-          line.fail("fontSize below 17 is too small to read");
-        }
-        bool frame = value.get("frame", false).asBool();
-        for (const std::string& member : kPictureMembers) {
-          if (!value.isMember(member)) continue;
-          std::string picture = value[member].asString();
-          if (!picture.empty() && !pictureExists(picture, frame)) {
-            line.fail(std::string(frame ? "no sheet frame '" : "no recipe builds '") + picture + "'");
-          }
-        }
-        if (value.isMember("fnt") && !pictureExists(value["fnt"].asString(), false)) {
-          line.fail("no recipe builds the font '" + value["fnt"].asString() + "'");
-        }
-      }
-      for (const Node& child : node.children) value["children"].append(widget(child, scope, depth + 1));
-      return value;
-    };
-
-    Json::Value document;
-    document["layout"] = 1;
-    document["size"].append(width);
-    document["size"].append(height);
-    document["root"] = widget(layout.root, Scope{}, 0);
-    result.json = compactJson(document);
-    results.push_back(std::move(result));
-  }
+  for (const Source& layout : layouts_) results.push_back(compileLayout(layout, pictureExists));
   return results;
+}
+
+CompiledLayout Layouts::compileLayout(const Source& layout, const PictureCheck& pictureExists) const {
+  CompiledLayout result;
+  result.path = unquote(layout.headerWords[1].value);
+  result.origin = layout.header;
+  result.inputs.push_back(layout.file);
+  int width = 1280, height = 720;
+  for (size_t i = 2; i < layout.headerWords.size(); ++i) {
+    const Word& word = layout.headerWords[i];
+    if (word.key != "size" || std::sscanf(word.value.c_str(), "%dx%d", &width, &height) != 2) {
+      layout.header.fail("unknown layout setting '" + word.key + word.value + "' (only size=WxH)");
+    }
+  }
+  Json::Value document;
+  document["layout"] = 1;
+  document["size"].append(width);
+  document["size"].append(height);
+  document["root"] = widget({pictureExists, result}, layout.root, Scope{}, 0);
+  result.json = compactJson(document);
+  return result;
+}
+
+Json::Value Layouts::widget(const Compiling& compiling, const Node& node, const Scope& scope, int depth) const {
+  if (depth > 32) node.line.fail("pieces use one another without end");
+  const bool use = node.words[0].key.empty() && node.words[0].value == "use";
+  Json::Value value = use ? usePiece(compiling, node, scope, depth) : ownWidget(compiling, node, scope);
+  for (const Node& child : node.children) value["children"].append(widget(compiling, child, scope, depth + 1));
+  return value;
+}
+
+// `use PIECE key=value ...`: keys that the piece declares fill in its parameters, others override its root.
+Json::Value Layouts::usePiece(const Compiling& compiling, const Node& node, const Scope& scope, int depth) const {
+  const Line& line = node.line;
+  const std::vector<Word>& words = node.words;
+  if (words.size() < 2 || !words[1].key.empty()) line.fail("use needs a piece name");
+  auto it = pieces_.find(words[1].value);
+  if (it == pieces_.end()) line.fail("no piece named '" + words[1].value + "'");
+  const Source& piece = it->second;
+  compiling.result.inputs.push_back(piece.file);
+  Scope inner = parameters(piece.header, piece.headerWords, 2);
+  std::map<std::string, Json::Value> overrides;
+  for (size_t i = 2; i < words.size(); ++i) {
+    if (words[i].key.empty()) line.fail("'" + words[i].value + "' needs key=value");
+    Json::Value given = readValue(line, words[i].value, scope);
+    if (inner.values.count(words[i].key)) {
+      inner.values[words[i].key] = textOf(given);
+    } else {
+      overrides[words[i].key] = given;
+    }
+  }
+  Json::Value value = widget(compiling, piece.root, inner, depth + 1);
+  for (auto& [key, member] : overrides) {
+    if (key != "name" && !kCommonMembers.count(key) && !kTypeMembers.at(value["type"].asString()).count(key)) {
+      line.fail("piece '" + words[1].value + "' has no parameter '" + key + "', nor does its root take it");
+    }
+    value[key] = member;
+  }
+  return value;
+}
+
+// `TYPE name key=value ...`, its members checked against the type and its pictures against the recipes.
+Json::Value Layouts::ownWidget(const Compiling& compiling, const Node& node, const Scope& scope) const {
+  const Line& line = node.line;
+  const std::vector<Word>& words = node.words;
+  const std::string& type = words[0].value;
+  auto members = kTypeMembers.find(type);
+  if (!words[0].key.empty() || members == kTypeMembers.end()) line.fail("unknown widget type '" + type + "'");
+  if (words.size() < 2 || !words[1].key.empty()) line.fail(type + " needs a name: " + type + " ok_btn x=0 y=0");
+  Json::Value value;
+  value["type"] = type;
+  value["name"] = expand(unquote(words[1].value), scope);
+  for (size_t i = 2; i < words.size(); ++i) {
+    const Word& word = words[i];
+    if (word.key.empty()) line.fail("'" + word.value + "' needs key=value");
+    if (!kCommonMembers.count(word.key) && !members->second.count(word.key)) {
+      line.fail(type + " has no member '" + word.key + "'");
+    }
+    if (value.isMember(word.key)) line.fail("member '" + word.key + "' given twice");
+    value[word.key] = readValue(line, word.value, scope);
+  }
+  if (value.isMember("fontSize") && value["fontSize"].isNumeric() && value["fontSize"].asDouble() < 17) {
+    line.fail("fontSize below 17 is too small to read");
+  }
+  checkPictures(line, value, compiling.pictureExists);
+  return value;
 }
 
 }  // namespace skin

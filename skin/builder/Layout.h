@@ -8,7 +8,13 @@
 
 #include "skin/builder/Source.h"
 
+namespace Json {
+class Value;
+}
+
 namespace skin {
+
+struct Scope;
 
 /// Whether a picture path (or, with `frame`, a sheet frame name) is something the skin builds.
 using PictureCheck = std::function<bool(const std::string& name, bool frame)>;
@@ -44,6 +50,16 @@ class Layouts {
     std::vector<Word> headerWords;
     Node root;
   };
+
+  /// What the layout being compiled needs on the way down: the picture check, and its result to note inputs in.
+  struct Compiling {
+    const PictureCheck& pictureExists;
+    CompiledLayout& result;
+  };
+  CompiledLayout compileLayout(const Source& layout, const PictureCheck& pictureExists) const;
+  Json::Value widget(const Compiling& compiling, const Node& node, const Scope& scope, int depth) const;
+  Json::Value usePiece(const Compiling& compiling, const Node& node, const Scope& scope, int depth) const;
+  Json::Value ownWidget(const Compiling& compiling, const Node& node, const Scope& scope) const;
 
   std::vector<Source> layouts_;
   std::map<std::string, Source> pieces_;

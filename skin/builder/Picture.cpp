@@ -46,6 +46,8 @@ Picture blank(int width, int height) {
 
 }  // namespace
 
+void checkSvg(const std::string& svg) { openSvg(svg); }
+
 Picture renderSvg(const std::string& svg, int width, int height) {
   Handle handle = openSvg(svg);
   Picture picture = blank(width, height);

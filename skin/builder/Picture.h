@@ -19,6 +19,8 @@ struct Box {
 
 /// Draws an SVG document into a picture of the given size. Throws std::runtime_error with librsvg's message.
 Picture renderSvg(const std::string& svg, int width, int height);
+/// Reads an SVG document without drawing it; throws as `renderSvg` does when librsvg cannot parse it.
+void checkSvg(const std::string& svg);
 
 /// The ink box of the element with the given id, stroke included, in document units.
 Box inkBox(const std::string& svg, const std::string& id, int width, int height);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "tests/skin/SkinFixture.h"
@@ -50,4 +51,32 @@ TEST_F(Incremental, AMissingOutputIsBuiltAgain) {
   skin::BuildResult again = build();
   EXPECT_EQ(again.written, 1);
   EXPECT_TRUE(std::filesystem::exists(out("b.png")));
+}
+
+TEST_F(Incremental, FilesThatNoRecipeBuildsAnyMoreAreRemovedAndOthersKept) {
+  writeBoxTemplate();
+  write("common/a.recipes", "picture a.png 10x10 box fill=#fff\npicture old/deep/b.png 10x10 box fill=#000\n");
+  ASSERT_TRUE(build().errors.empty());
+  write("common/a.recipes", "picture a.png 10x10 box fill=#fff\n");
+  std::ofstream(out("mine.png")) << "put here by hand";
+  std::ofstream(out("old/mine.txt")) << "and here";
+  skin::BuildResult again = build();
+  ASSERT_TRUE(again.errors.empty()) << again.errors[0];
+  EXPECT_EQ(again.removed, 1);
+  EXPECT_FALSE(std::filesystem::exists(out("old/deep")));
+  EXPECT_TRUE(std::filesystem::exists(out("a.png")));
+  EXPECT_TRUE(std::filesystem::exists(out("mine.png")));
+  EXPECT_TRUE(std::filesystem::exists(out("old/mine.txt")));
+}
+
+TEST_F(Incremental, AFaultThatATemplateShowsOnlyWhenFilledInStopsTheBuildBeforeAnyWrite) {
+  writeBoxTemplate();
+  write("common/templates/odd.svg", "<!-- params: n -->\n<svg width=\"{{w}}\">{{if n}}<g>{{end}}</svg>\n");
+  write("common/a.recipes",
+        "picture a.png 10x10 box fill=#fff\npicture b.png 10x10 odd n=0\npicture c.png 10x10 odd n=1\n");
+  skin::BuildResult result = build();
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].rfind("common/a.recipes:3: common/templates/odd.svg: SVG: ", 0), 0u) << result.errors[0];
+  EXPECT_EQ(result.written, 0);
+  EXPECT_FALSE(std::filesystem::exists(out("a.png")));
 }

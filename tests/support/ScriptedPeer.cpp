@@ -103,7 +103,7 @@ ScriptedPeer::ScriptedPeer(Start start) {
     // Connects that are never accepted fill the queue; they must not wait for it themselves.
     for (int i = 0; i < 2; ++i) {
       int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-      ::connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+      (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), size);  // non-blocking: it stays pending
       fillers_.push_back(filler);
     }
   }

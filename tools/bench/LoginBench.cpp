@@ -65,11 +65,13 @@ void report(benchmark::State& state, double seconds) {
 }
 
 void SteppedClock(benchmark::State& state) {
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) report(state, firstFrameToHall({}));
 }
 
 /// The practice server on a thread of its own, in real time, as `cardhall-practice` runs it.
 void RealTime(benchmark::State& state) {
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     state.PauseTiming();
     std::string error;

@@ -69,6 +69,7 @@ void MoveAndBuildQuads(benchmark::State& state) {
   ListOnly target;
   flightScene();
   Director::getInstance()->setFrameTarget(&target);
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     Director::getInstance()->frame(1.f / 60);
     benchmark::DoNotOptimize(target.list.quads().data());
@@ -88,6 +89,7 @@ void MoveBuildAndDrawOffscreen(benchmark::State& state) {
   }
   flightScene();
   Director::getInstance()->setFrameTarget(window.get());
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     Director::getInstance()->frame(1.f / 60);
     glFinish();  // the software renderer works when asked to finish, so the frame is paid for here

@@ -2,7 +2,6 @@
 
 #include "core/sound/RQ_Sound.h"
 #include "core/util/Utils.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
@@ -59,10 +58,7 @@ bool setMoney(engine::Node* within, std::string_view name, int64_t amount) {
 
 engine::Widget* hostLayout(engine::Node* host, std::string_view layout, int level, engine::WidgetLayer** layer) {
   if (!host) return nullptr;
-  // Through the file lookup, so that the search paths and the resource root count; a missing file is recorded.
-  std::string text = engine::FileUtils::shared().readText(layout);
-  if (text.empty()) return nullptr;
-  engine::Widget* root = engine::LayoutReader::widgetFromText(text, layout);
+  engine::Widget* root = engine::LayoutReader::widgetFromFile(layout);
   if (!root) return nullptr;
   engine::WidgetLayer* widgets = engine::WidgetLayer::create(level, true, true);
   widgets->addWidget(root);

@@ -6,7 +6,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
@@ -82,9 +81,7 @@ bool HallBase::init() {
   model_->inHall = true;
   model_->setRoomSelector(engine::Callback<void(int)>());
 
-  // Through the file lookup, so that the search paths and the resource root count.
-  const std::string layout = engine::FileUtils::shared().readText(variant_.layout);
-  root_ = layout.empty() ? nullptr : engine::LayoutReader::widgetFromText(layout, variant_.layout);
+  root_ = engine::LayoutReader::widgetFromFile(variant_.layout);
   if (!root_) return false;
   // The default-priority group: the pop-ups over the hall, at their negative levels, are served first.
   engine::WidgetLayer* group = engine::WidgetLayer::create(0, false, false);

@@ -4,7 +4,6 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
@@ -46,11 +45,6 @@ void loadSheets() {
   }
   frames->addSpriteFramesWithFile("Common/game_bn.plist", "Common/game_bn.pvr.ccz");
   frames->addSpriteFramesWithFile("zjh_talk/comm_face.plist", "zjh_talk/comm_face.png");
-}
-
-engine::Widget* readLayout(const char* path) {
-  const std::string text = engine::FileUtils::shared().readText(path);
-  return text.empty() ? nullptr : engine::LayoutReader::widgetFromText(text, path);
 }
 
 }  // namespace
@@ -95,7 +89,7 @@ bool RQ_ZJhRoomScene::init() {
   data()->newSeats();
   data()->ownSeat = 0;
 
-  layout_ = readLayout(kLayout);
+  layout_ = engine::LayoutReader::widgetFromFile(kLayout);
   if (!layout_) return false;
   engine::WidgetLayer* widgets = engine::WidgetLayer::create(0, true, true);
   widgets->addWidget(layout_);

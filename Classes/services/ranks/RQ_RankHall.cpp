@@ -3,7 +3,6 @@
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Actions.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
@@ -43,8 +42,7 @@ bool RQ_RankHall::init() {
   if (!Layer::init()) return false;
   board_ = 0;
   for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-  std::string text = engine::FileUtils::shared().readText(kLayout);
-  root_ = text.empty() ? nullptr : engine::LayoutReader::widgetFromText(text, kLayout);
+  root_ = engine::LayoutReader::widgetFromFile(kLayout);
   if (!root_) return false;
   right_ = kit::widget(root_, "right_root");
   if (engine::Widget* item = kit::widget(right_, "item")) item->setVisible(false);

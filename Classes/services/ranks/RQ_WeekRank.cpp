@@ -9,7 +9,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
@@ -55,8 +54,7 @@ bool RQ_WeekRank::init() {
     return true;
   }
   ranks::askForRanks();
-  std::string file = engine::FileUtils::shared().fullPath(kArmatureFile);
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file.empty() ? kArmatureFile : file);
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
   if (engine::Armature* spinner = engine::Armature::create(kArmature)) {
     spinner->getAnimation()->play(kMovement);
     spinner->setPosition(130, 262);

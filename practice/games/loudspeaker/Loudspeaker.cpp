@@ -42,11 +42,11 @@ Outbox Loudspeaker::received(ConnectionId connection, const Json::Value& message
     case Invite: return invite(connection, message);
     case EnteredFriendRoom: return setFriendRoom(connection, true);
     case LeftFriendRoom: return setFriendRoom(connection, false);
-    // The name and picture in lines are read from the account when a line is sent, so a new profile needs nothing.
-    case ProfileChanged: return {};
-    // The hundred-player rooms tell us of their bankers; nothing here depends on it yet.
+    // The name and picture in lines are read from the account when a line is sent, so a new profile needs nothing;
+    // the hundred-player rooms tell us of their bankers, and nothing here depends on it yet.
+    case ProfileChanged:
     case BecameBanker:
-    case LeftBanker: return {};
+    case LeftBanker:
     default: return {};
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ struct KitFixture : testing::Test {
       engine::Director::getInstance()->frame(1.0f / 60);
     }
   }
-  static void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+  static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
   static void tap(float x, float y) {
     touches().touchBegan(0, {x, y});
     touches().touchEnded(0, {x, y});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ class AppFixture : public ::testing::Test {
   /// Lets `seconds` pass in frames of 1/60 s.
   void run(double seconds) {
     engine::Director* director = engine::Director::getInstance();
-    for (int frames = static_cast<int>(seconds * 60 + 0.5); frames > 0; --frames) {
+    for (auto frames = std::lround(seconds * 60); frames > 0; --frames) {
       engine::Clock::advance(1.0 / 60);
       director->frame(1.0f / 60);
     }

@@ -53,7 +53,7 @@ struct Armatures : testing::Test {
     std::filesystem::remove_all(folder);
   }
   std::string write(const std::string& name, const std::string& text) {
-    const auto path = (folder / name).string();
+    auto path = (folder / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
@@ -201,13 +201,18 @@ TEST_F(Armatures, ABadDataFileIsRefusedWithOneLine) {
   setLogSink([&](std::string_view line) { log.emplace_back(line); });
   const std::string truncated = write("cut.ExportJson", std::string(kData).substr(0, 100));
   const std::string wrong = write("wrong.ExportJson", R"({"armatures": [{"name": "x", "bones": 3}]})");
+  const std::string wrongKey = write("key.ExportJson", R"({"armatures": [{"name": "x", "bones": [],
+      "movements": {"play": {"tracks": {"body": [{"f": 0, "opacity": "half"}]}}}}]})");
   EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo(truncated));
   EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo(wrong));
+  EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo(wrongKey));
   EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo((folder / "none.ExportJson").string()));
   setLogSink({});
-  ASSERT_EQ(log.size(), 3u);
+  ASSERT_EQ(log.size(), 4u);
   EXPECT_NE(log[0].find(truncated), std::string::npos);
-  EXPECT_NE(log[1].find("armatures[0].bones"), std::string::npos);
+  EXPECT_NE(log[1].find("member armatures[0].bones is wrong"), std::string::npos) << log[1];
+  EXPECT_NE(log[2].find("member armatures[0].movements.play.tracks.body[0].opacity is wrong"), std::string::npos)
+      << log[2];
   EXPECT_EQ(Armature::create("x"), nullptr);
 }
 

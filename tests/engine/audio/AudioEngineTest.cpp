@@ -149,8 +149,9 @@ TEST_F(AudioEngineTest, MissingAndBrokenSoundsAreSilent) {
   EXPECT_EQ(missingSounds().size(), 2u) << "a file that is there is not missing";
 }
 
-TEST(AudioEngineWithoutDevice, EverythingIsASilentNoOp) {
+TEST(AudioEngineWithoutDevice, EverythingIsASilentNoOpButMissingSoundsAreRecorded) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Missing::clear();
   AudioEngine audio;
   EXPECT_FALSE(audio.hasDevice());
   audio.playMusic("sound/bgm.wav");
@@ -167,6 +168,9 @@ TEST(AudioEngineWithoutDevice, EverythingIsASilentNoOp) {
   audio.unloadEffect("sound/click.wav");
   audio.setMusicVolume(0.3f);
   EXPECT_FLOAT_EQ(audio.musicVolume(), 0.3f);
+  std::vector<std::string> missing;
+  for (const auto& entry : Missing::entries()) missing.push_back(entry.name);
+  EXPECT_EQ(missing, (std::vector<std::string>{"sound/bgm.wav", "sound/click.wav"}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(Scenes, ReplacementWaitsForTheEndOfTheFrameAndSetUpSeesTheOldScene) {
   EXPECT_FALSE(old->isRunning());
 }
 
-TEST_F(Scenes, DuringAFadeOnlyOneSceneRunsItsTimersAndTheOldOneStaysRunning) {
+TEST_F(Scenes, DuringAFadeNeitherSceneRunsItsTimersAndTheOldOneStaysTheRunningOne) {
   frames(2);
   const int oldTicks = old->ticks;
   RefPtr<Screen> next(Screen::create());

@@ -18,8 +18,8 @@ class JniBridgeTest : public testing::JvmTest {
 };
 
 TEST_F(JniBridgeTest, TextCrossesBothWaysUnchanged) {
-  for (std::string text : {std::string(), std::string("plain"), std::string("是否退出游戏？"),
-                           std::string("🃏😀 混合 mixed"), std::string("a\0b", 3)}) {
+  for (const std::string& text : {std::string(), std::string("plain"), std::string("是否退出游戏？"),
+                                  std::string("🃏😀 混合 mixed"), std::string("a\0b", 3)}) {
     EXPECT_EQ(bridge().call<std::string>(probe, "echo", text), text);
   }
   EXPECT_EQ(bridge().call<int>(probe, "units", "😀"), 2) << "one character beyond the basic plane is two units";

@@ -22,7 +22,7 @@ jint JNICALL keepOutput(FILE* stream, const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   char buffer[4096];
-  int length = std::vsnprintf(buffer, sizeof(buffer), format, copy);
+  int length = std::vsnprintf(buffer, sizeof(buffer), format, copy);  // NOLINT(clang-analyzer-valist.Uninitialized)
   va_end(copy);
   if (length > 0) {
     std::lock_guard guard(outputLock);

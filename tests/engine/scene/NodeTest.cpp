@@ -69,6 +69,37 @@ TEST_F(NodeTree, ANodeThatRemovesItselfLivesUntilTheFrameEnds) {
   EXPECT_FALSE(weak);
 }
 
+/// Leaves its parent as it leaves the scene, as a pop-up that closes itself does.
+class LeavesOnExit : public Node {
+ public:
+  static LeavesOnExit* create() { return static_cast<LeavesOnExit*>((new LeavesOnExit)->autorelease()); }
+  void onExit() override {
+    Node::onExit();
+    removeFromParent();
+  }
+  void cleanup() override {
+    Node::cleanup();
+    removeFromParent(false);
+  }
+};
+
+TEST_F(NodeTree, AChildThatLeavesAgainWhileBeingRemovedIsRemovedOnce) {
+  Node* kept = Node::create();
+  scene().addChild(kept);
+  for (bool cleanup : {false, true}) {
+    auto* child = LeavesOnExit::create();
+    scene().addChild(child);
+    scene().removeChild(child, cleanup);
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_EQ(scene().getChildren(), (std::vector<Node*>{kept}));
+  }
+  auto* last = LeavesOnExit::create();
+  scene().addChild(last);
+  scene().removeAllChildren();
+  EXPECT_TRUE(scene().getChildren().empty());
+  Director::getInstance()->frame(0.1f);
+}
+
 TEST_F(NodeTree, PositionNamesTheAnchorUnlessTheAnchorIsIgnored) {
   Node* node = Node::create();
   node->setContentSize({100, 50});

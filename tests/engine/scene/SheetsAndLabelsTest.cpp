@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../render/Pictures.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -51,24 +52,33 @@ TEST_F(Sheets, MissingFramesGiveNullAndAreRecorded) {
   EXPECT_EQ(ace->getContentSize(), (Size{20, 30}));
 }
 
-TEST_F(Sheets, BrokenSheetsAreRefused) {
-  const char* sheets[] = {"",
-                          "{",
-                          "[]",
-                          R"({"frames": {}})",
-                          R"({"texture": 3, "frames": {}})",
-                          R"({"texture": "gone.png", "frames": {}})"};
-  for (const char* text : sheets) {
-    SCOPED_TRACE(text);
-    EXPECT_FALSE(frames().addSpriteFramesWithFile(pictures.file("broken.plist", text)));
+TEST_F(Sheets, BrokenSheetsAreRefusedWithOneLineNamingTheMember) {
+  struct Case {
+    const char* text;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {"{", nullptr},
+      {"[]", nullptr},
+      {R"({"frames": {}})", "texture"},
+      {R"({"texture": 3, "frames": {}})", "texture"},
+      {R"({"texture": "cards_P.png", "frames": {"a": 5}})", "frames.a"},
+      {R"({"texture": "cards_P.png", "frames": {"b": {"x": "0", "y": 0, "w": 4, "h": 4}}})", "frames.b.x"},
+      {R"({"texture": "gone.png", "frames": {}})", nullptr}};
+  std::vector<std::string> log;
+  setLogSink([&](std::string_view line) { log.emplace_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    log.clear();
+    EXPECT_FALSE(frames().addSpriteFramesWithFile(pictures.file("broken.plist", c.text)));
+    ASSERT_EQ(log.size(), 1u);
+    if (c.member) EXPECT_NE(log[0].find(std::string("member ") + c.member + " is wrong"), std::string::npos) << log[0];
   }
+  setLogSink({});
+  EXPECT_EQ(frames().size(), 0u);
   EXPECT_FALSE(frames().addSpriteFramesWithFile(pictures.path("absent.plist")));
   EXPECT_TRUE(missing(Missing::Kind::File, pictures.path("absent.plist")));
-  // Frames that are not rectangles are left out, the rest kept.
-  pictures.file("odd.plist", R"({"texture": "cards_P.png", "frames": {"a": 5, "b": {"x": "0"},
-      "c": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
-  EXPECT_TRUE(frames().addSpriteFramesWithFile(pictures.path("odd.plist")));
-  EXPECT_EQ(frames().size(), 1u);
 }
 
 TEST_F(Sheets, UnloadingASheetSparesFramesALaterSheetReplaced) {
@@ -169,7 +179,10 @@ TEST(Labels, CharMapAndBitmapFontsLayOutTheirGlyphs) {
   EXPECT_EQ(money->getContentSize(), (Size{22, 80}));
   EXPECT_FALSE(money->setBMFontFilePath(pictures.path("missing.fnt")));
   EXPECT_EQ(money->getBMFontFilePath(), pictures.path("gold.fnt"));
-  EXPECT_EQ(Label::createWithBMFont(pictures.file("bad.fnt", R"({"texture": "gold.png"})"), "1"), nullptr);
+  for (const char* bad : {R"({"texture": "gold.png"})", R"({"texture": "gold.png", "lineHeight": 40, "glyphs": {
+                              "49": [0, 0, 20, 30, 0, 5, 22], "50": [0, 0, 20, "30", 0, 5, 22]}})"}) {
+    EXPECT_EQ(Label::createWithBMFont(pictures.file("bad.fnt", bad), "1"), nullptr) << bad;
+  }
 }
 
 TEST(Progress, RadialSweepCoversTheShareOfTheBox) {

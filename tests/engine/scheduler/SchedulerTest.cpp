@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/director/Director.h"
@@ -27,7 +28,7 @@ struct Counter : Ref {
 
 /// Advances the scheduler in frames of 1/10 s and notes the time of each run.
 void run(Scheduler& scheduler, Counter& counter, float seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) {
+  for (int i = 0; i < static_cast<int>(std::lround(seconds * 10)); ++i) {
     counter.now = (i + 1) / 10.f;
     scheduler.update(0.1f);
   }

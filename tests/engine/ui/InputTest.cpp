@@ -114,6 +114,21 @@ TEST_F(Field, LimitsCountCharactersAndModesShapeTheText) {
   EXPECT_EQ(field->getString(), "三个");
 }
 
+TEST_F(Field, TheInputMethodsTextShowsUntilItIsTyped) {
+  KeyDispatcher& keys = Director::getInstance()->getKeyDispatcher();
+  tap(10, 10);
+  type("你");
+  keys.dispatchComposition("hao");
+  EXPECT_EQ(field->getShownText(), "你hao");
+  EXPECT_EQ(field->getString(), "你");
+  type("好");
+  EXPECT_EQ(field->getShownText(), "你好");
+  keys.dispatchComposition("ma");
+  field->detachWithIME();
+  EXPECT_EQ(field->getShownText(), "你好");
+  EXPECT_EQ(changes.seen, (std::vector<std::string>{"attach", "insert", "insert", "detach"}));
+}
+
 TEST_F(Field, AnotherFieldTakingTheKeyboardDetachesThisOne) {
   TextField* other = TextField::create();
   field->attachWithIME();

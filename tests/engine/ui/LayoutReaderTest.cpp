@@ -31,7 +31,7 @@ struct Layouts : UiFixture {
     SpriteFrameCache::getInstance()->removeSpriteFrames();
   }
   std::string write(const std::string& name, const std::string& text) {
-    const auto path = (folder / name).string();
+    auto path = (folder / name).string();
     std::ofstream(path) << text;
     return path;
   }
@@ -101,6 +101,12 @@ TEST_F(Layouts, ATreeIsReadWithEveryMemberAndLookUpsStayInTheirPanel) {
   EXPECT_EQ(list->getItemsMargin(), 5);
   EXPECT_TRUE(list->isTouchEnabled());
   EXPECT_NE(seekWidgetByName(big, "odd"), nullptr);
+
+  // An unknown type is read as a panel and said once, however often it comes.
+  RefPtr<Widget> again(LayoutReader::widgetFromFile(write("dialog.json", kDialog)));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.find("\"Sparkle\"") != std::string::npos; }),
+            1);
 }
 
 TEST_F(Layouts, ABadFileGivesNullAndOneLineNamingFileAndMember) {

@@ -192,7 +192,7 @@ TEST_F(JvmBridge, FilesLiveInTheHomeFolderUnderPlainNamesOnly) {
   EXPECT_EQ(home.read("nnlog.txt"), "");
 
   engine::testing::TempFolder outside;
-  for (std::string name :
+  for (const std::string& name :
        {std::string("../escape"), outside / "planted", std::string("sub/file"), std::string(".."), std::string()}) {
     AppInfo::saveFileContent(name, "x");
     EXPECT_EQ(AppInfo::getNewSdFileContent(name), "") << name;
