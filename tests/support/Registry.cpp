@@ -67,6 +67,7 @@
 #include "services/shop/RQ_ShopScene.h"
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
+#include "tests/support/BullRoom.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 #include "tests/support/ZjhTable.h"
@@ -719,13 +720,14 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
+    for (auto& row : bullScreens()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), bullGame()};
   return table;
 }
 

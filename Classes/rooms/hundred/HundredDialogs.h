@@ -1,0 +1,61 @@
+#pragma once
+
+#include <json/value.h>
+
+#include "core/model/MSGDATA.h"
+#include "engine/base/Callback.h"
+
+class RQ_PlayerModel;
+
+namespace engine {
+class Node;
+}
+
+/// What the hundred-player bull room opens beside its own dialogs, and the messages it keeps whole for later
+/// steps: the last jackpot information and the last show-cards message.
+namespace hundred {
+
+void openRoomMenu(engine::Callback<void(int)> onCode);
+void openChatPanel(engine::Node* room);
+void showChatStrip(const MSGDATA& line);
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
+void openGameHelp();
+void openLottery();
+
+void keepJackpotInfo(const Json::Value& message);
+Json::Value& lastJackpotInfo();
+void keepShowCards(const Json::Value& message);
+const Json::Value& keptShowCards();
+
+}  // namespace hundred
+
+/// The jackpot of the bull room: the pool, the three top hands' shares and the last winners.
+class RQ_AllKillReward {
+ public:
+  static constexpr int kTag = 2237;
+  /// Nonzero when one is open already.
+  static int start(Json::Value& reply);
+  static void refresh(Json::Value& reply);
+  static void stop();
+};
+
+/// The winners board of today and yesterday.
+class RQ_WinMoneyRank {
+ public:
+  static constexpr int kTag = 2247;
+  static void start();
+};
+
+/// The bet reward tiers with their claim, from the reply of the reward request.
+class RQ_AllkillBetReward {
+ public:
+  static constexpr int kTag = 2584;
+  static void start();
+};
+
+/// The old chat dialog that no screen opens; closing all dialogs still asks it to go.
+class RQ_AllkillTalk {
+ public:
+  static constexpr int kTag = 2583;
+  static void stop();
+};
