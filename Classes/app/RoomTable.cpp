@@ -2,6 +2,8 @@
 
 #include "hall/lobby/HallWindows.h"
 #include "hall/login/RoomScenes.h"
+#include "hall/settings/RQ_GameHelp.h"
+#include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhRoomManager.h"
@@ -14,6 +16,7 @@ void registerRooms() {
   if (!login::hasRoomScene(login::RoomScene::HundredBull)) {
     login::setRoomScene(login::RoomScene::HundredBull, &RQ_BRZjhRoom::scene);
   }
+  hundred::setHallHelp([] { RQ_GameHelp::start(); });
   // A hall that opens forgets the free raise of the friend room left.
   lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
 }

@@ -22,6 +22,11 @@ Json::Value& jackpotInfo() {
   return kept;
 }
 
+std::function<void()>& hallHelp() {
+  static std::function<void()> opener;
+  return opener;
+}
+
 Json::Value& showCards() {
   static Json::Value kept;
   return kept;
@@ -35,6 +40,10 @@ void showChatStrip(const MSGDATA&) {}
 void openPlayerCard(const RQ_PlayerModel&, int, engine::Node*) { notYet("player card"); }
 void openGameHelp() { notYet("bull help"); }
 void openLottery() { notYet("lottery dialog"); }
+void setHallHelp(std::function<void()> opener) { hallHelp() = std::move(opener); }
+void openHallHelp() {
+  if (hallHelp()) hallHelp()();
+}
 
 void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }
 Json::Value& lastJackpotInfo() { return jackpotInfo(); }

@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <functional>
+
 #include "core/model/MSGDATA.h"
 #include "engine/base/Callback.h"
 
@@ -19,7 +21,11 @@ void openRoomMenu(engine::Callback<void(int)> onCode);
 void openChatPanel(engine::Node* room);
 void showChatStrip(const MSGDATA& line);
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
+/// The room's bull help (menu code 24).
 void openGameHelp();
+/// The hall's game help (code 25), which the application hands the rooms.
+void openHallHelp();
+void setHallHelp(std::function<void()> opener);
 void openLottery();
 
 void keepJackpotInfo(const Json::Value& message);

@@ -14,7 +14,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
-#include "hall/settings/RQ_GameHelp.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
 #include "net/socket/CCTcpClient.h"
@@ -329,7 +328,7 @@ void RQ_BRZjhRoom::actionCallBack(int code) {
       break;
     case kHelpCode: hundred::openGameHelp(); break;
     case kBetRewardCode: openBetReward(); break;
-    case kGameHelpCode: RQ_GameHelp::start(); break;
+    case kGameHelpCode: hundred::openHallHelp(); break;
     case kQuickBuyCode: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kBankCode:
       if (auto* bank = RQ_BankScene::create())
