@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/app/Window.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "net/socket/JPacket.h"
 #include "rooms/hundred/RQ_AllKillTip.h"
@@ -28,8 +31,8 @@ constexpr std::size_t kCoins = 2000;
 constexpr int kRounds = 10;
 constexpr int kFramesPerRound = 30;
 constexpr int kNewBetsPerFrame = 2;
-// Each new bet throws up to ten coins: a round starts short of the mark by what its frames add.
-constexpr std::size_t kStartCoins = kCoins - kFramesPerRound * kNewBetsPerFrame * 10 / 2;
+// A round starts with the mark on the table; its bets add a few hundred more.
+constexpr std::size_t kStartCoins = kCoins;
 constexpr float kFrame = 1.0f / 60;
 
 /// The broadcast of one frame: every player's totals, a few of them grown since the last frame.
@@ -81,7 +84,7 @@ void BusyBetting(benchmark::State& state) {
     frames.clear();
     for (int f = 0; f < kRounds * kFramesPerRound; ++f) {
       if (f % kFramesPerRound == 0) {
-        // A new round's table, short of the mark by what this round's bets add; not timed.
+        // A new round's table; not timed.
         tip->reset();
         while (tip->coinCount() < kStartCoins) {
           tip->showSendCoinEffect(8, static_cast<int>(tip->coinCount() % 4), 1'000'000, false);
@@ -102,6 +105,11 @@ void BusyBetting(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(list.drawCalls());
   state.counters["quads"] = static_cast<double>(list.quads().size());
   state.counters["coins"] = static_cast<double>(tip->coinCount());
+  if (std::getenv("BULL_BENCH_CALLS")) {
+    for (const auto& command : list.commands()) {
+      std::fprintf(stderr, "%u %s\n", command.quadCount, command.texture ? command.texture->path().c_str() : "-");
+    }
+  }
 }
 
 BENCHMARK(BusyBetting)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -291,7 +291,7 @@ class BetRewardDialog : public kit::ModalLayer {
   static constexpr int kLevel = 50;
 
   bool init() override {
-    loadSheets({"zjh_comm/niuniu_common"});
+    loadSheets({"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"});
     if (!initModal(kLayout, kLevel)) return false;
     setKeypadEnabled(true);
     if (root()) {

@@ -76,6 +76,7 @@ constexpr const char* kSheets[] = {
     "brzjh_room/goldenfall2",
     "brzjh_room/goldenfall3",
     "zjh_talk/comm_face",
+    "brzjh_room/brzjh_room_p",
 };
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
