@@ -47,6 +47,7 @@ constexpr float kFaceHop = 30;
 constexpr float kFaceStep = 0.6f;
 constexpr float kMagicFlight = 0.7f;
 constexpr int kWinTag = 2000;
+constexpr int kWinZ = 20;  // over the coins
 constexpr const char* kCoinFrame = "comm_gold.png";
 
 struct Magic {
@@ -300,7 +301,7 @@ void RQ_AllKillTip::showWinEffect(int a) {
   engine::Armature* armature = engine::Armature::create("nn_dh_brdc_sl");
   if (!armature) return;
   armature->setPosition(layout_->convertToNodeSpace(areaPoints[static_cast<std::size_t>(a)]));
-  layout_->addNode(armature, 0, kWinTag + a);
+  layout_->addNode(armature, kWinZ, kWinTag + a);
   armature->getAnimation()->play("brdn_win");
 }
 

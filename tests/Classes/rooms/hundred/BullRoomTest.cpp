@@ -183,5 +183,63 @@ TEST_F(BullRoom, TheJackpotDialogShowsShares) {
   EXPECT_TRUE(widget("list_tip")->isVisibleInTree());
 }
 
+TEST_F(BullRoom, TheAutomaticModeOfARichSeatBetsOnceARound) {
+  harness.server()->wallet().credit(model()->uid, 5'000'000);
+  deliver(R"({"cmd":5001,"money":5100000})");
+  int free = -1;
+  for (int seat = 7; seat >= 0 && free < 0; --seat) {
+    if (game().richSeat(seat) == 0) free = seat;
+  }
+  ASSERT_GE(free, 0);
+  room()->playerCallback(RQ_AllKillPlayers::kFirstSeatCode + free);
+  ASSERT_TRUE(harness.runUntil([&] { return room()->onRichSeat(); }, 2));
+  RQ_ZJHModel* m = model();
+  m->vlevel = 10;
+  m->autoChatMode = 1;
+  m->autoChatInterval = 5;
+  m->autoAdText = "来玩啊";
+  m->autoAdTextSet = true;
+  m->autoChatAmount = 2'000;
+  // A VIP 10 player, whatever the hall's refreshes of his profile say.
+  auto vip = [&](bool done) {
+    m->vlevel = 10;
+    return done;
+  };
+  ASSERT_TRUE(harness.runUntil([&] { return vip(!room()->round().bettingOpen); }, kRound));
+  ASSERT_TRUE(
+      harness.runUntil([&] { return vip(room()->round().bettingOpen && room()->round().resultShown); }, kRound));
+  const int64_t before = serverGold();
+  // Within the betting, before the round is settled.
+  harness.runUntil([&] { return vip(false); }, 8);
+  ASSERT_TRUE(room()->round().bettingOpen);
+  EXPECT_EQ(before - serverGold(), 2'000) << "one automatic bet in the round";
+}
+
+TEST_F(BullRoom, TheRedPacketIsTakenOnce) {
+  engine::Widget* packet = widget("hongbao");
+  ASSERT_TRUE(harness.runUntil([&] { return packet->isVisibleInTree(); }, 5 * kRound)) << "every few rounds";
+  const int64_t before = serverGold();
+  press("hongbao");
+  ASSERT_TRUE(harness.runUntil([&] { return !packet->isVisibleInTree(); }, 2));
+  EXPECT_GT(serverGold(), before);
+  // The gold comes with the round's end.
+  player.rounds(1);
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
+  deliver(R"({"cmd":10011,"uid":)" + std::to_string(model()->uid) + R"(,"name":"me","bankermoney":1000000})");
+  EXPECT_TRUE(room()->round().banker);
+  EXPECT_TRUE(widget("xiazhuangBtn")->isVisibleInTree());
+  room()->actionCallBack(22);
+  player.run(0.5);
+  EXPECT_EQ(alertText(), "您正在上庄中，结束本局之后才可以返回。");
+  EXPECT_NE(room(), nullptr);
+  deliver(R"({"cmd":10011,"uid":1,"name":"系统坐庄","bankermoney":50000000})");
+  EXPECT_FALSE(room()->round().banker);
+  room()->actionCallBack(22);
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 3));
+}
+
 }  // namespace
 }  // namespace test
