@@ -1,5 +1,6 @@
 #include "tests/support/ZjhTable.h"
 
+#include <functional>
 #include <random>
 
 #include "core/model/RQ_ZJHModel.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Widget.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RoomLogin.h"
+#include "rooms/common/ChatPanel.h"
+#include "rooms/common/RoomMenu.h"
 #include "rooms/zjh/RQ_FreeJiaZhuLayer.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
@@ -111,6 +114,33 @@ ScreenEntry zjhFreeRaiseDialog() {
             }
             return false;
           }};
+}
+
+/// A pop-up of the room opened by a tap on the table's button of that name.
+ScreenEntry zjhRoomPopUp(const char* name, const char* button, std::function<bool(engine::Scene*)> showing) {
+  return {name, true,
+          [button](Player& player) {
+            openZjhRoom(player, kLowestVenue);
+            press(player, engine::findWidgetByName(player.scene(), button));
+            // The menu slides in, the chat panel builds its tab.
+            player.run(0.5);
+          },
+          std::move(showing)};
+}
+
+std::vector<ScreenEntry> zjhPopUps() {
+  return {zjhRoomPopUp("zjh-chat", "chat_btn",
+                       [](engine::Scene* scene) {
+                         RQ_ZJhRoomScene* room = zjhRoom(scene);
+                         if (!room) return false;
+                         for (engine::Node* child : room->getChildren()) {
+                           if (dynamic_cast<rooms::ChatPanel*>(child)) return true;
+                         }
+                         return false;
+                       }),
+          zjhRoomPopUp("zjh-menu", "menu_btn", [](engine::Scene* scene) {
+            return scene->getChildByTag<rooms::RoomMenu>(rooms::RoomMenu::kTag);
+          })};
 }
 
 GameEntry zjhGame() {
