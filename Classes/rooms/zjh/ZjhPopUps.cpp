@@ -5,14 +5,19 @@
 
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReplyCodes.h"
 #include "engine/base/Log.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
+#include "services/common/CachedReplies.h"
 
 namespace zjh {
 namespace {
 
 constexpr int kChatCommand = 1005;
 constexpr int kFaceCommand = 1006;
+constexpr int kMagicCommand = 1011;
+constexpr int kCardZOrder = 10;
 constexpr int kGameType = 1;
 constexpr int kPhrasesPerSex = 15;
 constexpr int kFemale = 2;
@@ -109,7 +114,28 @@ void openChatPanel(engine::Node* room) {
   if (rooms::ChatPanel* panel = RQ_ZjhRoomTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
 
-void openPlayerCard(const RQ_PlayerModel&, int, engine::Node*) { notYet("player card"); }
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
+  rooms::CardRules rules{.ownSeat = ownSeat(),
+                         .touchedSeat = seatId,
+                         .magicCost = model()->magicExpressionCost,
+                         .checksMagicMoney = true,
+                         .zOrder = kCardZOrder,
+                         .sheets = {{"zjh_comm/biaoqing_pic.plist", "zjh_comm/biaoqing_pic.pvr.ccz"}}};
+  rules.faceMessage = [](int icon) {
+    Json::Value m = message(kFaceCommand);
+    m["faceid"] = icon + 1;
+    return m;
+  };
+  rules.magicMessage = [seatId](int icon) {
+    Json::Value m = message(kMagicCommand);
+    m["target_seatid"] = seatId;
+    m["type"] = icon + 1;
+    m["price"] = Json::Int64(services::cachedData(kGameConfigRequest)["price_face"][icon].asInt64());
+    return m;
+  };
+  if (rooms::RQ_RoomUserInfo* card = rooms::RQ_RoomUserInfo::start(rooms::cardPlayerOf(seat), std::move(rules)))
+    card->setRoomTipNode(tipNode);
+}
 void openInviteDialog() { notYet("invitation dialog"); }
 
 }  // namespace zjh

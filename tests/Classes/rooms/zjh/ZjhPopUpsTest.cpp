@@ -10,6 +10,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "rooms/common/ChatPanel.h"
+#include "rooms/common/RQ_RoomJuBaoLayer.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
 #include "rooms/common/SeatEffects.h"
 #include "tests/Classes/rooms/zjh/ZjhRoomFixture.h"
@@ -140,6 +142,60 @@ TEST_F(ZjhPopUps, TheMenuSlidesInThenLeavesTheRoomByItsButton) {
   player.run(1);
   EXPECT_EQ(room(), nullptr);
   EXPECT_EQ(table(), nullptr);
+}
+
+TEST_F(ZjhPopUps, AnotherPlayersCardThrowsMagicAndReportsHim) {
+  int pos = 1;
+  while (pos < 5 && !pressable("player" + std::to_string(pos))) ++pos;
+  ASSERT_LT(pos, 5) << "a bot sits at the table";
+  press("player" + std::to_string(pos));
+  ASSERT_TRUE(harness.runUntil([] { return rooms::RQ_RoomUserInfo::find() != nullptr; }, 1));
+  player.run(0.3);
+  EXPECT_TRUE(shows("魔法表情使用一次需要100金币！"));
+  EXPECT_FALSE(shown("uid_text")) << "no ids outside a friend room";
+
+  press("jubaoBtn");
+  ASSERT_TRUE(harness.runUntil([] { return RQ_RoomJuBaoLayer::find() != nullptr; }, 1));
+  player.run(0.3);
+  press("ruma_label");
+  EXPECT_EQ(RQ_RoomJuBaoLayer::find()->reason(), 2);
+  EXPECT_TRUE(shown("ruma_btn/select"));
+  press("assure");
+  player.until("感谢您的正义举动", 3);
+  player.run(1.5);
+  EXPECT_EQ(RQ_RoomJuBaoLayer::find(), nullptr) << "it closes a second after the thanks";
+  ASSERT_NE(rooms::RQ_RoomUserInfo::find(), nullptr) << "the card stays under it";
+
+  const int64_t before = serverGold();
+  press("icon2");
+  player.run(0.1);
+  EXPECT_EQ(rooms::RQ_RoomUserInfo::find(), nullptr) << "a magic expression closes the card at once";
+  ASSERT_TRUE(harness.runUntil([&] { return tips()->getNodeByTag(1) != nullptr; }, 2)) << "the beer flies";
+  EXPECT_EQ(before - serverGold(), model()->magicExpressionCost);
+}
+
+TEST_F(ZjhPopUps, TheOwnCardSendsFreeFacesAndTooLittleGoldKeepsAnotherCardOpen) {
+  press("player0");
+  ASSERT_TRUE(harness.runUntil([] { return rooms::RQ_RoomUserInfo::find() != nullptr; }, 1));
+  player.run(0.3);
+  EXPECT_TRUE(shown("uid_text"));
+  EXPECT_FALSE(shown("jubaoBtn"));
+  EXPECT_TRUE(shows(std::to_string(model()->uid)));
+  press("icon3");
+  ASSERT_TRUE(harness.runUntil([&] { return tips()->getNodeByTag(rooms::SeatEffects::kFaceTag) != nullptr; }, 2));
+  player.run(0.3);
+  EXPECT_EQ(rooms::RQ_RoomUserInfo::find(), nullptr);
+
+  int pos = 1;
+  while (pos < 5 && !pressable("player" + std::to_string(pos))) ++pos;
+  ASSERT_LT(pos, 5);
+  press("player" + std::to_string(pos));
+  player.run(0.3);
+  model()->money = model()->magicExpressionCost - 1;
+  press("icon1");
+  player.run(0.1);
+  EXPECT_TRUE(shows("您的金币不足~"));
+  EXPECT_NE(rooms::RQ_RoomUserInfo::find(), nullptr);
 }
 
 }  // namespace
