@@ -104,7 +104,7 @@ bool RQ_ZJhRoomScene::init() {
   raise_->setSelector({this, &RQ_ZJhRoomScene::raiseCallBack});
   action_->setSelector(this, &RQ_ZJhRoomScene::zjhRoomActionCallBack);
   seats_->setSelector({this, &RQ_ZJhRoomScene::zjhRoomCardPlayerCallBack});
-  for (int pos = 0; pos < kHeadPlaces; ++pos) tip_->headPlaces.push_back(seats_->getPlayerHeadViewPos(pos));
+  for (int pos = 0; pos < kHeadPlaces; ++pos) tip_->headPlaces().push_back(seats_->getPlayerHeadViewPos(pos));
 
   if (m->labaSwitch == 1) {
     m->marqueeMode = kMarqueeMode;
@@ -209,9 +209,13 @@ void RQ_ZJhRoomScene::syncPlayerInfo() {
 }
 
 void RQ_ZJhRoomScene::initRaise() {
+  if (const RQ_RoomModel* venue = enteredVenue()) model()->raiseLevels = venue->info;
+}
+
+const RQ_RoomModel* RQ_ZJhRoomScene::enteredVenue() {
   RQ_ZJHModel* m = model();
   auto venue = m->venues.find(m->venueId);
-  if (venue != m->venues.end() && venue->second) m->raiseLevels = venue->second->info;
+  return venue == m->venues.end() ? nullptr : venue->second.get();
 }
 
 void RQ_ZJhRoomScene::updateTableLabels() {
