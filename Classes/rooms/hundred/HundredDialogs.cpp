@@ -3,14 +3,26 @@
 #include <set>
 #include <string>
 
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/common/RoomMenu.h"
 
 // The room menu, the chat panel and strip, the player card, the bull help and the lottery are built with their own
 // dialogs; until then these open nothing and say so once.
 namespace hundred {
 namespace {
+
+constexpr float kMenuRise = 314;
+constexpr int kCardFace = 10036;
+constexpr int kCardMagic = 10029;
+constexpr int kGameType = 2;
+constexpr int kCardZOrder = 10;
+constexpr int kMenuLeave = 22;
+constexpr int kMenuHelp = 24;
+constexpr int kMenuWinners = 18;
 
 void notYet(const char* what) {
   static std::set<std::string> told;
@@ -34,10 +46,47 @@ Json::Value& showCards() {
 
 }  // namespace
 
-void openRoomMenu(engine::Callback<void(int)>) { notYet("room menu"); }
+rooms::MenuRules allKillMenuRules() {
+  auto rankClosed = [] { return RQ_ZJHModel::getInstance()->allkillRankOpen == 0; };
+  return {.panel = "brzjh_bgView",
+          .rise = kMenuRise,
+          .slidesUp = true,
+          .buttons = {{.name = "menu_back", .code = kMenuLeave},
+                      {.name = "menu_help", .code = kMenuHelp},
+                      {.name = "menu_rank", .code = kMenuWinners, .locked = rankClosed}}};
+}
+
+void openRoomMenu(engine::Callback<void(int)> onCode) {
+  if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
+}
 void openChatPanel(engine::Node*) { notYet("chat panel"); }
 void showChatStrip(const MSGDATA&) {}
-void openPlayerCard(const RQ_PlayerModel&, int, engine::Node*) { notYet("player card"); }
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
+  RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
+  const int own = m->ownSeat;
+  rooms::CardRules rules{.ownSeat = own, .touchedSeat = seatId, .magicCost = m->magicCost, .zOrder = kCardZOrder};
+  rules.faceMessage = [own](int icon) {
+    Json::Value face(Json::objectValue);
+    face["cmd"] = kCardFace;
+    face["seatid"] = own;
+    face["expressionid"] = icon + 1;
+    face["gtype"] = kGameType;
+    return face;
+  };
+  rules.magicMessage = [own, seatId](int icon) {
+    Json::Value magic(Json::objectValue);
+    magic["cmd"] = kCardMagic;
+    magic["uid"] = RQ_ZJHModel::getInstance()->uid;
+    magic["seatid"] = own;
+    magic["reciveseatid"] = seatId;
+    magic["expressionid"] = icon + 1;
+    magic["gtype"] = kGameType;
+    return magic;
+  };
+  if (rooms::RQ_RoomUserInfo* card = rooms::RQ_RoomUserInfo::start(rooms::cardPlayerOf(seat), std::move(rules))) {
+    card->setRoomTipNode(tipNode);
+  }
+}
 void openGameHelp() { notYet("bull help"); }
 void openLottery() { notYet("lottery dialog"); }
 void setHallHelp(std::function<void()> opener) { hallHelp() = std::move(opener); }

@@ -6,6 +6,7 @@
 
 #include "core/model/MSGDATA.h"
 #include "engine/base/Callback.h"
+#include "rooms/common/RoomMenu.h"
 
 class RQ_PlayerModel;
 
@@ -17,6 +18,8 @@ class Node;
 /// steps: the last jackpot information and the last show-cards message.
 namespace hundred {
 
+/// The bull room's rows of the slide-down menu: leave, help and the winners board.
+rooms::MenuRules allKillMenuRules();
 void openRoomMenu(engine::Callback<void(int)> onCode);
 void openChatPanel(engine::Node* room);
 void showChatStrip(const MSGDATA& line);
@@ -34,6 +37,11 @@ void keepShowCards(const Json::Value& message);
 const Json::Value& keptShowCards();
 
 }  // namespace hundred
+
+/// The bull room's menu; the arguments play no part.
+struct RQ_AllKillBack {
+  static rooms::RoomMenu* startRQ_AllKillBack(int, int) { return rooms::RoomMenu::start(hundred::allKillMenuRules()); }
+};
 
 /// The jackpot of the bull room: the pool, the three top hands' shares and the last winners.
 class RQ_AllKillReward {
