@@ -10,8 +10,8 @@
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
 
-// The room menu, the chat panel and strip, the player card, the bull help and the lottery are built with their own
-// dialogs; until then these open nothing and say so once.
+// The chat strip, the bull help and the lottery are built with their own dialogs; until then these open nothing and
+// say so once.
 namespace hundred {
 namespace {
 
@@ -59,7 +59,10 @@ rooms::MenuRules allKillMenuRules() {
 void openRoomMenu(engine::Callback<void(int)> onCode) {
   if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
 }
-void openChatPanel(engine::Node*) { notYet("chat panel"); }
+void openChatPanel(engine::Node* room) {
+  if (!room) return;
+  if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
+}
 void showChatStrip(const MSGDATA&) {}
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
   RQ_ZJHModel* m = RQ_ZJHModel::getInstance();

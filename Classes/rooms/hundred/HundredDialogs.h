@@ -6,6 +6,7 @@
 
 #include "core/model/MSGDATA.h"
 #include "engine/base/Callback.h"
+#include "rooms/common/ChatPanel.h"
 #include "rooms/common/RoomMenu.h"
 
 class RQ_PlayerModel;
@@ -21,6 +22,9 @@ namespace hundred {
 /// The bull room's rows of the slide-down menu: leave, help and the winners board.
 rooms::MenuRules allKillMenuRules();
 void openRoomMenu(engine::Callback<void(int)> onCode);
+/// The bull room's rows of the chat panel, and its typed line: the automatic mode's commands, then the checks.
+rooms::ChatRules allKillChatRules();
+rooms::LineVerdict allKillLine(const std::string& typed);
 void openChatPanel(engine::Node* room);
 void showChatStrip(const MSGDATA& line);
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
@@ -37,6 +41,11 @@ void keepShowCards(const Json::Value& message);
 const Json::Value& keptShowCards();
 
 }  // namespace hundred
+
+/// The bull room's chat panel.
+struct RQ_AllKillNewTalk {
+  static rooms::ChatPanel* create() { return rooms::ChatPanel::create(hundred::allKillChatRules()); }
+};
 
 /// The bull room's menu; the arguments play no part.
 struct RQ_AllKillBack {
