@@ -13,6 +13,7 @@
 #include "rooms/hundred/RQ_AllKillAction.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillCard.h"
+#include "rooms/hundred/RQ_AllKillChat.h"
 #include "rooms/hundred/RQ_AllKillPlayers.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
 #include "rooms/hundred/RQ_AllKillTip.h"
@@ -404,7 +405,7 @@ void RQ_BRZjhRoom::onChatLine(JsonView m) {
   line.text = m["chatstr"].asString();
   line.seatid = m["seatid"].asInt();
   info()->recordAllKillMsg(line);
-  hundred::showChatStrip(line);
+  chat_->startTalk(line);
   tip_->showTalk(line.seatid, line.text);
 }
 

@@ -10,8 +10,7 @@
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
 
-// The chat strip, the bull help and the lottery are built with their own dialogs; until then these open nothing and
-// say so once.
+// The bull help and the lottery are built with their own dialogs; until then these open nothing and say so once.
 namespace hundred {
 namespace {
 
@@ -63,7 +62,6 @@ void openChatPanel(engine::Node* room) {
   if (!room) return;
   if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
-void showChatStrip(const MSGDATA&) {}
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
   RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
   const int own = m->ownSeat;

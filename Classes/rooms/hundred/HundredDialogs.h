@@ -26,7 +26,6 @@ void openRoomMenu(engine::Callback<void(int)> onCode);
 rooms::ChatRules allKillChatRules();
 rooms::LineVerdict allKillLine(const std::string& typed);
 void openChatPanel(engine::Node* room);
-void showChatStrip(const MSGDATA& line);
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
 /// The room's bull help (menu code 24).
 void openGameHelp();

@@ -23,6 +23,7 @@
 #include "rooms/hundred/RQ_AllKillAction.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillCard.h"
+#include "rooms/hundred/RQ_AllKillChat.h"
 #include "rooms/hundred/RQ_AllKillPlayers.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
 #include "rooms/hundred/RQ_AllKillTip.h"
@@ -144,7 +145,8 @@ bool RQ_BRZjhRoom::init() {
   players_ = RQ_AllKillPlayers::create(child("player"));
   cards_ = RQ_AllKillCard::create(child("card"));
   tip_ = RQ_AllKillTip::create(child("tip"));
-  if (!action_ || !players_ || !cards_ || !tip_) return false;
+  chat_ = RQ_AllKillChat::create(child("chat"));
+  if (!action_ || !players_ || !cards_ || !tip_ || !chat_) return false;
   action_->setSelector({this, &RQ_BRZjhRoom::actionCallback});
   players_->setSelector({this, &RQ_BRZjhRoom::playerCallback});
   for (int seat = 0; seat < RQ_AllKillPlayers::kRichSeats; ++seat) players_->resetTuhaoSeat(seat);
@@ -521,6 +523,7 @@ void RQ_BRZjhRoom::observerRewardServerInfo(float) {
 // The one-second timer and the automatic mode.
 
 void RQ_BRZjhRoom::updateUserInfo(float dt) {
+  chat_->updateInfo111(dt);
   tip_->updateClock(dt);
   players_->updateUser(dt);
   tip_->updateCurrTime(dt);

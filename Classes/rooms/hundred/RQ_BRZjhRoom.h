@@ -20,6 +20,7 @@ class RQ_AllKillAction;
 class RQ_AllKillPlayers;
 class RQ_AllKillCard;
 class RQ_AllKillTip;
+class RQ_AllKillChat;
 class RQ_AllKillBanker;
 class RQ_AllKillTrend;
 
@@ -77,6 +78,7 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   bool onRichSeat() const { return seats_.onRichSeat(); }
   int64_t chipAmount() const { return chipAmount_; }
   RQ_AllKillTip* tips() const { return tip_.get(); }
+  RQ_AllKillChat* chatStrip() const { return chat_.get(); }
   RQ_AllKillPlayers* seatsView() const { return players_.get(); }
   const rooms::RoomPump& pump() const { return pump_; }
   int roundsEnded() const { return roundsEnded_; }
@@ -149,6 +151,7 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   engine::RefPtr<RQ_AllKillPlayers> players_;
   engine::RefPtr<RQ_AllKillCard> cards_;
   engine::RefPtr<RQ_AllKillTip> tip_;
+  engine::RefPtr<RQ_AllKillChat> chat_;
 
   rooms::RoomPump pump_;
   hundred::SeatRecords seats_;

@@ -10,6 +10,7 @@
 #include "practice/server/Server.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
+#include "rooms/hundred/RQ_AllKillChat.h"
 #include "rooms/hundred/RQ_AllKillPlayers.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
 #include "rooms/hundred/RQ_AllKillTip.h"
@@ -239,6 +240,25 @@ TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
   EXPECT_FALSE(room()->round().banker);
   room()->actionCallBack(22);
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 3));
+}
+
+TEST_F(BullRoom, ChatLinesQueueForTheStripOneASecondWhileItIsOn) {
+  RQ_AllKillChat* strip = room()->chatStrip();
+  const std::size_t before = RQ_AllKillRoomInfo::getInstance()->messages.size();
+  model()->bulletChatOn = 0;
+  deliver(R"({"cmd":10028,"name":"甲","viplevel":1,"chatstr":"一","seatid":8})");
+  EXPECT_EQ(strip->queued(), 0u) << "dropped while the switch is off";
+  model()->bulletChatOn = 1;
+  for (int i = 0; i < 3; ++i) deliver(R"({"cmd":10028,"name":"乙","viplevel":1,"chatstr":"二","seatid":9})");
+  EXPECT_EQ(strip->queued(), 3u);
+  EXPECT_GE(RQ_AllKillRoomInfo::getInstance()->messages.size(), std::min<std::size_t>(before + 4, 10));
+  player.run(1.05);
+  EXPECT_EQ(strip->queued(), 2u) << "one line starts each second";
+  EXPECT_TRUE(shows("乙:"));
+  for (unsigned r = 0; r < 200; ++r) {
+    const int y = RQ_AllKillChat::lineHeight(r, true);
+    EXPECT_TRUE(y >= 528 && y <= 700 && (y < 577 || y > 600)) << y;
+  }
 }
 
 }  // namespace
