@@ -16,9 +16,9 @@
 namespace test {
 
 /// Another player's loudspeaker connection, spoken by hand: it logs in and collects the lines the server sends.
-class Listener {
+class LoudspeakerListener {
  public:
-  Listener(uint16_t port, int uid, const std::string& skey) {
+  LoudspeakerListener(uint16_t port, int uid, const std::string& skey) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -38,7 +38,7 @@ class Listener {
     const std::string& frame = login.tostring();
     EXPECT_EQ(::send(fd_, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
   }
-  ~Listener() { close(fd_); }
+  ~LoudspeakerListener() { close(fd_); }
 
   /// The lines heard so far.
   std::vector<Json::Value> lines() {

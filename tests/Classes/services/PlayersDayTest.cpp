@@ -2,9 +2,7 @@
 // step the gold that the hall shows is the server's.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
-#include <typeinfo>
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/PopUps.h"
@@ -13,6 +11,8 @@
 #include "hall/lobby/HallBase.h"
 #include "services/mail/RQ_GameEmail.h"
 #include "services/pay/RQ_ChargeAlert.h"
+#include "services/ranks/RQ_PlayerInfoLayer.h"
+#include "services/ranks/RQ_RankScene.h"
 #include "services/rewards/RQ_LoginReward.h"
 #include "services/wheel/RQ_LoginBonus.h"
 #include "tests/Classes/hall/HallFixture.h"
@@ -47,12 +47,10 @@ class PlayersDay : public HallWindows {
   void goldAgrees(const char* step) {
     SCOPED_TRACE(step);
     const bool agreed = harness.runUntil(
-        [&] {
-          return model()->money == serverGold() && textAt("main_page/gold_bg/gold_num") == kit::moneyText(serverGold());
-        },
+        [&] { return model()->money == serverGold() && textAt("gold_bg/gold_num") == kit::moneyText(serverGold()); },
         kCreditPatience);
-    EXPECT_TRUE(agreed) << step << ": client " << model()->money << ", hall shows "
-                        << textAt("main_page/gold_bg/gold_num") << ", server " << serverGold();
+    EXPECT_TRUE(agreed) << step << ": client " << model()->money << ", hall shows " << textAt("gold_bg/gold_num")
+                        << ", server " << serverGold();
   }
 };
 
@@ -131,11 +129,79 @@ TEST_F(PlayersDay, EveryServiceOfTheHallKeepsTheGoldTheServersOwn) {
   goldAgrees("deposited");
   player.type("jinbi_text", "5.5").tap("quchu_btn").until("14.50万/50万");
   goldAgrees("withdrawn");
-  const practice::CardCodes::Card card = server().cards().cards().front();
-  player.tap("duihuan_btn").run(0.3).type("card_text", card.id).type("pwd_text", card.password).tap("assure");
+  const practice::CardCodes::Card giftCard = server().cards().cards().front();
+  player.tap("duihuan_btn").run(0.3).type("card_text", giftCard.id).type("pwd_text", giftCard.password);
+  player.tap("assure");
   toast("恭喜兑换成功！");
   player.back().run(0.5);
   goldAgrees("gift card redeemed");
+
+  // A red packet for a friend, who then hears him on the loudspeaker.
+  practice::Account friendAccount;
+  friendAccount.name = "老周";
+  friendAccount = server().accounts().create(friendAccount, "secret123");
+  player.tap("setting_btn").run(0.5).tap("hongbao_btn").run(0.5);
+  player.type("id_text", std::to_string(friendAccount.uid)).type("jinbi_text", "2").tap("assure");
+  player.until("您确认要给老周(ID:" + std::to_string(friendAccount.uid) + ")发红包吗？").run(0.3);
+  player.tap("smallBg/assure").until("红包已送出，对方收到20000金币，手续费1000金币");
+  EXPECT_EQ(server().wallet().gold(friendAccount.uid), friendAccount.money + 20'000);
+  player.run(0.3).tap("smallBg/assure").run(0.3).back().run(0.5);
+  goldAgrees("red packet sent");
+
+  // The task that the bound phone finished.
+  player.tap("task_btn").run(0.5).tap("chengjiu_btn").until("安全第一").until("领取奖励").tap("assure");
+  goldAgrees("task claimed");
+  EXPECT_TRUE(harness.runUntil([&] { return onScene<RQ_LoginReward>() == nullptr; }, 5));
+  player.back().run(0.5);
+
+  // The ranks, and a rival's card from them.
+  player.tap("rank_btn");
+  RQ_RankScene* ranks = nullptr;
+  ASSERT_TRUE(harness.runUntil(
+      [&] {
+        return (ranks = onScene<RQ_RankScene>()) && ranks->currentList() && !ranks->currentList()->getItems().empty();
+      },
+      5));
+  player.run(0.5);
+  engine::Widget* first = ranks->currentList()->getItems().front();
+  const std::string rival = textIn(first, "userName");
+  tapWidget(player, first);
+  player.run(0.5);
+  auto* playerCard = kit::findOnScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag);
+  ASSERT_TRUE(playerCard);
+  EXPECT_EQ(textIn(playerCard->root(), "username"), rival);
+  player.back().run(0.5).back().run(0.5);
+  goldAgrees("ranks looked at");
+
+  // An activity.
+  player.tap("act_btn").until("破产补助").run(0.5).back().run(0.5);
+  goldAgrees("activity read");
+
+  // A loudspeaker line that the friend hears.
+  const std::string skey = server().sessions().open(friendAccount.uid, practice::Time(engine::Clock::epochMillis()));
+  LoudspeakerListener friendsEar(server().endpoints().socketPort(1000), friendAccount.uid, skey);
+  const std::string line = "谢谢老周，晚上一起炸金花";
+  player.tap(640, 596).until("assureBtn").type("input_text", line).tap("assureBtn");
+  ASSERT_TRUE(harness.runUntil([&] { return !friendsEar.lines().empty(); }, 5));
+  EXPECT_EQ(friendsEar.lines().front()["str"].asString(), line);
+  player.back().run(0.5);
+  goldAgrees("loudspeaker line sent");
+
+  // Broke: the bank emptied, then the tables took the rest.
+  player.tap("bank_btn").run(0.5).type("jinbi_text", "14.5").tap("quchu_btn").until("0/50万");
+  player.back().run(0.5);
+  goldAgrees("bank emptied");
+  server().wallet().pay(uid(), serverGold() - 1'000);
+  goldAgrees("lost at the tables");
+  // The cheapest room asks for more: he declines its offer and the relief comes.
+  player.tap("zjh_room_btn").run(1.5).tap("roomsPage/pingming_room_1");
+  ASSERT_TRUE(harness.runUntil([&] { return onScene<RQ_ChargeAlert>() != nullptr; }, 2));
+  player.run(0.5).tap("bg/close");
+  player.until("亲，您破产了，到账破产补助10000金币");
+  ASSERT_TRUE(harness.runUntil([&] { return serverGold() == 11'000; }, 3));
+  EXPECT_TRUE(harness.runUntil([&] { return onScene<RQ_LoginReward>() != nullptr; }, 6)) << "the grant celebrated";
+  goldAgrees("relief granted");
+  expectNothingMissing();
 }
 
 }  // namespace

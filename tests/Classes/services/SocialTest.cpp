@@ -156,7 +156,7 @@ TEST_F(Social, ALoudspeakerLineReachesAnotherPlayerAndCostsItsPrice) {
   other.name = "老周";
   other = server.accounts().create(other, "secret123");
   const std::string skey = server.sessions().open(other.uid, practice::Time(engine::Clock::epochMillis()));
-  Listener listener(server.endpoints().socketPort(1000), other.uid, skey);
+  LoudspeakerListener listener(server.endpoints().socketPort(1000), other.uid, skey);
 
   player.open("hall");
   // The bar stands at y 619 with its top there; a tap on its middle opens the world chat.
