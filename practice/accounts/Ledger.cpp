@@ -23,6 +23,29 @@ CREATE TABLE IF NOT EXISTS transfers (
   at INTEGER NOT NULL);
 )sql";
 
+/// Every row that the statement gives, each made by `read`.
+template <class Read>
+auto rowsOf(Statement& select, Read read) {
+  std::vector<decltype(read(select))> rows;
+  while (select.step()) rows.push_back(read(select));
+  return rows;
+}
+
+/// Whether the statement just run changed one row.
+bool changedOne(sqlite3* database) {
+  Statement changed(database, "SELECT changes()");
+  changed.step();
+  return changed.integer(0) == 1;
+}
+
+/// A row of two ids, an amount and a time, as exchanges, draws and transfers are kept.
+template <class Row>
+Row twoIdsAmountAndTime(const Statement& row) {
+  return Row{static_cast<int>(row.integer(0)), static_cast<int>(row.integer(1)), row.integer(2), Time(row.integer(3))};
+}
+
+std::pair<int, int64_t> uidAndTotal(const Statement& row) { return {static_cast<int>(row.integer(0)), row.integer(1)}; }
+
 Order readOrder(const Statement& row) {
   return Order{row.text(0), static_cast<int>(row.integer(1)), static_cast<int>(row.integer(2)),
                static_cast<int>(row.integer(3)), row.integer(4) != 0};
@@ -70,9 +93,7 @@ bool Ledger::recordPayment(const std::string& tradeId, int uid, int goodsId, int
                    "INSERT OR IGNORE INTO payments (trade_id, uid, goods_id, price, credited) VALUES (?, ?, ?, ?, ?)");
   insert.bind(tradeId).bind(uid).bind(goodsId).bind(price).bind(now.count());
   insert.step();
-  Statement changed(accounts_.database(), "SELECT changes()");
-  changed.step();
-  return changed.integer(0) == 1;
+  return changedOne(accounts_.database());
 }
 
 bool Ledger::hasPaid(int uid) const {
@@ -91,9 +112,7 @@ std::vector<std::pair<int, int64_t>> Ledger::topBuyers(int count) const {
   Statement select(accounts_.database(),
                    "SELECT uid, SUM(price) AS total FROM payments GROUP BY uid ORDER BY total DESC, uid LIMIT ?");
   select.bind(count);
-  std::vector<std::pair<int, int64_t>> buyers;
-  while (select.step()) buyers.emplace_back(static_cast<int>(select.integer(0)), select.integer(1));
-  return buyers;
+  return rowsOf(select, uidAndTotal);
 }
 
 std::optional<Time> Ledger::firstPayment() const {
@@ -107,9 +126,7 @@ std::vector<std::pair<int, int64_t>> Ledger::paidBetween(Time from, Time to) con
       accounts_.database(),
       "SELECT uid, SUM(price) FROM payments WHERE credited >= ? AND credited < ? GROUP BY uid ORDER BY uid");
   select.bind(from.count()).bind(to.count());
-  std::vector<std::pair<int, int64_t>> paid;
-  while (select.step()) paid.emplace_back(static_cast<int>(select.integer(0)), select.integer(1));
-  return paid;
+  return rowsOf(select, uidAndTotal);
 }
 
 void Ledger::recordExchange(const Exchange& exchange) {
@@ -122,21 +139,14 @@ std::vector<Exchange> Ledger::exchangesOf(int uid, int count) const {
   Statement select(accounts_.database(),
                    "SELECT uid, goods_id, diamonds, at FROM exchanges WHERE uid = ? ORDER BY id DESC LIMIT ?");
   select.bind(uid).bind(count);
-  std::vector<Exchange> exchanges;
-  while (select.step()) {
-    exchanges.push_back({static_cast<int>(select.integer(0)), static_cast<int>(select.integer(1)), select.integer(2),
-                         Time(select.integer(3))});
-  }
-  return exchanges;
+  return rowsOf(select, twoIdsAmountAndTime<Exchange>);
 }
 
 bool Ledger::recordDraw(const PoolDraw& draw) {
   Statement insert(accounts_.database(), "INSERT OR IGNORE INTO pool_draws (day, uid, gold, at) VALUES (?, ?, ?, ?)");
   insert.bind(draw.day).bind(draw.uid).bind(draw.gold).bind(draw.at.count());
   insert.step();
-  Statement changed(accounts_.database(), "SELECT changes()");
-  changed.step();
-  return changed.integer(0) == 1;
+  return changedOne(accounts_.database());
 }
 
 std::optional<int> Ledger::lastDrawnDay() const {
@@ -149,12 +159,7 @@ std::vector<PoolDraw> Ledger::wonDraws(int count) const {
   Statement select(accounts_.database(),
                    "SELECT day, uid, gold, at FROM pool_draws WHERE uid != 0 ORDER BY day DESC LIMIT ?");
   select.bind(count);
-  std::vector<PoolDraw> draws;
-  while (select.step()) {
-    draws.push_back({static_cast<int>(select.integer(0)), static_cast<int>(select.integer(1)), select.integer(2),
-                     Time(select.integer(3))});
-  }
-  return draws;
+  return rowsOf(select, twoIdsAmountAndTime<PoolDraw>);
 }
 
 void Ledger::recordTransfer(const Transfer& transfer) {
@@ -168,12 +173,7 @@ std::vector<Transfer> Ledger::transfersOf(int uid, int count) const {
                    "SELECT from_uid, to_uid, amount, at FROM transfers WHERE from_uid = ? OR to_uid = ? "
                    "ORDER BY id DESC LIMIT ?");
   select.bind(uid).bind(uid).bind(count);
-  std::vector<Transfer> transfers;
-  while (select.step()) {
-    transfers.push_back({static_cast<int>(select.integer(0)), static_cast<int>(select.integer(1)), select.integer(2),
-                         Time(select.integer(3))});
-  }
-  return transfers;
+  return rowsOf(select, twoIdsAmountAndTime<Transfer>);
 }
 
 }  // namespace practice
