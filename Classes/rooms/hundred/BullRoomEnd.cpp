@@ -112,7 +112,7 @@ void RQ_BRZjhRoom::showGoldToBet() {
 
 void RQ_BRZjhRoom::pulseJackpot() {
   action_->showCaiChiAnim(true);
-  action_->runAction(engine::Sequence::create(
+  runAction(engine::Sequence::create(
       engine::DelayTime::create(kJackpotPulse),
       engine::CallFunc::create(std::function<void()>([action = action_.get()] { action->showCaiChiAnim(false); }))));
 }

@@ -72,7 +72,8 @@ engine::Widget* RQ_AllKillCard::card(int seat, int index) const {
 
 void RQ_AllKillCard::dealSound(float delay) {
   for (int i = 0; i < 3; ++i) {
-    runAction(engine::Sequence::create(
+    // The view is no node of the scene; its layout is, and keeps the timing.
+    layout_->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay + kBurstStep * static_cast<float>(i)),
         engine::CallFunc::create(std::function<void()>([] { RQ_Sound::playGameEffect(kDealEffect, 0); }))));
   }

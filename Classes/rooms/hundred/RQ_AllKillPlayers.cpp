@@ -378,8 +378,8 @@ void RQ_AllKillPlayers::playWinGoldAnim(int s) {
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("zjh_room/zjh_dh_bzf_js.ExportJson");
   engine::Armature* armature = engine::Armature::create("zjh_dh_bzf_js");
   if (!armature) return;
-  armature->setPosition(convertToNodeSpace(places_[static_cast<std::size_t>(s)]));
-  addChild(armature, kFloatZ);
+  armature->setPosition(layout_->convertToNodeSpace(places_[static_cast<std::size_t>(s)]));
+  layout_->addNode(armature, kFloatZ);
   armature->getAnimation()->setMovementEventCallFunc(
       {this, [](RQ_AllKillPlayers*, engine::Armature* a, engine::MovementEventType type, const std::string&) {
          if (type != engine::MovementEventType::Start) a->removeFromParent();

@@ -412,7 +412,7 @@ void RQ_AllKillTip::showGoldEffect(const std::vector<Vec2>& targets, const std::
   if (targets.empty() || hands.size() != 5 || winners.empty()) return;
   RQ_Sound::playGameEffect(kGoldEffect, 0);
   if (targets.size() > 1) {
-    runAction(engine::Sequence::create(
+    layout_->runAction(engine::Sequence::create(
         engine::DelayTime::create(kPaySpread),
         engine::CallFunc::create(std::function<void()>([] { RQ_Sound::playGameEffect(kGoldEffect, 0); }))));
   }
