@@ -1,6 +1,6 @@
 // The bull room at its busiest: a hundred players betting and 2,000 coins on the table. Each frame takes a bet
-// broadcast of a hundred players, of whom two add a bet, runs the frame's logic and actions, and builds its quads.
-// The figures are the 99th percentile of that per frame, the draw calls and the coins.
+// broadcast of the seats where a hundred players bet, two bets new, runs the frame's logic and actions, and builds its
+// quads. The figures are the 99th percentile of that per frame, the draw calls and the coins.
 
 #include <benchmark/benchmark.h>
 
@@ -31,30 +31,36 @@ constexpr std::size_t kCoins = 2000;
 constexpr int kRounds = 10;
 constexpr int kFramesPerRound = 30;
 constexpr int kNewBetsPerFrame = 2;
-// A round starts with the mark on the table; its bets add a few hundred more.
-constexpr std::size_t kStartCoins = kCoins;
+constexpr int kCrowdSeat = 8;
+constexpr int kAreas = 4;
+// A round starts a little short of the mark; its bets, five to ten coins each, bring the table past it.
+constexpr std::size_t kStartCoins = kCoins - kFramesPerRound * kNewBetsPerFrame * 5 / 2;
 constexpr float kFrame = 1.0f / 60;
 
-/// The broadcast of one frame: every player's totals, a few of them grown since the last frame.
+/// The broadcast of one frame: the totals of the eight rich seats and of the crowd, where the other players of
+/// the hundred bet; a few of them have bet again since the last frame.
 JPacket broadcast(std::vector<int64_t>& totals, int frame) {
+  for (int bet = 0; bet < kNewBetsPerFrame; ++bet) {
+    const int player = (frame * 37 + bet * 11) % kPlayers;
+    const int seat = std::min(player, kCrowdSeat);
+    totals[static_cast<std::size_t>(seat * kAreas + player % kAreas)] += 1000;
+  }
   JPacket packet;
   Json::Value& m = packet.tojson();
   m["cmd"] = 10017;
-  for (int p = 0; p < kPlayers; ++p) {
-    if ((p + frame) % (kPlayers / kNewBetsPerFrame) == 0) totals[static_cast<std::size_t>(p)] += 1000;
+  for (int seat = 0; seat <= kCrowdSeat; ++seat) {
     Json::Value entry(Json::objectValue);
-    // The rich seats and the crowd: the broadcast names seats, and most of the hundred bet from the crowd.
-    entry["seatid"] = p < 8 ? p : 8;
+    entry["seatid"] = seat;
     entry["hasmoney"] = Json::Int64(1'000'000);
-    for (int area = 0; area < 4; ++area) {
+    for (int area = 0; area < kAreas; ++area) {
       Json::Value bet(Json::objectValue);
       bet["id"] = area;
-      bet["betmoney"] = Json::Int64(area == p % 4 ? totals[static_cast<std::size_t>(p)] : 0);
+      bet["betmoney"] = Json::Int64(totals[static_cast<std::size_t>(seat * kAreas + area)]);
       entry["bettable"].append(bet);
     }
     m["betinfos"].append(entry);
   }
-  for (int area = 0; area < 4; ++area) {
+  for (int area = 0; area < kAreas; ++area) {
     Json::Value total(Json::objectValue);
     total["id"] = area;
     total["totalbet"] = Json::Int64(1'000'000 + frame);
@@ -76,7 +82,7 @@ void BusyBetting(benchmark::State& state) {
   RQ_BRZjhRoom* room = harness::bullRoom(player.scene());
   RQ_AllKillTip* tip = room->tips();
   engine::Director* director = engine::Director::getInstance();
-  std::vector<int64_t> totals(kPlayers, 0);
+  std::vector<int64_t> totals((kCrowdSeat + 1) * kAreas, 0);
   std::vector<double> frames;
   engine::Renderer list;
   // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
