@@ -248,6 +248,23 @@ TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 3));
 }
 
+TEST_F(BullRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) {
+  using State = hundred::RoundState;
+  for (State state : {State::Betting, State::Settling, State::Rest}) {
+    for (bool cut : {true, false}) {
+      ASSERT_TRUE(harness.runUntil([&] { return model()->hundredRoundState == static_cast<int>(state); }, kRound))
+          << static_cast<int>(state);
+      player.run(cut ? 1 : 2);
+      cut ? player.cut() : player.background(3);
+      player.run(4);
+      ASSERT_NE(room(), nullptr) << "still at the table";
+    }
+  }
+  player.rounds(1);
+  EXPECT_EQ(model()->money, serverGold());
+  EXPECT_TRUE(room()->round().resultShown);
+}
+
 TEST_F(BullRoom, ChatLinesQueueForTheStripOneASecondWhileItIsOn) {
   RQ_AllKillChat* strip = room()->chatStrip();
   const std::size_t before = RQ_AllKillRoomInfo::getInstance()->messages.size();
