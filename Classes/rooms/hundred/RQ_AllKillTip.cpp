@@ -48,6 +48,7 @@ constexpr float kFaceStep = 0.6f;
 constexpr float kMagicFlight = 0.7f;
 constexpr int kWinTag = 2000;
 constexpr int kWinZ = 20;  // over the coins
+constexpr int kJackpotSpread = 15;
 constexpr const char* kCoinFrame = "comm_gold.png";
 
 struct Magic {
@@ -421,6 +422,12 @@ void RQ_AllKillTip::showGoldEffect(const std::vector<Vec2>& targets, const std::
     if (!newCoin(jitter(areaPoints[static_cast<std::size_t>(a)], 35, 22), a, kPaidCoinZ, true)) break;
   }
   std::vector<engine::Sprite*> all = coins();
+  handOut(all, targets, 0);
+  for (engine::Sprite* coin : all) coin->setVisible(false);
+}
+
+void RQ_AllKillTip::handOut(std::vector<engine::Sprite*>& all, const std::vector<Vec2>& targets, int spread) {
+  // Each target in turn takes its share from the end, one coin after another over a second.
   const std::size_t share = all.size() / targets.size();
   const float step = all.empty() ? 0 : 1.0f / static_cast<float>(all.size());
   float delay = 0;
@@ -428,11 +435,11 @@ void RQ_AllKillTip::showGoldEffect(const std::vector<Vec2>& targets, const std::
     for (std::size_t i = 0; i < share; ++i) {
       engine::Sprite* coin = all.back();
       all.pop_back();
+      coin->setVisible(true);
       delay += step;
-      flyTo(coin, delay, target, true);
+      flyTo(coin, delay, jitter(target, spread, spread), true);
     }
   }
-  for (engine::Sprite* coin : all) coin->setVisible(false);
 }
 
 void RQ_AllKillTip::showGoldFromJiangEffect(const std::vector<Vec2>& targets) {
@@ -443,16 +450,5 @@ void RQ_AllKillTip::showGoldFromJiangEffect(const std::vector<Vec2>& targets) {
     coin->stopAllActions();
     coin->setPosition(coinLayer_->convertToNodeSpace(jitter(jackpotPoint, 5, 5)));
   }
-  const std::size_t share = all.size() / targets.size();
-  const float step = all.empty() ? 0 : 1.0f / static_cast<float>(all.size());
-  float delay = 0;
-  for (const Vec2& target : targets) {
-    for (std::size_t i = 0; i < share; ++i) {
-      engine::Sprite* coin = all.back();
-      all.pop_back();
-      coin->setVisible(true);
-      delay += step;
-      flyTo(coin, delay, jitter(target, 15, 15), true);
-    }
-  }
+  handOut(all, targets, kJackpotSpread);
 }

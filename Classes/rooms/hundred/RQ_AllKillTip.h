@@ -71,6 +71,8 @@ class RQ_AllKillTip : public engine::Node {
   std::vector<engine::Sprite*> coins() const;
   static std::vector<int> winningAreas(const std::vector<ShowCardModel>& hands);
   void flyTo(engine::Sprite* coin, float delay, engine::Vec2 target, bool hideOnArrival);
+  /// Shares the coins out among the targets, taking them from the end of the list.
+  void handOut(std::vector<engine::Sprite*>& all, const std::vector<engine::Vec2>& targets, int spread);
 
   engine::Widget* layout_ = nullptr;
   engine::Node* coinLayer_ = nullptr;

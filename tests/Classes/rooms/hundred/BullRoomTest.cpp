@@ -66,6 +66,17 @@ class BullRoom : public LoginFixture {
     Json::Reader().parse(json, packet.tojson());
     room()->handler_cmd(packet);
   }
+  /// Gives the user gold enough and taps a free rich seat; the seat, or -1 when none was free or he was not seated.
+  int sitOnAFreeRichSeat() {
+    harness.server()->wallet().credit(model()->uid, 5'000'000);
+    deliver(R"({"cmd":5001,"money":5100000})");
+    for (int seat = 7; seat >= 0; --seat) {
+      if (game().richSeat(seat) != 0) continue;
+      room()->playerCallback(RQ_AllKillPlayers::kFirstSeatCode + seat);
+      return harness.runUntil([&] { return room()->onRichSeat(); }, 2) ? seat : -1;
+    }
+    return -1;
+  }
   std::string text(const std::string& name) { return harness::textOf(widget(name)); }
   /// The text at the name path "A/B", when it shows.
   std::string textAt(const std::string& path) { return harness::textOf(harness::findVisible(player.scene(), path)); }
@@ -109,15 +120,9 @@ TEST_F(BullRoom, AreasRefuseBetsOutsideTheBettingState) {
 }
 
 TEST_F(BullRoom, AFreeRichSeatSeatsTheUserAndARichOneIsRefusedToThePoor) {
-  harness.server()->wallet().credit(model()->uid, 5'000'000);
-  deliver(R"({"cmd":5001,"money":5100000})");
-  int free = -1;
-  for (int seat = 7; seat >= 0 && free < 0; --seat) {
-    if (game().richSeat(seat) == 0) free = seat;
-  }
+  const int free = sitOnAFreeRichSeat();
   ASSERT_GE(free, 0);
-  room()->playerCallback(RQ_AllKillPlayers::kFirstSeatCode + free);
-  ASSERT_TRUE(harness.runUntil([&] { return room()->onRichSeat(); }, 2));
+  ASSERT_TRUE(room()->onRichSeat());
   EXPECT_EQ(game().richSeat(free), model()->uid);
   EXPECT_EQ(model()->ownSeat, free);
 }
@@ -191,15 +196,9 @@ TEST_F(BullRoom, TheJackpotDialogShowsShares) {
 }
 
 TEST_F(BullRoom, TheAutomaticModeOfARichSeatBetsOnceARound) {
-  harness.server()->wallet().credit(model()->uid, 5'000'000);
-  deliver(R"({"cmd":5001,"money":5100000})");
-  int free = -1;
-  for (int seat = 7; seat >= 0 && free < 0; --seat) {
-    if (game().richSeat(seat) == 0) free = seat;
-  }
+  const int free = sitOnAFreeRichSeat();
   ASSERT_GE(free, 0);
-  room()->playerCallback(RQ_AllKillPlayers::kFirstSeatCode + free);
-  ASSERT_TRUE(harness.runUntil([&] { return room()->onRichSeat(); }, 2));
+  ASSERT_TRUE(room()->onRichSeat());
   RQ_ZJHModel* m = model();
   m->vlevel = 10;
   m->autoChatMode = 1;
