@@ -68,6 +68,7 @@
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/Failure.h"
+#include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
 #include "tests/support/ZjhTable.h"
 
@@ -719,13 +720,15 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
+    rows.push_back(niuniuRoomScreen());
+    rows.push_back(crazyNiuniuRoomScreen());
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame()};
   return table;
 }
 

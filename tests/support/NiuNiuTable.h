@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tests/support/Registry.h"
+
+class RQ_NiuNiuRoomScene;
+
+namespace harness {
+
+/// The NiuNiu rooms' rows: each room at its lowest venue, and its game, played by tapping what is enabled.
+ScreenEntry niuniuRoomScreen();
+ScreenEntry crazyNiuniuRoomScreen();
+GameEntry niuniuGame();
+GameEntry crazyNiuniuGame();
+
+/// Logs in if need be and sits down at a table of `venue`, by the table loader's room type.
+void openNiuNiuRoom(Player& player, int roomType, int venue);
+/// The room scene's layer when one runs.
+RQ_NiuNiuRoomScene* niuniuRoom(engine::Scene* scene);
+
+}  // namespace harness
