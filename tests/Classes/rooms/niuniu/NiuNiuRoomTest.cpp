@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "hall/login/RoomLogin.h"
+#include "practice/games/niuniu/NiuNiuRoom.h"
+#include "practice/server/Server.h"
+#include "rooms/niuniu/RQ_NiuNiuCards.h"
+#include "rooms/niuniu/RQ_NiuNiuDataManager.h"
+#include "rooms/niuniu/RQ_NiuNiuInfo.h"
+#include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
+#include "rooms/niuniu/RQ_NiuNiuTip.h"
+#include "tests/Classes/hall/login/LoginFixture.h"
+#include "tests/support/NiuNiuTable.h"
+#include "tests/support/Nodes.h"
+
+namespace test {
+namespace {
+
+constexpr double kGame = 90;
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+
+/// Seated at a table of the lowest NiuNiu venue (or crazy-NiuNiu venue), with the practice server's bots.
+class NiuNiuRoom : public LoginFixture {
+ protected:
+  void SetUp() override {
+    launch();
+    ASSERT_TRUE(reachesHall());
+    core::screens().openTableLoader(roomType_, venue_);
+    ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
+    player.run(1);
+  }
+
+  RQ_NiuNiuRoomScene* room() { return harness::niuniuRoom(player.scene()); }
+  RQ_NiuNiuDataManager* table() { return room()->table(); }
+  practice::niuniu::NiuNiuRoom& game() {
+    return *dynamic_cast<practice::niuniu::NiuNiuRoom*>(harness.server()->game(venue_));
+  }
+  int64_t serverGold() { return harness.server()->wallet().gold(model()->uid); }
+
+  engine::Widget* widget(const std::string& name) {
+    return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
+  }
+  bool pressable(const std::string& name) {
+    engine::Widget* w = widget(name);
+    return w && w->isVisibleInTree() && w->isTouchEnabled();
+  }
+  bool visible(const std::string& name) {
+    engine::Widget* w = widget(name);
+    return w && w->isVisibleInTree();
+  }
+  void press(const std::string& name) {
+    const engine::Rect box = harness::worldBox(widget(name));
+    player.tap(box.midX(), box.midY());
+  }
+  std::string text(const std::string& name) {
+    if (auto* label = dynamic_cast<engine::Text*>(widget(name))) return label->getString();
+    if (auto* label = dynamic_cast<engine::TextBMFont*>(widget(name))) return label->getString();
+    return "";
+  }
+  /// Runs until `reached`, getting ready at the crazy table whenever asked.
+  bool until(const std::function<bool()>& reached, double seconds = kGame) {
+    return harness.runUntil(
+        [&] {
+          if (pressable("ready_btn")) press("ready_btn");
+          return reached();
+        },
+        seconds);
+  }
+  bool untilSettled() {
+    return until([&] { return room()->settling(); }) && until([&] { return !room()->settling(); }, 10);
+  }
+  /// Arranging has opened and the best-card hint, if the room gives one, has run.
+  bool arranging() { return table()->gameState == 3 && pressable("hasNiu_btn") && pressable("card0_0"); }
+
+  int roomType_ = login::kRoomNiuNiu;
+  int venue_ = 1;
+};
+
+class CrazyNiuNiuRoom : public NiuNiuRoom {
+ protected:
+  CrazyNiuNiuRoom() {
+    roomType_ = login::kRoomCrazyNiuNiu;
+    venue_ = 18;
+  }
+};
+
+TEST_F(NiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
+  player.rounds(3);
+  EXPECT_EQ(model()->money, serverGold());
+  EXPECT_EQ(table()->seat(table()->ownSeat)->money, serverGold());
+}
+
+TEST_F(CrazyNiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
+  player.rounds(3);
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, ThePlayerGrabsBetsLiftsHisBullAndClaimsIt) {
+  ASSERT_TRUE(until([&] { return pressable("qiang_btn2"); }));
+  press("qiang_btn2");
+  ASSERT_TRUE(until([&] { return table()->grabDone; }, 5));
+  EXPECT_EQ(text("qiangzhu_tip1"), "抢X1");
+  EXPECT_FALSE(pressable("qiang_btn2")) << "the grab buttons go once the grab is taken";
+
+  // Unless he became the banker, he bets the second multiple.
+  ASSERT_TRUE(until([&] { return table()->gameState >= 2 && table()->gameState != 7; }, 20));
+  if (until([&] { return pressable("qiang_btn2"); }, 4)) {
+    const int multiple = table()->betPowers[1];
+    press("qiang_btn2");
+    ASSERT_TRUE(until([&] { return table()->betDone; }, 5));
+    EXPECT_EQ(text("qiangzhu_tip1"), std::to_string(multiple) + "倍");
+  }
+
+  // The hint lifts the best bull and the calculator adds it up.
+  ASSERT_TRUE(until([&] { return arranging(); }, 20));
+  const std::vector<int> hand = table()->hand(0);
+  ASSERT_EQ(hand.size(), 5u);
+  const auto best = niuniu::bestTriple(hand);
+  for (int i = 0; i < 5; ++i) {
+    const bool wanted = best && (i == (*best)[0] || i == (*best)[1] || i == (*best)[2]);
+    EXPECT_EQ(room()->cards()->lifted(i), wanted) << "card " << i;
+  }
+  if (best) {
+    int total = 0;
+    for (int i : *best) total += niuniu::pointsOf(hand[i]);
+    EXPECT_EQ(text("total"), std::to_string(total));
+  }
+
+  // First the wrong claim, which only tells him so; then the right one, which ends his arrangement.
+  const bool bull = table()->ownCardType != niuniu::kNoBull;
+  press(bull ? "noNiu_btn" : "hasNiu_btn");
+  player.run(0.3);
+  EXPECT_TRUE(shows(bull ? "手中的牌是有牛的哦" : "当前牌型没牛哦"));
+  EXPECT_EQ(table()->gameState, 3);
+  press(bull ? "hasNiu_btn" : "noNiu_btn");
+  ASSERT_TRUE(until([&] { return table()->gameState == 6; }, 5));
+  EXPECT_TRUE(visible("card0_fill"));
+  EXPECT_FALSE(pressable("hasNiu_btn"));
+  EXPECT_TRUE(pressable("chat1")) << "the quick faces come back";
+  ASSERT_TRUE(untilSettled());
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, ATapOnACardLiftsItAndAFourthCardStaysDown) {
+  ASSERT_TRUE(until([&] { return arranging(); }));
+  // Taps wait for the best-card hint.
+  player.run(1.1);
+  for (int i = 0; i < 5; ++i) {
+    if (room()->cards()->lifted(i)) press("card0_" + std::to_string(i));
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(room()->cards()->lifted(i)) << "card " << i << " is lowered by a tap";
+  for (int i = 0; i < 4; ++i) press("card0_" + std::to_string(i));
+  EXPECT_TRUE(room()->cards()->lifted(2));
+  EXPECT_FALSE(room()->cards()->lifted(3));
+  EXPECT_TRUE(shows("没办法在选择更多牌了哦~"));
+  EXPECT_EQ(table()->getSelectedCardCount(), 3);
+}
+
+TEST_F(NiuNiuRoom, ThePlayerWhoDoesNothingBetsTheFirstMultipleAndIsStillPaid) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 2; }));
+  ASSERT_TRUE(harness.runUntil([&] { return table()->gameState == 6 || table()->gameState == 3; }, 30));
+  if (!table()->isMyPlayer(table()->dealseatid)) EXPECT_EQ(room()->ownBetMultiple(), table()->betPowers.front());
+  ASSERT_TRUE(harness.runUntil([&] { return room()->settling(); }, 40));
+  ASSERT_TRUE(harness.runUntil([&] { return !room()->settling(); }, 10));
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(CrazyNiuNiuRoom, HasBullWantsThreeCardsLifted) {
+  ASSERT_TRUE(until([&] { return table()->gameState == 3 && pressable("hasNiu_btn"); }));
+  for (int i = 0; i < 5; ++i) {
+    if (room()->cards()->lifted(i)) press("card0_" + std::to_string(i));
+  }
+  press("card0_0");
+  press("hasNiu_btn");
+  player.run(0.3);
+  EXPECT_TRUE(shows("请选择组成十或十的倍数的牌"));
+  EXPECT_EQ(table()->gameState, 3);
+}
+
+TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) {
+  struct Stage {
+    const char* what;
+    int state;
+  };
+  const Stage stages[] = {{"grabbing", 1}, {"betting", 2}, {"arranging", 3}};
+  for (const Stage& stage : stages) {
+    for (const bool cut : {true, false}) {
+      ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == stage.state; })) << stage.what;
+      const int seat = table()->ownSeat;
+      const std::vector<int> cards = table()->hand(0);
+      if (cut) {
+        player.cut();
+        // The first reconnect goes to the same host; after that, with no other host left, the room asks.
+        player.run(1);
+        if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
+      } else {
+        player.background(20);
+      }
+      player.run(2);
+      ASSERT_NE(room(), nullptr) << stage.what;
+      EXPECT_EQ(table()->ownSeat, seat) << stage.what;
+      EXPECT_TRUE(table()->inGame) << stage.what;
+      EXPECT_EQ(table()->hand(0).size() >= cards.size(), true) << stage.what << ": the own cards come back";
+      EXPECT_TRUE(visible("card0_0")) << stage.what;
+      ASSERT_TRUE(untilSettled()) << stage.what;
+      EXPECT_EQ(model()->money, serverGold()) << stage.what;
+    }
+  }
+}
+
+TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
+  ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != nullptr; }, 5));
+  const practice::niuniu::Table* before = game().tableOf(model()->uid);
+  ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
+  room()->actionCallback(2);
+  ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != before; }, 5));
+  player.run(1.5);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_TRUE(visible("player0"));
+}
+
+// Messages that the server should never send are read with care.
+TEST_F(NiuNiuRoom, ABankerWhomTheCandidatesDoNotNameIsShownAtOnce) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
+  JPacket bet;
+  bet.tojson() = Json::Value(Json::objectValue);
+  bet.tojson()["cmd"] = 4032;
+  bet.tojson()["dealseatid"] = (table()->ownSeat + 1) % 5;
+  bet.tojson()["betcd"] = 6;
+  for (int seat : {(table()->ownSeat + 2) % 5, (table()->ownSeat + 3) % 5}) bet.tojson()["qiangzhuang"].append(seat);
+  room()->handler_cmd(bet);
+  EXPECT_EQ(table()->gameState, 2) << "no roulette: the bet phase is on";
+  EXPECT_EQ(table()->countdown, 6);
+}
+
+TEST_F(NiuNiuRoom, MessagesNamingASeatOutsideTheTableChangeNothing) {
+  const int seat = table()->ownSeat;
+  const int state = table()->gameState;
+  const bool grabbed = table()->grabDone;
+  for (int cmd : {4001, 4004, 4031, 4035, 4042, 4044, 4071, 4017, 4021}) {
+    JPacket packet;
+    packet.tojson()["cmd"] = cmd;
+    packet.tojson()["seatid"] = 7;
+    packet.tojson()["sendseatid"] = -1;
+    packet.tojson()["reciveseatid"] = 9;
+    packet.tojson()["uid"] = model()->uid;
+    packet.tojson()["power"] = 3;
+    packet.tojson()["type"] = 1;
+    room()->handler_cmd(packet);
+  }
+  EXPECT_EQ(table()->ownSeat, seat);
+  EXPECT_EQ(table()->gameState, state);
+  EXPECT_EQ(table()->grabDone, grabbed);
+  EXPECT_NE(room(), nullptr);
+  EXPECT_FALSE(model()->leavingRoom);
+}
+
+TEST_F(NiuNiuRoom, AFloatingWinOfMoreThan32BitsShowsWhole) {
+  room()->tips()->showFloatNumTipView(5'000'000'000LL, 1);
+  room()->tips()->showFloatNumTipView(-3'000'000'000LL, 2);
+  player.run(0.3);
+  EXPECT_TRUE(shows("+5000000000"));
+  EXPECT_TRUE(shows("-3000000000"));
+}
+
+}  // namespace
+}  // namespace test
