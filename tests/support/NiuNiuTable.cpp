@@ -5,25 +5,24 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
-#include "hall/login/LoginFlow.h"
 #include "hall/login/RoomLogin.h"
+#include "rooms/niuniu/RQ_NiuNiuAction.h"
+#include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
+#include "tests/support/RoomEntry.h"
 
 namespace harness {
 namespace {
 
 constexpr int kNiuNiuVenue = 1;
 constexpr int kCrazyVenue = 18;
-constexpr double kLoginPatience = 10;
-constexpr double kEntryPatience = 10;
 constexpr double kGamePatience = 120;
 constexpr double kStep = 0.1;
-
-RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
 engine::Widget* pressable(engine::Scene* scene, const std::string& name) {
   auto* button = scene ? engine::findWidgetByName(scene, name) : nullptr;
@@ -100,16 +99,8 @@ RQ_NiuNiuRoomScene* niuniuRoom(engine::Scene* scene) {
 }
 
 void openNiuNiuRoom(Player& player, int roomType, int venue) {
-  if (niuniuRoom(player.scene())) return;
-  player.open("first-scene");
-  const bool loggedIn = player.harness().runUntil(
-      [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
-  if (!loggedIn) throw Failure("niuniu: the login did not end within 10 s");
-  login::openTableLoader(roomType, venue);
-  if (!player.harness().runUntil([&] { return niuniuRoom(player.scene()) != nullptr; }, kEntryPatience)) {
-    throw Failure("niuniu: no room scene 10 s after the table loader opened");
-  }
-  player.run(1);
+  enterRoom(
+      player, roomType, venue, [](engine::Scene* scene) { return niuniuRoom(scene) != nullptr; }, "niuniu");
 }
 
 ScreenEntry niuniuRoomScreen() {
@@ -126,6 +117,29 @@ ScreenEntry crazyNiuniuRoomScreen() {
             RQ_NiuNiuRoomScene* room = niuniuRoom(scene);
             return room && room->variant().gtype == niuniu::kCrazyNiuNiu.gtype;
           }};
+}
+
+ScreenEntry niuniuCardTypeDialog(bool crazy) {
+  return {crazy ? "crazy-niuniu-card-types" : "niuniu-card-types", true,
+          [crazy](Player& player) {
+            openNiuNiuRoom(player, crazy ? login::kRoomCrazyNiuNiu : login::kRoomNiuNiu,
+                           crazy ? kCrazyVenue : kNiuNiuVenue);
+            niuniuRoom(player.scene())->actionCallback(RQ_NiuNiuAction::kCardType);
+            // The panel slides in.
+            player.run(0.4);
+          },
+          [](engine::Scene* scene) { return scene->getChildByTag<RQ_NiuNiuCardType>(RQ_NiuNiuCardType::kTag); }};
+}
+
+ScreenEntry gameHelpDialog() {
+  return {"game-help", true,
+          [](Player& player) {
+            openNiuNiuRoom(player, login::kRoomNiuNiu, kNiuNiuVenue);
+            RQ_NiuNiuHelp::startHelpInfo(0);
+            // The frame grows in.
+            player.run(0.4);
+          },
+          [](engine::Scene* scene) { return scene->getChildByTag<RQ_NiuNiuHelp>(RQ_NiuNiuHelp::kTag); }};
 }
 
 GameEntry niuniuGame() { return game("niuniu"); }

@@ -9,6 +9,9 @@ namespace harness {
 /// The NiuNiu rooms' rows: each room at its lowest venue, and its game, played by tapping what is enabled.
 ScreenEntry niuniuRoomScreen();
 ScreenEntry crazyNiuniuRoomScreen();
+/// The card-type panel over either table, and the game help over the NiuNiu table.
+ScreenEntry niuniuCardTypeDialog(bool crazy);
+ScreenEntry gameHelpDialog();
 GameEntry niuniuGame();
 GameEntry crazyNiuniuGame();
 

@@ -722,6 +722,9 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhFreeRaiseDialog());
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
+    rows.push_back(niuniuCardTypeDialog(false));
+    rows.push_back(niuniuCardTypeDialog(true));
+    rows.push_back(gameHelpDialog());
     return rows;
   }();
   return table;

@@ -52,7 +52,7 @@ void RQ_NiuNiuRoomScene::updateClockProgress(float) {}
 
 // The banker roulette: every candidate four times, then on to the banker in the fifth pass.
 
-void RQ_NiuNiuRoomScene::startRoulette(const std::vector<int>& candidates) {
+void RQ_NiuNiuRoomScene::playerQiangZhuangAnim(const std::vector<int>& candidates) {
   candidates_ = candidates;
   passesToRun_ = 5;
   rouletteIndex_ = 0;

@@ -364,7 +364,7 @@ void RQ_NiuNiuRoomScene::handler_server_server_bet_info(JPacket& packet) {
     return;
   }
   changeState(0, 0);
-  startRoulette(candidates);
+  playerQiangZhuangAnim(candidates);
 }
 
 void RQ_NiuNiuRoomScene::handler_server_bet_return(engine::JsonView m) {

@@ -4,12 +4,16 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
 #include "services/tasks/RQ_AchievementModel.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
 
 namespace {
 
@@ -152,4 +156,23 @@ void RQ_NiuNiuAction::resetView() {
   changeNoNiuBtnState(false);
   changeHasNiuBtnState(false, false);
   hideChatFaceBtn();
+}
+
+void RQ_NiuNiuAction::addShiShiCaiAnim() {
+  engine::Widget* lottery = child("lottery_btn");
+  if (!lottery) return;
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("brzjh_room/zjh_dh_sscicon_p.plist",
+                                                                   "brzjh_room/zjh_dh_sscicon_p.png");
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("brzjh_room/zjh_dh_sscicon.ExportJson");
+  if (engine::Armature* icon = engine::Armature::create("zjh_dh_sscicon")) {
+    icon->setPosition(lottery->getContentSize().width / 2, lottery->getContentSize().height / 2);
+    lottery->addNode(icon, 1);
+    icon->getAnimation()->play("sscicon0");
+  }
+  if (engine::Widget* label = kit::widget(lottery, "label")) label->setLocalZOrder(2);
+  if (engine::Widget* type = kit::widget(lottery, "type")) {
+    type->setLocalZOrder(2);
+    type->setPosition({0, -21});
+  }
+  kit::setMoney(lottery, "label", RQ_LotteryDataManager::getInstance()->jackpot);
 }

@@ -35,6 +35,9 @@ class RQ_NiuNiuAction : public NiuNiuPanel {
   void updateBtnState();
   void updateShiShiCaiView() {}
   void resetView();
+  /// No button carries the lottery's code: nothing calls this. The lottery's animation on "lottery_btn" with the
+  /// jackpot as money text.
+  void addShiShiCaiAnim();
 
  private:
   void touchEvent(engine::Widget* sender, engine::Widget::TouchEventType type);

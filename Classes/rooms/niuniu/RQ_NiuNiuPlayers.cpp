@@ -145,3 +145,11 @@ void RQ_NiuNiuPlayers::updateUser() {
     showVip(0, m->vlevel);
   }
 }
+
+void RQ_NiuNiuPlayers::updateSeatInfo(const Json::Value& start) {
+  hidePlayer(1);
+  hidePlayer(2);
+  for (const Json::Value& seat : start["seatinfos"]) (void)seat;
+}
+
+void RQ_NiuNiuPlayers::floatAtalasCallback(engine::Node* node) { node->removeFromParent(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ class RQ_NiuNiuPlayers : public NiuNiuPanel {
   engine::Vec2 getSeatPos(int pos) const;
   engine::Vec2 getSeatBgPos(int pos) const;
   void updateUser();
+  /// Not called by any room: hides seats 1 and 2 and reads the seats of a game start without showing them.
+  void updateSeatInfo(const Json::Value& start);
+  /// The end of a floating number's action: it goes.
+  void floatAtalasCallback(engine::Node* node);
 
  private:
   engine::Widget* seatAt(int pos) const { return niuniu::isPosition(pos) ? child("player", pos) : nullptr; }

@@ -153,7 +153,7 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   void changeState(int state, int seconds);
   /// The deal of the hidden cards to the seats taking part, once dealing is allowed.
   void dealCards();
-  void startRoulette(const std::vector<int>& candidates);
+  void playerQiangZhuangAnim(const std::vector<int>& candidates);
   void bankerChosen();
   void showBetButtonsIfBetting();
   void ownArranged();

@@ -129,8 +129,10 @@ void RQ_NiuNiuTip::playResult(const char* movement, int tag, bool won) {
   label->setPosition(0, -30);
   label->setVisible(false);
   result->addChild(label, kResultLabelZ);
-  label->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create(),
-                                            engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f)));
+  label->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.5f),
+      engine::CallFunc::create(engine::Callback<void(engine::Node*)>(this, &RQ_NiuNiuTip::delayHideJieSuanGoldNum)),
+      engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f)));
 }
 
 void RQ_NiuNiuTip::playGameWinAnim() { playResult("jssl", kWinAnim, true); }
@@ -188,9 +190,10 @@ void RQ_NiuNiuTip::sendGoldToTargetSeatId(int from, int to) {
     const Vec2 landing{spread(end.x, 50), spread(end.y, 50)};
     coin->setOpacity(0);
     const float delay = static_cast<float>(i) * kCoinSpread / static_cast<float>(count);
-    coin->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(0.01f),
-                                             engine::JumpTo::create(kCoinFlight, landing, kCoinJump, 1),
-                                             engine::RemoveSelf::create()));
+    coin->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::FadeIn::create(0.01f),
+        engine::JumpTo::create(kCoinFlight, landing, kCoinJump, 1),
+        engine::CallFunc::create(engine::Callback<void(engine::Node*)>(this, &RQ_NiuNiuTip::coinCallback))));
   }
 }
 
@@ -241,4 +244,46 @@ void RQ_NiuNiuTip::showFace(int, int seatId, int faceId) {
 void RQ_NiuNiuTip::showBigFace(int, int from, int to, int expressionId, int) {
   if (from == to || !niuniu::isPosition(from) || !niuniu::isPosition(to)) return;
   niuniu::throwMagic(layout_, place(seatPlaces, from), place(seatPlaces, to), expressionId);
+}
+
+void RQ_NiuNiuTip::coinCallback(engine::Node* coin) { coin->removeFromParent(); }
+void RQ_NiuNiuTip::floatAtalasCallback(engine::Node* clone) { clone->removeFromParent(); }
+void RQ_NiuNiuTip::delayHideJieSuanGoldNum(engine::Node* label) { label->setVisible(true); }
+
+namespace {
+
+constexpr const char* kFemaleMagic[] = {"Sound/f_xianhua.mp3", "Sound/f_pijiu.mp3",  "Sound/f_wen.mp3",
+                                        "Sound/f_jidan.mp3",   "Sound/f_tuoxie.mp3", "Sound/f_zhadan.mp3"};
+constexpr const char* kMaleMagic[] = {"Sound/xianhua.ogg", "Sound/pijiu.ogg",  "Sound/m_wen.ogg",
+                                      "Sound/jidan.ogg",   "Sound/tuoxie.ogg", "Sound/zhadan.ogg"};
+constexpr const char* kMagicTalk[] = {"xianhua", "pijiu", "kiss", "jidan", "tuoxie", "zhadan"};
+constexpr int kFirstMagicTag = 1001;
+
+void playByTag(const char* const (&files)[6], engine::Node* node) {
+  const int i = node ? node->getTag() - kFirstMagicTag : -1;
+  if (i >= 0 && i < 6) RQ_Sound::playEffect(files[i]);
+}
+
+}  // namespace
+
+void RQ_NiuNiuTip::bigFacePlaySoundf(engine::Node* node) { playByTag(kFemaleMagic, node); }
+void RQ_NiuNiuTip::bigFacePlaySoundm(engine::Node* node) { playByTag(kMaleMagic, node); }
+
+void RQ_NiuNiuTip::bigFacePlayTalk(int type, int sex) {
+  if (type < 1 || type > 6) return;
+  const std::string file = std::string("Sound/") + (sex == 2 ? "f" : "m") + "_" + kMagicTalk[type - 1] + ".mp3";
+  RQ_Sound::playEffect(file.c_str());
+}
+
+void RQ_NiuNiuTip::actionEnd(engine::Node* node) {
+  node->stopAllActions();
+  node->removeFromParent();
+}
+
+void RQ_NiuNiuTip::cardTypeFadeOutCallback(engine::Node* node) { node->removeFromParent(); }
+
+void RQ_NiuNiuTip::tipFadeOutCallback(engine::Node* node) {
+  const int tag = node->getTag();
+  node->removeFromParent();
+  report(tag);
 }

@@ -40,6 +40,19 @@ class RQ_NiuNiuTip : public NiuNiuPanel {
   void showFace(int uid, int seatId, int faceId);
   void showBigFace(int uid, int from, int to, int expressionId, int sex);
 
+  // The ends of its own actions.
+  void coinCallback(engine::Node* coin);
+  void floatAtalasCallback(engine::Node* clone);
+  void delayHideJieSuanGoldNum(engine::Node* label);
+  // Kept with the panel though no effect uses them: the magic expressions' voices by a node's tag 1001 to 1006
+  // and by type 1 to 6, and removals that report or not.
+  void bigFacePlaySoundf(engine::Node* node);
+  void bigFacePlaySoundm(engine::Node* node);
+  void bigFacePlayTalk(int type, int sex);
+  void actionEnd(engine::Node* node);
+  void cardTypeFadeOutCallback(engine::Node* node);
+  void tipFadeOutCallback(engine::Node* node);
+
   /// How many coins are in the air.
   std::size_t coinsFlying() const;
 

@@ -147,6 +147,61 @@ TEST_F(NiuNiuRoom, ThePlayerGrabsBetsLiftsHisBullAndClaimsIt) {
   EXPECT_EQ(model()->money, serverGold());
 }
 
+TEST_F(NiuNiuRoom, ThePlayerWhoGrabsTheMostBecomesTheBankerAndBetsNothing) {
+  bool banker = false;
+  for (int game = 0; game < 8 && !banker; ++game) {
+    ASSERT_TRUE(until([&] { return pressable("qiang_btn5"); }));
+    press("qiang_btn5");
+    ASSERT_TRUE(until([&] { return table()->gameState == 2 || table()->gameState == 5; }, 20));
+    banker = table()->isMyPlayer(table()->dealseatid);
+    if (!banker) ASSERT_TRUE(untilSettled());
+  }
+  ASSERT_TRUE(banker) << "the highest grab won the bank in none of eight games";
+  player.run(1.1);
+  EXPECT_EQ(text("state_tip"), "等待玩家选择下分倍数：" + std::to_string(table()->countdown));
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(pressable("qiang_btn" + std::to_string(i))) << "the banker bets nothing";
+  ASSERT_TRUE(until([&] { return arranging(); }, 20));
+  ASSERT_TRUE(untilSettled());
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, AJoinerOfARunningGameWatchesWithTheWaitingHint) {
+  const int own = table()->ownSeat;
+  const int other = (own + 1) % 5;
+  JPacket info;
+  Json::Value& m = info.tojson();
+  m["cmd"] = 4006;
+  m["state"] = 0;
+  m["baseMoney"] = 100;
+  m["min_money"] = 1000;
+  m["shownum"] = 4;
+  Json::Value me(Json::objectValue);
+  me["seatid"] = own;
+  me["uid"] = model()->uid;
+  me["money"] = Json::Int64(model()->money);
+  me["action"] = 0;
+  Json::Value bot(Json::objectValue);
+  bot["seatid"] = other;
+  bot["uid"] = 1234;
+  bot["name"] = "旁人";
+  bot["money"] = 5000;
+  bot["action"] = 2;
+  bot["betting"] = 1;
+  bot["qiangzhuang"] = 2;
+  bot["playerpower"] = -1;
+  for (int card : {1, 2, 3, 4}) bot["face"].append(card);
+  m["players"].append(me);
+  m["players"].append(bot);
+  room()->handler_cmd(info);
+  EXPECT_TRUE(visible("client_tip"));
+  EXPECT_FALSE(table()->inGame);
+  EXPECT_EQ(table()->gameState, 2);
+  EXPECT_EQ(table()->countdown, 10);
+  EXPECT_TRUE(visible("card1_0")) << "the players' cards show face down";
+  EXPECT_EQ(text("qiangzhu_tip2"), "抢X2");
+  EXPECT_FALSE(visible("card0_0"));
+}
+
 TEST_F(NiuNiuRoom, ATapOnACardLiftsItAndAFourthCardStaysDown) {
   ASSERT_TRUE(until([&] { return arranging(); }));
   // Taps wait for the best-card hint.
@@ -223,6 +278,18 @@ TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
   player.run(1.5);
   ASSERT_NE(room(), nullptr);
   EXPECT_TRUE(visible("player0"));
+}
+
+TEST_F(NiuNiuRoom, AnOfferClosedAfterTheRoomWasLeftReachesNoRoom) {
+  ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
+  const engine::Callback<void(int)> offerClosed(room(), &RQ_NiuNiuRoomScene::chargeCallBack);
+  model()->purchaseState = 5;
+  model()->brokeInRoom = 0;
+  room()->actionCallback(26);
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
+  offerClosed(0);
+  EXPECT_EQ(model()->purchaseState, 5);
+  EXPECT_EQ(model()->brokeInRoom, 0);
 }
 
 // Messages that the server should never send are read with care.
