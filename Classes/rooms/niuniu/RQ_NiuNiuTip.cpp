@@ -95,6 +95,7 @@ engine::Armature* RQ_NiuNiuTip::armature(const char* sheet, const char* file, co
   return engine::Armature::create(name);
 }
 
+// Whatever the armature reports first ends it; the handler goes on after `play`, so that play's start is not heard.
 void RQ_NiuNiuTip::tipAnimEnd(engine::Armature* armature, engine::MovementEventType, const std::string&) {
   const int tag = armature->getTag();
   armature->removeFromParent();
@@ -107,8 +108,8 @@ void RQ_NiuNiuTip::playStartGameAnim() {
   const engine::Size window = engine::Director::getInstance()->getWinSize();
   start->setPosition(window.width / 2, window.height / 2);
   addAnim(start, kStartAnim);
-  start->getAnimation()->setMovementEventCallFunc({this, &RQ_NiuNiuTip::tipAnimEnd});
   start->getAnimation()->play("yxks");
+  start->getAnimation()->setMovementEventCallFunc({this, &RQ_NiuNiuTip::tipAnimEnd});
 }
 
 void RQ_NiuNiuTip::playResult(const char* movement, int tag, bool won) {
@@ -117,8 +118,8 @@ void RQ_NiuNiuTip::playResult(const char* movement, int tag, bool won) {
   const engine::Size window = engine::Director::getInstance()->getWinSize();
   result->setPosition(window.width / 2, window.height / 2);
   addAnim(result, tag);
-  result->getAnimation()->setMovementEventCallFunc({this, &RQ_NiuNiuTip::tipAnimEnd});
   result->getAnimation()->play(movement);
+  result->getAnimation()->setMovementEventCallFunc({this, &RQ_NiuNiuTip::tipAnimEnd});
   const int64_t winnings = data_->lastWinnings;
   char money[48] = {};
   Utils::parseNums2_1(money, winnings);
@@ -165,8 +166,8 @@ void RQ_NiuNiuTip::playWinGoldAnim(int pos) {
   winner->setScale(1.0f);
   winner->setPosition(place(seatBgPlaces, pos));
   addAnim(winner, engine::Node::kNoTag);
-  winner->getAnimation()->setMovementEventCallFunc({this, &RQ_NiuNiuTip::tipAnimEnd});
   winner->getAnimation()->play(atSide(pos) ? "sl2" : "sl1");
+  winner->getAnimation()->setMovementEventCallFunc({this, &RQ_NiuNiuTip::tipAnimEnd});
 }
 
 void RQ_NiuNiuTip::sendGoldToTargetSeatId(int from, int to) {
