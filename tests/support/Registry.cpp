@@ -720,6 +720,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
+    for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
     rows.push_back(niuniuCardTypeDialog(false));
