@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/RoomLogin.h"
+#include "rooms/common/ChatPanel.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/common/RoomMenu.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
 #include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -30,7 +33,10 @@ engine::Widget* pressable(engine::Scene* scene, const std::string& name) {
 }
 
 bool press(Player& player, const std::string& name) {
-  engine::Widget* widget = pressable(player.scene(), name);
+  const std::size_t slash = name.find('/');
+  engine::Widget* widget = slash == std::string::npos
+                               ? pressable(player.scene(), name)
+                               : dynamic_cast<engine::Widget*>(harness::findVisible(player.scene(), name));
   if (!widget) return false;
   const engine::Rect box = worldBox(widget);
   player.tap(box.midX(), box.midY());
@@ -140,6 +146,34 @@ ScreenEntry gameHelpDialog() {
             player.run(0.4);
           },
           [](engine::Scene* scene) { return scene->getChildByTag<RQ_NiuNiuHelp>(RQ_NiuNiuHelp::kTag); }};
+}
+
+std::vector<ScreenEntry> niuniuPopUps() {
+  // Each opens over the NiuNiu table by a tap on its button.
+  auto popUp = [](const char* name, const char* button, std::function<bool(engine::Scene*)> showing) {
+    return ScreenEntry{name, true,
+                       [button](Player& player) {
+                         openNiuNiuRoom(player, login::kRoomNiuNiu, kNiuNiuVenue);
+                         press(player, button);
+                         // The menu slides down, the card grows in.
+                         player.run(0.5);
+                       },
+                       std::move(showing)};
+  };
+  return {popUp("niuniu-chat", "chat_btn",
+                [](engine::Scene* scene) {
+                  RQ_NiuNiuRoomScene* room = niuniuRoom(scene);
+                  if (!room) return false;
+                  for (engine::Node* child : room->getChildren()) {
+                    if (dynamic_cast<rooms::ChatPanel*>(child)) return true;
+                  }
+                  return false;
+                }),
+          popUp("niuniu-menu", "back_btn",
+                [](engine::Scene* scene) { return scene->getChildByTag<rooms::RoomMenu>(rooms::RoomMenu::kTag); }),
+          popUp("niuniu-own-card", "player0/head", [](engine::Scene* scene) {
+            return scene->getChildByTag<rooms::RQ_RoomUserInfo>(rooms::RQ_RoomUserInfo::kTag);
+          })};
 }
 
 GameEntry niuniuGame() { return game("niuniu"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tests/support/Registry.h"
 
 class RQ_NiuNiuRoomScene;
@@ -12,6 +14,8 @@ ScreenEntry crazyNiuniuRoomScreen();
 /// The card-type panel over either table, and the game help over the NiuNiu table.
 ScreenEntry niuniuCardTypeDialog(bool crazy);
 ScreenEntry gameHelpDialog();
+/// The chat panel, the menu and the own player card over the NiuNiu table.
+std::vector<ScreenEntry> niuniuPopUps();
 GameEntry niuniuGame();
 GameEntry crazyNiuniuGame();
 

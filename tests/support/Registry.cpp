@@ -726,6 +726,7 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(niuniuCardTypeDialog(false));
     rows.push_back(niuniuCardTypeDialog(true));
     rows.push_back(gameHelpDialog());
+    for (auto& row : niuniuPopUps()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;

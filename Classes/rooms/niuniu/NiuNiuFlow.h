@@ -21,8 +21,6 @@ struct RoomVariant {
   /// The venue where a bankruptcy grant comes before any offer; the two venues with charge events of their own.
   int grantVenue = 1;
   int smallOfferVenue = 2;
-  /// The player card's room kind.
-  int playerCardKind = 5;
   /// Getting ready needs the entered venue's minimum rather than the table's.
   bool readyNeedsVenueMinimum = false;
   /// A lost game is followed by the money check.
@@ -62,7 +60,6 @@ inline constexpr RoomVariant kCrazyNiuNiu{.gtype = 6,
                                           .evaluation = Variant::Crazy,
                                           .grantVenue = 18,
                                           .smallOfferVenue = 20,
-                                          .playerCardKind = 6,
                                           .readyNeedsVenueMinimum = true,
                                           .checksMoneyAfterLoss = true,
                                           .answersReadyAsk = false,

@@ -10,11 +10,6 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr engine::Vec2 kShownAt{0, 360};
 constexpr engine::Vec2 kHiddenAt{-553, 360};
 
-RQ_NiuNiuDataManager* tableOf(const niuniu::RoomVariant& variant) {
-  if (variant.evaluation == niuniu::Variant::Crazy) return RQ_FKDNDataManager::getInstance();
-  return RQ_NiuNiuDataManager::getInstance();
-}
-
 }  // namespace
 
 RQ_NiuNiuCardType* RQ_NiuNiuCardType::start(const niuniu::RoomVariant& variant) {
@@ -38,7 +33,7 @@ bool RQ_NiuNiuCardType::init(const niuniu::RoomVariant& variant) {
   body_ = widget(variant.cardTypeBody);
   if (!body_) return true;
   body_->setVisible(true);
-  const std::vector<int>& multiples = tableOf(variant)->cardTypePowers;
+  const std::vector<int>& multiples = RQ_NiuNiuDataManager::of(variant.evaluation)->cardTypePowers;
   for (std::size_t i = 0; i < multiples.size(); ++i) {
     if (engine::Widget* label = widget(body_, "beishu" + std::to_string(i + 1))) {
       kit::setText(label, std::to_string(multiples[i]) + "倍");

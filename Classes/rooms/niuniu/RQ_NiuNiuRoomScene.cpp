@@ -293,7 +293,7 @@ void RQ_NiuNiuRoomScene::playerCallback(int code) {
   const int seat = getSeatidByPos(pos);
   const RQ_PlayerModel* record = seatModel(seat);
   if (!record || (pos != 0 && !record->seated)) return;
-  niuniu::openPlayerCard(*record, seat, variant_.playerCardKind, tip_.get());
+  niuniu::openPlayerCard(variant_, *record, seat, tip_.get());
 }
 
 void RQ_NiuNiuRoomScene::tipCallBack(int code) {

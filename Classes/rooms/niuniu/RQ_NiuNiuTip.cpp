@@ -16,7 +16,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
 
 namespace {
@@ -233,18 +232,27 @@ void RQ_NiuNiuTip::resetView() {
   animRoot()->removeAllNodes();
 }
 
+rooms::SeatEffects& RQ_NiuNiuTip::seatEffects() {
+  if (!seatEffects_) {
+    seatEffects_ = std::make_unique<rooms::SeatEffects>(rooms::kNiuNiuSeatEffects, layout_);
+    seatEffects_->setMagicEnded({this, &RQ_NiuNiuTip::magicEnded});
+  }
+  seatEffects_->heads = seatPlaces;
+  return *seatEffects_;
+}
+
 void RQ_NiuNiuTip::showTalk(int pos, const std::string& text) {
-  if (niuniu::isPosition(pos)) niuniu::showBubble(layout_, pos, place(seatPlaces, pos), text);
+  if (niuniu::isPosition(pos)) seatEffects().showTalk(pos, text);
 }
 
 void RQ_NiuNiuTip::showFace(int, int seatId, int faceId) {
   const int pos = data_->getPosBySeatid(seatId);
-  if (niuniu::isPosition(pos)) niuniu::showSeatFace(layout_, pos, place(seatPlaces, pos), faceId);
+  if (niuniu::isPosition(pos)) seatEffects().showFace(pos, faceId);
 }
 
 void RQ_NiuNiuTip::showBigFace(int, int from, int to, int expressionId, int) {
-  if (from == to || !niuniu::isPosition(from) || !niuniu::isPosition(to)) return;
-  niuniu::throwMagic(layout_, place(seatPlaces, from), place(seatPlaces, to), expressionId);
+  if (!niuniu::isPosition(from) || !niuniu::isPosition(to)) return;
+  seatEffects().showMagic(from, to, expressionId);
 }
 
 void RQ_NiuNiuTip::coinCallback(engine::Node* coin) { coin->removeFromParent(); }

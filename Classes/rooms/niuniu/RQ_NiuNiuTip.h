@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "rooms/common/SeatEffects.h"
 #include "rooms/niuniu/NiuNiuFlow.h"
 #include "rooms/niuniu/NiuNiuPanel.h"
 
@@ -64,8 +66,13 @@ class RQ_NiuNiuTip : public NiuNiuPanel {
   void addAnim(engine::Node* anim, int tag);
   static engine::Vec2 place(const std::vector<engine::Vec2>& places, int pos);
 
+  void magicEnded(int tag) { report(tag); }
+  /// The shared bubbles, faces and magic expressions, over the seats as the room placed them.
+  rooms::SeatEffects& seatEffects();
+
   const niuniu::RoomVariant* variant_ = nullptr;
   engine::Node* coins_ = nullptr;
+  std::unique_ptr<rooms::SeatEffects> seatEffects_;
 };
 
 /// The crazy-NiuNiu table's effects: the same, the banker's animation unshifted.

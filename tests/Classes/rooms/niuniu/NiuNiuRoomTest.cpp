@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,21 @@ class NiuNiuRoom : public LoginFixture {
     if (auto* label = dynamic_cast<engine::Text*>(widget(name))) return label->getString();
     if (auto* label = dynamic_cast<engine::TextBMFont*>(widget(name))) return label->getString();
     return "";
+  }
+  /// Taps the topmost visible text that reads `text`.
+  void tapText(const std::string& text) {
+    const std::vector<engine::Node*> nodes = harness::visibleNodes(player.scene());
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+      if (harness::textOf(*it) != text) continue;
+      const engine::Rect box = harness::worldBox(*it);
+      player.tap(box.midX(), box.midY());
+      return;
+    }
+    ADD_FAILURE() << "no text " << text;
+  }
+  engine::Node* tipNode(int tag) {
+    engine::Widget* tips = widget("tip_root");
+    return tips ? tips->getNodeByTag(tag) : nullptr;
   }
   /// Runs until `reached`, getting ready at the crazy table whenever asked.
   bool until(const std::function<bool()>& reached, double seconds = kGame) {
@@ -200,6 +216,47 @@ TEST_F(NiuNiuRoom, AJoinerOfARunningGameWatchesWithTheWaitingHint) {
   EXPECT_TRUE(visible("card1_0")) << "the players' cards show face down";
   EXPECT_EQ(text("qiangzhu_tip2"), "抢X2");
   EXPECT_FALSE(visible("card0_0"));
+}
+
+TEST_F(NiuNiuRoom, APhraseAndAFaceFromTheChatShowOverTheOwnSeat) {
+  press("chat_btn");
+  player.run(0.3);
+  tapText("亮出底牌吓死你");
+  ASSERT_TRUE(harness.runUntil([&] { return tipNode(20000) != nullptr; }, 3)) << "the bubble over the own seat";
+  EXPECT_EQ(table()->chatRecords.front(), "【" + table()->seat(table()->ownSeat)->name + "】：亮出底牌吓死你");
+  player.run(0.5);
+  press("chat_btn");
+  player.run(0.3);
+  tapText("表情");
+  player.run(0.2);
+  press("face3");
+  ASSERT_TRUE(harness.runUntil([&] { return tipNode(1200) != nullptr; }, 3)) << "the face on the own seat";
+  // The record tab shows the line, the oldest on top.
+  player.run(0.5);
+  press("chat_btn");
+  player.run(0.3);
+  tapText("聊天记录");
+  player.run(0.2);
+  EXPECT_TRUE(shows("【" + table()->seat(table()->ownSeat)->name + "】：亮出底牌吓死你"));
+}
+
+TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
+  press("back_btn");
+  player.run(0.5);
+  EXPECT_FALSE(pressable("menu_switch")) << "no table switch while taking part";
+  press("menu_back");
+  player.run(0.5);
+  EXPECT_EQ(alertText(), "您正在游戏中，牌局结束才可以返回大厅~");
+  EXPECT_NE(room(), nullptr);
+  answerAlert("close");
+  ASSERT_TRUE(untilSettled());
+  ASSERT_TRUE(until([&] { return !table()->inGame; }, 10));
+  press("back_btn");
+  player.run(0.5);
+  press("menu_back");
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
+  EXPECT_TRUE(model()->leavingRoom);
 }
 
 TEST_F(NiuNiuRoom, ATapOnACardLiftsItAndAFourthCardStaysDown) {
