@@ -326,6 +326,17 @@ TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) {
   }
 }
 
+TEST_F(NiuNiuRoom, ACutWhileTheHandsOpenBringsThemBackOpened) {
+  ASSERT_TRUE(until([&] { return table()->inGame && !table()->openingOrder.empty() && table()->gameState == 0; }));
+  player.cut();
+  player.run(2);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_TRUE(visible("card0_0"));
+  EXPECT_EQ(table()->hand(0).size(), 5u) << "the own hand comes back whole";
+  ASSERT_TRUE(untilSettled());
+  EXPECT_EQ(model()->money, serverGold());
+}
+
 TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != nullptr; }, 5));
   const practice::niuniu::Table* before = game().tableOf(model()->uid);
