@@ -15,7 +15,7 @@
 #include "rooms/niuniu/RQ_NiuNiuInfo.h"
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/niuniu/RQ_NiuNiuTip.h"
-#include "tests/Classes/hall/login/LoginFixture.h"
+#include "tests/Classes/rooms/common/RoomTableFixture.h"
 #include "tests/support/NiuNiuTable.h"
 #include "tests/support/Nodes.h"
 
@@ -27,37 +27,19 @@ constexpr double kGame = 90;
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
 /// Seated at a table of the lowest NiuNiu venue (or crazy-NiuNiu venue), with the practice server's bots.
-class NiuNiuRoom : public LoginFixture {
+class NiuNiuRoom : public RoomTableFixture {
  protected:
-  void SetUp() override {
-    launch();
-    ASSERT_TRUE(reachesHall());
-    core::screens().openTableLoader(roomType_, venue_);
-    ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
-    player.run(1);
-  }
+  NiuNiuRoom() : RoomTableFixture(login::kRoomNiuNiu, 1) {}
+  bool seated() override { return room() != nullptr; }
 
   RQ_NiuNiuRoomScene* room() { return harness::niuniuRoom(player.scene()); }
   RQ_NiuNiuDataManager* table() { return room()->table(); }
   practice::niuniu::NiuNiuRoom& game() {
     return *dynamic_cast<practice::niuniu::NiuNiuRoom*>(harness.server()->game(venue_));
   }
-  int64_t serverGold() { return harness.server()->wallet().gold(model()->uid); }
-
-  engine::Widget* widget(const std::string& name) {
-    return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
-  }
-  bool pressable(const std::string& name) {
-    engine::Widget* w = widget(name);
-    return w && w->isVisibleInTree() && w->isTouchEnabled();
-  }
   bool visible(const std::string& name) {
     engine::Widget* w = widget(name);
     return w && w->isVisibleInTree();
-  }
-  void press(const std::string& name) {
-    const engine::Rect box = harness::worldBox(widget(name));
-    player.tap(box.midX(), box.midY());
   }
   std::string text(const std::string& name) {
     if (auto* label = dynamic_cast<engine::Text*>(widget(name))) return label->getString();
@@ -93,9 +75,6 @@ class NiuNiuRoom : public LoginFixture {
   }
   /// Arranging has opened and the best-card hint, if the room gives one, has run.
   bool arranging() { return table()->gameState == 3 && pressable("hasNiu_btn") && pressable("card0_0"); }
-
-  int roomType_ = login::kRoomNiuNiu;
-  int venue_ = 1;
 };
 
 class CrazyNiuNiuRoom : public NiuNiuRoom {
