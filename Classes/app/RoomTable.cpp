@@ -5,6 +5,7 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhRoomManager.h"
 
@@ -17,6 +18,12 @@ void registerRooms() {
     login::setRoomScene(login::RoomScene::HundredBull, &RQ_BRZjhRoom::scene);
   }
   hundred::setHallHelp([] { RQ_GameHelp::start(); });
+  if (!login::hasRoomScene(login::RoomScene::NiuNiu)) {
+    login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene);
+  }
+  if (!login::hasRoomScene(login::RoomScene::CrazyNiuNiu)) {
+    login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene);
+  }
   // A hall that opens forgets the free raise of the friend room left.
   lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
 }

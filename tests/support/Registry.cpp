@@ -71,6 +71,7 @@
 #include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Failure.h"
+#include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
 #include "tests/support/ZjhTable.h"
 
@@ -767,13 +768,19 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
+    rows.push_back(niuniuRoomScreen());
+    rows.push_back(crazyNiuniuRoomScreen());
+    rows.push_back(niuniuCardTypeDialog(false));
+    rows.push_back(niuniuCardTypeDialog(true));
+    rows.push_back(gameHelpDialog());
+    for (auto& row : niuniuPopUps()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame(), bullGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), bullGame()};
   return table;
 }
 

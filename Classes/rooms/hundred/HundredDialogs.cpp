@@ -9,8 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 
-// The bull help and the lottery are built with their own dialogs; until then these open nothing and say so once.
+// The lottery dialog is built with the lottery; until then it opens nothing and says so once.
 namespace hundred {
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kCardFace = 10036;
 constexpr int kCardMagic = 10029;
 constexpr int kGameType = 2;
 constexpr int kCardZOrder = 10;
+constexpr int kBullHelpPage = 2;
 constexpr int kMenuLeave = 22;
 constexpr int kMenuHelp = 24;
 constexpr int kMenuWinners = 18;
@@ -88,7 +90,7 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
     card->setRoomTipNode(tipNode);
   }
 }
-void openGameHelp() { notYet("bull help"); }
+void openGameHelp() { RQ_NiuNiuHelp::startHelpInfo(kBullHelpPage); }
 void openLottery() { notYet("lottery dialog"); }
 void setHallHelp(std::function<void()> opener) { hallHelp() = std::move(opener); }
 void openHallHelp() {

@@ -27,7 +27,7 @@ rooms::ChatRules allKillChatRules();
 rooms::LineVerdict allKillLine(const std::string& typed);
 void openChatPanel(engine::Node* room);
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
-/// The room's bull help (menu code 24).
+/// The bull page of the games' help (menu code 24).
 void openGameHelp();
 /// The hall's game help (code 25), which the application hands the rooms.
 void openHallHelp();
