@@ -5,11 +5,17 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhRoomManager.h"
 
 namespace app {
+namespace {
+
+constexpr int kBullHelpPage = 2;
+
+}  // namespace
 
 void registerRooms() {
   // A room set up before the launch (a test's stand-in) stays.
@@ -17,7 +23,8 @@ void registerRooms() {
   if (!login::hasRoomScene(login::RoomScene::HundredBull)) {
     login::setRoomScene(login::RoomScene::HundredBull, &RQ_BRZjhRoom::scene);
   }
-  hundred::setHallHelp([] { RQ_GameHelp::start(); });
+  hundred::setHelp(hundred::Help::Game, [] { RQ_NiuNiuHelp::startHelpInfo(kBullHelpPage); });
+  hundred::setHelp(hundred::Help::Hall, [] { RQ_GameHelp::start(); });
   if (!login::hasRoomScene(login::RoomScene::NiuNiu)) {
     login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene);
   }

@@ -9,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
-#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 
 // The lottery dialog is built with the lottery; until then it opens nothing and says so once.
 namespace hundred {
@@ -20,7 +19,6 @@ constexpr int kCardFace = 10036;
 constexpr int kCardMagic = 10029;
 constexpr int kGameType = 2;
 constexpr int kCardZOrder = 10;
-constexpr int kBullHelpPage = 2;
 constexpr int kMenuLeave = 22;
 constexpr int kMenuHelp = 24;
 constexpr int kMenuWinners = 18;
@@ -35,9 +33,9 @@ Json::Value& jackpotInfo() {
   return kept;
 }
 
-std::function<void()>& hallHelp() {
-  static std::function<void()> opener;
-  return opener;
+std::function<void()>& helpOpener(Help help) {
+  static std::function<void()> openers[2];
+  return openers[help == Help::Game ? 0 : 1];
 }
 
 Json::Value& showCards() {
@@ -90,11 +88,11 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
     card->setRoomTipNode(tipNode);
   }
 }
-void openGameHelp() { RQ_NiuNiuHelp::startHelpInfo(kBullHelpPage); }
+
 void openLottery() { notYet("lottery dialog"); }
-void setHallHelp(std::function<void()> opener) { hallHelp() = std::move(opener); }
-void openHallHelp() {
-  if (hallHelp()) hallHelp()();
+void setHelp(Help help, std::function<void()> opener) { helpOpener(help) = std::move(opener); }
+void openHelp(Help help) {
+  if (helpOpener(help)) helpOpener(help)();
 }
 
 void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }

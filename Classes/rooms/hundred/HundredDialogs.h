@@ -27,11 +27,11 @@ rooms::ChatRules allKillChatRules();
 rooms::LineVerdict allKillLine(const std::string& typed);
 void openChatPanel(engine::Node* room);
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
-/// The bull page of the games' help (menu code 24).
-void openGameHelp();
-/// The hall's game help (code 25), which the application hands the rooms.
-void openHallHelp();
-void setHallHelp(std::function<void()> opener);
+/// The helps that the application hands the room: the bull page of the games' help (menu code 24) and the hall's
+/// game help (code 25).
+enum class Help { Game, Hall };
+void setHelp(Help help, std::function<void()> opener);
+void openHelp(Help help);
 void openLottery();
 
 void keepJackpotInfo(const Json::Value& message);

@@ -329,9 +329,9 @@ void RQ_BRZjhRoom::actionCallBack(int code) {
         exitCallBack(1);
       }
       break;
-    case kHelpCode: hundred::openGameHelp(); break;
+    case kHelpCode: hundred::openHelp(hundred::Help::Game); break;
     case kBetRewardCode: openBetReward(); break;
-    case kGameHelpCode: hundred::openHallHelp(); break;
+    case kGameHelpCode: hundred::openHelp(hundred::Help::Hall); break;
     case kQuickBuyCode: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kBankCode:
       if (auto* bank = RQ_BankScene::create())
