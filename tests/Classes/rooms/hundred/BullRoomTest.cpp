@@ -88,12 +88,7 @@ TEST_F(BullRoom, RoundsWithBetsEndPaidOutToTheCoin) {
   player.rounds(2);
   EXPECT_EQ(model()->money, serverGold());
   EXPECT_LT(player.stats().liveNodes, nodes + 100) << "the table is cleared each round";
-  // The spoken hand types are the NiuNiu rooms' voices, which their skin brings.
-  std::vector<std::string> missing;
-  for (const std::string& entry : player.stats().missing) {
-    if (entry.rfind("sound Sound/niuniu/", 0) != 0) missing.push_back(entry);
-  }
-  EXPECT_TRUE(missing.empty()) << missing.front();
+  EXPECT_TRUE(player.stats().missing.empty()) << player.stats().missing.front();
 }
 
 TEST_F(BullRoom, ABetByTouchTakesTheChipAndShowsOnTheArea) {
