@@ -27,6 +27,7 @@
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankScene.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
 
 namespace app {
 
@@ -105,7 +106,7 @@ void AppScreens::wireSocialWindows() {
                      if (RQ_WorldTalk* talk = RQ_WorldTalk::create())
                        hall->addChild(talk, RQ_WorldTalk::kZOrder, RQ_WorldTalk::kTag);
                    }});
-  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { notBuilt("RQ_LotteryDialog"); },
+  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { RQ_LotteryDialog::openOnRunningScene(); },
                                          .isOpen = [] { return RQ_LotteryDataManager::getInstance()->dialogOpen; },
                                          .ready = [] { return RQ_LotteryDataManager::getInstance()->connected; }});
   lobby::setHook(lobby::HallHook::LotteryForgetsDialog,

@@ -67,8 +67,11 @@
 #include "services/shop/RQ_ShopScene.h"
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
+#include "sidegames/lottery/LotteryPopUps.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
+#include "tests/support/SideGames.h"
 #include "tests/support/ZjhTable.h"
 
 namespace harness {
@@ -705,6 +708,29 @@ std::vector<ScreenEntry> serviceWindows() {
   };
 }
 
+/// The lottery window over the hall, and its pop-ups over the window.
+std::vector<ScreenEntry> lotteryWindows() {
+  auto overWindow = [](auto open) {
+    return [open](Player& player) {
+      if (!lotteryWindow(player.scene())) {
+        openHall(player, core::HallKind::Normal);
+        openLotteryOverHall(player);
+      }
+      open();
+      player.run(kSettle);
+    };
+  };
+  return {
+      {"lottery", true, overWindow([] {}), [](engine::Scene* scene) { return lotteryWindow(scene) != nullptr; }},
+      {"lottery-help", true, overWindow([] { RQ_LotteryAlert::start(); }),
+       onScene<RQ_LotteryAlert>(RQ_LotteryAlert::kTag)},
+      {"lottery-rules", true, overWindow([] { RQ_LotteryRule::start(); }),
+       onScene<RQ_LotteryRule>(RQ_LotteryRule::kTag)},
+      {"lottery-record", true, overWindow([] { RQ_RewardRecord::start(); }),
+       onScene<RQ_RewardRecord>(RQ_RewardRecord::kTag)},
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
@@ -719,13 +745,14 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
+    for (auto& row : lotteryWindows()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), lotteryGame()};
   return table;
 }
 

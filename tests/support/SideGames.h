@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tests/support/Registry.h"
+
+class RQ_LotteryDialog;
+
+namespace harness {
+
+/// The lottery window on the running scene, or null.
+RQ_LotteryDialog* lotteryWindow(engine::Scene* scene);
+/// Connects the lottery and opens its window through the hall's lottery button, over the hall that is up.
+void openLotteryOverHall(Player& player);
+/// Plays lottery rounds as a player would: a chip now and then, a bet on an area or two, a repeat of the last
+/// round, an auto-follow started and cancelled; each round ends with its settlement.
+GameEntry lotteryGame();
+
+}  // namespace harness
