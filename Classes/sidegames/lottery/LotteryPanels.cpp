@@ -180,12 +180,12 @@ void RQ_LotteryCardTimeLayer::openCard(float delay, int slot, int card, bool ani
   place->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                             engine::ScaleTo::create(kTurnHalf, kScaleX * 0.2f, kScaleY),
                                             engine::ScaleTo::create(kTurnHalf, kScaleX, kScaleY)));
-  engine::RefPtr<engine::Widget> keep(place);
-  place->runAction(engine::Sequence::create(engine::DelayTime::create(delay + kTurnHalf),
-                                            engine::CallFunc::create(std::function<void()>([this, keep, card] {
-                                              showFace(keep.get(), card);
-                                              if (manager()->dialogBuilt) RQ_Sound::playGameEffect(kCardSound, 0);
-                                            }))));
+  place->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay + kTurnHalf),
+                               engine::CallFunc::create(std::function<void(engine::Node*)>([card](engine::Node* node) {
+                                 showFace(static_cast<engine::Widget*>(node), card);
+                                 if (manager()->dialogBuilt) RQ_Sound::playGameEffect(kCardSound, 0);
+                               }))));
 }
 
 // The last big winner.

@@ -73,7 +73,7 @@ class RQ_LotteryCardTimeLayer : public LotteryPanel {
   void updateGameStateTimeInfo() {}
 
  private:
-  void showFace(engine::Widget* slot, int card);
+  static void showFace(engine::Widget* slot, int card);
 };
 
 /// The last big winner: avatar, VIP badge, name and the amount he won.
