@@ -69,6 +69,8 @@
 #include "services/wheel/RQ_LoginBonus.h"
 #include "sidegames/lottery/LotteryPopUps.h"
 #include "sidegames/lottery/RQ_LotteryDialog.h"
+#include "sidegames/ppl/RQ_PPLEnd.h"
+#include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 #include "tests/support/SideGames.h"
@@ -731,6 +733,29 @@ std::vector<ScreenEntry> lotteryWindows() {
   };
 }
 
+/// The PPL room at its middle venue, and its end pop-up over a round that was won.
+std::vector<ScreenEntry> pplScreens() {
+  return {
+      {"ppl", false, [](Player& player) { openPplRoom(player); },
+       [](engine::Scene*) { return RQ_PPLRoom::running() != nullptr; }},
+      {"ppl-end", true,
+       [](Player& player) {
+         openPplRoom(player);
+         Json::Value end(Json::objectValue);
+         end["waittime"] = 5;
+         Json::Value own(Json::objectValue);
+         own["uid"] = RQ_ZJHModel::getInstance()->uid;
+         own["winmoney"] = 6'000;
+         own["endscore"] = 6;
+         own["ret"] = 1;
+         end["players"].append(own);
+         RQ_PPLEnd::start(end, {});
+         player.run(kSettle);
+       },
+       onScene<RQ_PPLEnd>(RQ_PPLEnd::kTag)},
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
@@ -746,13 +771,14 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : lotteryWindows()) rows.push_back(std::move(row));
+    for (auto& row : pplScreens()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame(), lotteryGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), lotteryGame(), pplGame()};
   return table;
 }
 

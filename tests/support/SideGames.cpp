@@ -3,9 +3,17 @@
 #include <random>
 #include <string>
 
+#include "RQ_MyGUI/base/PopUps.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
 #include "hall/lobby/HallBase.h"
+#include "hall/login/LoginFlow.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/socket/CCTcpClient.h"
+#include "sidegames/ppl/RQ_PPLEnd.h"
+#include "sidegames/ppl/RQ_PPLRoom.h"
 #include "sidegames/lottery/LotteryCommands.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
 #include "sidegames/lottery/RQ_LotteryDialog.h"
@@ -105,6 +113,65 @@ GameEntry lotteryGame() {
             }
             // The draw's pay-out and the last answers.
             player.run(1);
+          }};
+}
+
+void openPplRoom(Player& player, int venue) {
+  if (RQ_PPLRoom::running()) return;
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  if (model->uid == 0 || login::loginChainRunning()) player.open("first-scene");
+  if (!player.harness().runUntil([model] { return model->uid != 0 && !login::loginChainRunning(); }, kConnectPatience))
+    throw Failure("ppl: the login did not end within 10 s");
+  model->venueId = venue;
+  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
+  CCTcpClient* room = CCTcpClient::getInstance();
+  room->set_host_port(hosts->chooseBestTcpIpConn(venue, 0), hosts->chooseBestTcpPortConn(venue));
+  room->connect();
+  engine::Director::getInstance()->replaceScene(RQ_PPLRoom::scene());
+  const bool seated = player.harness().runUntil(
+      [model] { return RQ_PPLRoom::running() && model->pplSeats.count(1) && model->pplSeats[1]->uid != 0; },
+      kConnectPatience);
+  if (!seated) throw Failure("ppl: no opponent at the table 10 s after the room opened");
+}
+
+GameEntry pplGame() {
+  return {"ppl", [](Player& player, int rounds) {
+            constexpr double kPplRoundPatience = 300;
+            for (int round = 1; round <= rounds; ++round) {
+              bool ended = false;
+              bool letRunOut = round % 4 == 2;
+              for (double waited = 0; waited < kPplRoundPatience && !ended; waited += kStep) {
+                RQ_PPLRoom* room = RQ_PPLRoom::running();
+                if (!room) throw Failure("rounds: the PPL room was left in round " + std::to_string(round));
+                if (RQ_PPLEnd* end = kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag)) {
+                  engine::Widget* next = engine::findWidgetByName(end->layout(), "Button_4_0_1");
+                  const engine::Rect box = worldBox(next);
+                  player.tap(box.midX(), box.midY());
+                  ended = true;
+                  break;
+                }
+                RQ_PPLCard* board = room->board();
+                const bool ownTurn = room->turnUid() == RQ_ZJHModel::getInstance()->uid;
+                if (ownTurn && !board->hand().empty() && board->hand().front()->getNumberOfRunningActions() == 0) {
+                  if (letRunOut) {
+                    // This turn runs out; the server drops a card for him.
+                    player.run(16);
+                    letRunOut = false;
+                    continue;
+                  }
+                  int slot = 0;
+                  while (slot < 6 && board->slotTaken(slot)) ++slot;
+                  if (slot < 6) {
+                    const engine::Vec2 from = board->hand().front()->getPosition();
+                    const engine::Vec2 to = board->ownSlots()[slot];
+                    player.drag(from.x, from.y, to.x, to.y);
+                  }
+                }
+                player.run(kStep);
+              }
+              if (!ended) throw Failure("rounds: PPL round " + std::to_string(round) + " did not end within 300 s");
+              player.run(1);
+            }
           }};
 }
 

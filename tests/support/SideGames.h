@@ -14,4 +14,11 @@ void openLotteryOverHall(Player& player);
 /// round, an auto-follow started and cancelled; each round ends with its settlement.
 GameEntry lotteryGame();
 
+/// Logs in if need be, connects the game connection to the PPL venue and runs the PPL room, as nothing in the build
+/// does; returns once the table shows both players.
+void openPplRoom(Player& player, int venue = 21);
+/// Plays PPL rounds by dragging a dealt card onto a free slot on each own turn, letting one turn in a while run
+/// out, and pressing continue on the end pop-up.
+GameEntry pplGame();
+
 }  // namespace harness

@@ -67,13 +67,13 @@ bool RQ_PPLCard::init(engine::Widget* layout) {
   handPresent_ = true;
   if (!layout_) return true;
   cards_ = engine::Layer::create();
-  layout_->addNode(cards_);
+  layout_->addNode(cards_, 1);
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_pinpinle/pinpinle_donghua_fangpai0.plist",
                                                                    "game_pinpinle/pinpinle_donghua_fangpai0.png");
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("game_pinpinle/pinpinle_donghua_fangpai.ExportJson");
   placing_ = engine::Armature::create(kPlacing);
   if (placing_) {
-    layout_->addNode(placing_, 1);
+    layout_->addNode(placing_, 2);
     placing_->setPosition(kParked);
   }
   otherSlots_ = markers(layout_, "Image_l_", ppl::kSlots);

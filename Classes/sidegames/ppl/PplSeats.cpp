@@ -115,7 +115,9 @@ void RQ_PPLPlayer::setImage(int uid, int sex, const std::string& avatar) {
   frame->removeAllNodes();
   if (RQ_NetAvatar* head = RQ_NetAvatar::create()) {
     head->setAvatarByName(uid, avatar, sex, kAvatarSize);
-    head->setPosition(0, 0);
+    // In the middle of the frame, where the rings go round it.
+    const engine::Size size = frame->getContentSize();
+    head->setPosition(size.width / 2, size.height / 2);
     frame->addNode(head);
   }
 }

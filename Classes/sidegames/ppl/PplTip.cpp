@@ -120,6 +120,8 @@ bool RQ_PPLTip::init(engine::Widget* layout) {
   waitingPlayers_ = waitingNext_ = false;
   auto* frames = engine::SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("game_pinpinle/winanim/winanim.plist", "game_pinpinle/winanim/winanim.png");
+  // The quick faces are the rooms' own.
+  frames->addSpriteFramesWithFile("zjh_room/biaoqing_pic.plist", "zjh_room/biaoqing_pic.pvr.ccz");
   winAnimation_ = engine::Animation::create(kWinFrameTime, kWinLoops);
   for (int i = 1; i <= kWinFrames; ++i) {
     char name[32];
