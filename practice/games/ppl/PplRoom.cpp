@@ -58,7 +58,9 @@ struct Regular {
   int64_t money;
 };
 constexpr Regular kRegulars[] = {
-    {"清风", "mm_2.png", 2, 3, 356'000}, {"老周", "gg_3.png", 1, 5, 980'000}, {"阿杰", "gg_1.png", 1, 1, 72'500},
+    {"清风", "mm_2.png", 2, 3, 356'000},
+    {"老周", "gg_3.png", 1, 5, 980'000},
+    {"阿杰", "gg_1.png", 1, 1, 72'500},
     {"小满", "mm_1.png", 2, 7, 128'000},
 };
 constexpr int kFirstRegularUid = 91'000;

@@ -14,8 +14,8 @@ int Bonuses::of(zjh::HandType type) const {
   return 0;
 }
 
-std::array<SideScore, 2> scoreRound(const std::array<zjh::Card, kColumns>& shared, const Slots& own,
-                                    const Slots& other, const Bonuses& bonuses) {
+std::array<SideScore, 2> scoreRound(const std::array<zjh::Card, kColumns>& shared, const Slots& own, const Slots& other,
+                                    const Bonuses& bonuses) {
   std::array<SideScore, 2> sides;
   const Slots* slots[2] = {&own, &other};
   for (int k = 0; k < kColumns; ++k) {

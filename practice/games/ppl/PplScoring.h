@@ -28,7 +28,7 @@ struct SideScore {
 };
 
 /// Both sides' scores; the first is the own.
-std::array<SideScore, 2> scoreRound(const std::array<zjh::Card, kColumns>& shared, const Slots& own,
-                                    const Slots& other, const Bonuses& bonuses);
+std::array<SideScore, 2> scoreRound(const std::array<zjh::Card, kColumns>& shared, const Slots& own, const Slots& other,
+                                    const Bonuses& bonuses);
 
 }  // namespace practice::ppl
