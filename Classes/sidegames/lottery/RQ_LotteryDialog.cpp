@@ -174,6 +174,16 @@ void RQ_LotteryDialog::machineEvent(engine::Armature*, engine::MovementEventType
   if ((movement == kNoWin || movement == kWin) && machine_) machine_->getAnimation()->play(kIdle);
 }
 
+void RQ_LotteryDialog::goldAnimListen(engine::Armature* armature, engine::MovementEventType type,
+                                      const std::string& movement) {
+  // The gold falls as long as the movement it follows plays.
+  if (type == engine::MovementEventType::Start || movement.empty() || !armature) return;
+  for (engine::WeakRef<engine::Armature>& gold : goldAnims_) {
+    if (engine::Armature* shown = gold.get()) shown->removeFromParent(true);
+    gold.reset();
+  }
+}
+
 void RQ_LotteryDialog::handler_lottery_cmd(JPacket& packet) {
   JsonView message(packet.tojson());
   switch (message["cmd"].asInt()) {

@@ -43,6 +43,8 @@ class RQ_LotteryDialog : public kit::ModalLayer, public LotteryWindow {
   void xiazhuAreaCallback(int) {}
   int actionBtnCallback(int code) { return code; }
   void hideCallback() { removeAllChildren(); }
+  /// The end of the movement that the two gold animations follow takes them away.
+  void goldAnimListen(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
 
   bool bettingOpen() const { return bettingOpen_; }
   RQ_LotteryXiaZhuAreaLayer* areas() const { return areas_.get(); }
@@ -82,5 +84,6 @@ class RQ_LotteryDialog : public kit::ModalLayer, public LotteryWindow {
   engine::RefPtr<RQ_LotteryCaiChiLayer> jackpot_;
   engine::RefPtr<RQ_LotteryCardTimeLayer> cards_;
   engine::Armature* machine_ = nullptr;
+  engine::WeakRef<engine::Armature> goldAnims_[2];
   bool bettingOpen_ = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/action/Motion.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "sidegames/ppl/PplRules.h"
@@ -180,3 +181,7 @@ void RQ_PPLCard::ccTouchEnded(engine::Vec2 location) {
 }
 
 int RQ_PPLCard::getCanMoveIndex(engine::Vec2 point) const { return ppl::slotUnder(point, ownSlots_); }
+
+void RQ_PPLCard::touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType) {
+  engine::logf("ppl card board: widget %d", sender ? sender->getTag() : -1);
+}

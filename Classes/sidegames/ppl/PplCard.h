@@ -50,6 +50,8 @@ class RQ_PPLCard : public engine::Node {
   void ccTouchMoved(engine::Vec2 location);
   void ccTouchEnded(engine::Vec2 location);
   int getCanMoveIndex(engine::Vec2 point) const;
+  /// Bound to no widget.
+  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
   void syCallback(engine::Node*) {}
   void rmCallback(engine::Node* node) { node->removeFromParent(true); }
 

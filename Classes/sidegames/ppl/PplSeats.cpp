@@ -40,10 +40,7 @@ bool RQ_PPLPlayer::init(engine::Widget* layout) {
   for (auto [name, tag] : {std::pair{"Image_20", 0}, std::pair{"Image_20_0", 1}}) {
     if (engine::Widget* frame = kit::widget(layout_, name)) {
       frame->setTag(tag);
-      frame->addTouchEventListener(
-          {this, [](RQ_PPLPlayer* self, engine::Widget* sender, engine::Widget::TouchEventType type) {
-             if (type == engine::Widget::TouchEventType::Ended) self->avatarTapped(sender);
-           }});
+      frame->addTouchEventListener({this, &RQ_PPLPlayer::touchBtnEvent});
     }
   }
   for (auto [frameName, base] : {std::pair{"Image_20", kOpponentRings}, std::pair{"Image_20_0", kOwnRings}}) {
@@ -202,7 +199,8 @@ void RQ_PPLPlayer::timeoutCallback() {
   stopTimer(turnUid_);
 }
 
-void RQ_PPLPlayer::avatarTapped(engine::Widget* sender) {
+void RQ_PPLPlayer::touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type) {
+  if (type != engine::Widget::TouchEventType::Ended) return;
   engine::Callback<void(int)> result = result_;
   result(sender->getTag() == 0 ? kOpponentTapped : kOwnTapped);
 }

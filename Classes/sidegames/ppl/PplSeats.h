@@ -41,6 +41,8 @@ class RQ_PPLPlayer : public engine::Node {
   void timerUpdate(float dt);
   void timeoutCallback();
   void updateImg() {}
+  /// A touch on an avatar frame: the opponent's reports 4, the own 5.
+  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 
   bool running() const { return running_; }
   int remaining() const { return remaining_; }
@@ -58,7 +60,6 @@ class RQ_PPLPlayer : public engine::Node {
   };
   const SeatWidgets& seat(int uid) const;
   bool isOwn(int uid) const;
-  void avatarTapped(engine::Widget* sender);
   void show(const char* name, bool visible);
 
   engine::Widget* layout_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
 #include "engine/action/Motion.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -115,6 +116,11 @@ bool isOwn(int uid) { return uid == RQ_ZJHModel::getInstance()->uid; }
 
 }  // namespace
 
+/// The win marker that shows, one for the process.
+engine::WeakRef<engine::Sprite> winPPLSp;
+
+namespace {}  // namespace
+
 bool RQ_PPLTip::init(engine::Widget* layout) {
   layout_ = layout;
   waitingPlayers_ = waitingNext_ = false;
@@ -203,12 +209,12 @@ void RQ_PPLTip::showWin(engine::Vec2 point) {
   layout_->addNode(marker, 3, kWinTag);
   if (winAnimation_ && !winAnimation_->getFrames().empty())
     marker->runAction(engine::Animate::create(winAnimation_->clone()));
-  win_ = marker;
+  winPPLSp = marker;
 }
 
 void RQ_PPLTip::hideWin() {
-  if (engine::Sprite* marker = win_.get()) marker->removeFromParent(true);
-  win_.reset();
+  if (engine::Sprite* marker = winPPLSp.get()) marker->removeFromParent(true);
+  winPPLSp.reset();
 }
 
 void RQ_PPLTip::reset() {
@@ -315,4 +321,8 @@ void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex
     node->removeFromParent(true);
   })));
   sprite->runAction(engine::Sequence::create(steps));
+}
+
+void RQ_PPLTip::touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType) {
+  engine::logf("ppl effects: widget %d", sender ? sender->getTag() : -1);
 }

@@ -12,6 +12,9 @@ namespace engine {
 class Sprite;
 }
 
+/// The win marker on the table, if one shows.
+extern engine::WeakRef<engine::Sprite> winPPLSp;
+
 /// The PPL table's effects: the base bet and the bonuses, the column masks, results and win marker of the end
 /// sequence, the totals, the waiting texts with their dots, chat bubbles, quick faces and the thrown magic faces.
 class RQ_PPLTip : public engine::Node {
@@ -47,6 +50,8 @@ class RQ_PPLTip : public engine::Node {
   void showFace(engine::Vec2 point, int faceid);
   void showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex);
   void removeCallBack() {}
+  /// Bound to no widget.
+  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
   void talkCallback(engine::Node* node) { node->setVisible(false); }
 
   bool waitingForPlayers() const { return waitingPlayers_; }
@@ -64,5 +69,4 @@ class RQ_PPLTip : public engine::Node {
   int nextDots_ = 0;
   int endScore_ = 0;
   engine::RefPtr<engine::Animation> winAnimation_;
-  engine::WeakRef<engine::Sprite> win_;
 };
