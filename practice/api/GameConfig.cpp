@@ -38,6 +38,13 @@ Json::Value gameConfig(const Call&, Services& services) {
   data["allkill_bet_limit"] = 50'000;
   data["unsafe_pkg"] = Json::Value(Json::arrayValue);
   data["tcp_timeout"] = 5;
+  for (int64_t price : rules::kMagicFacePrices) data["price_face"].append(Json::Int64(price));
+  Json::Value& friendRooms = data["pk_room"];
+  friendRooms["is_show"] = 1;
+  friendRooms["vlevel"] = rules::kFriendRoomVip;
+  friendRooms["allin_num"] = rules::kFriendRoomAllInRounds;
+  friendRooms["men_num"] = rules::kFriendRoomSeeRounds;
+  for (int64_t step : rules::kFriendRoomSteps) friendRooms["raise"].append(Json::Int64(step));
   // The card packs: the gold at purchase, each day's gold, and the whole of it.
   for (const CardPack& card : kCardPacks) {
     const Goods* goods = findGoods(card.goodsId);

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "practice/accounts/Bots.h"
 #include "practice/api/Actions.h"
 #include "practice/api/Reply.h"
+#include "practice/base/HouseRules.h"
 #include "practice/base/Json.h"
 #include "practice/base/Log.h"
 
@@ -18,7 +20,11 @@ Json::Value reportAbout(const Call& call, Services& services, bool withReason) {
   int64_t target = readInt(call.request.param, "touid");
   int64_t reason = readInt(call.request.param, "type");
   if (target == call.uid) return refused("不能举报自己");
-  if (target <= 0 || target > INT32_MAX || !services.accounts.find(static_cast<int>(target))) {
+  const bool tableBot = target >= rules::kFirstTableBotUid && target <= rules::kLastTableBotUid;
+  const bool known =
+      tableBot || (target > 0 && target <= INT32_MAX &&
+                   (services.accounts.find(static_cast<int>(target)) || findBot(static_cast<int>(target))));
+  if (!known) {
     return refused("该玩家不存在");
   }
   if (withReason && (reason < 1 || reason > kReportReasons)) return refused("请选择举报原因");

@@ -51,6 +51,20 @@ constexpr int kTransferFeePercent = 5;
 /// The gift cards that the server issues when it starts, by the gold each is worth.
 constexpr std::array<int64_t, 5> kGiftCards = {10'000, 10'000, 50'000, 50'000, 200'000};
 
+/// The bots that the game tables seat take user ids in this range, below every account's.
+constexpr int kFirstTableBotUid = 1'000;
+constexpr int kLastTableBotUid = 9'999;
+
+/// The price line of the five magic expressions on the player card; the table charges its own cost whatever is sent.
+constexpr std::array<int64_t, 5> kMagicFacePrices = {100, 100, 100, 100, 100};
+
+/// Friend rooms: anyone may open one; the limited all-in and see options start after these rounds, and the base bet
+/// grows by these steps.
+constexpr int kFriendRoomVip = 0;
+constexpr int kFriendRoomAllInRounds = 3;
+constexpr int kFriendRoomSeeRounds = 2;
+constexpr std::array<int64_t, 4> kFriendRoomSteps = {100, 500, 1'000, 5'000};
+
 /// The highest VIP level the shop knows.
 constexpr int kMaxVip = 10;
 

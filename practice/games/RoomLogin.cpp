@@ -86,12 +86,14 @@ Outbox LoginOnlyRoom::left(ConnectionId connection, Time) {
   return {};
 }
 
-std::vector<ConnectionId> LoginOnlyRoom::connectionsOf(int uid) const {
+std::vector<ConnectionId> loggedConnections(const std::map<ConnectionId, int>& logged, int uid) {
   std::vector<ConnectionId> connections;
-  for (const auto& [connection, player] : players_) {
+  for (const auto& [connection, player] : logged) {
     if (player == uid) connections.push_back(connection);
   }
   return connections;
 }
+
+std::vector<ConnectionId> LoginOnlyRoom::connectionsOf(int uid) const { return loggedConnections(players_, uid); }
 
 }  // namespace practice

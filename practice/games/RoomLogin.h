@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <map>
+#include <vector>
 
 #include "practice/accounts/Sessions.h"
 #include "practice/games/Game.h"
@@ -21,6 +22,9 @@ struct RoomLoginResult {
 /// with 4002: `code` 1 for a session that is not live, 3 for a login that is not for this room. The hundred-player
 /// rooms answer 10001 or 3002 with `ret` 0, 1 (session), 2 (uid unknown) or 4 (not for this room).
 RoomLoginResult checkRoomLogin(const Venue& venue, const Json::Value& message, Sessions& sessions, Time now);
+
+/// The connections that `logged` (connection -> uid) holds for the player.
+std::vector<ConnectionId> loggedConnections(const std::map<ConnectionId, int>& logged, int uid);
 
 /// A venue whose game is not played here yet: it answers the room login and keeps the player's connection.
 class LoginOnlyRoom : public Game {

@@ -770,6 +770,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : socialWindows()) rows.push_back(std::move(row));
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
+    for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
     for (auto& row : lotteryWindows()) rows.push_back(std::move(row));
     for (auto& row : pplScreens()) rows.push_back(std::move(row));
     return rows;

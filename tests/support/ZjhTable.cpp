@@ -1,5 +1,6 @@
 #include "tests/support/ZjhTable.h"
 
+#include <functional>
 #include <random>
 
 #include "core/model/RQ_ZJHModel.h"
@@ -8,6 +9,10 @@
 #include "engine/ui/Widget.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RoomLogin.h"
+#include "rooms/common/ChatPanel.h"
+#include "rooms/common/RQ_RoomJuBaoLayer.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/common/RoomMenu.h"
 #include "rooms/zjh/RQ_FreeJiaZhuLayer.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
@@ -111,6 +116,66 @@ ScreenEntry zjhFreeRaiseDialog() {
             }
             return false;
           }};
+}
+
+/// A pop-up of the room opened by a tap on the table's button of that name.
+ScreenEntry zjhRoomPopUp(const char* name, const char* button, std::function<bool(engine::Scene*)> showing) {
+  return {name, true,
+          [button](Player& player) {
+            openZjhRoom(player, kLowestVenue);
+            press(player, engine::findWidgetByName(player.scene(), button));
+            // The menu slides in, the chat panel builds its tab.
+            player.run(0.5);
+          },
+          std::move(showing)};
+}
+
+/// The first seat beside the own one that holds a player.
+engine::Widget* otherSeat(engine::Scene* scene) {
+  for (int pos = 1; pos < 5; ++pos) {
+    engine::Widget* seat = engine::findWidgetByName(scene, "player" + std::to_string(pos));
+    if (seat && seat->isVisibleInTree() && seat->isTouchEnabled()) return seat;
+  }
+  throw Failure("zjh: no other player sits at the table");
+}
+
+template <class T>
+bool onRunning(engine::Scene* scene, int tag) {
+  return scene && scene->getChildByTag<T>(tag) != nullptr;
+}
+
+std::vector<ScreenEntry> zjhPopUps() {
+  return {zjhRoomPopUp("zjh-chat", "chat_btn",
+                       [](engine::Scene* scene) {
+                         RQ_ZJhRoomScene* room = zjhRoom(scene);
+                         if (!room) return false;
+                         for (engine::Node* child : room->getChildren()) {
+                           if (dynamic_cast<rooms::ChatPanel*>(child)) return true;
+                         }
+                         return false;
+                       }),
+          zjhRoomPopUp("zjh-menu", "menu_btn",
+                       [](engine::Scene* scene) { return onRunning<rooms::RoomMenu>(scene, rooms::RoomMenu::kTag); }),
+          zjhRoomPopUp("zjh-own-card", "player0",
+                       [](engine::Scene* scene) {
+                         return onRunning<rooms::RQ_RoomUserInfo>(scene, rooms::RQ_RoomUserInfo::kTag);
+                       }),
+          {"zjh-card", true,
+           [](Player& player) {
+             openZjhRoom(player, kLowestVenue);
+             press(player, otherSeat(player.scene()));
+             player.run(0.4);
+           },
+           [](engine::Scene* scene) { return onRunning<rooms::RQ_RoomUserInfo>(scene, rooms::RQ_RoomUserInfo::kTag); }},
+          {"zjh-report", true,
+           [](Player& player) {
+             openZjhRoom(player, kLowestVenue);
+             press(player, otherSeat(player.scene()));
+             player.run(0.4);
+             press(player, engine::findWidgetByName(player.scene(), "jubaoBtn"));
+             player.run(0.4);
+           },
+           [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }}};
 }
 
 GameEntry zjhGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tests/support/Registry.h"
 
 class RQ_ZJhRoomScene;
@@ -10,6 +12,8 @@ namespace harness {
 ScreenEntry zjhRoomScreen();
 /// The friend room's free raise, opened over a table of the lowest venue.
 ScreenEntry zjhFreeRaiseDialog();
+/// The table's pop-ups, each opened by a tap on the table.
+std::vector<ScreenEntry> zjhPopUps();
 GameEntry zjhGame();
 
 /// Logs in if need be and sits down at a ZJH table of `venue`, by the table loader's room type.

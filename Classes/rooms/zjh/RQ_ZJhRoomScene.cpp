@@ -104,7 +104,7 @@ bool RQ_ZJhRoomScene::init() {
   raise_->setSelector({this, &RQ_ZJhRoomScene::raiseCallBack});
   action_->setSelector(this, &RQ_ZJhRoomScene::zjhRoomActionCallBack);
   seats_->setSelector({this, &RQ_ZJhRoomScene::zjhRoomCardPlayerCallBack});
-  for (int pos = 0; pos < kHeadPlaces; ++pos) tip_->headPlaces.push_back(seats_->getPlayerHeadViewPos(pos));
+  for (int pos = 0; pos < kHeadPlaces; ++pos) tip_->headPlaces().push_back(seats_->getPlayerHeadViewPos(pos));
 
   if (m->labaSwitch == 1) {
     m->marqueeMode = kMarqueeMode;

@@ -10,6 +10,7 @@
 #include "engine/action/Looks.h"
 #include "engine/action/Motion.h"
 #include "engine/ui/ImageView.h"
+#include "rooms/common/HeadPicture.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "rooms/zjh/ZjhProtocol.h"
 #include "rooms/zjh/ZjhSeatLook.h"
@@ -146,7 +147,7 @@ void RQ_ZjhRoomPlayerAndCard::showPlayer(int pos, const std::string& name, int u
   if (!seat) return;
   seat->setVisible(true);
   seat->setTouchEnabled(true);
-  if (Widget* head = kit::widget(seat, "head_img")) zjh::showHead(head, uid, avatar, sex, kHeadSize);
+  if (Widget* head = kit::widget(seat, "head_img")) rooms::putAvatar(head, uid, avatar, sex, kHeadSize);
   if (Widget* vip = kit::widget(seat, "vip")) {
     vip->setVisible(vipLevel >= 1);
     if (vipLevel >= 1) load(vip, ("0" + std::to_string(vipLevel) + ".png").c_str(), engine::ImageSource::Frame);

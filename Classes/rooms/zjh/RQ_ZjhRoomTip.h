@@ -1,16 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
-
-namespace engine {
-class Armature;
-enum class MovementEventType;
-}  // namespace engine
+#include "rooms/common/SeatEffects.h"
 
 /// The room's short-lived effects over the seats on "tip_root": the operation tips as players act, chat bubbles,
 /// bouncing faces and the magic expressions that fly from one head to another. It reports nothing.
@@ -19,7 +16,7 @@ class RQ_ZjhRoomTip : public engine::Node {
   static RQ_ZjhRoomTip* create(engine::Widget* layout);
   bool init(engine::Widget* layout);
   /// The seats' head places, positions 0 to 5, filled by the room right after `init`.
-  std::vector<engine::Vec2> headPlaces;
+  std::vector<engine::Vec2>& headPlaces() { return effects_->heads; }
 
   void showHint(int pos, int type);
   void showTalk(int pos, const std::string& text);
@@ -30,8 +27,7 @@ class RQ_ZjhRoomTip : public engine::Node {
   void changeOperateTipState(int, int, int) {}
 
  private:
-  void magicEnded(engine::Armature* armature, engine::MovementEventType type, const std::string& name);
-
   engine::Widget* layout_ = nullptr;
+  std::optional<rooms::SeatEffects> effects_;
   std::vector<engine::Vec2> tipPlaces_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
+#include "rooms/common/ChatPanel.h"
+#include "rooms/common/RoomMenu.h"
 
 class RQ_PlayerModel;
 
@@ -19,4 +21,19 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
 /// The invitation of friends into the friend room.
 void openInviteDialog();
 
+/// The rows of the common pieces for this room.
+rooms::ChatRules chatRules();
+rooms::MenuRules menuRules();
+
 }  // namespace zjh
+
+/// The ZJH room's chat panel.
+struct RQ_ZjhRoomTalk {
+  static rooms::ChatPanel* create() { return rooms::ChatPanel::create(zjh::chatRules()); }
+};
+
+/// The room menu as the ZJH and the PPL rooms open it; the arguments play no part.
+struct RQ_ZJhRoomBack {
+  static rooms::RoomMenu* startRoomBack(int, int) { return rooms::RoomMenu::start(zjh::menuRules()); }
+  static void stopRoomBack() { rooms::RoomMenu::stopRoomMenu(); }
+};

@@ -47,7 +47,7 @@ Outbox HundredBullRoom::login(ConnectionId connection, const Json::Value& messag
   Player& player = players_[uid];
   if (player.connection && *player.connection != connection) {
     logged_.erase(*player.connection);
-    beats_.erase(*player.connection);
+    beats_.stop(*player.connection);
   }
   const std::optional<Account> account = wallet_.account(uid);
   player.uid = uid;
@@ -57,7 +57,7 @@ Outbox HundredBullRoom::login(ConnectionId connection, const Json::Value& messag
   player.avatar = account ? account->avatar : "";
   player.connection = connection;
   logged_[connection] = uid;
-  beats_[connection] = now + kHeartbeatPeriod;
+  beats_.start(connection, now);
   out_.push_back({connection, result.reply});
   send(uid, ownInfo(uid));
   send(uid, seats());
@@ -112,24 +112,14 @@ Outbox HundredBullRoom::left(ConnectionId connection, Time) {
     players_[who->second].connection.reset();
     logged_.erase(who);
   }
-  beats_.erase(connection);
+  beats_.stop(connection);
   return {};
 }
 
-std::vector<ConnectionId> HundredBullRoom::connectionsOf(int uid) const {
-  std::vector<ConnectionId> connections;
-  for (const auto& [connection, player] : logged_) {
-    if (player == uid) connections.push_back(connection);
-  }
-  return connections;
-}
+std::vector<ConnectionId> HundredBullRoom::connectionsOf(int uid) const { return loggedConnections(logged_, uid); }
 
 Outbox HundredBullRoom::advance(Time now) {
-  for (auto& [connection, next] : beats_) {
-    if (now < next) continue;
-    next = now + kHeartbeatPeriod;
-    out_.push_back({connection, command(kHeartbeat)});
-  }
+  beats_.due(now, out_);
   now_ = now;
   if (!started_) {
     started_ = true;

@@ -12,6 +12,7 @@
 #include "practice/accounts/Sessions.h"
 #include "practice/accounts/Wallet.h"
 #include "practice/games/Game.h"
+#include "practice/games/Heartbeats.h"
 #include "practice/games/Venues.h"
 #include "practice/games/hundred/BullRound.h"
 
@@ -126,7 +127,7 @@ class HundredBullRoom : public Game {
   Wallet& wallet_;
   std::mt19937_64 random_;
   std::map<ConnectionId, int> logged_;  // connection -> uid
-  std::map<ConnectionId, Time> beats_;
+  Heartbeats beats_{kHeartbeatPeriod};
   std::map<int, Player> players_;  // everybody who was in the room, bots included
   std::array<int, 8> rich_{};
   Banker banker_;

@@ -11,13 +11,10 @@
 
 #include "practice/accounts/Wallet.h"
 #include "practice/base/Clock.h"
+#include "practice/games/Seating.h"
 #include "practice/games/niuniu/NiuNiuHands.h"
-#include "practice/games/zjh/ZjhTable.h"
 
 namespace practice::niuniu {
-
-using zjh::Sitter;
-using zjh::TableMessage;
 
 /// What a table is played for. The crazy game deals all five cards at once and pays the best hand from every
 /// other; the classic game deals four, then the fifth with the bets, and settles each hand against the banker.
@@ -121,7 +118,7 @@ class Table {
   void moveBots(Time now);
 
   TableRules rules_;
-  Wallet& wallet_;
+  Purse purse_;
   std::mt19937_64 random_;
   std::array<Seat, kSeats> seats_{};
   std::vector<TableMessage> out_;

@@ -64,23 +64,13 @@ int highRank(const Hand& hand) {
 }  // namespace
 
 Table::Table(TableRules rules, Wallet& wallet, uint64_t seed)
-    : rules_(std::move(rules)), wallet_(wallet), random_(seed) {}
+    : rules_(std::move(rules)), purse_(wallet), random_(seed) {}
 
-std::optional<int> Table::freeSeat() const {
-  for (int seat = 0; seat < kSeats; ++seat) {
-    if (seats_[seat].uid == 0) return seat;
-  }
-  return std::nullopt;
-}
+std::optional<int> Table::freeSeat() const { return seating::freeSeat(seats_); }
 
-int Table::seated() const {
-  return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.uid != 0; }));
-}
+int Table::seated() const { return seating::seated(seats_); }
 
-int Table::humans() const {
-  return static_cast<int>(
-      std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.uid != 0 && !s.who.bot; }));
-}
+int Table::humans() const { return seating::humans(seats_); }
 
 bool Table::playing() const { return phase_ == Phase::Dealing || phase_ == Phase::Turn || phase_ == Phase::Pause; }
 
@@ -93,24 +83,11 @@ std::optional<int> Table::seatOf(int uid) const {
   return std::nullopt;
 }
 
-bool Table::hasName(const std::string& name) const {
-  return std::any_of(seats_.begin(), seats_.end(), [&](const Seat& s) { return s.uid != 0 && s.who.name == name; });
-}
+bool Table::hasName(const std::string& name) const { return seating::hasName(seats_, name); }
 
-int64_t Table::money(int seat) const {
-  const Seat& s = seats_[seat];
-  return s.who.bot ? s.who.botGold : wallet_.gold(s.uid);
-}
+int64_t Table::money(int seat) const { return purse_.money(seats_[seat].who); }
 
-bool Table::pay(int seat, int64_t amount) {
-  Seat& s = seats_[seat];
-  if (amount < 0 || money(seat) < amount) return false;
-  if (s.who.bot) {
-    s.who.botGold -= amount;
-    return true;
-  }
-  return wallet_.pay(s.uid, amount);
-}
+bool Table::pay(int seat, int64_t amount) { return purse_.pay(seats_[seat].who, amount); }
 
 bool Table::stake(int seat, int64_t amount) {
   if (!pay(seat, amount)) return false;
@@ -119,14 +96,7 @@ bool Table::stake(int seat, int64_t amount) {
   return true;
 }
 
-void Table::give(int seat, int64_t amount) {
-  Seat& s = seats_[seat];
-  if (s.who.bot) {
-    s.who.botGold += amount;
-  } else {
-    wallet_.credit(s.uid, amount);
-  }
-}
+void Table::give(int seat, int64_t amount) { purse_.give(seats_[seat].who, amount); }
 
 void Table::toAll(Json::Value message, int except) {
   out_.push_back({TableMessage::kEveryone, std::move(message), except});

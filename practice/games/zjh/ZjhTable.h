@@ -11,6 +11,7 @@
 
 #include "practice/accounts/Wallet.h"
 #include "practice/base/Clock.h"
+#include "practice/games/Seating.h"
 #include "practice/games/zjh/ZjhHands.h"
 
 namespace practice::zjh {
@@ -29,28 +30,6 @@ struct TableRules {
   // A friend room: its number is its owner's user id.
   int roomId = 0;
   std::vector<int64_t> quickAmounts;  // the free raise's quick amounts; empty: no free raise
-};
-
-/// One who sits down: a player of the wallet, or a bot with gold of its own.
-struct Sitter {
-  int uid = 0;
-  bool bot = false;
-  int64_t botGold = 0;
-  std::string name;
-  int sex = 1;
-  std::string avatar;
-  std::string signature;
-  int vipLevel = 0;
-  int games = 0;
-  int wins = 0;
-};
-
-/// One message of the table: for one seat, or with `seat` kEveryone for all who sit, `except` left out.
-struct TableMessage {
-  static constexpr int kEveryone = -1;
-  int seat = kEveryone;
-  Json::Value message;
-  int except = kEveryone;
 };
 
 /// One ZJH table of five seats, played as the server directs a hand: ready, ante and deal, turns in seat order,
@@ -161,7 +140,7 @@ class Table {
   void botTurn(int seat, Time now);
 
   TableRules rules_;
-  Wallet& wallet_;
+  Purse purse_;
   std::mt19937_64 random_;
   std::array<Seat, kSeats> seats_{};
   std::vector<TableMessage> out_;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "practice/accounts/AccountStore.h"
@@ -11,6 +8,7 @@
 #include "practice/games/Venues.h"
 #include "practice/games/hundred/BullRound.h"
 #include "practice/games/hundred/HundredBullRoom.h"
+#include "tests/practice/support/RoomFixture.h"
 
 namespace practice::hundred {
 namespace {
@@ -65,27 +63,14 @@ TEST(BullRound, WinnersPayARakeAndLosersPayTheBankersMultiple) {
 }
 
 /// One player in the practice hundred-player bull room, driven with exact messages and times.
-class HundredBullRoomTest : public ::testing::Test {
+class HundredBullRoomTest : public test::RoomFixture<HundredBullRoom> {
  protected:
   static constexpr int64_t kGold = 100'000;
 
-  HundredBullRoomTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bull-room-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    accounts = std::make_unique<AccountStore>(folder / "accounts.sqlite");
-    wallet = std::make_unique<Wallet>(*accounts);
-    Account account;
-    account.name = "游客10086";
-    account.money = kGold;
-    uid = accounts->create(account, "secret").uid;
-    key = sessions.open(uid, now);
+  HundredBullRoomTest() : RoomFixture("bull-room", kGold, 60s) {
+    throughLimit = true;
     room = std::make_unique<HundredBullRoom>(*findVenue(60), sessions, *wallet, 11);
     keep(room->advance(now));
-  }
-  ~HundredBullRoomTest() override {
-    room.reset();
-    accounts.reset();
-    std::filesystem::remove_all(folder);
   }
 
   static Json::Value message(int cmd) {
@@ -111,39 +96,10 @@ class HundredBullRoomTest : public ::testing::Test {
     send(m);
     return untilCmd(10016, 1s);
   }
-  Json::Value until(const std::function<bool(const Json::Value&)>& wanted, Time limit = 60s) {
-    for (Time end = now + limit; now <= end;) {
-      for (; next < inbox.size(); ++next) {
-        if (wanted(inbox[next])) return inbox[next++];
-      }
-      now += 100ms;
-      keep(room->advance(now));
-    }
-    ADD_FAILURE() << "nothing matched within the time";
-    return {};
-  }
-  Json::Value untilCmd(int cmd, Time limit = 60s) {
-    return until([cmd](const Json::Value& m) { return m["cmd"].asInt() == cmd; }, limit);
-  }
   Json::Value untilState(int state) {
     return until([state](const Json::Value& m) { return m["cmd"].asInt() == 10021 && m["state"].asInt() == state; });
   }
-  void keep(const Outbox& out) {
-    for (const Outgoing& o : out) {
-      if (o.to == 1) inbox.push_back(o.message);
-    }
-  }
-
-  std::filesystem::path folder;
-  std::unique_ptr<AccountStore> accounts;
-  std::unique_ptr<Wallet> wallet;
-  Sessions sessions{std::chrono::hours(1)};
-  Time now{1'700'000'000'000};
-  int uid = 0;
-  std::string key;
-  std::unique_ptr<HundredBullRoom> room;
-  std::vector<Json::Value> inbox;
-  std::size_t next = 0;
+  bool hears(ConnectionId to) const override { return to == 1; }
 };
 
 TEST_F(HundredBullRoomTest, TheLoginReplyComesFirstThenTheUserTheSeatsAndTheTable) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "practice/accounts/AccountStore.h"
@@ -11,6 +8,7 @@
 #include "practice/games/Venues.h"
 #include "practice/games/niuniu/NiuNiuHands.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
+#include "tests/practice/support/RoomFixture.h"
 
 namespace practice::niuniu {
 namespace {
@@ -21,24 +19,10 @@ constexpr int64_t kGold = 100'000;
 
 /// One player at a practice NiuNiu venue (1) or crazy-NiuNiu venue (18), the room driven directly with exact
 /// messages and times.
-class NiuNiuRoomTest : public ::testing::TestWithParam<int> {
+class NiuNiuRoomTest : public test::RoomFixture<NiuNiuRoom, ::testing::TestWithParam<int>> {
  protected:
-  NiuNiuRoomTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "niuniu-room-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    accounts = std::make_unique<AccountStore>(folder / "accounts.sqlite");
-    wallet = std::make_unique<Wallet>(*accounts);
-    Account account;
-    account.name = "游客10086";
-    account.money = kGold;
-    uid = accounts->create(account, "secret").uid;
-    key = sessions.open(uid, now);
+  NiuNiuRoomTest() : RoomFixture("niuniu-room", kGold, 60s) {
     room = std::make_unique<NiuNiuRoom>(*findVenue(GetParam()), sessions, *wallet, 11);
-  }
-  ~NiuNiuRoomTest() override {
-    room.reset();
-    accounts.reset();
-    std::filesystem::remove_all(folder);
   }
 
   bool crazy() const { return GetParam() == 18; }
@@ -61,24 +45,6 @@ class NiuNiuRoomTest : public ::testing::TestWithParam<int> {
     m["vid"] = 101;
     send(m);
   }
-  /// Lets time pass in steps of 100 ms until a message for the player matches, at most `limit`.
-  Json::Value until(const std::function<bool(const Json::Value&)>& wanted, Time limit = 60s) {
-    for (Time end = now + limit; now < end;) {
-      for (; next < inbox.size(); ++next) {
-        if (wanted(inbox[next])) return inbox[next++];
-      }
-      now += 100ms;
-      keep(room->advance(now));
-    }
-    ADD_FAILURE() << "nothing matched within the time";
-    return {};
-  }
-  Json::Value untilCmd(int cmd, Time limit = 60s) {
-    return until([cmd](const Json::Value& m) { return m["cmd"].asInt() == cmd; }, limit);
-  }
-  void keep(const Outbox& out) {
-    for (const Outgoing& o : out) inbox.push_back(o.message);
-  }
   int count(int cmd, std::size_t from = 0) const {
     int n = 0;
     for (std::size_t i = from; i < inbox.size(); ++i) n += inbox[i]["cmd"].asInt() == cmd ? 1 : 0;
@@ -89,17 +55,6 @@ class NiuNiuRoomTest : public ::testing::TestWithParam<int> {
     for (Json::ArrayIndex i = 0; i < cards.size() && i < hand.size(); ++i) hand[i] = cards[i].asInt();
     return hand;
   }
-
-  std::filesystem::path folder;
-  std::unique_ptr<AccountStore> accounts;
-  std::unique_ptr<Wallet> wallet;
-  Sessions sessions{std::chrono::hours(1)};
-  Time now{1'700'000'000'000};
-  int uid = 0;
-  std::string key;
-  std::unique_ptr<NiuNiuRoom> room;
-  std::vector<Json::Value> inbox;
-  std::size_t next = 0;
 };
 
 TEST_P(NiuNiuRoomTest, ARoundPlayedByThePlayerFromReadyToSettlement) {

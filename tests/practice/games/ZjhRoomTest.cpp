@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 
@@ -11,6 +8,7 @@
 #include "practice/accounts/Wallet.h"
 #include "practice/games/Venues.h"
 #include "practice/games/zjh/ZjhRoom.h"
+#include "tests/practice/support/RoomFixture.h"
 
 namespace practice::zjh {
 namespace {
@@ -20,24 +18,10 @@ using namespace std::chrono_literals;
 constexpr int64_t kGold = 100'000;
 
 /// One player at a practice ZJH venue, the room driven directly with exact messages and times.
-class ZjhRoomTest : public ::testing::Test {
+class ZjhRoomTest : public test::RoomFixture<ZjhRoom> {
  protected:
-  ZjhRoomTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zjh-room-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    accounts = std::make_unique<AccountStore>(folder / "accounts.sqlite");
-    wallet = std::make_unique<Wallet>(*accounts);
-    Account account;
-    account.name = "游客10086";
-    account.money = kGold;
-    uid = accounts->create(account, "secret").uid;
-    key = sessions.open(uid, now);
+  ZjhRoomTest() : RoomFixture("zjh-room", kGold, 120s) {
     room = std::make_unique<ZjhRoom>(*findVenue(5), sessions, *wallet, 7);
-  }
-  ~ZjhRoomTest() override {
-    room.reset();
-    accounts.reset();
-    std::filesystem::remove_all(folder);
   }
 
   Json::Value message(int cmd) {
@@ -60,26 +44,7 @@ class ZjhRoomTest : public ::testing::Test {
     if (member) m[member] = value;
     send(m);
   }
-  /// Lets time pass in steps of 100 ms until a message for the player matches, at most `limit`.
-  Json::Value until(const std::function<bool(const Json::Value&)>& wanted, Time limit = 120s) {
-    for (Time end = now + limit; now < end;) {
-      for (; next < inbox.size(); ++next) {
-        if (wanted(inbox[next])) return inbox[next++];
-      }
-      now += 100ms;
-      keep(room->advance(now));
-    }
-    ADD_FAILURE() << "nothing matched within the time";
-    return {};
-  }
-  Json::Value untilCmd(int cmd, Time limit = 120s) {
-    return until([cmd](const Json::Value& m) { return m["cmd"].asInt() == cmd; }, limit);
-  }
-  void keep(const Outbox& out) {
-    for (const Outgoing& o : out) {
-      if (o.to == 1 || o.to == 2) inbox.push_back(o.message);
-    }
-  }
+  bool hears(ConnectionId to) const override { return to == 1 || to == 2; }
   const Table& table() { return *room->tableOf(uid); }
   int64_t tableGold() {
     int64_t sum = table().pot();
@@ -88,17 +53,6 @@ class ZjhRoomTest : public ::testing::Test {
     }
     return sum;
   }
-
-  std::filesystem::path folder;
-  std::unique_ptr<AccountStore> accounts;
-  std::unique_ptr<Wallet> wallet;
-  Sessions sessions{std::chrono::hours(1)};
-  Time now{1'700'000'000'000};
-  int uid = 0;
-  std::string key;
-  std::unique_ptr<ZjhRoom> room;
-  std::vector<Json::Value> inbox;
-  std::size_t next = 0;
 };
 
 TEST_F(ZjhRoomTest, TheLoginReplyComesFirstThenTheTable) {

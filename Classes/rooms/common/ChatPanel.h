@@ -1,0 +1,100 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RQ_MyGUI/base/ModalLayer.h"
+
+class MyListView;
+namespace engine {
+class TextField;
+}
+
+/// The chat panel of the rooms: three tabs (quick phrases, faces, the room's chat record) and a field for a line
+/// of one's own. A phrase, a face or a line goes to the game server on the room connection, and the panel slides
+/// away to the left; the server's broadcast then shows it on the table. Each room gives its phrases, record,
+/// messages and the model's field that remembers the tab in `ChatRules`.
+namespace rooms {
+
+struct Phrase {
+  int index = 0;  // in the room's phrase list; the item's tag
+  std::string text;
+};
+
+/// What becomes of a typed line.
+struct LineVerdict {
+  enum Kind { Send, Close, Refuse } kind = Send;
+  std::string text;         // the line to send, or the toast of a refusal
+  bool clearField = false;  // the field is emptied and its keyboard closed
+};
+
+/// The line rule of the five-seat tables: up to 15 characters, words of the built-in list starred.
+LineVerdict shortLine(const std::string& typed);
+
+struct ChatRules {
+  int* rememberedTab = nullptr;  // the model's field, so that the next panel opens on the same tab
+  std::function<std::vector<Phrase>()> phrases;
+  /// The record's lines, the top one first.
+  std::function<std::vector<std::string>()> record;
+  std::function<Json::Value(const Phrase&)> phraseMessage;
+  std::function<Json::Value(int face)> faceMessage;
+  std::function<Json::Value(const std::string& line)> lineMessage;
+  std::function<LineVerdict(const std::string& typed)> checkLine = shortLine;
+  engine::Vec2 recordAt{90, 110};
+  float recordLineWidth = 430;
+  float recordLineX = 22;
+  float phraseFontSize = 0;  // 0: the template's
+  /// When set, the record tab, once chosen, is rebuilt each second in which this count changed.
+  std::function<int()> recordCount;
+  /// Binds what the room's panel has beyond the common ones, once the layout is read.
+  std::function<void(engine::Widget* root)> decorate;
+};
+
+class ChatPanel : public kit::ModalLayer {
+ public:
+  enum Tab { kPhrases = 0, kFaces = 1, kRecord = 2 };
+  static constexpr const char* kLayout = "zjh_talk/zjh_room_talk_1.json";
+  static constexpr int kZOrder = 1000;
+  static constexpr int kWidgetLevel = 40;
+  static constexpr int kRecordLevel = 50;
+  static constexpr float kSlide = 900;
+
+  /// The panel with the room's rules, to be added to the room at `kZOrder`.
+  static ChatPanel* create(ChatRules rules);
+  using kit::ModalLayer::init;
+  bool init(ChatRules rules);
+  void onExit() override;
+
+  int tab() const { return tab_; }
+  void changeTab(int tab);
+  void initTabContent(int tab);
+  /// Slides out to the left and removes itself; the record list goes at once.
+  void goLeft();
+  MyListView* recordList() const { return record_; }
+
+ private:
+  void onBack() override { goLeft(); }
+  void touchTab(engine::Widget* tab);
+  void touchPhrase(engine::Widget* item);
+  void touchFace(engine::Widget* item);
+  void touchSend();
+  void fillPhrases();
+  void fillRecord();
+  void refreshRecord(float);
+  void send(const Json::Value& message);
+
+  ChatRules rules_;
+  int tab_ = kPhrases;
+  bool facesBound_ = false;
+  bool leaving_ = false;
+  int recordSeen_ = 0;
+  engine::Widget* panel_ = nullptr;
+  engine::TextField* field_ = nullptr;
+  MyListView* record_ = nullptr;
+  engine::Vec2 rest_;
+};
+
+}  // namespace rooms

@@ -1,0 +1,94 @@
+#include "rooms/common/RoomMenu.h"
+
+#include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/PopUps.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Motion.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+namespace rooms {
+
+namespace {
+
+void showLocked(engine::Widget* button, const char* picture) {
+  button->setTouchEnabled(false);
+  if (!picture) {
+    button->setVisible(false);
+  } else if (auto* pressable = dynamic_cast<engine::Button*>(button)) {
+    pressable->loadTextures(picture, picture, picture);
+  } else if (auto* image = dynamic_cast<engine::ImageView*>(button)) {
+    image->loadTexture(picture);
+  }
+}
+
+}  // namespace
+
+RoomMenu* RoomMenu::start(MenuRules rules) {
+  return kit::startOnScene<RoomMenu>(kTag, kZOrder, [&] { return create(std::move(rules)); });
+}
+
+RoomMenu* RoomMenu::find() { return kit::findOnScene<RoomMenu>(kTag); }
+
+void RoomMenu::stopRoomMenu() {
+  if (RoomMenu* open = find()) open->stop();
+}
+
+RoomMenu* RoomMenu::create(MenuRules rules) { return engine::createWith<RoomMenu>(std::move(rules)); }
+
+bool RoomMenu::init(MenuRules rules) {
+  rules_ = std::move(rules);
+  Level::getInstance()->setLevel(0);
+  if (!initOverLevel(kLayout, 0)) return false;
+  root()->setTag(kRootTag);
+  kit::onTap(root(), this, &RoomMenu::goBack, kit::Click::Silent);
+  panel_ = widget(rules_.panel);
+  if (!panel_) return false;
+  panel_->setVisible(true);
+  panel_->setTouchEnabled(true);
+  for (const MenuButton& entry : rules_.buttons) {
+    engine::Widget* button = onTap(panel_, entry.name, &RoomMenu::touchButton, kit::Click::Silent);
+    if (button && entry.locked && entry.locked()) showLocked(button, entry.lockedPicture);
+  }
+  rest_ = panel_->getPosition();
+  panel_->setPosition(rest_.x, rest_.y + rules_.rise);
+  panel_->runAction(engine::Sequence::create(
+      engine::MoveTo::create(kSlideTime, rest_),
+      engine::CallFunc::create(engine::Callback<void()>(this, [](RoomMenu* self) { self->slidIn(); }))));
+  return true;
+}
+
+void RoomMenu::touchButton(engine::Widget* button) {
+  for (const MenuButton& entry : rules_.buttons) {
+    if (widget(panel_, entry.name) != button) continue;
+    report(backType_ != 0 && entry.codeForOtherBackType != 0 ? entry.codeForOtherBackType : entry.code);
+    break;
+  }
+  stop();
+}
+
+void RoomMenu::stop() {
+  if (!getParent()) return;
+  engine::Callback<void()> closed = closed_;
+  close();
+  closed();
+}
+
+void RoomMenu::goBack() {
+  if (!rules_.slidesUp) return stop();
+  if (leaving_) return;
+  leaving_ = sliding_ = true;
+  panel_->stopAllActions();
+  panel_->runAction(engine::MoveTo::create(kSlideTime, {rest_.x, rest_.y + rules_.rise}));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(kSlideTime),
+      engine::CallFunc::create(engine::Callback<void()>(this, [](RoomMenu* self) { self->stop(); }))));
+}
+
+void RoomMenu::onBack() {
+  if (sliding_) return;
+  goBack();
+}
+
+}  // namespace rooms

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RQ_MyGUI/base/ModalLayer.h"
+
+/// The menu that slides down from the top of a room when the player presses the back key or the menu button.
+/// It decides nothing: a button reports the room's action code for it and the menu goes at once; a touch outside
+/// its panel or the back key closes it. The rooms differ in the rows of `MenuRules`.
+namespace rooms {
+
+struct MenuButton {
+  const char* name;
+  int code;
+  /// Reported instead of `code` when the room set a back type other than 0.
+  int codeForOtherBackType = 0;
+  /// When it gives true the button takes no touch: it shows `lockedPicture`, or is hidden when there is none.
+  std::function<bool()> locked;
+  const char* lockedPicture = nullptr;
+};
+
+struct MenuRules {
+  const char* panel;
+  float rise;  // how far above its place the panel starts
+  /// A touch outside or the back key slides the panel up before it goes; otherwise it goes at once.
+  bool slidesUp = false;
+  std::vector<MenuButton> buttons;
+};
+
+class RoomMenu : public kit::ModalLayer {
+ public:
+  static constexpr const char* kLayout = "zjh_comm/room_back/room_back.json";
+  static constexpr const char* kSwitchLocked = "zjh_comm/room_back/zjh_menu_switch_un.png";
+  static constexpr int kTag = 2203;
+  static constexpr int kZOrder = 1112;
+  static constexpr int kRootTag = 100;
+  static constexpr float kSlideTime = 0.3f;
+
+  /// The menu on the running scene, or a new one with these rules.
+  static RoomMenu* start(MenuRules rules);
+  static RoomMenu* find();
+  /// Removes the open menu at once, if any.
+  static void stopRoomMenu();
+
+  static RoomMenu* create(MenuRules rules);
+  using kit::ModalLayer::init;
+  bool init(MenuRules rules);
+
+  void setBackType(int type) { backType_ = type; }
+  /// Called once the menu has gone.
+  void setCloseCallback(engine::Callback<void()> callback) { closed_ = std::move(callback); }
+  /// Removes the menu now, then tells the close callback.
+  void stop();
+  /// Closes the way the rules say: at once, or after the slide up.
+  void goBack();
+  bool sliding() const { return sliding_; }
+
+ private:
+  void onBack() override;
+  void touchButton(engine::Widget* button);
+  void slidIn() { sliding_ = false; }
+
+  MenuRules rules_;
+  engine::Widget* panel_ = nullptr;
+  engine::Vec2 rest_;
+  bool sliding_ = true;
+  bool leaving_ = false;
+  int backType_ = 0;
+  engine::Callback<void()> closed_;
+};
+
+}  // namespace rooms

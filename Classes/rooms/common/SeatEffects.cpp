@@ -1,0 +1,133 @@
+#include "rooms/common/SeatEffects.h"
+
+#include <functional>
+
+#include "RQ_MyGUI/ChatLabel.h"
+#include "core/sound/RQ_Sound.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Looks.h"
+#include "engine/action/Motion.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Widget.h"
+
+namespace rooms {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kBubbleFade = 0.3f;
+constexpr float kFaceHop = 30;
+constexpr float kFaceStep = 0.6f;
+constexpr float kFaceFade = 0.5f;
+constexpr uint8_t kFaceFadedOpacity = 100;
+
+struct Magic {
+  const char* name;
+  const char* movement;
+  int arrivalEffect;
+};
+constexpr Magic kMagics[SeatEffects::kMagicKinds] = {
+    {"mj_magic_fl", "fl", 73}, {"mj_magic_beer", "beer", 72}, {"mj_magic_fq", "fq", 75},
+    {"mj_magic_st", "st", 74}, {"mj_magic_zd", "zd", 76},
+};
+
+void fill(ChatLabel* bubble, BubbleForm form, const std::string& text) {
+  switch (form) {
+    case BubbleForm::LB: bubble->setContextLB(text, SeatEffects::kBubbleColumns); break;
+    case BubbleForm::LL: bubble->setContextLL(text, SeatEffects::kBubbleColumns); break;
+    case BubbleForm::LT: bubble->setContextLT(text, SeatEffects::kBubbleColumns); break;
+    case BubbleForm::RR: bubble->setContextRR(text, SeatEffects::kBubbleColumns); break;
+  }
+}
+
+// Opacity does not pass down the tree, so the bubble's picture and text fade with it.
+void fadeAway(engine::Node* node, float stay) {
+  node->runAction(engine::Sequence::create(engine::DelayTime::create(stay), engine::FadeTo::create(kBubbleFade, 0)));
+}
+
+}  // namespace
+
+SeatEffects::SeatEffects(const SeatEffectsLook& look, engine::Widget* layout) : look_(look), layout_(layout) {
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_room/biaoqing_pic.plist",
+                                                                   "zjh_room/biaoqing_pic.pvr.ccz");
+}
+
+void SeatEffects::showTalk(int pos, const std::string& text) {
+  if (pos < 0 || pos > 4 || !hasHead(pos)) return;
+  showChat(pos, heads[pos], text);
+}
+
+void SeatEffects::showChat(int pos, Vec2 point, const std::string& text) {
+  engine::Widget* layout = layout_.get();
+  if (!layout || pos < 0 || pos >= static_cast<int>(look_.bubbles.size())) return;
+  layout->removeNodeByTag(kOldBubbleTag + pos);
+  layout->removeNodeByTag(kBubbleTag + pos);
+  const BubblePlace& place = look_.bubbles[pos];
+  ChatLabel* bubble = ChatLabel::create();
+  if (place.anchor) bubble->setAnchorPoint(*place.anchor);
+  fill(bubble, place.form, text);
+  bubble->setPosition(layout->convertToNodeSpace(point + place.offset));
+  layout->addNode(bubble, kBubbleZ, kBubbleTag + pos);
+  if (bubble->label()) fadeAway(bubble->label(), look_.bubbleStay);
+  if (bubble->bubble()) fadeAway(bubble->bubble(), look_.bubbleStay);
+  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(look_.bubbleStay),
+                                             engine::FadeTo::create(kBubbleFade, 0), engine::RemoveSelf::create()));
+}
+
+void SeatEffects::showFace(int pos, int face) {
+  engine::Widget* layout = layout_.get();
+  if (!layout || pos > 4 || !hasHead(pos)) return;
+  layout->removeNodeByTag(kFaceTag + pos);
+  const std::string frame = "majaing_face_" + std::to_string(face) + ".png";
+  if (!engine::SpriteFrameCache::getInstance()->findSpriteFrame(frame)) return;
+  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+  if (!sprite) return;
+  sprite->setPosition(layout->convertToNodeSpace(heads[pos]));
+  layout->addNode(sprite, kFaceZ, kFaceTag + pos);
+  auto* hop = engine::Sequence::create(engine::MoveBy::create(kFaceStep, {0, kFaceHop}),
+                                       engine::MoveBy::create(kFaceStep, {0, -kFaceHop}));
+  sprite->runAction(engine::Sequence::create(engine::Repeat::create(hop, 2),
+                                             engine::FadeTo::create(kFaceFade, kFaceFadedOpacity),
+                                             engine::RemoveSelf::create()));
+}
+
+void SeatEffects::showMagic(int from, int to, int kind) {
+  engine::Widget* layout = layout_.get();
+  const int index = kind - look_.firstMagic;
+  if (!layout || from == to || index < 0 || index >= kMagicKinds || !hasHead(from) || !hasHead(to)) return;
+  const Magic& magic = kMagics[index];
+  const std::string file = std::string("zjh_comm/") + magic.name;
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file + "0.plist", file + "0.png");
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file + ".ExportJson");
+  engine::Armature* armature = engine::Armature::create(magic.name);
+  if (!armature) return;
+  armature->setScale(1.0f);
+  armature->setPosition(layout->convertToNodeSpace(heads[from]));
+  layout->addNode(armature, 0, index);
+  const bool anyEvent = look_.magicEndsAtFirstEvent;
+  engine::ArmatureAnimation::Listener ended(
+      armature, [anyEvent, report = magicEnded_](engine::Armature* self, engine::Armature*,
+                                                 engine::MovementEventType type, const std::string&) {
+        if (!anyEvent && type != engine::MovementEventType::Complete) return;
+        const int tag = self->getTag();
+        self->removeFromParent();
+        report(tag);
+      });
+  // A listener that comes after the play does not hear its start, so the first event it hears is the end.
+  if (!anyEvent) armature->getAnimation()->setMovementEventCallFunc(ended);
+  armature->getAnimation()->play(magic.movement);
+  if (anyEvent) armature->getAnimation()->setMovementEventCallFunc(ended);
+  const int effect = magic.arrivalEffect;
+  armature->runAction(engine::Sequence::create(
+      engine::MoveTo::create(kMagicFlight, layout->convertToNodeSpace(heads[to])),
+      engine::CallFunc::create(std::function<void()>([effect] { RQ_Sound::playGameEffect(effect, 0); }))));
+}
+
+}  // namespace rooms
