@@ -159,20 +159,28 @@ Outbox LotteryRoom::bet(ConnectionId connection, int uid, int betId, int64_t mon
   Better& better = betters_[uid];
   // A repeat sends every bet id, the empty ones with 0: they are taken and change nothing.
   if (money > 0 && !wallet_.pay(uid, money)) return {{connection, refusal(kBetAnswer, "金币不足，无法下注")}};
+  stake(better, betId, money);
+  Outbox out{{connection, betAnswer(uid, better, betId)}};
+  if (money > 0) {
+    for (auto& message : toEverybody([this](int) { return allBets(); })) out.push_back(std::move(message));
+  }
+  return out;
+}
+
+void LotteryRoom::stake(Better& better, int betId, int64_t money) {
   better.stakes[betId] += money;
   totals_[betId] += money;
   jackpot_ += money * kRakePercent / 100;
+}
+
+Json::Value LotteryRoom::betAnswer(int uid, const Better& better, int betId) const {
   Json::Value accepted = command(kBetAnswer);
   accepted["res"] = kAccepted;
   accepted["alertStr"] = "";
   accepted["hasmoney"] = Json::Int64(wallet_.gold(uid));
   accepted["money"] = Json::Int64(better.stakes[betId]);
   accepted["betid"] = betId;
-  Outbox out{{connection, accepted}};
-  if (money > 0) {
-    for (auto& message : toEverybody([this](int) { return allBets(); })) out.push_back(std::move(message));
-  }
-  return out;
+  return accepted;
 }
 
 Outbox LotteryRoom::startFollow(ConnectionId connection, int uid, int rounds) {
@@ -222,9 +230,7 @@ Outbox LotteryRoom::followRound(int uid, Better& better) {
   for (int betId = 0; betId < kLotteryBetIds; ++betId) {
     if (better.last[betId] <= 0) continue;
     wallet_.pay(uid, better.last[betId]);
-    better.stakes[betId] += better.last[betId];
-    totals_[betId] += better.last[betId];
-    jackpot_ += better.last[betId] * kRakePercent / 100;
+    stake(better, betId, better.last[betId]);
   }
   for (ConnectionId connection : connections) {
     Json::Value state = command(kFollowAnswer);
@@ -234,14 +240,7 @@ Outbox LotteryRoom::followRound(int uid, Better& better) {
     state["lastBetMoneys"] = stakesOf(better.stakes);
     out.push_back({connection, state});
     for (int betId = 0; betId < kLotteryBetIds; ++betId) {
-      if (better.stakes[betId] <= 0) continue;
-      Json::Value accepted = command(kBetAnswer);
-      accepted["res"] = kAccepted;
-      accepted["alertStr"] = "";
-      accepted["hasmoney"] = Json::Int64(wallet_.gold(uid));
-      accepted["money"] = Json::Int64(better.stakes[betId]);
-      accepted["betid"] = betId;
-      out.push_back({connection, accepted});
+      if (better.stakes[betId] > 0) out.push_back({connection, betAnswer(uid, better, betId)});
     }
   }
   for (auto& message : toEverybody([this](int) { return allBets(); })) out.push_back(std::move(message));

@@ -78,6 +78,9 @@ class LotteryRoom : public Game {
   Outbox stopFollow(ConnectionId connection, int uid);
   Outbox followAtRoundStart();
   Outbox followRound(int uid, Better& better);
+  /// Adds a paid stake to the round: his, everybody's, and the jackpot's part.
+  void stake(Better& better, int betId, int64_t money);
+  Json::Value betAnswer(int uid, const Better& better, int betId) const;
   Outbox regularsBet();
   Json::Value tableInfo(int uid, Time now) const;
   Json::Value tableState(int uid) const;
