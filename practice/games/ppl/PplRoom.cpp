@@ -116,16 +116,16 @@ Outbox PplRoom::received(ConnectionId connection, const Json::Value& message, Ti
     case kFace: {
       Json::Value shown = command(kFaceShown);
       shown["uid"] = table.uid;
-      shown["faceid"] = static_cast<int>(readInt(message, "expressionid"));
+      shown["faceid"] = static_cast<int>(readInt(message, "faceid"));
       return {{connection, shown}};
     }
     case kMagicFace: {
       if (!wallet_.pay(table.uid, kMagicCost)) return {{connection, command(kMagicFaceAnswer)}};
       const auto account = wallet_.account(table.uid);
       Json::Value shown = command(kMagicFaceShown);
-      shown["type"] = static_cast<int>(readInt(message, "expressionid"));
+      shown["type"] = static_cast<int>(readInt(message, "type"));
       shown["uid"] = table.uid;
-      shown["taruid"] = static_cast<int>(readInt(message, "taruid"));
+      shown["taruid"] = readInt(message, "target_seatid") == 0 ? table.uid : regularUid(table);
       shown["sex"] = account ? account->sex : 1;
       shown["money"] = Json::Int64(wallet_.gold(table.uid));
       return {{connection, command(kMagicFaceAnswer)}, {connection, shown}};

@@ -1,10 +1,12 @@
 // The PPL room against the practice server's PPL venue, by drags and taps.
 #include <gtest/gtest.h>
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
@@ -104,6 +106,24 @@ TEST_F(PplTable, TheEndPopUpCountsDownAndClosesLeavingThePlayerAtTheTable) {
   RQ_PPLEnd* again = RQ_PPLEnd::start(Json::Value(Json::objectValue), {});
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->remaining(), 5);
+}
+
+TEST_F(PplTable, TheMenuLeavesBetweenRoundsAndRefusesDuringOne) {
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+  player.back().run(0.5).tap("menu_back").run(0.3);
+  EXPECT_NE(room(), nullptr);
+  EXPECT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag) != nullptr; }, 1));
+}
+
+TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
+  const int64_t before = serverGold();
+  room()->clickCallback(RQ_PPLRoom::kOpponentCard);
+  player.run(0.5);
+  ASSERT_NE(rooms::RQ_RoomUserInfo::find(), nullptr);
+  player.tap("icon1");
+  player.run(0.3);
+  EXPECT_EQ(serverGold(), before - 1'000);
+  EXPECT_EQ(model()->pplSeats[0]->money, serverGold());
 }
 
 TEST_F(PplTable, TheEndPopUpsBackButtonLeavesForTheHall) {
