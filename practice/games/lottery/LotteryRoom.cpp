@@ -149,6 +149,8 @@ Outbox LotteryRoom::login(ConnectionId connection, const Json::Value& message, T
   players_[connection] = Player{uid, now + rules::kHeartbeatPeriod};
   out.push_back({connection, answer});
   out.push_back({connection, tableInfo(uid, now)});
+  // While bets are open, everybody's bets too: they tell the client the round is open to bets.
+  if (betting_) out.push_back({connection, allBets()});
   out.push_back({connection, command(kHeartbeat)});
   return out;
 }

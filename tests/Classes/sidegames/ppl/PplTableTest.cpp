@@ -126,6 +126,19 @@ TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
   EXPECT_EQ(model()->pplSeats[0]->money, serverGold());
 }
 
+TEST_F(PplTable, AnotherTableComesUpInANewRoomOnTheSameConnection) {
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+  harness::pplGame().play(player, 1);
+  RQ_PPLRoom* before = room();
+  const int opponent = model()->pplSeats[1]->uid;
+  room()->clickCallback(RQ_PPLRoom::kEndChangeTable);
+  ASSERT_TRUE(harness.runUntil([&] { return room() && room() != before; }, 3));
+  ASSERT_TRUE(harness.runUntil([&] { return model()->pplSeats[1]->uid != opponent; }, 3));
+  EXPECT_EQ(room()->pump().reconnectCount(), 0) << "no new connection was made";
+  // The new table plays on.
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+}
+
 TEST_F(PplTable, TheEndPopUpsBackButtonLeavesForTheHall) {
   Json::Value end(Json::objectValue);
   RQ_PPLEnd* popUp = RQ_PPLEnd::start(end, {room(), &RQ_PPLRoom::clickCallback});
