@@ -58,7 +58,12 @@ bool pressArea(Player& player, int area) {
 /// One betting phase as a careful player spends it.
 void bet(Player& player, std::mt19937& random, int round) {
   const int dice = std::uniform_int_distribution<int>(0, 9)(random);
-  if (dice == 0) press(player, "cur_select");
+  // A bigger chip only while it is a small part of his gold.
+  RQ_LotteryDataManager* data = lottery();
+  if (dice == 0 && !data->chipValues.empty()) {
+    const int next = data->chipValues[(data->chipIndex + 1) % data->chipValues.size()];
+    if (next * 20 <= RQ_ZJHModel::getInstance()->money) press(player, "cur_select");
+  }
   if (round % 5 == 2 && press(player, "repeat_xiazhu")) return;
   if (round % 7 == 3 && lottery()->autoFollowRounds == 0 && press(player, "auto_genzhu")) return;
   if (lottery()->autoFollowRounds > 0) {
