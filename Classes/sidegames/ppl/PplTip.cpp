@@ -29,6 +29,18 @@ constexpr const char* kBubble = "game_allkill/youxifangjian_daduihuankuang.png";
 constexpr const char* kDots[] = {"", " . ", " . . ", " . . . "};
 constexpr int kDotSteps = 4;
 
+/// How the totals come up: grown from a fifth, the opponent's then carried onto the own, both gone after 1.2 s.
+constexpr float kTotalStartScale = 0.2f, kTotalGrowDelay = 0.05f, kTotalGrowTime = 0.3f;
+constexpr float kTotalMoveDelay = 0.6f, kTotalMoveTime = 0.2f, kTotalShown = 1.2f;
+constexpr int kTotalZ = 2, kWinZ = 3, kMagicZ = 20;
+constexpr float kBubbleStay = 2.0f, kBubbleFade = 0.3f;
+constexpr float kBubblePadX = 100, kBubblePadY = 50, kBubbleRise = 80, kTextInset = 50, kTextRise = 87;
+constexpr int kBubbleZ = 1000, kBubbleTextZ = 10000;
+constexpr float kFaceHop = 30, kFaceStep = 0.6f, kFaceFade = 0.5f;
+constexpr uint8_t kFaceFadedTo = 100;
+constexpr int kFaceZ = 11;
+constexpr float kMagicFadeIn = 0.5f, kMagicTurn = 720;
+
 const char* const kOwnResults[] = {"BitmapLabel_1_2", "BitmapLabel_2_2", "BitmapLabel_3_2"};
 const char* const kOpponentResults[] = {"BitmapLabel_1_1", "BitmapLabel_2_1", "BitmapLabel_3_1"};
 const char* const kMasks[] = {"Image_gai_1", "Image_gai_2", "Image_gai_3"};
@@ -183,18 +195,19 @@ void RQ_PPLTip::showTotalScore(int uid, int bonus, int total) {
   engine::Widget* anchor = kit::widget(layout_, own ? "BitmapLabel_2_2" : "BitmapLabel_2_1");
   if (!label || !anchor) return;
   label->setPosition(layout_->convertToNodeSpace(anchor->convertToWorldSpaceAR({})));
-  label->setScale(0.2f);
-  layout_->addNode(label, 2, own ? kOwnTotalTag : kOpponentTotalTag);
-  label->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f), engine::ScaleTo::create(0.3f, 1)));
+  label->setScale(kTotalStartScale);
+  layout_->addNode(label, kTotalZ, own ? kOwnTotalTag : kOpponentTotalTag);
+  label->runAction(
+      engine::Sequence::create(engine::DelayTime::create(kTotalGrowDelay), engine::ScaleTo::create(kTotalGrowTime, 1)));
   if (!own) {
     engine::Widget* target = kit::widget(layout_, "BitmapLabel_2_2");
     const engine::Vec2 landing =
         target ? layout_->convertToNodeSpace(target->convertToWorldSpaceAR({})) : label->getPosition();
     label->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.6f), engine::MoveTo::create(0.2f, landing),
+        engine::DelayTime::create(kTotalMoveDelay), engine::MoveTo::create(kTotalMoveTime, landing),
         engine::CallFunc::create(engine::Callback<void(engine::Node*)>(this, &RQ_PPLTip::landTotal))));
   }
-  label->runAction(engine::Sequence::create(engine::DelayTime::create(1.2f), engine::RemoveSelf::create()));
+  label->runAction(engine::Sequence::create(engine::DelayTime::create(kTotalShown), engine::RemoveSelf::create()));
 }
 
 void RQ_PPLTip::landTotal(engine::Node* label) {
@@ -206,7 +219,7 @@ void RQ_PPLTip::showWin(engine::Vec2 point) {
   engine::Sprite* marker = engine::Sprite::createWithSpriteFrameName("game_pinpinle/winanim/lizi0001.png");
   if (!marker) return;
   marker->setPosition(layout_->convertToNodeSpace(point));
-  layout_->addNode(marker, 3, kWinTag);
+  layout_->addNode(marker, kWinZ, kWinTag);
   if (winAnimation_ && !winAnimation_->getFrames().empty())
     marker->runAction(engine::Animate::create(winAnimation_->clone()));
   winPPLSp = marker;
@@ -257,17 +270,17 @@ void RQ_PPLTip::showTalk(int uid, const std::string& text, engine::Vec2 point) {
   if (!bubble || !label) return;
   label->setTextColor({255, 255, 255, 255});
   const engine::Size size = label->getContentSize();
-  bubble->setContentSize({size.width + 100, size.height + 50});
+  bubble->setContentSize({size.width + kBubblePadX, size.height + kBubblePadY});
   const engine::Vec2 at = layout_->convertToNodeSpace(point);
   bubble->setAnchorPoint({0, 0.5f});
   label->setAnchorPoint({0, 0.5f});
-  bubble->setPosition(at + engine::Vec2{0, 80});
-  label->setPosition(at + engine::Vec2{50, 87});
-  layout_->addNode(label, 10000, kBubbleLabelTag + k);
-  layout_->addNode(bubble, 1000, kBubbleTag + k);
+  bubble->setPosition(at + engine::Vec2{0, kBubbleRise});
+  label->setPosition(at + engine::Vec2{kTextInset, kTextRise});
+  layout_->addNode(label, kBubbleTextZ, kBubbleLabelTag + k);
+  layout_->addNode(bubble, kBubbleZ, kBubbleTag + k);
   for (engine::Node* node : {static_cast<engine::Node*>(label), static_cast<engine::Node*>(bubble)}) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeTo::create(0.3f, 0),
-                                             engine::RemoveSelf::create()));
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(kBubbleStay),
+                                             engine::FadeTo::create(kBubbleFade, 0), engine::RemoveSelf::create()));
   }
 }
 
@@ -280,12 +293,13 @@ void RQ_PPLTip::showFace(engine::Vec2 point, int faceid) {
   if (!face) return;
   const engine::Vec2 at = layout_->convertToNodeSpace(point);
   face->setPosition(at);
-  layout_->addNode(face, 11, kFaceTag);
+  layout_->addNode(face, kFaceZ, kFaceTag);
   auto hop = [] {
-    return engine::Sequence::create(engine::MoveBy::create(0.6f, {0, 30}), engine::MoveBy::create(0.6f, {0, -30}));
+    return engine::Sequence::create(engine::MoveBy::create(kFaceStep, {0, kFaceHop}),
+                                    engine::MoveBy::create(kFaceStep, {0, -kFaceHop}));
   };
-  face->runAction(
-      engine::Sequence::create(hop(), hop(), engine::FadeTo::create(0.5f, 100), engine::RemoveSelf::create()));
+  face->runAction(engine::Sequence::create(hop(), hop(), engine::FadeTo::create(kFaceFade, kFaceFadedTo),
+                                           engine::RemoveSelf::create()));
 }
 
 void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex) {
@@ -295,14 +309,14 @@ void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex
   if (!sprite) return;
   sprite->setPosition(layout_->convertToNodeSpace(from));
   sprite->setOpacity(0);
-  layout_->addNode(sprite, 20, kMagicTag + fid);
+  layout_->addNode(sprite, kMagicZ, kMagicTag + fid);
   const bool female = sex == 2;
   RQ_Sound::playEffect(("RQ_Sound/" + std::string(female ? "f" : "m") + "_" + face.voice + ".mp3").c_str());
   const engine::Vec2 target = layout_->convertToNodeSpace(to) - engine::Vec2{0, face.lowered};
-  std::vector<engine::FiniteTimeAction*> steps{engine::FadeIn::create(0.5f)};
+  std::vector<engine::FiniteTimeAction*> steps{engine::FadeIn::create(kMagicFadeIn)};
   if (face.spins) {
-    steps.push_back(
-        engine::Spawn::create(engine::MoveTo::create(face.flight, target), engine::RotateBy::create(face.flight, 720)));
+    steps.push_back(engine::Spawn::create(engine::MoveTo::create(face.flight, target),
+                                          engine::RotateBy::create(face.flight, kMagicTurn)));
   } else {
     steps.push_back(engine::MoveTo::create(face.flight, target));
   }
