@@ -239,7 +239,7 @@ void RQ_PPLRoom::roundEnd(JPacket& packet) {
     const int uid = entry["uid"].asInt();
     const bool own = isOwn(uid);
     if (own) {
-      for (int k = 0; k < 3; ++k) ownColumns_[k] = entry["lie_score_" + std::to_string(k + 1)].asInt();
+      for (int k = 0; k < ppl::kColumns; ++k) ownColumns_[k] = entry["lie_score_" + std::to_string(k + 1)].asInt();
       ownBonus_ = entry["quansheng"].asInt();
       ownTotal_ = entry["totalscore"].asInt();
       ownEndScore_ = entry["endscore"].asInt();
@@ -259,7 +259,7 @@ void RQ_PPLRoom::roundEnd(JPacket& packet) {
   void (RQ_PPLRoom::*const effects[])(float) = {&RQ_PPLRoom::showEffect_1, &RQ_PPLRoom::showEffect_2,
                                                 &RQ_PPLRoom::showEffect_3, &RQ_PPLRoom::showEffect_4,
                                                 &RQ_PPLRoom::showEffect_5};
-  for (int i = 0; i < 5; ++i) scheduleOnce(effects[i], kEffectTimes[i]);
+  for (std::size_t i = 0; i < std::size(effects); ++i) scheduleOnce(effects[i], kEffectTimes[i]);
 }
 
 void RQ_PPLRoom::showColumn(int column) {
@@ -291,8 +291,8 @@ void RQ_PPLRoom::showEffect_4(float) {
     player_->setScore(uid, player.score);
   }
   tip_->hideWin();
-  tip_->hideMask(3);
-  for (int column = 1; column <= 3; ++column) tip_->hideScore(column);
+  tip_->hideMask(ppl::kColumns);
+  for (int column = 1; column <= ppl::kColumns; ++column) tip_->hideScore(column);
   tip_->showEndScore(ownEndScore_);
   tip_->showTotalScore(model()->uid, ownBonus_, ownTotal_);
   tip_->showTotalScore(opponentUid_, opponentBonus_, opponentTotal_);
