@@ -74,6 +74,7 @@
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/support/Failure.h"
+#include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
 #include "tests/support/SideGames.h"
 #include "tests/support/ZjhTable.h"
@@ -816,6 +817,12 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
+    rows.push_back(niuniuRoomScreen());
+    rows.push_back(crazyNiuniuRoomScreen());
+    rows.push_back(niuniuCardTypeDialog(false));
+    rows.push_back(niuniuCardTypeDialog(true));
+    rows.push_back(gameHelpDialog());
+    for (auto& row : niuniuPopUps()) rows.push_back(std::move(row));
     for (auto& row : lotteryWindows()) rows.push_back(std::move(row));
     for (auto& row : pplScreens()) rows.push_back(std::move(row));
     return rows;
@@ -824,7 +831,7 @@ const std::vector<ScreenEntry>& screenTable() {
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame(), lotteryGame(), pplGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), lotteryGame(), pplGame()};
   return table;
 }
 
