@@ -1,16 +1,13 @@
 #include "rooms/hundred/HundredDialogs.h"
 
-#include <set>
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
 
-// The lottery dialog is built with the lottery; until then it opens nothing and says so once.
 namespace hundred {
 namespace {
 
@@ -22,11 +19,6 @@ constexpr int kCardZOrder = 10;
 constexpr int kMenuLeave = 22;
 constexpr int kMenuHelp = 24;
 constexpr int kMenuWinners = 18;
-
-void notYet(const char* what) {
-  static std::set<std::string> told;
-  if (told.insert(what).second) engine::logf("hundred-player room: the %s is not in this build yet", what);
-}
 
 Json::Value& jackpotInfo() {
   static Json::Value kept;
@@ -89,7 +81,6 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
   }
 }
 
-void openLottery() { notYet("lottery dialog"); }
 void setHelp(Help help, std::function<void()> opener) { helpOpener(help) = std::move(opener); }
 void openHelp(Help help) {
   if (helpOpener(help)) helpOpener(help)();

@@ -32,7 +32,6 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
 enum class Help { Game, Hall };
 void setHelp(Help help, std::function<void()> opener);
 void openHelp(Help help);
-void openLottery();
 
 void keepJackpotInfo(const Json::Value& message);
 Json::Value& lastJackpotInfo();

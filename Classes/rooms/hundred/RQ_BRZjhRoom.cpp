@@ -32,6 +32,8 @@
 #include "services/loudspeaker/RQ_Marquee.h"
 #include "services/loudspeaker/RQ_WorldTalk.h"
 #include "services/pay/RQ_FastBuy.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
 
 using namespace hundred::bull;
 
@@ -299,7 +301,7 @@ void RQ_BRZjhRoom::actionCallback(int code) {
       RQ_Sound::playGameEffect(kClickEffect, 0);
       break;
     case kBetRewardCode: openBetReward(); break;
-    case kLotteryCode: hundred::openLottery(); break;
+    case kLotteryCode: openLottery(0); break;
     case kWinnersBarCode: RQ_WinMoneyRank::start(); break;
     case kBankCode:
       if (auto* bank = RQ_BankScene::create())
@@ -493,6 +495,16 @@ void RQ_BRZjhRoom::repeatBet() {
   send(request(kRepeatBets));
   model()->openAutoBet = 0;
   players_->showReselectBetFlag(false);
+}
+
+void RQ_BRZjhRoom::openLottery(float) {
+  // Until the lottery is logged in the room looks again every frame.
+  if (!RQ_LotteryDataManager::getInstance()->connected) {
+    schedule(&RQ_BRZjhRoom::openLottery);
+    return;
+  }
+  unschedule(&RQ_BRZjhRoom::openLottery);
+  RQ_LotteryDialog::openOnRunningScene();
 }
 
 void RQ_BRZjhRoom::openBetReward() {

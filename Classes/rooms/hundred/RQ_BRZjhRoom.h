@@ -72,6 +72,8 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   void updateAutoAdInfo();
   void observerRewardServerInfo(float dt);
   void hideHongBao(float dt);
+  /// The lottery window, once the lottery is logged in.
+  void openLottery(float dt);
 
   // What the tests and the driver read.
   const hundred::RoundFlags& round() const { return flags_; }
