@@ -19,6 +19,8 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetScene.h"
+#include "rooms/common/RQ_AssureInviteDialog.h"
+#include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -73,12 +75,14 @@ AppScreens::AppScreens() { wireHallWindows(); }
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
       {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
   };
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  lobby::setWindow(HallWindow::FriendRooms, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_HallPkRoomDialog::create(), RQ_HallPkRoomDialog::kZOrder);
+                   }});
   wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});
@@ -153,7 +157,9 @@ void AppScreens::quickStartInHall(int kind) {
 void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
-void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
+void AppScreens::showFriendInvitation() {
+  addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
+}
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");

@@ -28,7 +28,6 @@ struct ModelRooms {
   int inviteRoomId = 0;  // friend room: its owner's user id
   std::string inviterName;
   bool inviteDialogOpen = false;
-  int friendRoomMode = 0;  // 3 create, 4 join
   int friendBaseBet = 0;
   int friendMinMoney = 0;
   int friendShowFlag = 0;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The table loader's room type of a friend room's creator.
+constexpr int kCreatorsRoomType = 3;
+
 struct PlayLook {
   const char* name;
   int tag;
@@ -78,7 +81,7 @@ bool RQ_ZjhRoomAction::init(engine::Widget* layout) {
   const bool friendRoom = m->venueId == zjh::kFriendVenue && m->pkOpen == 1;
   if (friendRoom) show(kit::widget(layout_, "cardType_btn"), false, false);
   engine::Widget* friendButton = kit::widget(layout_, "friendBtn");
-  if (friendRoom && m->friendRoomMode == 3) {
+  if (friendRoom && m->roomType == kCreatorsRoomType) {
     // The creator invites his friends in place of the tasks.
     show(friendButton, true, true);
     show(kit::widget(layout_, "task_btn"), false, false);
