@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <json/reader.h>
 #include <json/writer.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -10,6 +9,7 @@
 
 #include "engine/base/Clock.h"
 #include "practice/base/HouseRules.h"
+#include "practice/base/Json.h"
 #include "practice/server/Server.h"
 #include "tests/support/Failure.h"
 
@@ -99,10 +99,7 @@ void PracticePeer::collect(Link& open) {
   for (ssize_t n; (n = ::recv(open.fd, buffer, sizeof buffer, 0)) > 0;)
     open.reader.feed({buffer, static_cast<size_t>(n)});
   while (std::optional<std::string> body = open.reader.next()) {
-    Json::Value message;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    if (reader->parse(body->data(), body->data() + body->size(), &message, &errors)) open.inbox.push_back(message);
+    if (std::optional<Json::Value> message = practice::parseObject(*body)) open.inbox.push_back(std::move(*message));
   }
 }
 
