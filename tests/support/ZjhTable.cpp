@@ -13,6 +13,7 @@
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/FriendRoomKeypads.h"
 #include "rooms/common/RQ_AssureInviteDialog.h"
+#include "rooms/common/RQ_ChatRecord.h"
 #include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "rooms/common/RQ_RoomJuBaoLayer.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
@@ -189,6 +190,14 @@ std::vector<ScreenEntry> zjhPopUps() {
              player.run(0.4);
            },
            [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }},
+          // Nothing in the game opens the chat record overlay; here it shows the room's recent lines.
+          {"zjh-chat-record", true,
+           [](Player& player) {
+             openZjhRoom(player, kLowestVenue);
+             RQ_ChatRecord::startRoomChat(0, 0);
+             player.run(0.2);
+           },
+           [](engine::Scene* scene) { return onRunning<RQ_ChatRecord>(scene, RQ_ChatRecord::kTag); }},
           {"zjh-invite", true,
            [](Player& player) {
              openZjhRoom(player, kFriendVenue, login::kRoomFriendCreate);
