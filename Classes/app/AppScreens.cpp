@@ -21,6 +21,7 @@
 #include "hall/settings/SetScene.h"
 #include "rooms/common/RQ_AssureInviteDialog.h"
 #include "rooms/common/RQ_HallPkRoomDialog.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -71,18 +72,14 @@ void addMarquee(engine::Node* hall, bool atTopEdge) {
 
 AppScreens::AppScreens() { wireHallWindows(); }
 
-// Each window's class, as the log names it until the window is built.
+// The hall's windows, by the screens that build them.
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
-  constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
-  };
-  for (const auto& [window, name] : kWindows) {
-    lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
-  }
   lobby::setWindow(HallWindow::FriendRooms, {.open = [](engine::Node*, int) {
                      addToRunningScene(RQ_HallPkRoomDialog::create(), RQ_HallPkRoomDialog::kZOrder);
                    }});
+  lobby::setWindow(HallWindow::NiuNiuHelp,
+                   {.open = [](engine::Node*, int type) { RQ_NiuNiuHelp::startHelpInfo(type); }});
   wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});

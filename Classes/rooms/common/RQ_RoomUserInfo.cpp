@@ -64,7 +64,7 @@ std::string RQ_RoomUserInfo::winRate(int wins, int games) {
 }
 
 Json::Value cardMessage(const CardRules& rules, const CardPlayer& player, int icon) {
-  const CardMessages& row = *rules.messages;
+  const CardMessages& row = rules.messages;
   const bool own = rules.ownSeat == rules.touchedSeat;
   Json::Value m(Json::objectValue);
   m["cmd"] = own ? row.faceCommand : row.magicCommand;
@@ -83,19 +83,17 @@ Json::Value cardMessage(const CardRules& rules, const CardPlayer& player, int ic
 }
 
 RQ_RoomUserInfo* RQ_RoomUserInfo::startRoomUserInfoByRoomType(const CardPlayer& player, CardRules rules, int kind) {
-  rules.messages = kind == kNiuNiuKind        ? &kNiuNiuCard
-                   : kind == kCrazyNiuNiuKind ? &kCrazyNiuNiuCard
-                                              : &kDragonTigerCard;
+  rules.messages = kind == kNiuNiuKind ? kNiuNiuCard : kind == kCrazyNiuNiuKind ? kCrazyNiuNiuCard : kDragonTigerCard;
   return startRoomUserInfo(player, std::move(rules));
 }
 
 RQ_RoomUserInfo* RQ_RoomUserInfo::startPPLRoomUserInfo(const CardPlayer& player, CardRules rules) {
-  rules.messages = &kPplCard;
+  rules.messages = kPplCard;
   return startRoomUserInfo(player, std::move(rules));
 }
 
 RQ_RoomUserInfo* RQ_RoomUserInfo::startRoomUserInfo(const CardPlayer& player, CardRules rules) {
-  const int z = rules.messages->zOrder;
+  const int z = rules.messages.zOrder;
   return kit::startOnScene<RQ_RoomUserInfo>(kTag, z, [&] { return create(player, std::move(rules)); });
 }
 
@@ -183,7 +181,7 @@ void RQ_RoomUserInfo::touchIcon(engine::Widget* icon) {
   if (isClosing()) return;
   const int i = icon->getTag();
   const Json::Value message = cardMessage(rules_, player_, i);
-  if (!ownCard() && rules_.messages->checksMoney) {
+  if (!ownCard() && rules_.messages.checksMoney) {
     if (RQ_ZJHModel::getInstance()->money < rules_.magicCost) {
       MyToast::show(kTooPoor, kToastSeconds);
       return;

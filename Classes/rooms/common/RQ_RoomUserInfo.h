@@ -105,7 +105,7 @@ inline constexpr CardMessages kPplCard = [] {
 }();
 
 struct CardRules {
-  const CardMessages* messages = &kZjhCard;
+  CardMessages messages = kZjhCard;
   int ownSeat = 0;
   int touchedSeat = 0;
   /// The magic expression's price line, and the bar of `checksMoney`.

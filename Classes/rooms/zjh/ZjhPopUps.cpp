@@ -106,7 +106,7 @@ void openChatPanel(engine::Node* room) {
 }
 
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
-  rooms::CardRules rules{.messages = &rooms::kZjhCard,
+  rooms::CardRules rules{.messages = rooms::kZjhCard,
                          .ownSeat = ownSeat(),
                          .touchedSeat = seatId,
                          .magicCost = model()->magicExpressionCost,

@@ -34,7 +34,7 @@ TEST(RoomPlayerCard, EachRoomSendsItsOwnMessageWithItsOwnNumbering) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const CardRules rules{.messages = &row.room, .ownSeat = 1, .touchedSeat = row.own ? 1 : 3};
+    const CardRules rules{.messages = row.room, .ownSeat = 1, .touchedSeat = row.own ? 1 : 3};
     const Json::Value m = rooms::cardMessage(rules, shown, row.icon);
     EXPECT_EQ(m["cmd"].asInt(), row.cmd);
     EXPECT_EQ(m["gtype"].asInt(), row.gtype);
