@@ -22,6 +22,7 @@
 #include "rooms/common/RQ_AssureInviteDialog.h"
 #include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "rooms/niuniu/RQ_NiuNiuHelp.h"
+#include "rooms/zjh/ZjhPopUps.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -30,6 +31,7 @@
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankScene.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
 
 namespace app {
 
@@ -106,7 +108,7 @@ void AppScreens::wireSocialWindows() {
                      if (RQ_WorldTalk* talk = RQ_WorldTalk::create())
                        hall->addChild(talk, RQ_WorldTalk::kZOrder, RQ_WorldTalk::kTag);
                    }});
-  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { notBuilt("RQ_LotteryDialog"); },
+  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { RQ_LotteryDialog::openOnRunningScene(); },
                                          .isOpen = [] { return RQ_LotteryDataManager::getInstance()->dialogOpen; },
                                          .ready = [] { return RQ_LotteryDataManager::getInstance()->connected; }});
   lobby::setHook(lobby::HallHook::LotteryForgetsDialog,
@@ -189,5 +191,12 @@ void AppScreens::setLotteryAvatar(const std::string& picture) { GlobalInstance::
 void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
 void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
 void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
+
+void AppScreens::openRoomMenu(int backType, engine::Callback<void(int)> onCode) {
+  rooms::RoomMenu* menu = RQ_ZJhRoomBack::startRoomBack(50, 0);
+  if (!menu) return;
+  menu->setBackType(backType);
+  menu->setResultCallback(std::move(onCode));
+}
 
 }  // namespace app
