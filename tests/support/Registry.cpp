@@ -818,6 +818,7 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
+    for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());

@@ -12,10 +12,6 @@ namespace hundred {
 namespace {
 
 constexpr float kMenuRise = 314;
-constexpr int kCardFace = 10036;
-constexpr int kCardMagic = 10029;
-constexpr int kGameType = 2;
-constexpr int kCardZOrder = 10;
 constexpr int kMenuLeave = 22;
 constexpr int kMenuHelp = 24;
 constexpr int kMenuWinners = 18;
@@ -56,27 +52,9 @@ void openChatPanel(engine::Node* room) {
 }
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
   RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
-  const int own = m->ownSeat;
-  rooms::CardRules rules{.ownSeat = own, .touchedSeat = seatId, .magicCost = m->magicCost, .zOrder = kCardZOrder};
-  rules.faceMessage = [own](int icon) {
-    Json::Value face(Json::objectValue);
-    face["cmd"] = kCardFace;
-    face["seatid"] = own;
-    face["expressionid"] = icon + 1;
-    face["gtype"] = kGameType;
-    return face;
-  };
-  rules.magicMessage = [own, seatId](int icon) {
-    Json::Value magic(Json::objectValue);
-    magic["cmd"] = kCardMagic;
-    magic["uid"] = RQ_ZJHModel::getInstance()->uid;
-    magic["seatid"] = own;
-    magic["reciveseatid"] = seatId;
-    magic["expressionid"] = icon + 1;
-    magic["gtype"] = kGameType;
-    return magic;
-  };
-  if (rooms::RQ_RoomUserInfo* card = rooms::RQ_RoomUserInfo::start(rooms::cardPlayerOf(seat), std::move(rules))) {
+  rooms::CardRules rules{
+      .messages = rooms::kHundredBullCard, .ownSeat = m->ownSeat, .touchedSeat = seatId, .magicCost = m->magicCost};
+  if (auto* card = rooms::RQ_RoomUserInfo::startRoomUserInfo(rooms::cardPlayerOf(seat), std::move(rules))) {
     card->setRoomTipNode(tipNode);
   }
 }
