@@ -19,6 +19,7 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetScene.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -74,11 +75,12 @@ void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
   constexpr std::pair<HallWindow, const char*> kWindows[] = {
       {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-      {HallWindow::NiuNiuHelp, "RQ_NiuNiuHelp"},
   };
   for (const auto& [window, name] : kWindows) {
     lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
   }
+  lobby::setWindow(HallWindow::NiuNiuHelp,
+                   {.open = [](engine::Node*, int type) { RQ_NiuNiuHelp::startHelpInfo(type); }});
   wireTaskAndBankWindows();
   lobby::setWindow(HallWindow::UserCentre,
                    {.open = [](engine::Node*, int) { UserScene::open(RQ_ZJHModel::getInstance()->userCentreTab); }});

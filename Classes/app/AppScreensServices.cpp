@@ -16,14 +16,23 @@ namespace {
 enum ConfigKind { kServerEvents = 1 };
 constexpr int kGoldRewardZ = 234444;
 constexpr int kPopUpLevel = 50;
+
+RQ_ChargeAlert* firstChargeOffer() {
+  RQ_ChargeAlert* offer = kit::findOnScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag);
+  return offer && offer->payPoint() == kPayFirstCharge ? offer : nullptr;
+}
 }  // namespace
 
 void AppScreens::wireServiceWindows() {
   using lobby::HallWindow;
-  lobby::setWindow(HallWindow::FirstCharge,
-                   {.open = [](engine::Node*, int) { RQ_ChargeAlert::start(kPayFirstCharge); },
-                    .close = [] { RQ_ChargeAlert::stop(); },
-                    .isOpen = [] { return kit::findOnScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag) != nullptr; }});
+  // The first-charge window is the offer of that point only: the hall closes it once the first charge is paid,
+  // and leaves the offers of other points, such as that of a room the player is short for, to their owners.
+  lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { RQ_ChargeAlert::start(kPayFirstCharge); },
+                                             .close =
+                                                 [] {
+                                                   if (firstChargeOffer()) RQ_ChargeAlert::stop();
+                                                 },
+                                             .isOpen = [] { return firstChargeOffer() != nullptr; }});
   lobby::setWindow(HallWindow::NovicePack,
                    {.open = [](engine::Node*, int) { RQ_NovicePackage::startRQ_NovicePackage(kPopUpLevel, 0); },
                     .close = [] { RQ_NovicePackage::stopRQ_NovicePackage(); },

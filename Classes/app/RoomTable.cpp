@@ -2,6 +2,7 @@
 
 #include "hall/lobby/HallWindows.h"
 #include "hall/login/RoomScenes.h"
+#include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhRoomManager.h"
 
@@ -10,6 +11,12 @@ namespace app {
 void registerRooms() {
   // A room set up before the launch (a test's stand-in) stays.
   if (!login::hasRoomScene(login::RoomScene::Zjh)) login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene);
+  if (!login::hasRoomScene(login::RoomScene::NiuNiu)) {
+    login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene);
+  }
+  if (!login::hasRoomScene(login::RoomScene::CrazyNiuNiu)) {
+    login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene);
+  }
   // A hall that opens forgets the free raise of the friend room left.
   lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
 }

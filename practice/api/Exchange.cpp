@@ -1,8 +1,11 @@
 // Gold for diamonds, the prize exchange, card codes, the week and month cards' daily gold and the charge pool.
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "practice/api/Actions.h"
 #include "practice/api/CardPacks.h"
+#include "practice/api/ChargePool.h"
 #include "practice/api/Reply.h"
 #include "practice/base/Json.h"
 #include "practice/games/Goods.h"
@@ -15,6 +18,24 @@ constexpr int kUnknownCard = 1900;
 constexpr int kUsedCard = 1901;
 
 constexpr size_t kLongestAddressField = 200;
+
+constexpr int kPrizeRecordRows = 30;
+constexpr int kExchangeDone = 3;  // the records' status "兑换成功"
+constexpr int kPoolWinnerRows = 20;
+
+/// China's date and time of the moment, as "2026-05-01 21:06".
+std::string chinaTimeText(Time at) {
+  constexpr auto kChinaOffset = std::chrono::hours(8);
+  const auto local = std::chrono::sys_time<Time>(at + kChinaOffset);
+  const auto day = std::chrono::floor<std::chrono::days>(local);
+  const std::chrono::year_month_day date(day);
+  const std::chrono::hh_mm_ss clock(std::chrono::floor<std::chrono::minutes>(local - day));
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()));
+  return text;
+}
 
 }  // namespace
 
@@ -31,6 +52,7 @@ Json::Value exchangeMoney(const Call& call, Services& services) {
   const int64_t cost = goods->shelf == Shelf::Gold ? int64_t{goods->price} * kDiamondsPerYuan : goods->price;
   if (!services.wallet.payDiamonds(call.uid, cost)) return refused("您的钻石不足");
   services.wallet.credit(call.uid, goods->gold);
+  services.ledger.recordExchange({call.uid, goods->id, cost, call.now});
   auto account = services.accounts.find(call.uid);
   Json::Value data(Json::objectValue);
   data["money"] = Json::Int64(account->money);
@@ -39,10 +61,21 @@ Json::Value exchangeMoney(const Call& call, Services& services) {
   return reply(Ret::Ok, "兑换成功，获得" + goodsName(*goods), data);
 }
 
-/// The prizes the player exchanged: none, since there are no real prizes.
-Json::Value prizeList(const Call&, Services&) {
+/// The prizes the player exchanged, newest first: the gold goods he had for diamonds, which are his the moment the
+/// exchange succeeds.
+Json::Value prizeList(const Call& call, Services& services) {
+  Json::Value rows(Json::arrayValue);
+  for (const Exchange& exchange : services.ledger.exchangesOf(call.uid, kPrizeRecordRows)) {
+    const Goods* goods = findGoods(exchange.goodsId);
+    Json::Value row(Json::objectValue);
+    row["time"] = chinaTimeText(exchange.at);
+    row["name"] = goods ? goodsName(*goods) : "";
+    row["num"] = Json::Int64(exchange.diamonds);
+    row["status"] = kExchangeDone;
+    rows.append(row);
+  }
   Json::Value data(Json::objectValue);
-  data["item_list"] = Json::Value(Json::arrayValue);
+  data["item_list"] = rows;
   return ok(data);
 }
 
@@ -86,13 +119,29 @@ Json::Value cardReward(const Call& call, Services& services) {
   return reply(Ret::Ok, "领取成功，获得" + std::to_string(card->dailyGold) + "金币", data);
 }
 
-/// The lucky jackpot's rules and who won it: nobody, since purchases here are test payments.
-Json::Value chargePool(const Call&, Services&) {
+/// The lucky jackpot's rules and its winners, newest first, once the draws due are made.
+Json::Value chargePool(const Call& call, Services& services) {
+  settleChargePool(services, call.now);
+  Json::Value winners(Json::arrayValue);
+  for (const PoolDraw& draw : services.ledger.wonDraws(kPoolWinnerRows)) {
+    auto account = services.accounts.find(draw.uid);
+    if (!account) continue;
+    Json::Value row(Json::objectValue);
+    row["id"] = account->uid;
+    row["name"] = account->name;
+    row["sex"] = account->sex;
+    row["vlevel"] = account->vipLevel;
+    row["ts"] = chinaTimeText(draw.at).substr(std::size("2026-") - 1);  // from the month on
+    row["get_gold"] = std::to_string(draw.gold);
+    row["avatar"] = account->avatar;
+    row["avatar_1"] = "";
+    winners.append(row);
+  }
   Json::Value data(Json::objectValue);
   data["game_rules"] =
-      "1. 每笔充值的1%将注入幸运奖池。\n2. 每日22:00从当日充值的玩家中抽取幸运玩家，瓜分奖池金币。\n"
-      "3. 单笔充值越多，中奖机会越大。\n4. 练习场的充值为测试支付，不会注入奖池，也不会开奖。";
-  data["award_record"] = Json::Value(Json::arrayValue);
+      "1. 每笔充值所得金币的1%将注入幸运奖池。\n2. 每日22:00从当日充值的玩家中抽取一位幸运玩家，独得当日奖池金币。\n"
+      "3. 当日充值越多，中奖机会越大。\n4. 练习场的充值为测试支付，同样注入奖池并照常开奖。";
+  data["award_record"] = winners;
   return ok(data);
 }
 

@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "practice/api/Actions.h"
+#include "practice/api/ChargePool.h"
 #include "practice/api/LoginReply.h"
 #include "practice/api/Reply.h"
 #include "practice/base/Digest.h"
@@ -40,6 +41,8 @@ void countLoginDay(Account& account, Time now) {
 
 /// Both the password login and the guest registration: the registration is the one without a user name.
 Json::Value login(const Call& call, Services& services) {
+  // A pool won overnight is in the winner's gold when he comes.
+  settleChargePool(services, call.now);
   const Json::Value& param = call.request.param;
   std::string password;
   Account account;
@@ -64,10 +67,9 @@ Json::Value login(const Call& call, Services& services) {
   countLoginDay(account, call.now);
   services.accounts.save(account);
   std::string sessionKey = services.sessions.open(account.uid, call.now);
-  Json::Value data = loginData(account, sessionKey, call.now, services.accounts);
+  Json::Value data = loginData(account, sessionKey, call.now, services.accounts, services.ledger);
   addLoginWheel(data, services.accounts, account.uid, call.now);
   data["auto_register"] = registered ? 1 : 0;
-  data["isFiveCharge"] = services.ledger.hasPaid(account.uid) ? 1 : 0;
   for (const char* counter : {"head_edit", "name_edit"}) {
     data["achievement_data"][counter] = Json::Int64(services.accounts.counter(account.uid, counter));
   }

@@ -1,5 +1,6 @@
 #include "practice/api/LoginReply.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -12,6 +13,13 @@ namespace {
 // The pay points that the charge events may offer: those with goods of their own in the goods list, the shop (4),
 // the quick buy (5), the offer that only informs (12) and the card packs (18); all open for a new account.
 constexpr std::array kPayPoints = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+// Those that a purchase closes, as the client closes them when the purchase is told: the first charge by any
+// payment, the new-player pack by its own goods, the card packs while a card has days left.
+constexpr int kFirstChargePoint = 1;
+constexpr int kNovicePackPoint = 17;
+constexpr int kNovicePackGoods = 302;
+constexpr int kCardPackPoint = 18;
+enum PointStatus { kOpen = 0, kDone = 1 };
 
 struct Switch {
   const char* name;
@@ -48,12 +56,23 @@ Json::Value achievements(const Account& account) {
   return counters;
 }
 
-Json::Value payPoints() {
+bool pointDone(int id, const Account& account, const Ledger& ledger, const AccountStore& accounts) {
+  switch (id) {
+    case kFirstChargePoint: return ledger.hasPaid(account.uid);
+    case kNovicePackPoint: return ledger.hasPaidFor(account.uid, kNovicePackGoods);
+    case kCardPackPoint:
+      return std::any_of(kCardPacks.begin(), kCardPacks.end(),
+                         [&](const CardPack& card) { return accounts.counter(account.uid, card.counter) > 0; });
+    default: return false;
+  }
+}
+
+Json::Value payPoints(const Account& account, const Ledger& ledger, const AccountStore& accounts) {
   Json::Value points(Json::arrayValue);
   for (int id : kPayPoints) {
     Json::Value point(Json::objectValue);
     point["id"] = id;
-    point["status"] = 0;
+    point["status"] = pointDone(id, account, ledger, accounts) ? kDone : kOpen;
     points.append(point);
   }
   return points;
@@ -66,7 +85,8 @@ int reliefsLeft(const Account& account, Time now) {
   return std::max(0, rules::kReliefsPerDay - taken);
 }
 
-Json::Value loginData(const Account& account, const std::string& sessionKey, Time now, const AccountStore& accounts) {
+Json::Value loginData(const Account& account, const std::string& sessionKey, Time now, const AccountStore& accounts,
+                      const Ledger& ledger) {
   Json::Value data(Json::objectValue);
   data["uid"] = account.uid;
   data["user"] = account.user;
@@ -99,7 +119,7 @@ Json::Value loginData(const Account& account, const std::string& sessionKey, Tim
   data["shine_pic"] = "";
   data["shine_open"] = 0;
   data["login_return"] = 0;
-  data["isFiveCharge"] = 0;
+  data["isFiveCharge"] = ledger.hasPaid(account.uid) ? 1 : 0;
   data["NoviceGiftBag"] = 0;
   data["cur_time"] = Json::Int64(std::chrono::duration_cast<std::chrono::seconds>(now).count());
   data["bank"] = Json::Int64(account.bank);
@@ -107,7 +127,7 @@ Json::Value loginData(const Account& account, const std::string& sessionKey, Tim
   data["http_time_out"] = 30;
   data["is_modify"] = 0;
   data["wifi_login"] = 0;
-  data["pay_points"] = payPoints();
+  data["pay_points"] = payPoints(account, ledger, accounts);
   for (const CardPack& card : kCardPacks) data[card.configKey] = cardState(accounts, account.uid, card, now);
   return data;
 }

@@ -67,6 +67,8 @@ class TableRoom : public Game {
   virtual void loggedOut(ConnectionId) {}
   /// The player gives up his seat and the room forgets him.
   virtual void leave(int uid, Time now);
+  /// The player has been sent his table anew; what else restores it follows.
+  virtual void tableInfoSent(int, const Table&) {}
 
   /// Logs the connection in for the player and answers it with `reply`; a player who still has a seat finds it
   /// and his table, on this connection from now on. False for a player who has no seat yet: the game seats him.
@@ -231,7 +233,9 @@ Sitter TableRoom<TableT>::newBot(const Table& company) {
 template <class TableT>
 void TableRoom<TableT>::sendTableInfo(int uid) {
   Table* table = tableFor(uid);
-  if (table) send(uid, table->tableInfo(*table->seatOf(uid)));
+  if (!table) return;
+  send(uid, table->tableInfo(*table->seatOf(uid)));
+  tableInfoSent(uid, *table);
 }
 
 template <class TableT>

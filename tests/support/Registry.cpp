@@ -1,6 +1,7 @@
 #include "tests/support/Registry.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "RQ_MyGUI/Loading.h"
@@ -40,6 +41,7 @@
 #include "hall/settings/SetQALayer.h"
 #include "hall/settings/SetScene.h"
 #include "net/http/CCHttpAgent.h"
+#include "practice/games/Goods.h"
 #include "practice/server/Server.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
@@ -68,6 +70,7 @@
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
 #include "tests/support/Failure.h"
+#include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
 #include "tests/support/ZjhTable.h"
 
@@ -644,6 +647,22 @@ std::vector<ScreenEntry> rewardWindows() {
       {"prize-exchange", true, afterLogin([](Player&) { RQ_ConvertScene::showMessage(); }),
        onScene<RQ_ConvertScene>(RQ_ConvertScene::kTag)},
       {"prize-records", true, afterLogin([](Player& player) {
+         // Gold goods he had for diamonds over the last days, as the server books an exchange.
+         if (practice::Server* server = player.harness().server()) {
+           const int own = RQ_ZJHModel::getInstance()->uid;
+           const practice::Time now(engine::Clock::epochMillis());
+           const struct {
+             int goods;
+             int64_t diamonds;
+             int64_t gold;
+             int hoursAgo;
+           } exchanges[] = {{111, 60, 66'000, 50}, {112, 300, 350'000, 26}, {111, 60, 66'000, 3}};
+           for (const auto& exchange : exchanges) {
+             server->ledger().recordExchange(
+                 {own, exchange.goods, exchange.diamonds, now - std::chrono::hours(exchange.hoursAgo)});
+             server->wallet().credit(own, exchange.gold);
+           }
+         }
          if (RQ_ConvertScene* window = RQ_ConvertScene::showMessage())
            window->tabCallback(RQ_ConvertScene::kRecordsTab);
          player.run(1);
@@ -653,6 +672,33 @@ std::vector<ScreenEntry> rewardWindows() {
          return window && window->currentTab() == RQ_ConvertScene::kRecordsTab;
        }},
       {"recharge-jackpot", true, afterLogin([](Player& player) {
+         // Players who paid on the last three days: the pool's draws of those days are made when it opens.
+         if (practice::Server* server = player.harness().server()) {
+           const practice::Time now(engine::Clock::epochMillis());
+           const struct {
+             const char* name;
+             int sex;
+             const char* avatar;
+             int goods;
+             int daysAgo;
+           } payers[] = {{"清风", 2, "mm_1.png", 105, 3},
+                         {"阿杰", 1, "gg_2.png", 103, 3},
+                         {"小满", 2, "mm_2.png", 207, 2},
+                         {"山海", 1, "gg_1.png", 102, 1},
+                         {"云朵", 2, "mm_3.png", 206, 1}};
+           for (const auto& payer : payers) {
+             practice::Account account;
+             account.name = payer.name;
+             account.sex = payer.sex;
+             account.avatar = payer.avatar;
+             const int yuan = practice::findGoods(payer.goods)->price;
+             account.vipExp = yuan;
+             account.vipLevel = practice::vipLevelFor(yuan);
+             account = server->accounts().create(account, "payer-pass");
+             const practice::Time paidAt = now - std::chrono::hours(24 * payer.daysAgo);
+             server->ledger().recordPayment("T" + std::to_string(account.uid), account.uid, payer.goods, yuan, paidAt);
+           }
+         }
          RQ_ChargePoolLayer::startSettings();
          player.run(1);
        }),
@@ -720,13 +766,19 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
+    rows.push_back(niuniuRoomScreen());
+    rows.push_back(crazyNiuniuRoomScreen());
+    rows.push_back(niuniuCardTypeDialog(false));
+    rows.push_back(niuniuCardTypeDialog(true));
+    rows.push_back(gameHelpDialog());
+    for (auto& row : niuniuPopUps()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame()};
   return table;
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/Failure.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
+#include "tests/support/RoomEntry.h"
 
 namespace harness {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 constexpr int kLowestVenue = 5;
 constexpr int kFreeRaiseCode = 31;
 constexpr int kFriendVenue = 10;
-constexpr double kLoginPatience = 10;
-constexpr double kEntryPatience = 10;
 constexpr double kHandPatience = 120;
 constexpr double kStep = 0.1;
 
@@ -84,17 +83,8 @@ RQ_ZJhRoomScene* zjhRoom(engine::Scene* scene) {
 }
 
 void openZjhRoom(Player& player, int venue, int roomType) {
-  if (zjhRoom(player.scene())) return;
-  player.open("first-scene");
-  const bool loggedIn = player.harness().runUntil(
-      [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
-  if (!loggedIn) throw Failure("zjh: the login did not end within 10 s");
-  login::openTableLoader(roomType, venue);
-  if (!player.harness().runUntil([&] { return zjhRoom(player.scene()) != nullptr; }, kEntryPatience)) {
-    throw Failure("zjh: no room scene 10 s after the table loader opened");
-  }
-  // The fade into the room and its first table information.
-  player.run(1);
+  enterRoom(
+      player, roomType, venue, [](engine::Scene* scene) { return zjhRoom(scene) != nullptr; }, "zjh");
 }
 
 ScreenEntry zjhRoomScreen() {

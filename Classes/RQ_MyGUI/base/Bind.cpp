@@ -3,6 +3,7 @@
 #include "core/sound/RQ_Sound.h"
 #include "core/util/Utils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,14 @@ constexpr int kClickEffect = 40;
 }
 
 void playClick() { RQ_Sound::playGameEffect(kClickEffect, 0); }
+
+void setPicture(engine::Widget* w, const std::string& file) {
+  if (auto* button = dynamic_cast<engine::Button*>(w)) {
+    button->loadTextures(file, file, file);
+  } else if (auto* image = dynamic_cast<engine::ImageView*>(w)) {
+    image->loadTexture(file);
+  }
+}
 
 bool setText(engine::Widget* w, std::string_view text) {
   if (auto* label = dynamic_cast<engine::Text*>(w)) {

@@ -64,6 +64,10 @@ engine::Widget* onTap(engine::Node* within, std::string_view name, T* target, Me
 bool setText(engine::Widget* w, std::string_view text);
 bool setText(engine::Node* within, std::string_view name, std::string_view text);
 
+/// Swaps the picture that the widget shows for the file: all three of a button's, or a picture widget's own.
+/// Nothing for another kind of widget.
+void setPicture(engine::Widget* w, const std::string& file);
+
 /// Reads a layout and puts it on a new widget layer of `level` (its widgets at -(level + 1), swallowing) that is
 /// added to `host`: how dialogs and the pages inside a window show their layouts. The layout's root, or null when
 /// the file cannot be read; `layer`, when given, gets the widget layer.

@@ -33,6 +33,7 @@ class ModalLayer : public engine::Layer {
 
   /// Who hears the result; a later call replaces it. A dead target hears nothing.
   void setResultCallback(engine::Callback<void(int)> callback) { result_ = std::move(callback); }
+  void setSelector(engine::Callback<void(int)> callback) { setResultCallback(std::move(callback)); }
   template <class T, class B>
   void setSelector(T* target, void (B::*method)(int)) {
     setResultCallback({target, method});

@@ -28,7 +28,6 @@ struct ModelRooms {
   int inviteRoomId = 0;  // friend room: its owner's user id
   std::string inviterName;
   bool inviteDialogOpen = false;
-  int friendRoomMode = 0;  // 3 create, 4 join
   int friendBaseBet = 0;
   int friendMinMoney = 0;
   int friendShowFlag = 0;
@@ -67,18 +66,18 @@ struct ModelZjhTable {
   int matchCurRound = 0;
   int matchBoard = 0;
   int compareFlag = 0;
-  int championMoney = 0;
+  int64_t championMoney = 0;
   int championRmb = 0;
   int championCoin = 0;
   bool matchState = false;
   int chatFlag = 0;
-  int magicExpressionCost = 0;
+  int64_t magicExpressionCost = 0;  // the price of a magic face
   bool allIn = false;
   bool inHand = false;  // set when a hand starts
   bool tookPart = false;
   int seatCount = 0;
   std::array<int, 5> raiseLevels{};  // of the entered venue, ascending
-  int zjhJackpot = 0;
+  int64_t zjhJackpot = 0;
 };
 
 /// The hundred-player rooms' banker, bet and automatic-chat values.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +21,6 @@ struct RoomVariant {
   /// The venue where a bankruptcy grant comes before any offer; the two venues with charge events of their own.
   int grantVenue = 1;
   int smallOfferVenue = 2;
-  /// The player card's room kind.
-  int playerCardKind = 5;
   /// Getting ready needs the entered venue's minimum rather than the table's.
   bool readyNeedsVenueMinimum = false;
   /// A lost game is followed by the money check.
@@ -46,6 +45,14 @@ struct RoomVariant {
   bool claimSendsServerType = false;
   /// The table information's progress lines go to the received-message log.
   bool logsTableInfo = true;
+  /// The seats show who is ready.
+  bool readyMarks = false;
+  /// The banker's animation stands this far left of the seat.
+  float bankerAnimShift = 6;
+  /// The room's title picture, the venues of its four tiers, and the card-type panel's body.
+  const char* title = "nn_room/nn_room_title.png";
+  std::array<int, 4> tierVenues{1, 2, 3, 4};
+  const char* cardTypeBody = "nn_bgView";
 };
 
 inline constexpr RoomVariant kNiuNiu{};
@@ -53,7 +60,6 @@ inline constexpr RoomVariant kCrazyNiuNiu{.gtype = 6,
                                           .evaluation = Variant::Crazy,
                                           .grantVenue = 18,
                                           .smallOfferVenue = 20,
-                                          .playerCardKind = 6,
                                           .readyNeedsVenueMinimum = true,
                                           .checksMoneyAfterLoss = true,
                                           .answersReadyAsk = false,
@@ -65,7 +71,12 @@ inline constexpr RoomVariant kCrazyNiuNiu{.gtype = 6,
                                           .bankerOpensLast = false,
                                           .oneWinner = true,
                                           .claimSendsServerType = true,
-                                          .logsTableInfo = false};
+                                          .logsTableInfo = false,
+                                          .readyMarks = true,
+                                          .bankerAnimShift = 0,
+                                          .title = "nn_room/nn_room_fkdn_title.png",
+                                          .tierVenues = {18, 20, 22, 24},
+                                          .cardTypeBody = "fkdn_bgView"};
 
 /// The charge event that the money check opens in the entered venue: 30, 14 or 15.
 int chargeEvent(const RoomVariant& variant, int venueId);

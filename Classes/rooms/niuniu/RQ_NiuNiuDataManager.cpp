@@ -20,6 +20,11 @@ RQ_NiuNiuDataManager* RQ_NiuNiuDataManager::getInstance() {
   return instance;
 }
 
+RQ_NiuNiuDataManager* RQ_NiuNiuDataManager::of(niuniu::Variant variant) {
+  if (variant == niuniu::Variant::Crazy) return RQ_FKDNDataManager::getInstance();
+  return getInstance();
+}
+
 bool RQ_NiuNiuDataManager::init() {
   seats.clear();
   dealseatid = gameState = countdown = ownSeat = 0;

@@ -21,6 +21,8 @@ class RQ_NiuNiuDataManager : public engine::Node {
   static constexpr int kChatLines = 10;
 
   static RQ_NiuNiuDataManager* getInstance();
+  /// The table of the room that judges hands by `variant`.
+  static RQ_NiuNiuDataManager* of(niuniu::Variant variant);
   ~RQ_NiuNiuDataManager() override = default;
 
   /// Empties the table for a new entry. The opening order, the selection flags, the chosen cards and the own

@@ -209,9 +209,13 @@ void RQ_ZJhRoomScene::syncPlayerInfo() {
 }
 
 void RQ_ZJhRoomScene::initRaise() {
+  if (const RQ_RoomModel* venue = enteredVenue()) model()->raiseLevels = venue->info;
+}
+
+const RQ_RoomModel* RQ_ZJhRoomScene::enteredVenue() {
   RQ_ZJHModel* m = model();
   auto venue = m->venues.find(m->venueId);
-  if (venue != m->venues.end() && venue->second) m->raiseLevels = venue->second->info;
+  return venue == m->venues.end() ? nullptr : venue->second.get();
 }
 
 void RQ_ZJhRoomScene::updateTableLabels() {

@@ -18,6 +18,7 @@ class RQ_ZjhRoomTip;
 class RQ_FreeJiaZhuLayer;
 class RQ_ZjhRoomDataManager;
 class RQ_PlayerModel;
+class RQ_RoomModel;
 
 namespace engine {
 class WidgetLayer;
@@ -138,6 +139,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void setPolling(bool polling) override;
   engine::Callback<void(int)> reconnectAlertResult() override;
 
+  /// The venue record of the entered venue, or null when the venue list lacks it.
+  static const RQ_RoomModel* enteredVenue();
   static void send(const Json::Value& message);
   static Json::Value request(int cmd);
   /// A request that names the player and his session: the money refresh and the resync.

@@ -4,7 +4,6 @@
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "rooms/zjh/ZjhPopUps.h"
 #include "rooms/zjh/ZjhProtocol.h"
 #include "services/tasks/RQ_AchievementModel.h"
@@ -35,14 +34,6 @@ constexpr PlayLook kPlayLooks[] = {
 
 constexpr const char* kTipTexts[] = {"等待下局开始~", "等待下局开始~", "正在为您匹配牌友，请稍候...",
                                      "点击准备，游戏马上开始...", "等待其他玩家准备开始游戏..."};
-
-void setPicture(engine::Widget* w, const char* picture) {
-  if (auto* button = dynamic_cast<engine::Button*>(w)) {
-    button->loadTextures(picture, picture, picture);
-  } else if (auto* image = dynamic_cast<engine::ImageView*>(w)) {
-    image->loadTexture(picture);
-  }
-}
 
 void show(engine::Widget* w, bool visible, bool touchable) {
   if (!w) return;
@@ -78,7 +69,7 @@ bool RQ_ZjhRoomAction::init(engine::Widget* layout) {
   const bool friendRoom = m->venueId == zjh::kFriendVenue && m->pkOpen == 1;
   if (friendRoom) show(kit::widget(layout_, "cardType_btn"), false, false);
   engine::Widget* friendButton = kit::widget(layout_, "friendBtn");
-  if (friendRoom && m->friendRoomMode == 3) {
+  if (friendRoom && m->roomType == zjh::kCreateFriendRoom) {
     // The creator invites his friends in place of the tasks.
     show(friendButton, true, true);
     show(kit::widget(layout_, "task_btn"), false, false);
@@ -127,10 +118,10 @@ void RQ_ZjhRoomAction::setPlay(int which, bool enable) {
   engine::Widget* button = plays_[which];
   if (!button) return;
   const PlayLook& look = kPlayLooks[which];
-  setPicture(button, enable ? look.enabledBackground : kGrey);
+  kit::setPicture(button, enable ? look.enabledBackground : kGrey);
   button->setTouchEnabled(enable);
   if (engine::Widget* label = kit::widget(button, "label")) {
-    setPicture(label, enable ? look.enabledLabel : look.disabledLabel);
+    kit::setPicture(label, enable ? look.enabledLabel : look.disabledLabel);
   }
 }
 

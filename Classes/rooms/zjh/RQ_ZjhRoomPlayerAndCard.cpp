@@ -30,6 +30,7 @@ constexpr float kDealStartRotation = -49;
 constexpr float kDealFlight = 0.2f;
 constexpr float kDealJump = 100;
 constexpr Vec2 kPilePlace{641, 549};
+constexpr int kDealWaitTag = 27;
 constexpr float kLookFlight = 0.1f;
 constexpr Vec2 kOwnTypePlace{640, 140};
 constexpr Vec2 kOwnStatePlace{640, 200};
@@ -255,15 +256,18 @@ void RQ_ZjhRoomPlayerAndCard::faPaiCard(int pos, int index, float delay) {
 }
 
 void RQ_ZjhRoomPlayerAndCard::showCardDui(float wait) {
-  Widget* pile = kit::widget(layout_, "card_dui");
-  if (!pile) return;
-  pile->setVisible(false);
-  pile->setOpacity(0);
-  pile->setPosition(kPilePlace);
-  pile->stopAllActions();
-  pile->runAction(engine::Sequence::create(
+  if (Widget* pile = kit::widget(layout_, "card_dui")) {
+    pile->setVisible(false);
+    pile->setOpacity(0);
+    pile->setPosition(kPilePlace);
+  }
+  // The deal's end is the room's cue for the first turn: it comes with or without the pile.
+  layout_->stopActionByTag(kDealWaitTag);
+  engine::Action* deal = engine::Sequence::create(
       engine::DelayTime::create(wait), engine::CallFunc::create(engine::Callback<void()>(
-                                           this, [](RQ_ZjhRoomPlayerAndCard* view) { view->report(zjh::kDealt); }))));
+                                           this, [](RQ_ZjhRoomPlayerAndCard* view) { view->report(zjh::kDealt); })));
+  deal->setTag(kDealWaitTag);
+  layout_->runAction(deal);
 }
 
 void RQ_ZjhRoomPlayerAndCard::hideCard(int pos) {

@@ -4,8 +4,6 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "engine/action/Motion.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "rooms/zjh/ZjhChips.h"
 
 namespace {
@@ -13,14 +11,6 @@ namespace {
 constexpr float kSlide = 0.2f;
 constexpr float kHiddenX = 1532;
 constexpr engine::Vec2 kShown{1280, 408};
-
-void setChipPicture(engine::Widget* chip, const std::string& picture) {
-  if (auto* button = dynamic_cast<engine::Button*>(chip)) {
-    button->loadTextures(picture, picture, picture);
-  } else if (auto* image = dynamic_cast<engine::ImageView*>(chip)) {
-    image->loadTexture(picture);
-  }
-}
 
 }  // namespace
 
@@ -35,7 +25,7 @@ bool RQ_ZjhRoomRaise::init(engine::Widget* layout) {
     kit::onTap(chips_[i], this, &RQ_ZjhRoomRaise::touchRaiseBtnEvent, kit::Click::Silent);
   }
   kit::onTap(layout_, this, &RQ_ZjhRoomRaise::touchRaiseBgEvent, kit::Click::Silent);
-  // A touch on the panel between the chips is not a touch outside it.
+  // Only the choosable chips take touches: one between them, or on a greyed chip, reaches "raise_root" and closes it.
   if (panel_) panel_->setTouchEnabled(false);
   closeRaise();
   return true;
@@ -57,8 +47,8 @@ void RQ_ZjhRoomRaise::showRaise(int64_t c1, int64_t c2, int64_t c3, int64_t c4, 
     chip->setTag(i + 1);
     const bool choosable = currentBet < values_[i];
     chip->setTouchEnabled(choosable);
-    setChipPicture(chip, choosable ? "zjh_room/zjh_gongyong_icon_chouma_" + std::to_string(5 - i) + ".png"
-                                   : std::string("zjh_room/zjh_gongyong_icon_chouma_0.png"));
+    kit::setPicture(chip, choosable ? "zjh_room/zjh_gongyong_icon_chouma_" + std::to_string(5 - i) + ".png"
+                                    : std::string("zjh_room/zjh_gongyong_icon_chouma_0.png"));
   }
   if (!panel_) return;
   panel_->setVisible(true);

@@ -9,11 +9,12 @@
 #include "engine/base/Clock.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 
 namespace {
 
-constexpr int kLongMoneyText = 6;
+constexpr std::size_t kLongMoneyText = 6;  // characters: "万" and "亿" count one each
 constexpr float kShortFont = 24;
 constexpr float kLongFont = 17;
 
@@ -64,7 +65,7 @@ void RQ_ZjhRoomTable::updateCurTime() {
 void RQ_ZjhRoomTable::updateDanZhu(int64_t amount) {
   const std::string money = kit::moneyText(amount);
   if (auto* label = kit::widget<engine::Text>(layout_, "danzhu")) {
-    label->setFontSize(money.size() > kLongMoneyText ? kLongFont : kShortFont);
+    label->setFontSize(engine::utf8Length(money) > kLongMoneyText ? kLongFont : kShortFont);
     label->setString("单注 " + money);
   }
 }

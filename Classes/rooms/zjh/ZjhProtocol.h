@@ -60,6 +60,9 @@ enum BetAction : int {
 inline constexpr int kGameType = 1;
 inline constexpr int kRoomVid = 101;
 inline constexpr int kFriendVenue = 10;
+/// The table loader's room types that enter a friend room: its owner creating it, a friend joining it.
+inline constexpr int kCreateFriendRoom = 3;
+inline constexpr int kJoinFriendRoom = 4;
 
 /// The room state of the table information: 1 while a hand runs; 0, 2 and 4 between hands.
 enum RoomState : int { kStateWaiting = 0, kStatePlaying = 1, kStateShowing = 2, kStateReady = 4 };
@@ -69,6 +72,10 @@ enum SeatStatus : int { kPlaying = 0, kFolded = 1, kLostCompare = 2 };
 
 /// The card states of the seats view.
 enum CardState : int { kLostUnseen = 19, kLostSeen = 20, kFoldedCards = 21, kDealtCards = 22, kLookedCards = 23 };
+
+/// The room's game sound effects that more than one of its steps plays: the call voice (by sex), a thrown chip
+/// and the click of a button.
+enum Effect : int { kCallVoice = 3, kChipEffect = 9, kClickEffect = 40 };
 
 /// The operation tips over the seats.
 enum Hint : int { kHintRaise = 0, kHintCall = 1, kHintFold = 2, kHintLook = 3, kHintCompare = 4, kHintAllIn = 5 };

@@ -27,9 +27,6 @@ using namespace zjh;
 
 namespace {
 
-constexpr int kClickEffect = 40;
-constexpr int kCallVoice = 3;
-constexpr int kChipEffect = 9;
 constexpr float kAutoCallDelay = 0.5f;
 constexpr int kFreeRaiseZ = 2;
 constexpr int kConfirm = 1;
@@ -45,12 +42,6 @@ enum MenuCode : int {
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
-
-int64_t venueMinimum() {
-  RQ_ZJHModel* m = model();
-  auto venue = m->venues.find(m->venueId);
-  return venue == m->venues.end() || !venue->second ? 0 : venue->second->minMoney;
-}
 
 std::vector<SeatInPlay> seatsInPlay() {
   std::vector<SeatInPlay> seats;
@@ -76,6 +67,8 @@ void RQ_ZJhRoomScene::enterTurn() {
   RQ_ZJHModel* m = model();
   RQ_ZjhRoomDataManager* d = data();
   followActing_ = false;
+  // The switch turns itself even when the room ignores the tap, as during a compare: the turn takes what it shows.
+  followOn_ = action_->followOn();
   if (bettingCount() <= 1) return;
   const RQ_PlayerModel* current = d->seat(d->curSeat);
   if (!current || current->uid == 0) return;
@@ -134,7 +127,8 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
     case kCardTypeFromMenu: core::screens().openCardTypeHelp(); break;
     case RQ_ZjhRoomAction::kChat: zjh::openChatPanel(this); break;
     case RQ_ZjhRoomAction::kReadyCode: {
-      if (money >= venueMinimum() && (lastAnte_ == -1 || money >= lastAnte_)) {
+      const RQ_RoomModel* venue = enteredVenue();
+      if (money >= (venue ? venue->minMoney : 0) && (lastAnte_ == -1 || money >= lastAnte_)) {
         action_->changeReadyBtnState(false);
         Json::Value ready = request(kReady);
         ready["uid"] = m->uid;
@@ -225,8 +219,9 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
     }
     case RQ_ZjhRoomAction::kFollowCode: {
       if (foldSent_) break;
+      // The bar has turned its switch already; the room follows the switch the player sees.
       const bool wasOn = followOn_;
-      followOn_ = !followOn_;
+      followOn_ = action_->followOn();
       if (wasOn && followActing_) {
         followActing_ = false;
         action_->setGenZhuBtnEnable(true);
@@ -351,6 +346,7 @@ void RQ_ZJhRoomScene::compareCallBack(int pos) {
   seats_->changeChipOverCardZOrder(false);
   d->compareUnderWay = true;
   followOn_ = false;
+  action_->setGenDaoDiBtnEnable(true, true, false);
   seats_->stopPlayerTimer();
 }
 

@@ -16,9 +16,6 @@ using namespace zjh;
 
 namespace {
 
-constexpr int kClickEffect = 40;
-constexpr int kCreateFriendRoom = 3;
-constexpr int kJoinFriendRoom = 4;
 constexpr int kFriendRoomLogin = 10;  // "mid"
 enum RoomNotice : int { kStopReading = 0 };
 

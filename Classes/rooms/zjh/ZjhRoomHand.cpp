@@ -23,11 +23,9 @@ namespace {
 constexpr int kRaiseVoice = 0;
 constexpr int kAllInVoice = 1;
 constexpr int kCompareVoice = 2;
-constexpr int kCallVoice = 3;
 constexpr int kCallVoiceAgain = 4;
 constexpr int kFoldVoice = 6;
 constexpr int kLookVoice = 8;
-constexpr int kChipEffect = 9;
 constexpr int kCardTurned = 18;
 constexpr int kOwnFold = 20;
 constexpr const char* kCompareSound = "RQ_Sound/sound_quanya.mp3";
@@ -166,12 +164,12 @@ void RQ_ZJhRoomScene::handler_server_table_info_uc(JPacket& packet) {
   m->matchBaseBet = t["match_base_bet"].asInt();
   m->matchCurRound = t["match_cur_round"].asInt();
   m->matchBoard = t["match_board"].asInt();
-  m->championMoney = t["champion_money"].asInt();
+  m->championMoney = t["champion_money"].asInt64();
   m->championCoin = t["champion_coin"].asInt();
   m->championRmb = t["champion_rmb"].asInt();
   m->matchState = t["match_state"].asInt() != 0;
   m->chatFlag = t["chatflag"].asInt();
-  m->magicExpressionCost = t["magicexpressioncost"].asInt();
+  m->magicExpressionCost = t["magicexpressioncost"].asInt64();
 
   const bool friendRoom = m->venueId == kFriendVenue;
   if (friendRoom) {
@@ -216,17 +214,18 @@ void RQ_ZJhRoomScene::handler_server_table_info_uc(JPacket& packet) {
     fillSeat(*record, p);
     showSeat(*seat);
     if (isMyPlayer(*seat) && ready) ownReady_ = true;
-    if (state != kStatePlaying || record->ready != 1) continue;
+    if (state != kStatePlaying) continue;
+    // A hand runs: his own seat waits for its end, in it or not, before the next ready round shows.
     if (isMyPlayer(*seat)) d->handRunning = true;
+    if (record->ready != 1) continue;
     seats_->updateTouZhuInfo(true, pos, record->bet);
-    // Folded and lost seats come back as they were left.
+    // Folded and lost seats come back marked as the hand marked them.
     if (record->status == kLostCompare) {
       seats_->changePlayerCardState(true, pos, record->see == 1 ? kLostSeen : kLostUnseen);
     } else if (record->status == kFolded) {
       seats_->changePlayerCardState(true, pos, kFoldedCards);
     } else {
       seats_->changePlayerCardState(true, pos, kDealtCards);
-      if (pos != 0 && record->see == 1) seats_->changePlayerCardState(true, pos, kLookedCards);
     }
     if (*seat == d->curSeat) seats_->startPlayerTimer(pos, m->restoredWaitTime);
     if (isMyPlayer(*seat)) {
@@ -235,6 +234,7 @@ void RQ_ZJhRoomScene::handler_server_table_info_uc(JPacket& packet) {
       if (record->see == 1 && p["holes"].size() >= 3) {
         const std::vector<int> holes = cardsOf(p["holes"]);
         for (int c = 0; c < 3; ++c) record->cards[c] = holes[c];
+        // Face up as he left them, without the show-down's dim mask: the hand goes on over it.
         seats_->showClientCard(holes[0], holes[1], holes[2], record->cardType);
       }
     }

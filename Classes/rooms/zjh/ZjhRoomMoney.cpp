@@ -64,9 +64,9 @@ void RQ_ZJhRoomScene::dealNoMoney(float) {
 
 void RQ_ZJhRoomScene::dealEvent(int, int event) {
   RQ_ZJHModel* m = model();
-  auto venue = m->venues.find(m->venueId);
-  if (venue == m->venues.end() || !venue->second) return;
-  const rooms::ChargeInputs inputs = chargeInputs(venue->second->minMoney);
+  const RQ_RoomModel* venue = enteredVenue();
+  if (!venue) return;
+  const rooms::ChargeInputs inputs = chargeInputs(venue->minMoney);
   switch (rooms::chargeStep(inputs)) {
     case rooms::ChargeStep::Nothing: return;
     case rooms::ChargeStep::Grant: m->checkAddMoney(); return;
@@ -101,9 +101,8 @@ void RQ_ZJhRoomScene::dealPassiveNoMoney() {
 }
 
 bool RQ_ZJhRoomScene::dealSwichNoMoney() {
-  RQ_ZJHModel* m = model();
-  auto venue = m->venues.find(m->venueId);
-  return venue != m->venues.end() && venue->second && m->money < venue->second->minMoney;
+  const RQ_RoomModel* venue = enteredVenue();
+  return venue && model()->money < venue->minMoney;
 }
 
 void RQ_ZJhRoomScene::updateFromBuyMoney(int) {

@@ -105,8 +105,7 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
       break;
     }
     default: {
-      auto venue = m->venues.find(m->venueId);
-      if (venue != m->venues.end() && venue->second && m->money < venue->second->minMoney) {
+      if (dealSwichNoMoney()) {
         m->brokeInRoom = 1;
       } else {
         toast("由于你太久不操作了，服务器把你踢出了房间", 2);
@@ -256,7 +255,7 @@ void RQ_ZJhRoomScene::handler_server_notify_jiangchi(JPacket& packet) {
   const JsonView j(packet.tojson());
   RQ_ZJHModel* m = model();
   m->setCommonMoney(j["money"].asInt64());
-  if (jackpotShown_) m->zjhJackpot = j["jackpotmoney"].asInt();
+  if (jackpotShown_) m->zjhJackpot = j["jackpotmoney"].asInt64();
 }
 
 void RQ_ZJhRoomScene::handler_server_show_toast_serverInfo(JPacket& packet) {

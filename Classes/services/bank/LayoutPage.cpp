@@ -1,5 +1,7 @@
 #include "services/bank/LayoutPage.h"
 
+#include "core/bridge/AppInfo.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
 
 namespace bank {
@@ -16,6 +18,18 @@ bool LayoutPage::initPage(std::string_view layout) {
 std::string LayoutPage::fieldText(engine::Node* within, std::string_view name) {
   auto* field = kit::widget<engine::TextField>(within, name);
   return field ? field->getString() : std::string();
+}
+
+void LayoutPage::openDigitPad(engine::Widget* within, std::string_view name, const PadRule& rule) {
+  padField_ = kit::widget<engine::TextField>(within, name);
+  if (!padField_) return;
+  padRule_ = rule;
+  RQ_ZJHModel::getInstance()->setNumInputSelector(this, &LayoutPage::digitPadKey);
+  AppInfo::showNumInputView();
+}
+
+void LayoutPage::digitPadKey(int key) {
+  if (padField_) padField_->setString(padKey(padField_->getString(), key, padRule_));
 }
 
 }  // namespace bank

@@ -6,9 +6,14 @@
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetLayer.h"
+#include "services/bank/MoneyInput.h"
 
 /// A page that a window shows inside itself: one layout on its own widget layer, anchored at its lower left corner
 /// and taking no touches but its widgets', with the binding and polling that its dialogs have.
+namespace engine {
+class TextField;
+}
+
 namespace bank {
 
 class LayoutPage : public engine::Layer {
@@ -16,6 +21,12 @@ class LayoutPage : public engine::Layer {
   static constexpr int kLevel = 50;
 
   engine::Widget* root() const { return root_; }
+
+  /// Asks the platform's digit pad for the field named `name` under `within`, whose keys then go to it by `rule`.
+  /// No control of the pages opens the pad: a platform that has one offers it.
+  void openDigitPad(engine::Widget* within, std::string_view name, const PadRule& rule);
+  /// A key of the digit pad, into the field it was opened for.
+  void digitPadKey(int key);
 
  protected:
   /// Loads the layout onto a widget layer of level 50; false when it cannot be read.
@@ -41,6 +52,8 @@ class LayoutPage : public engine::Layer {
 
  private:
   engine::Widget* root_ = nullptr;
+  engine::TextField* padField_ = nullptr;  // under the page's root
+  PadRule padRule_;
 };
 
 }  // namespace bank

@@ -59,6 +59,10 @@ int cardGold(const std::string& text) {
 
 void toast(const std::string& text) { MyToast::show(text, kToastSeconds); }
 
+// The digit pad: the amount shows "0" when empty, the card fields nothing.
+constexpr bank::PadRule kAmountPad{8, true, "0"};
+constexpr bank::PadRule kCardPad{8, false, ""};
+
 void setPicture(engine::Widget* widget, const char* file) {
   if (auto* button = dynamic_cast<engine::Button*>(widget)) button->loadTextureNormal(file);
 }
@@ -197,6 +201,8 @@ void RQ_BankCunQuLayer::listenToServerCallback(const CCHttpPacket& reply) {
   }
 }
 
+void RQ_BankCunQuLayer::openAmountPad() { openDigitPad(widget("jinbi_bg"), "jinbi_text", kAmountPad); }
+
 void RQ_BankCunQuLayer::fastBuyCallBack(int code) {
   if (code == RQ_CommAlert::kConfirm) RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
 }
@@ -208,6 +214,10 @@ bool RQ_BankDuiHuanLayer::init() {
   numericField(widget("pwd_bg"), "pwd_text", "请输入激活密码");
   return true;
 }
+
+void RQ_BankDuiHuanLayer::openCardPad() { openDigitPad(widget("card_bg"), "card_text", kCardPad); }
+
+void RQ_BankDuiHuanLayer::openPasswordPad() { openDigitPad(widget("pwd_bg"), "pwd_text", kCardPad); }
 
 int RQ_BankDuiHuanLayer::isSaveValueCorrectly() {
   if (fieldText(widget("card_bg"), "card_text").empty()) {

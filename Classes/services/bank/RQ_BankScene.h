@@ -47,6 +47,8 @@ class RQ_BankCunQuLayer : public bank::LayoutPage {
   void touchQuchuBtnEvent();
   void listenToServerCallback(const CCHttpPacket& reply);
   void fastBuyCallBack(int code);
+  /// The platform's digit pad for the amount.
+  void openAmountPad();
 
  private:
   void move(bool save);
@@ -66,4 +68,7 @@ class RQ_BankDuiHuanLayer : public bank::LayoutPage {
   int isSaveValueCorrectly();
   void touchAssureEvent();
   void listenToServerCallback(const CCHttpPacket& reply);
+  /// The platform's digit pad for the card number and for the password.
+  void openCardPad();
+  void openPasswordPad();
 };

@@ -38,6 +38,10 @@ enum TransferRet : int {
 
 void toast(const std::string& text) { MyToast::show(text, kToastSeconds); }
 
+// The digit pad: an id takes up to 16 digits and no leading "0", an amount up to 9.
+constexpr bank::PadRule kIdPad{15, true, ""};
+constexpr bank::PadRule kAmountPad{8, false, ""};
+
 std::string printed(const char* format, auto... values) {
   char text[256];
   std::snprintf(text, sizeof text, format, values...);
@@ -167,6 +171,10 @@ void RQ_HongBaoShop::touchRuleEvent() {
         kAlertFontSize);
   }
 }
+
+void RQ_HongBaoShop::openIdPad() { openDigitPad(root(), "id_text", kIdPad); }
+
+void RQ_HongBaoShop::openAmountPad() { openDigitPad(root(), "jinbi_text", kAmountPad); }
 
 bool RQ_TransferLayerLog::init() {
   for (const char* sheet : kLogSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);

@@ -29,6 +29,9 @@ class RQ_HongBaoShop : public bank::LayoutPage {
   void touchZengRecordEvent();
   /// Wired to nothing: the rules of red packets in the common alert.
   void touchRuleEvent();
+  /// The platform's digit pad for the friend's id and for the amount.
+  void openIdPad();
+  void openAmountPad();
 
  private:
   /// The packet that passed the checks; what the confirmation sends, whatever the fields hold by then.

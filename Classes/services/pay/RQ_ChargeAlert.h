@@ -21,11 +21,7 @@ class RQ_ChargeAlert : public services::ServicePopUp {
 
   using services::ServicePopUp::init;
   bool init(int point);
-  void setSelector(engine::Callback<void(int)> owner) { setOwner(std::move(owner)); }
-  template <class T, class B>
-  void setSelector(T* target, void (B::*selector)(int)) {
-    setOwner({target, selector});
-  }
+  using kit::ModalLayer::setSelector;
   void removeSelf();
   void stopAlertView();
   void payActionCallBack(int code);

@@ -23,7 +23,7 @@ class RQ_CouponCard : public services::ServicePopUp {
   static void stopRQ_CouponCard();
 
   bool init() override;
-  void setSelector(engine::Callback<void(int)> owner) { setOwner(std::move(owner)); }
+  using kit::ModalLayer::setSelector;
   void closeCallBack();
   void updatePageInfo(float dt);
   void listenServerCallback(const CCHttpPacket& reply);

@@ -23,12 +23,8 @@ class RQ_FastBuy : public services::ServicePopUp {
   static int stopRQ_FastBuy();
 
   bool init() override;
-  void setSelector(engine::Callback<void(int)> owner) { setOwner(std::move(owner)); }
-  template <class T, class B>
-  void setSelector(T* target, void (B::*selector)(int)) {
-    setOwner({target, selector});
-  }
-  void removeSelf() { closeAndReport(kClosed); }
+  using kit::ModalLayer::setSelector;
+  void removeSelf() { finish(kClosed); }
   void closeCallBack();
   void showLevelVip(int level, int need);
   int getVipTotalExp(int level) const;

@@ -40,14 +40,6 @@ struct Titles {
 constexpr Titles kGoldTitles{"zjh_rank/zjh_phb_wenzi_cfb1.png", "zjh_rank/zjh_phb_wenzi_ylb0.png"};
 constexpr Titles kProfitTitles{"zjh_rank/zjh_phb_wenzi_cfb0.png", "zjh_rank/zjh_phb_wenzi_ylb1.png"};
 
-void showPicture(engine::Widget* button, const char* file) {
-  if (auto* picture = dynamic_cast<engine::Button*>(button)) {
-    picture->loadTextures(file, file, file);
-  } else if (auto* image = dynamic_cast<engine::ImageView*>(button)) {
-    image->loadTexture(file);
-  }
-}
-
 /// Ranks 1 to 3 wear a medal; the others a plate with their number, smaller from 10 on.
 void markRank(engine::Widget* row, int rank) {
   auto* plate = kit::widget<engine::ImageView>(row, "rank_bg");
@@ -100,8 +92,8 @@ void RQ_RankScene::initRankTitle(int board) {
   board_ = board;
   const Titles* titles = board == kGoldBoard ? &kGoldTitles : board == kProfitBoard ? &kProfitTitles : nullptr;
   if (!titles) return;
-  showPicture(widget(panel_, "jinbi_btn"), titles->gold);
-  showPicture(widget(panel_, "yingli_btn"), titles->profit);
+  kit::setPicture(widget(panel_, "jinbi_btn"), titles->gold);
+  kit::setPicture(widget(panel_, "yingli_btn"), titles->profit);
 }
 
 void RQ_RankScene::delayExecute(float) {

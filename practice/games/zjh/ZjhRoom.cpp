@@ -93,6 +93,10 @@ Outbox ZjhRoom::received(ConnectionId connection, const Json::Value& message, Ti
   return std::exchange(out_, {});
 }
 
+void ZjhRoom::tableInfoSent(int uid, const Table& table) {
+  if (std::optional<Json::Value> turn = table.turn()) send(uid, *turn);
+}
+
 Outbox ZjhRoom::login(ConnectionId connection, const Json::Value& message, Time now) {
   RoomLoginResult result = checkRoomLogin(venue_, message, sessions_, now);
   if (result.uid == 0) return {{connection, result.reply, true}};

@@ -30,6 +30,8 @@ class ZjhRoom : public TableRoom<Table>, public RoomDirectory {
   int companyWanted(const Table& table) const override;
   void loggedIn(ConnectionId connection, Time now) override { beats_.start(connection, now); }
   void loggedOut(ConnectionId connection) override { beats_.stop(connection); }
+  /// The turn's flags come only with the turn: a player given his table in the middle of one gets it again.
+  void tableInfoSent(int uid, const Table& table) override;
   /// The owner of a friend room takes his room with him.
   void leave(int uid, Time now) override;
 

@@ -279,12 +279,7 @@ void Table::start(Time now) {
 void Table::startTurn(Time now) {
   phase_ = Phase::Turn;
   turnUntil_ = now + std::chrono::seconds(kTurnSeconds) + kTurnGrace;
-  Json::Value turn = command(kNextTurn);
-  turn["seatid"] = current_;
-  turn["allin_flag"] = mayAllIn(current_) ? 1 : 0;
-  turn["see_flag"] = mayLook(current_) ? 1 : 0;
-  turn["compare_flag"] = mayCompare() ? 1 : 0;
-  toAll(turn);
+  toAll(*turn());
   if (seats_[current_].who.bot) seats_[current_].botMoveAt = now + between(random_, 1000ms, 2500ms);
 }
 
@@ -310,14 +305,17 @@ void Table::passTurn(Time now) {
 void Table::refuse(int seat) {
   toSeat(seat, command(kBetRefused));
   // The refusal changes nothing on the client; the turn is given again so that its buttons come back.
-  if (seat == current_ && phase_ == Phase::Turn) {
-    Json::Value turn = command(kNextTurn);
-    turn["seatid"] = current_;
-    turn["allin_flag"] = mayAllIn(current_) ? 1 : 0;
-    turn["see_flag"] = mayLook(current_) ? 1 : 0;
-    turn["compare_flag"] = mayCompare() ? 1 : 0;
-    toSeat(seat, turn);
-  }
+  if (seat == current_ && phase_ == Phase::Turn) toSeat(seat, *turn());
+}
+
+std::optional<Json::Value> Table::turn() const {
+  if (phase_ != Phase::Turn) return std::nullopt;
+  Json::Value turn = command(kNextTurn);
+  turn["seatid"] = current_;
+  turn["allin_flag"] = mayAllIn(current_) ? 1 : 0;
+  turn["see_flag"] = mayLook(current_) ? 1 : 0;
+  turn["compare_flag"] = mayCompare() ? 1 : 0;
+  return turn;
 }
 
 void Table::betBroadcast(int seat, Action action, Json::Value extra) {
@@ -620,7 +618,8 @@ Json::Value Table::tableInfo(int seat) const {
   info["max_round"] = rules_.maxRound;
   info["cmp_round"] = rules_.compareRound;
   info["see_round"] = rules_.seeRound;
-  info["cur_seat"] = current_;
+  // Between the turns, in the deal or the pause after a move, nobody's clock runs.
+  info["cur_seat"] = phase_ == Phase::Turn ? current_ : -1;
   info["basebet"] = Json::Int64(phase_ == Phase::Idle ? rules_.ante : currentBet_);
   info["total_bet"] = Json::Int64(pot_);
   info["match_base_bet"] = 0;

@@ -69,6 +69,8 @@ class Table {
   void magic(int seat, const Json::Value& message);
   /// The table as the seat sees it now (4006).
   Json::Value tableInfo(int seat) const;
+  /// The turn in play (4010), or none outside one: its flags come with nothing else.
+  std::optional<Json::Value> turn() const;
   int64_t money(int seat) const;
   int64_t pot() const { return pot_; }
   void advance(Time now);

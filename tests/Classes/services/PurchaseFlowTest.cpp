@@ -127,5 +127,18 @@ TEST_F(Buying, TheFirstChargeOfferGoesWhenPaidAndTheEventThenOffersThePack) {
   EXPECT_EQ(RQ_ChargeManager::getInstance()->execute(kChargeTableLowest), kPayNovicePack);
 }
 
+TEST_F(Buying, OnceTheFirstChargeIsPaidTheHallTakesAwayItsOfferAndNoOther) {
+  player.open("hall");
+  model()->firstChargeDone = 1;
+  constexpr int kRoomOffer = 6;
+  RQ_ChargeAlert::start(kRoomOffer);
+  player.run(2.5);
+  ASSERT_NE(kit::findOnScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag), nullptr) << "the offer of a room stays";
+  RQ_ChargeAlert::stop();
+  RQ_ChargeAlert::start(kPayFirstCharge);
+  player.run(2.5);
+  EXPECT_EQ(kit::findOnScene<RQ_ChargeAlert>(RQ_ChargeAlert::kTag), nullptr);
+}
+
 }  // namespace
 }  // namespace test

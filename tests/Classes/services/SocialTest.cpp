@@ -1,10 +1,5 @@
 // A player's mail, ranks, activities and loudspeaker over the practice server, by touches.
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -16,41 +11,21 @@
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "net/socket/JPacket.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/mail/RQ_GameEmail.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankScene.h"
 #include "services/rewards/RQ_LoginReward.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
+#include "tests/Classes/services/ListRows.h"
+#include "tests/Classes/services/LoudspeakerListener.h"
 #include "tests/support/Nodes.h"
 
 namespace test {
 namespace {
 
-std::string textIn(engine::Node* within, const char* name) {
-  auto* label = within ? engine::findWidgetByName(within, name) : nullptr;
-  if (auto* text = dynamic_cast<engine::Text*>(label)) return text->getString();
-  return harness::textOf(label);
-}
-
-/// The row of a list whose label `name` reads `text`.
-engine::Widget* rowWith(engine::ListView* list, const char* name, const std::string& text) {
-  if (!list) return nullptr;
-  for (engine::Widget* row : list->getItems()) {
-    if (textIn(row, name) == text) return row;
-  }
-  return nullptr;
-}
-
 class Social : public HallFixture {
  protected:
-  void tapWidget(engine::Widget* widget) {
-    ASSERT_TRUE(widget);
-    const engine::Size size = widget->getContentSize();
-    const engine::Vec2 centre = widget->convertToWorldSpace({size.width / 2, size.height / 2});
-    player.tap(centre.x, centre.y);
-  }
   engine::ListView* mails() {
     auto* box = kit::findOnScene<RQ_GameEmail>(RQ_GameEmail::kTag);
     return box ? engine::seekWidgetByName<engine::ListView>(box->root(), "listview") : nullptr;
@@ -58,7 +33,7 @@ class Social : public HallFixture {
   /// Taps the mail with that title, once its row shows.
   void openMail(const std::string& title) {
     player.until(title);
-    tapWidget(rowWith(mails(), "title", title));
+    tapWidget(player, rowWith(mails(), "title", title));
     player.run(0.5);
   }
   int uid() const { return *harness::LibraryView::uid(); }
@@ -135,7 +110,7 @@ TEST_F(Social, ThePlayersOwnRowOpensHisOwnCardAndAnotherRowThatPlayersEntry) {
       [&] { return rankWindow() && rowWith(rankWindow()->currentList(), "userName", model()->name); }, 3));
   RQ_RankScene* window = rankWindow();
   player.run(0.3);
-  tapWidget(rowWith(window->currentList(), "userName", model()->name));
+  tapWidget(player, rowWith(window->currentList(), "userName", model()->name));
   player.run(0.5);
   EXPECT_EQ(model()->playerCardIndex, RQ_PlayerInfoLayer::kOwnPlayer);
   auto* card = kit::findOnScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag);
@@ -143,7 +118,7 @@ TEST_F(Social, ThePlayersOwnRowOpensHisOwnCardAndAnotherRowThatPlayersEntry) {
   EXPECT_EQ(textIn(card->root(), "username"), model()->name);
   EXPECT_EQ(textIn(card->root(), "gold_num"), "6000万");
   player.back().run(0.5);
-  tapWidget(rowWith(window->currentList(), "userName", "老李"));
+  tapWidget(player, rowWith(window->currentList(), "userName", "老李"));
   player.run(0.5);
   card = kit::findOnScene<RQ_PlayerInfoLayer>(RQ_PlayerInfoLayer::kTag);
   ASSERT_TRUE(card);
@@ -165,7 +140,8 @@ TEST_F(Social, TheActivityCentreShowsTheMarkedActivityAndEachTabItsOwnPage) {
     return static_cast<RQ_ActScene*>(nullptr);
   }();
   ASSERT_TRUE(centre);
-  tapWidget(rowWith(engine::seekWidgetByName<engine::ListView>(centre->root(), "listview"), "title", "首充礼包"));
+  tapWidget(player,
+            rowWith(engine::seekWidgetByName<engine::ListView>(centre->root(), "listview"), "title", "首充礼包"));
   player.run(0.5);
   ASSERT_EQ(pages().size(), 2u);
   EXPECT_NE(std::get<std::string>(pages()[1].args[0]).find("act_id%22%3A2"), std::string::npos);
@@ -174,61 +150,13 @@ TEST_F(Social, TheActivityCentreShowsTheMarkedActivityAndEachTabItsOwnPage) {
   EXPECT_FALSE(model()->activityPageOpen);
 }
 
-/// Another player's loudspeaker connection, spoken by hand: it logs in and collects what the server sends.
-class Listener {
- public:
-  Listener(uint16_t port, int uid, const std::string& skey) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no loudspeaker";
-    fcntl(fd_, F_SETFL, O_NONBLOCK);
-    JPacket login;
-    login.tojson()["cmd"] = 1001;
-    login.tojson()["uid"] = uid;
-    login.tojson()["vid"] = 101;
-    login.tojson()["gtype"] = 4;
-    login.tojson()["name"] = "老周";
-    login.tojson()["skey"] = skey;
-    login.tojson()["ver"] = "2.5.0";
-    login.end();
-    const std::string& frame = login.tostring();
-    EXPECT_EQ(::send(fd_, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
-  }
-  ~Listener() { close(fd_); }
-
-  /// The lines heard so far.
-  std::vector<Json::Value> lines() {
-    char buffer[4096];
-    for (ssize_t got; (got = recv(fd_, buffer, sizeof buffer, 0)) > 0;) bytes_.append(buffer, static_cast<size_t>(got));
-    while (bytes_.size() >= 4) {
-      const uint32_t length = static_cast<unsigned char>(bytes_[0]) | static_cast<unsigned char>(bytes_[1]) << 8 |
-                              static_cast<unsigned char>(bytes_[2]) << 16 |
-                              static_cast<uint32_t>(static_cast<unsigned char>(bytes_[3])) << 24;
-      if (bytes_.size() < 4 + length) break;
-      std::string body = bytes_.substr(4, length);
-      bytes_.erase(0, 4 + length);
-      JPacket message;
-      if (message.parse(body) == 0 && message.tojson()["cmd"].asInt() == 4003) lines_.push_back(message.tojson());
-    }
-    return lines_;
-  }
-
- private:
-  int fd_ = -1;
-  std::string bytes_;
-  std::vector<Json::Value> lines_;
-};
-
 TEST_F(Social, ALoudspeakerLineReachesAnotherPlayerAndCostsItsPrice) {
   practice::Server& server = *harness.server();
   practice::Account other;
   other.name = "老周";
   other = server.accounts().create(other, "secret123");
   const std::string skey = server.sessions().open(other.uid, practice::Time(engine::Clock::epochMillis()));
-  Listener listener(server.endpoints().socketPort(1000), other.uid, skey);
+  LoudspeakerListener listener(server.endpoints().socketPort(1000), other.uid, skey);
 
   player.open("hall");
   // The bar stands at y 619 with its top there; a tap on its middle opens the world chat.

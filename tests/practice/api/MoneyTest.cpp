@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 
 #include "practice/base/HouseRules.h"
 #include "tests/practice/support/PracticeFixture.h"
@@ -113,6 +115,38 @@ TEST_F(PracticeMoney, GoldGoodsCanBeHadForDiamonds) {
   EXPECT_EQ(priced["data"]["money"].asInt64(), rules::kStartingGold + 60'000 + 66'000);
   EXPECT_EQ(session("ExchangeMoney", player, {{"goods_id", int64_t{201}}})["ret"].asInt(), 1)
       << "diamonds for diamonds";
+
+  Json::Value records = session("ChargeList", player)["data"]["item_list"];
+  ASSERT_EQ(records.size(), 2u) << "the refused exchanges are no records: " << records;
+  EXPECT_EQ(records[0]["name"].asString(), "66000金币");
+  EXPECT_EQ(records[0]["num"].asInt(), 60);
+  EXPECT_EQ(records[0]["status"].asInt(), 3);
+  EXPECT_EQ(records[1]["name"].asString(), "60000金币");
+  EXPECT_EQ(records[1]["time"].asString(), "2023-11-15 06:13") << "China time of the exchange";
+}
+
+TEST_F(PracticeMoney, TheChargePoolGoesAt22ToAPayerOfTheDayAndIsCreditedOnce) {
+  // The clock starts at 06:13 China time.
+  Sender first = senderOf(registerGuest()), second = senderOf(registerGuest());
+  ASSERT_EQ(http("GET", testPayTarget(first.uid, 103, "a")).status, 200);
+  ASSERT_EQ(http("GET", testPayTarget(second.uid, 101, "b")).status, 200);
+  auto winners = [&](const Sender& who) { return session("LuckyJackpot", who)["data"]["award_record"]; };
+  EXPECT_EQ(winners(first).size(), 0u) << "before 22:00";
+  for (int step = 0; step < 3; ++step) {
+    clock.advance(6h);
+    session("VipInfo", first);
+    session("VipInfo", second);
+  }
+  Json::Value rows = winners(first);
+  ASSERT_EQ(rows.size(), 1u) << rows;
+  const int winner = rows[0]["id"].asInt();
+  ASSERT_TRUE(winner == first.uid || winner == second.uid);
+  EXPECT_EQ(rows[0]["get_gold"].asString(), "10400") << "1% of the gold that 104 yuan buy";
+  EXPECT_EQ(rows[0]["ts"].asString(), "11-15 22:00");
+  const int64_t bought = winner == first.uid ? 1'180'000 : 60'000;
+  EXPECT_EQ(server->wallet().gold(winner), rules::kStartingGold + bought + 10'400);
+  EXPECT_EQ(winners(second).size(), 1u);
+  EXPECT_EQ(server->wallet().gold(winner), rules::kStartingGold + bought + 10'400) << "once";
 }
 
 TEST_F(PracticeMoney, APaymentCountsTowardsTheVipLevelAndGoodsPricedInDiamondsCannotBePaid) {
@@ -151,6 +185,32 @@ TEST_F(PracticeMoney, ACardPaysAtOnceThenOnceADayUntilItsDaysRunOut) {
   }
   nextDay();
   EXPECT_EQ(claim(1)["ret"].asInt(), 1) << "seven days, then no more";
+}
+
+TEST_F(PracticeMoney, TheNextLoginClosesThePayPointsThatThePurchasesUsedUp) {
+  Json::Value registered = registerGuest();
+  const Sender player = senderOf(registered);
+  auto statusAtLogin = [&](const Json::Value& reply) {
+    std::map<int, int> status;
+    for (const Json::Value& point : reply["data"]["pay_points"]) status[point["id"].asInt()] = point["status"].asInt();
+    return status;
+  };
+  const std::string user = registered["data"]["user"].asString(), password = registered["data"]["password"].asString();
+  for (auto [id, status] : statusAtLogin(registered)) EXPECT_EQ(status, 0) << "a new account, point " << id;
+  EXPECT_EQ(registered["data"]["isFiveCharge"].asInt(), 0);
+
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 301, "first")).status, 200);
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 502, "month")).status, 200);
+  Json::Value again = login(user, password);
+  std::map<int, int> status = statusAtLogin(again);
+  EXPECT_EQ(status[1], 1) << "the first charge";
+  EXPECT_EQ(status[18], 1) << "a card runs";
+  EXPECT_EQ(status[17], 0) << "the new-player pack is not bought yet";
+  EXPECT_EQ(status[5], 0) << "the quick buy sells for ever";
+  EXPECT_EQ(again["data"]["isFiveCharge"].asInt(), 1);
+
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 302, "novice")).status, 200);
+  EXPECT_EQ(statusAtLogin(login(user, password))[17], 1);
 }
 
 }  // namespace

@@ -138,6 +138,29 @@ TEST_F(ZjhRoomTest, APlayerWhoComesBackMidHandHasHisSeatAndNoSecondStake) {
   EXPECT_EQ(wallet->gold(uid), afterAnte);
 }
 
+TEST_F(ZjhRoomTest, AReturnDuringATurnHearsTheTurnAgainAndOneBetweenTurnsFindsNoClock) {
+  login();
+  send(message(5006));
+  const Json::Value turn = untilCmd(4010);
+  keep(room->left(1, now));
+  const std::size_t from = inbox.size();
+  login(2);
+  ASSERT_EQ(inbox.size(), from + 3) << "the login reply, the table and the turn";
+  EXPECT_EQ(inbox[from + 1]["cmd"].asInt(), 4006);
+  EXPECT_EQ(inbox[from + 1]["cur_seat"].asInt(), turn["seatid"].asInt());
+  EXPECT_EQ(inbox[from + 2], turn) << "the turn again, with its flags";
+  next = inbox.size();
+
+  untilCmd(4011);  // a move, and the pause after it
+  keep(room->left(2, now));
+  const std::size_t at = inbox.size();
+  login(1);
+  ASSERT_EQ(inbox.size(), at + 2) << "no turn to give";
+  EXPECT_EQ(inbox[at + 1]["cmd"].asInt(), 4006);
+  EXPECT_EQ(inbox[at + 1]["state"].asInt(), 1);
+  EXPECT_EQ(inbox[at + 1]["cur_seat"].asInt(), -1) << "the move just made has no clock left to run";
+}
+
 TEST_F(ZjhRoomTest, ALookShowsTheOwnCardsAndGivesTheTurnAgain) {
   login();
   const int own = inbox[1]["seatid"].asInt();

@@ -6,13 +6,21 @@
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/util/Utils.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/RoomLogin.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/socket/JPacket.h"
 #include "practice/games/zjh/ZjhRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
+#include "rooms/zjh/RQ_ZjhRoomAction.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
+#include "rooms/zjh/RQ_ZjhRoomPlayerAndCard.h"
+#include "rooms/zjh/RQ_ZjhRoomTable.h"
+#include "rooms/zjh/ZjhProtocol.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
 #include "tests/Classes/rooms/zjh/ZjhRoomFixture.h"
 #include "tests/support/Nodes.h"
@@ -41,6 +49,11 @@ TEST_F(ZjhRoom, ThePlayerLooksRaisesAndFolds) {
   press("jiazhu_btn");
   ASSERT_TRUE(harness.runUntil([&] { return shown("raise_bg"); }, 1));
   EXPECT_FALSE(pressable("chouma1")) << "100, the single bet, is no raise";
+  player.run(0.3);
+  press("chouma1");
+  EXPECT_FALSE(shown("raise_bg")) << "a greyed chip is no chip: the tap closes the panel";
+  press("jiazhu_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return shown("raise_bg"); }, 1));
   player.run(0.3);
   const int64_t before = serverGold();
   press("chouma5");
@@ -223,6 +236,338 @@ TEST_F(ZjhOwnFriendRoom, TheFreeRaiseStakesTheAmountChosenInTheDialog) {
   EXPECT_EQ(before - serverGold(), 60'000);
   EXPECT_TRUE(harness.runUntil([&] { return data()->curBet == 60'000; }, 1))
       << "the table's single bet is the free amount";
+}
+
+TEST_F(ZjhOwnFriendRoom, TheOwnerInvitesInPlaceOfTheTasksAndAFriendWhoJoinsDoesNot) {
+  EXPECT_TRUE(pressable("friendBtn"));
+  EXPECT_FALSE(shown("task_btn"));
+
+  // The same bar as a friend who joins the room sees it.
+  model()->roomType = zjh::kJoinFriendRoom;
+  engine::RefPtr<engine::Widget> layout(engine::LayoutReader::widgetFromFile(RQ_ZJhRoomScene::kLayout));
+  ASSERT_TRUE(layout);
+  engine::RefPtr<RQ_ZjhRoomAction> bar(RQ_ZjhRoomAction::create(engine::seekWidgetByName(layout.get(), "action_root")));
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(engine::seekWidgetByName(layout.get(), "friendBtn")->isVisible());
+  EXPECT_TRUE(engine::seekWidgetByName(layout.get(), "task_btn")->isVisible());
+}
+
+TEST_F(ZjhOwnFriendRoom, TheSingleBetIsWrittenSmallerPastSixCharacters) {
+  engine::RefPtr<engine::Widget> layout(engine::LayoutReader::widgetFromFile(RQ_ZJhRoomScene::kLayout));
+  ASSERT_TRUE(layout);
+  engine::RefPtr<RQ_ZjhRoomTable> labels(
+      RQ_ZjhRoomTable::create(engine::seekWidgetByName(layout.get(), "table_layout")));
+  auto* single = dynamic_cast<engine::Text*>(engine::seekWidgetByName(layout.get(), "danzhu"));
+  ASSERT_TRUE(labels && single);
+  const struct {
+    int64_t amount;
+    float size;
+  } cases[] = {
+      {5'000, 24},              // "5000"
+      {123'400, 24},            // "12.34万": six characters in eight bytes
+      {123'000'000, 24},        // "1.23亿"
+      {1'234'500, 17},          // "123.45万"
+      {1'234'567'890'000, 17},  // "12345.68亿"
+  };
+  for (const auto& c : cases) {
+    labels->updateDanZhu(c.amount);
+    EXPECT_EQ(single->getFontSize(), c.size) << single->getString();
+  }
+}
+
+/// His own friend room, quiet while he is not ready, at which a test plays the server's part with messages of its
+/// own: the table that they describe is the one the room shows.
+class ZjhScriptedTable : public ZjhOwnFriendRoom {
+ protected:
+  static constexpr int64_t kBig = 3'000'000'000;  // more than 32 bits hold
+
+  void SetUp() override {
+    ZjhOwnFriendRoom::SetUp();
+    ASSERT_NE(room(), nullptr);
+    own_ = data()->ownSeat;
+  }
+  void deliver(Json::Value message) {
+    JPacket packet;
+    packet.tojson() = std::move(message);
+    room()->handler_cmd(packet);
+  }
+  static Json::Value message(int cmd) {
+    Json::Value m(Json::objectValue);
+    m["cmd"] = cmd;
+    return m;
+  }
+  /// The seat at a screen position, his own at 0.
+  int seatAt(int pos) const { return (own_ + pos) % 5; }
+  /// A player in the hand at that position, as the table information lists him.
+  Json::Value entry(int pos, int status = zjh::kPlaying, int see = 0) const {
+    Json::Value p(Json::objectValue);
+    p["seatid"] = seatAt(pos);
+    p["uid"] = pos == 0 ? model()->uid : 9'000 + pos;
+    p["name"] = "p" + std::to_string(pos);
+    p["ready"] = 1;
+    p["betting"] = status == zjh::kPlaying ? 1 : 0;
+    p["status"] = status;
+    p["see"] = see;
+    p["bet"] = 100;
+    p["money"] = Json::Int64(100'000);
+    return p;
+  }
+  Json::Value tableInfo(int state, const std::vector<Json::Value>& players, int curSeat = -1) const {
+    Json::Value t = message(zjh::kTableInfo);
+    t["seatid"] = own_;
+    t["state"] = state;
+    t["cur_round"] = 2;
+    t["cur_seat"] = curSeat;
+    t["basebet"] = 100;
+    t["total_bet"] = 400;
+    t["jackpotmoney"] = 0;
+    t["roomid"] = model()->uid;
+    t["roomuid"] = model()->uid;
+    t["players"] = Json::Value(Json::arrayValue);
+    for (const Json::Value& p : players) t["players"].append(p);
+    return t;
+  }
+  Json::Value turn(int seat) const {
+    Json::Value t = message(zjh::kNextTurn);
+    t["seatid"] = seat;
+    t["see_flag"] = 1;
+    t["compare_flag"] = 1;
+    return t;
+  }
+  engine::ImageView* picture(const std::string& name) { return dynamic_cast<engine::ImageView*>(widget(name)); }
+  std::size_t chipsOnTable() { return widget("chip_root")->getChildren().size(); }
+
+  int own_ = 0;
+};
+
+TEST_F(ZjhScriptedTable, AHandInPlayComesBackAsItWasLeft) {
+  Json::Value mine = entry(0, zjh::kPlaying, 1);
+  mine["card_type"] = 3;
+  for (int card : {0x11, 0x12, 0x13}) mine["holes"].append(card);
+  deliver(tableInfo(zjh::kStatePlaying,
+                    {mine, entry(1, zjh::kFolded), entry(2, zjh::kLostCompare), entry(3, zjh::kPlaying, 1)},
+                    seatAt(3)));
+  player.run(0.2);
+
+  EXPECT_TRUE(model()->zjhRoundActive) << "he is in the hand: leaving now costs his stake";
+  EXPECT_TRUE(data()->handRunning);
+  EXPECT_TRUE(shown("card0_0/type")) << "his own cards face up, as he had looked";
+  // The show-down's dim mask over a hand that goes on would dim the table, and his own cards with the next turn.
+  EXPECT_FALSE(shown("mengban"));
+  ASSERT_TRUE(picture("card1_state") && picture("card2_state"));
+  EXPECT_TRUE(shown("card1_state"));
+  EXPECT_EQ(picture("card1_state")->getTextureFile(), "zjh_room/zjh_qipai_card.png") << "the folded seat";
+  EXPECT_TRUE(shown("card2_state"));
+  EXPECT_EQ(picture("card2_state")->getTextureFile(), "zjh_room/zjh_bipai_shu.png") << "the compare's loser";
+  EXPECT_FALSE(shown("card1_0")) << "the folded seat's cards are gone";
+  EXPECT_TRUE(shown("card3_0")) << "a seat still playing has its cards back";
+  EXPECT_FALSE(shown("card3_state"));
+}
+
+TEST_F(ZjhScriptedTable, ASeatTakenDuringAHandGetsTheReadyButtonOnlyAfterItsEnd) {
+  Json::Value watcher = entry(0);
+  watcher["ready"] = 0;
+  watcher["betting"] = 0;
+  room()->actionBar()->changeReadyBtnState(false);  // as a room that opens on a hand in play has it
+  deliver(tableInfo(zjh::kStatePlaying, {watcher, entry(1), entry(2)}, seatAt(1)));
+  EXPECT_TRUE(data()->handRunning);
+  deliver(message(zjh::kReadyNotice));
+  player.run(0.2);
+  EXPECT_FALSE(pressable("ready_btn")) << "the hand of the others runs";
+
+  Json::Value end = message(zjh::kGameEnd);
+  end["win_seatid"] = seatAt(1);
+  end["total_bet"] = 400;
+  deliver(end);
+  Json::Value cards = message(zjh::kShowCards);
+  Json::Value shown(Json::objectValue);
+  shown["seatid"] = seatAt(1);
+  shown["cardtype"] = 6;
+  for (int card : {0x12, 0x25, 0x39}) shown["cards"].append(card);
+  cards["cardinfos"].append(shown);
+  deliver(cards);
+  ASSERT_TRUE(harness.runUntil([&] { return pressable("ready_btn"); }, 6)) << "the table's reset after the hand";
+  EXPECT_FALSE(data()->handRunning);
+}
+
+TEST_F(ZjhScriptedTable, MessagesNamingNoSeatOfTheTableChangeNothing) {
+  deliver(tableInfo(zjh::kStatePlaying, {entry(0), entry(1), entry(2)}, seatAt(1)));
+  player.run(0.2);
+  auto snapshot = [&] {
+    std::vector<int64_t> values{model()->seatCount, data()->curSeat, model()->money,
+                                static_cast<int64_t>(data()->queuedReadySeats.size())};
+    for (const auto& [seat, record] : data()->seats) {
+      values.insert(values.end(), {record->uid, record->money, record->status, record->betting, record->see});
+    }
+    return values;
+  };
+  const std::vector<int64_t> before = snapshot();
+  for (int seat : {5, -1}) {
+    std::vector<Json::Value> messages;
+    for (int cmd : {zjh::kPlayerSat, zjh::kPlayerLeft, zjh::kNextTurn, zjh::kBetDone, zjh::kChatShown, zjh::kFaceShown,
+                    zjh::kMagicFaceShown, zjh::kReadyDone}) {
+      Json::Value m = message(cmd);
+      m["seatid"] = seat;
+      m["target_seatid"] = seatAt(1);
+      m["uid"] = 9'100;
+      m["type"] = 3;  // for the own seat: removed from the table
+      m["action"] = zjh::kFold;
+      m["chatid"] = 1;
+      m["faceid"] = 1;
+      m["money"] = Json::Int64(1);
+      messages.push_back(m);
+    }
+    Json::Value magic = message(zjh::kMagicFaceShown);
+    magic["seatid"] = own_;
+    magic["target_seatid"] = seat;
+    magic["money"] = Json::Int64(1);
+    messages.push_back(magic);
+    for (Json::Value& m : messages) {
+      deliver(m);
+      ASSERT_NE(room(), nullptr) << m.toStyledString();
+      EXPECT_EQ(snapshot(), before) << m.toStyledString();
+    }
+  }
+  player.run(1);
+  EXPECT_NE(room(), nullptr);
+}
+
+TEST_F(ZjhScriptedTable, AmountsBeyondThirtyTwoBitsArriveWhole) {
+  Json::Value rich = entry(1);
+  rich["money"] = Json::Int64(kBig);
+  Json::Value t = tableInfo(zjh::kStatePlaying, {entry(0), rich, entry(2)}, seatAt(2));
+  t["total_bet"] = Json::Int64(kBig + 1);
+  t["magicexpressioncost"] = Json::Int64(kBig + 2);
+  t["champion_money"] = Json::Int64(kBig + 3);
+  deliver(t);
+
+  Json::Value call = message(zjh::kBetDone);
+  call["seatid"] = seatAt(2);
+  call["action"] = zjh::kCall;
+  call["cur_bet"] = Json::Int64(kBig + 4);
+  call["money"] = Json::Int64(kBig + 5);
+  call["bet"] = Json::Int64(kBig + 6);
+  call["total_bet"] = Json::Int64(kBig + 7);
+  call["bet_ratio"] = 1;
+  Json::Value jackpot = message(zjh::kJackpotNotice);
+  jackpot["money"] = Json::Int64(kBig + 8);
+  jackpot["jackpotmoney"] = Json::Int64(5'000'000'000);
+
+  const struct {
+    const char* what;
+    int64_t value;
+    int64_t expected;
+  } before[] = {
+      {"a seat's money", data()->seat(seatAt(1))->money, kBig},
+      {"the pot", model()->totalBet, kBig + 1},
+      {"a magic face's price", model()->magicExpressionCost, kBig + 2},
+      {"the champion's money", model()->championMoney, kBig + 3},
+  };
+  for (const auto& c : before) EXPECT_EQ(c.value, c.expected) << c.what;
+
+  deliver(call);
+  deliver(jackpot);
+  const RQ_PlayerModel* caller = data()->seat(seatAt(2));
+  const struct {
+    const char* what;
+    int64_t value;
+    int64_t expected;
+  } after[] = {
+      {"the single bet", data()->curBet, kBig + 4},
+      {"the caller's money", caller->money, kBig + 5},
+      {"the caller's stake", caller->bet, kBig + 6},
+      {"the pot after the call", model()->totalBet, kBig + 7},
+      {"his money by the jackpot notice", model()->money, kBig + 8},
+      {"the jackpot", model()->zjhJackpot, 5'000'000'000},
+  };
+  for (const auto& c : after) EXPECT_EQ(c.value, c.expected) << c.what;
+
+  room()->seats()->showFloatWord(1, -kBig);
+  EXPECT_TRUE(shows("-3000000000")) << "a loss of billions floats in full";
+}
+
+TEST_F(ZjhScriptedTable, FollowToTheEndIsWhatItsButtonShows) {
+  deliver(tableInfo(zjh::kStatePlaying, {entry(0), entry(1), entry(2)}, seatAt(1)));
+  player.run(0.2);
+  ASSERT_TRUE(pressable("gendaodi_btn"));
+  press("gendaodi_btn");
+  ASSERT_TRUE(shown("gendaodi_btn/label"));
+
+  // His compare turns follow to the end off, on the button too.
+  room()->compareCallBack(1);
+  EXPECT_FALSE(shown("gendaodi_btn/label"));
+  EXPECT_FALSE(room()->actionBar()->followOn());
+  data()->compareUnderWay = false;  // as the compare's broadcast leaves it
+
+  press("gendaodi_btn");
+  EXPECT_TRUE(shown("gendaodi_btn/label")) << "one tap turns it on again";
+  std::size_t chips = chipsOnTable();
+  deliver(turn(own_));
+  player.run(0.8);
+  EXPECT_GT(chipsOnTable(), chips) << "his turn is called by itself";
+
+  press("gendaodi_btn");
+  EXPECT_FALSE(shown("gendaodi_btn/label"));
+  chips = chipsOnTable();
+  deliver(turn(own_));
+  player.run(1.5);
+  EXPECT_EQ(chipsOnTable(), chips) << "off on the button is off";
+  EXPECT_TRUE(pressable("genzhu_btn")) << "he calls himself";
+}
+
+TEST_F(ZjhScriptedTable, TheDealEndsEvenWithoutThePileInTheLayout) {
+  Json::Value ready = entry(0);
+  ready["zhunbei"] = 1;
+  deliver(tableInfo(zjh::kStateReady, {ready, entry(1)}));
+  widget("card_dui")->removeFromParent();
+  Json::Value start = message(zjh::kGameStart);
+  start["cur_bet"] = 100;
+  start["total_bet"] = 200;
+  start["seatids"].append(own_);
+  start["seatids"].append(seatAt(1));
+  deliver(start);
+  deliver(turn(own_));
+  player.run(0.2);
+  EXPECT_FALSE(pressable("qipai_btn")) << "the cards are still flying";
+  EXPECT_TRUE(harness.runUntil([&] { return pressable("qipai_btn"); }, 2)) << "his turn once they have landed";
+}
+
+TEST_F(ZjhOwnFriendRoom, ThePumpStartsAfreshWhenReadingResumesLongAfterTheLastHeartbeat) {
+  const std::size_t halls = screens->halls.size();
+  // The table loader of a friend room's join lies over the room for longer than the last warning.
+  room()->observerRoomUpdateState(0);
+  player.run(35);
+  room()->observerRoomUpdateState(1);
+  player.run(2);
+  EXPECT_NE(room(), nullptr);
+  EXPECT_EQ(screens->halls.size(), halls) << "the loader's wait is no lost connection";
+
+  // A silent server, and a single host: the reconnect alert, confirmed long after the last heartbeat.
+  game().setHeartbeat(false);
+  ASSERT_TRUE(harness.runUntil([&] { return alertText() == "网络异常，确认是否重新连接"; }, 30));
+  const int heard = model()->roomHeartTime;
+  ASSERT_TRUE(harness.runUntil([&] { return Utils::getCurrentTime() - heard > 40; }, 60));
+  game().setHeartbeat(true);
+  answerAlert("smallBg/assure");
+  player.run(2);
+  EXPECT_NE(room(), nullptr);
+  EXPECT_EQ(screens->halls.size(), halls) << "the confirmed reconnect keeps the room";
+  EXPECT_TRUE(harness.runUntil([&] { return model()->roomHeartTime > heard; }, 5)) << "and hears the server again";
+}
+
+TEST_F(ZjhOwnFriendRoom, WhatTheRoomLeftBehindReachesItNoMore) {
+  model()->brokeNum = 0;
+  model()->brokeInRoom = 0;
+  RQ_ZJhRoomScene* left = room();
+  left->exitCallBack(1);
+  EXPECT_FALSE(model()->roomSelector);
+  EXPECT_FALSE(model()->labaSelector);
+  // The room lives on until the hall replaces it; a charge offer that closes meanwhile finds it gone.
+  left->chargeCallBack(0);
+  EXPECT_EQ(model()->brokeInRoom, 0) << "no shortage is noted for a table he has left";
+  EXPECT_EQ(model()->purchaseState, -1);
+  player.run(1);
+  EXPECT_EQ(room(), nullptr);
 }
 
 }  // namespace

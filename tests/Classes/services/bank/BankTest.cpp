@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "core/bridge/UIManager.h"
 #include "engine/ui/TextField.h"
+#include "services/bank/RQ_BankScene.h"
 #include "tests/Classes/services/ServicesFixture.h"
 
 namespace test {
 namespace {
 
 using Bank = ServiceWindows;
+
+template <class T>
+T* onScene(engine::Node* scene) {
+  for (engine::Node* node : harness::visibleNodes(scene)) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
 
 TEST_F(Bank, DepositAndWithdrawalMoveTypedUnitsOfTenThousandExactly) {
   player.open("bank");
@@ -21,6 +31,19 @@ TEST_F(Bank, DepositAndWithdrawalMoveTypedUnitsOfTenThousandExactly) {
   EXPECT_EQ(account().money, 99'300);
   EXPECT_EQ(model()->bank, 700);
   expectNothingMissing();
+}
+
+TEST_F(Bank, ThePlatformsDigitPadTypesTheAmountThatIsSaved) {
+  player.open("bank");
+  holds(1, 100'000);
+  auto* page = onScene<RQ_BankCunQuLayer>(player.scene());
+  ASSERT_TRUE(page);
+  page->openAmountPad();
+  for (int key : {0, 3, 5, 10}) UIManager::getInstance()->reportNumInputCode(key);
+  EXPECT_EQ(textAt("jinbi_text"), "3") << "the lone 0 was replaced, the 5 deleted";
+  player.tap("cunru_btn").until("3万/50万");
+  EXPECT_EQ(account().bank, 30'000);
+  EXPECT_EQ(model()->money, 70'000);
 }
 
 TEST_F(Bank, AmountsBeyondThirtyTwoBitsGoInAndOut) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Screens.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/ui/Widget.h"
+#include "practice/server/Server.h"
+#include "tests/Classes/hall/login/LoginFixture.h"
+#include "tests/support/Nodes.h"
+
+namespace test {
+
+/// Seated at a table of one of the five-seat rooms, with the practice server's bots: the room type and venue that
+/// the table loader opens, and the player's ways of reaching the table's widgets.
+class RoomTableFixture : public LoginFixture {
+ protected:
+  RoomTableFixture(int roomType, int venue) : roomType_(roomType), venue_(venue) {}
+
+  void SetUp() override {
+    launch();
+    ASSERT_TRUE(reachesHall());
+    core::screens().openTableLoader(roomType_, venue_);
+    ASSERT_TRUE(harness.runUntil([&] { return seated(); }, 5));
+    player.run(1);
+  }
+  /// The room's scene runs.
+  virtual bool seated() = 0;
+
+  int64_t serverGold() { return harness.server()->wallet().gold(RQ_ZJHModel::getInstance()->uid); }
+  engine::Widget* widget(const std::string& name) {
+    return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
+  }
+  bool pressable(const std::string& name) {
+    engine::Widget* w = widget(name);
+    return w && w->isVisibleInTree() && w->isTouchEnabled();
+  }
+  void press(const std::string& name) {
+    const engine::Rect box = harness::worldBox(widget(name));
+    player.tap(box.midX(), box.midY());
+  }
+
+  int roomType_;
+  int venue_;
+};
+
+}  // namespace test

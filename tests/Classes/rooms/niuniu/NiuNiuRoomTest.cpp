@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "hall/login/RoomLogin.h"
+#include "practice/games/niuniu/NiuNiuRoom.h"
+#include "practice/server/Server.h"
+#include "rooms/niuniu/RQ_NiuNiuCards.h"
+#include "rooms/niuniu/RQ_NiuNiuDataManager.h"
+#include "rooms/niuniu/RQ_NiuNiuInfo.h"
+#include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
+#include "rooms/niuniu/RQ_NiuNiuTip.h"
+#include "tests/Classes/rooms/common/RoomTableFixture.h"
+#include "tests/support/NiuNiuTable.h"
+#include "tests/support/Nodes.h"
+
+namespace test {
+namespace {
+
+constexpr double kGame = 90;
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+
+/// Seated at a table of the lowest NiuNiu venue (or crazy-NiuNiu venue), with the practice server's bots.
+class NiuNiuRoom : public RoomTableFixture {
+ protected:
+  NiuNiuRoom() : RoomTableFixture(login::kRoomNiuNiu, 1) {}
+  bool seated() override { return room() != nullptr; }
+
+  RQ_NiuNiuRoomScene* room() { return harness::niuniuRoom(player.scene()); }
+  RQ_NiuNiuDataManager* table() { return room()->table(); }
+  practice::niuniu::NiuNiuRoom& game() {
+    return *dynamic_cast<practice::niuniu::NiuNiuRoom*>(harness.server()->game(venue_));
+  }
+  bool visible(const std::string& name) {
+    engine::Widget* w = widget(name);
+    return w && w->isVisibleInTree();
+  }
+  std::string text(const std::string& name) {
+    if (auto* label = dynamic_cast<engine::Text*>(widget(name))) return label->getString();
+    if (auto* label = dynamic_cast<engine::TextBMFont*>(widget(name))) return label->getString();
+    return "";
+  }
+  /// Taps the topmost visible text that reads `text`.
+  void tapText(const std::string& text) {
+    const std::vector<engine::Node*> nodes = harness::visibleNodes(player.scene());
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+      if (harness::textOf(*it) != text) continue;
+      const engine::Rect box = harness::worldBox(*it);
+      player.tap(box.midX(), box.midY());
+      return;
+    }
+    ADD_FAILURE() << "no text " << text;
+  }
+  engine::Node* tipNode(int tag) {
+    engine::Widget* tips = widget("tip_root");
+    return tips ? tips->getNodeByTag(tag) : nullptr;
+  }
+  /// Runs until `reached`, getting ready at the crazy table whenever asked.
+  bool until(const std::function<bool()>& reached, double seconds = kGame) {
+    return harness.runUntil(
+        [&] {
+          if (pressable("ready_btn")) press("ready_btn");
+          return reached();
+        },
+        seconds);
+  }
+  bool untilSettled() {
+    return until([&] { return room()->settling(); }) && until([&] { return !room()->settling(); }, 10);
+  }
+  /// Arranging has opened and the best-card hint, if the room gives one, has run.
+  bool arranging() { return table()->gameState == 3 && pressable("hasNiu_btn") && pressable("card0_0"); }
+};
+
+class CrazyNiuNiuRoom : public NiuNiuRoom {
+ protected:
+  CrazyNiuNiuRoom() {
+    roomType_ = login::kRoomCrazyNiuNiu;
+    venue_ = 18;
+  }
+};
+
+TEST_F(NiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
+  player.rounds(3);
+  EXPECT_EQ(model()->money, serverGold());
+  EXPECT_EQ(table()->seat(table()->ownSeat)->money, serverGold());
+}
+
+TEST_F(CrazyNiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
+  player.rounds(3);
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, ThePlayerGrabsBetsLiftsHisBullAndClaimsIt) {
+  ASSERT_TRUE(until([&] { return pressable("qiang_btn2"); }));
+  press("qiang_btn2");
+  ASSERT_TRUE(until([&] { return table()->grabDone; }, 5));
+  EXPECT_EQ(text("qiangzhu_tip1"), "抢X1");
+  EXPECT_FALSE(pressable("qiang_btn2")) << "the grab buttons go once the grab is taken";
+
+  // Unless he became the banker, he bets the second multiple.
+  ASSERT_TRUE(until([&] { return table()->gameState >= 2 && table()->gameState != 7; }, 20));
+  if (until([&] { return pressable("qiang_btn2"); }, 4)) {
+    const int multiple = table()->betPowers[1];
+    press("qiang_btn2");
+    ASSERT_TRUE(until([&] { return table()->betDone; }, 5));
+    EXPECT_EQ(text("qiangzhu_tip1"), std::to_string(multiple) + "倍");
+  }
+
+  // The hint lifts the best bull and the calculator adds it up.
+  ASSERT_TRUE(until([&] { return arranging(); }, 20));
+  const std::vector<int> hand = table()->hand(0);
+  ASSERT_EQ(hand.size(), 5u);
+  const auto best = niuniu::bestTriple(hand);
+  for (int i = 0; i < 5; ++i) {
+    const bool wanted = best && (i == (*best)[0] || i == (*best)[1] || i == (*best)[2]);
+    EXPECT_EQ(room()->cards()->lifted(i), wanted) << "card " << i;
+  }
+  if (best) {
+    int total = 0;
+    for (int i : *best) total += niuniu::pointsOf(hand[i]);
+    EXPECT_EQ(text("total"), std::to_string(total));
+  }
+
+  // First the wrong claim, which only tells him so; then the right one, which ends his arrangement.
+  const bool bull = table()->ownCardType != niuniu::kNoBull;
+  press(bull ? "noNiu_btn" : "hasNiu_btn");
+  player.run(0.3);
+  EXPECT_TRUE(shows(bull ? "手中的牌是有牛的哦" : "当前牌型没牛哦"));
+  EXPECT_EQ(table()->gameState, 3);
+  press(bull ? "hasNiu_btn" : "noNiu_btn");
+  ASSERT_TRUE(until([&] { return table()->gameState == 6; }, 5));
+  EXPECT_TRUE(visible("card0_fill"));
+  EXPECT_FALSE(pressable("hasNiu_btn"));
+  EXPECT_TRUE(pressable("chat1")) << "the quick faces come back";
+  ASSERT_TRUE(untilSettled());
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, ThePlayerWhoGrabsTheMostBecomesTheBankerAndBetsNothing) {
+  bool banker = false;
+  for (int game = 0; game < 8 && !banker; ++game) {
+    ASSERT_TRUE(until([&] { return pressable("qiang_btn5"); }));
+    press("qiang_btn5");
+    ASSERT_TRUE(until([&] { return table()->gameState == 2 || table()->gameState == 5; }, 20));
+    banker = table()->isMyPlayer(table()->dealseatid);
+    if (!banker) ASSERT_TRUE(untilSettled());
+  }
+  ASSERT_TRUE(banker) << "the highest grab won the bank in none of eight games";
+  player.run(1.1);
+  EXPECT_EQ(text("state_tip"), "等待玩家选择下分倍数：" + std::to_string(table()->countdown));
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(pressable("qiang_btn" + std::to_string(i))) << "the banker bets nothing";
+  ASSERT_TRUE(until([&] { return arranging(); }, 20));
+  ASSERT_TRUE(untilSettled());
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, AJoinerOfARunningGameWatchesWithTheWaitingHint) {
+  const int own = table()->ownSeat;
+  const int other = (own + 1) % 5;
+  JPacket info;
+  Json::Value& m = info.tojson();
+  m["cmd"] = 4006;
+  m["state"] = 0;
+  m["baseMoney"] = 100;
+  m["min_money"] = 1000;
+  m["shownum"] = 4;
+  Json::Value me(Json::objectValue);
+  me["seatid"] = own;
+  me["uid"] = model()->uid;
+  me["money"] = Json::Int64(model()->money);
+  me["action"] = 0;
+  Json::Value bot(Json::objectValue);
+  bot["seatid"] = other;
+  bot["uid"] = 1234;
+  bot["name"] = "旁人";
+  bot["money"] = 5000;
+  bot["action"] = 2;
+  bot["betting"] = 1;
+  bot["qiangzhuang"] = 2;
+  bot["playerpower"] = -1;
+  for (int card : {1, 2, 3, 4}) bot["face"].append(card);
+  m["players"].append(me);
+  m["players"].append(bot);
+  room()->handler_cmd(info);
+  EXPECT_TRUE(visible("client_tip"));
+  EXPECT_FALSE(table()->inGame);
+  EXPECT_EQ(table()->gameState, 2);
+  EXPECT_EQ(table()->countdown, 10);
+  EXPECT_TRUE(visible("card1_0")) << "the players' cards show face down";
+  EXPECT_EQ(text("qiangzhu_tip2"), "抢X2");
+  EXPECT_FALSE(visible("card0_0"));
+}
+
+TEST_F(NiuNiuRoom, APhraseAndAFaceFromTheChatShowOverTheOwnSeat) {
+  press("chat_btn");
+  player.run(0.3);
+  tapText("亮出底牌吓死你");
+  ASSERT_TRUE(harness.runUntil([&] { return tipNode(20000) != nullptr; }, 3)) << "the bubble over the own seat";
+  EXPECT_EQ(table()->chatRecords.front(), "【" + table()->seat(table()->ownSeat)->name + "】：亮出底牌吓死你");
+  player.run(0.5);
+  press("chat_btn");
+  player.run(0.3);
+  tapText("表情");
+  player.run(0.2);
+  press("face3");
+  ASSERT_TRUE(harness.runUntil([&] { return tipNode(1200) != nullptr; }, 3)) << "the face on the own seat";
+  // The record tab shows the line, the oldest on top.
+  player.run(0.5);
+  press("chat_btn");
+  player.run(0.3);
+  tapText("聊天记录");
+  player.run(0.2);
+  EXPECT_TRUE(shows("【" + table()->seat(table()->ownSeat)->name + "】：亮出底牌吓死你"));
+}
+
+TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
+  press("back_btn");
+  player.run(0.5);
+  EXPECT_FALSE(pressable("menu_switch")) << "no table switch while taking part";
+  press("menu_back");
+  player.run(0.5);
+  EXPECT_EQ(alertText(), "您正在游戏中，牌局结束才可以返回大厅~");
+  EXPECT_NE(room(), nullptr);
+  answerAlert("close");
+  ASSERT_TRUE(untilSettled());
+  ASSERT_TRUE(until([&] { return !table()->inGame; }, 10));
+  press("back_btn");
+  player.run(0.5);
+  press("menu_back");
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
+  EXPECT_TRUE(model()->leavingRoom);
+}
+
+TEST_F(NiuNiuRoom, ATapOnACardLiftsItAndAFourthCardStaysDown) {
+  ASSERT_TRUE(until([&] { return arranging(); }));
+  // Taps wait for the best-card hint.
+  player.run(1.1);
+  for (int i = 0; i < 5; ++i) {
+    if (room()->cards()->lifted(i)) press("card0_" + std::to_string(i));
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(room()->cards()->lifted(i)) << "card " << i << " is lowered by a tap";
+  for (int i = 0; i < 4; ++i) press("card0_" + std::to_string(i));
+  EXPECT_TRUE(room()->cards()->lifted(2));
+  EXPECT_FALSE(room()->cards()->lifted(3));
+  EXPECT_TRUE(shows("没办法在选择更多牌了哦~"));
+  EXPECT_EQ(table()->getSelectedCardCount(), 3);
+}
+
+TEST_F(NiuNiuRoom, ThePlayerWhoDoesNothingBetsTheFirstMultipleAndIsStillPaid) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 2; }));
+  ASSERT_TRUE(harness.runUntil([&] { return table()->gameState == 6 || table()->gameState == 3; }, 30));
+  if (!table()->isMyPlayer(table()->dealseatid)) EXPECT_EQ(room()->ownBetMultiple(), table()->betPowers.front());
+  ASSERT_TRUE(harness.runUntil([&] { return room()->settling(); }, 40));
+  ASSERT_TRUE(harness.runUntil([&] { return !room()->settling(); }, 10));
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(CrazyNiuNiuRoom, HasBullWantsThreeCardsLifted) {
+  ASSERT_TRUE(until([&] { return table()->gameState == 3 && pressable("hasNiu_btn"); }));
+  for (int i = 0; i < 5; ++i) {
+    if (room()->cards()->lifted(i)) press("card0_" + std::to_string(i));
+  }
+  press("card0_0");
+  press("hasNiu_btn");
+  player.run(0.3);
+  EXPECT_TRUE(shows("请选择组成十或十的倍数的牌"));
+  EXPECT_EQ(table()->gameState, 3);
+}
+
+TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) {
+  struct Stage {
+    const char* what;
+    int state;
+  };
+  const Stage stages[] = {{"grabbing", 1}, {"betting", 2}, {"arranging", 3}};
+  for (const Stage& stage : stages) {
+    for (const bool cut : {true, false}) {
+      ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == stage.state; })) << stage.what;
+      const int seat = table()->ownSeat;
+      const std::vector<int> cards = table()->hand(0);
+      if (cut) {
+        player.cut();
+        // The first reconnect goes to the same host; after that, with no other host left, the room asks.
+        player.run(1);
+        if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
+      } else {
+        player.background(20);
+      }
+      player.run(2);
+      ASSERT_NE(room(), nullptr) << stage.what;
+      EXPECT_EQ(table()->ownSeat, seat) << stage.what;
+      EXPECT_TRUE(table()->inGame) << stage.what;
+      EXPECT_EQ(table()->hand(0).size() >= cards.size(), true) << stage.what << ": the own cards come back";
+      EXPECT_TRUE(visible("card0_0")) << stage.what;
+      ASSERT_TRUE(untilSettled()) << stage.what;
+      EXPECT_EQ(model()->money, serverGold()) << stage.what;
+    }
+  }
+}
+
+TEST_F(NiuNiuRoom, ACutWhileTheHandsOpenBringsThemBackOpened) {
+  ASSERT_TRUE(until([&] { return table()->inGame && !table()->openingOrder.empty() && table()->gameState == 0; }));
+  player.cut();
+  player.run(2);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_TRUE(visible("card0_0"));
+  EXPECT_EQ(table()->hand(0).size(), 5u) << "the own hand comes back whole";
+  ASSERT_TRUE(untilSettled());
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
+  ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != nullptr; }, 5));
+  const practice::niuniu::Table* before = game().tableOf(model()->uid);
+  ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
+  room()->actionCallback(2);
+  ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != before; }, 5));
+  player.run(1.5);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_TRUE(visible("player0"));
+}
+
+TEST_F(NiuNiuRoom, AnOfferClosedAfterTheRoomWasLeftReachesNoRoom) {
+  ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
+  const engine::Callback<void(int)> offerClosed(room(), &RQ_NiuNiuRoomScene::chargeCallBack);
+  model()->purchaseState = 5;
+  model()->brokeInRoom = 0;
+  room()->actionCallback(26);
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
+  offerClosed(0);
+  EXPECT_EQ(model()->purchaseState, 5);
+  EXPECT_EQ(model()->brokeInRoom, 0);
+}
+
+// Messages that the server should never send are read with care.
+TEST_F(NiuNiuRoom, ABankerWhomTheCandidatesDoNotNameIsShownAtOnce) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
+  JPacket bet;
+  bet.tojson() = Json::Value(Json::objectValue);
+  bet.tojson()["cmd"] = 4032;
+  bet.tojson()["dealseatid"] = (table()->ownSeat + 1) % 5;
+  bet.tojson()["betcd"] = 6;
+  for (int seat : {(table()->ownSeat + 2) % 5, (table()->ownSeat + 3) % 5}) bet.tojson()["qiangzhuang"].append(seat);
+  room()->handler_cmd(bet);
+  EXPECT_EQ(table()->gameState, 2) << "no roulette: the bet phase is on";
+  EXPECT_EQ(table()->countdown, 6);
+}
+
+TEST_F(NiuNiuRoom, MessagesNamingASeatOutsideTheTableChangeNothing) {
+  const int seat = table()->ownSeat;
+  const int state = table()->gameState;
+  const bool grabbed = table()->grabDone;
+  for (int cmd : {4001, 4004, 4031, 4035, 4042, 4044, 4071, 4017, 4021}) {
+    JPacket packet;
+    packet.tojson()["cmd"] = cmd;
+    packet.tojson()["seatid"] = 7;
+    packet.tojson()["sendseatid"] = -1;
+    packet.tojson()["reciveseatid"] = 9;
+    packet.tojson()["uid"] = model()->uid;
+    packet.tojson()["power"] = 3;
+    packet.tojson()["type"] = 1;
+    room()->handler_cmd(packet);
+  }
+  EXPECT_EQ(table()->ownSeat, seat);
+  EXPECT_EQ(table()->gameState, state);
+  EXPECT_EQ(table()->grabDone, grabbed);
+  EXPECT_NE(room(), nullptr);
+  EXPECT_FALSE(model()->leavingRoom);
+}
+
+TEST_F(NiuNiuRoom, AFloatingWinOfMoreThan32BitsShowsWhole) {
+  room()->tips()->showFloatNumTipView(5'000'000'000LL, 1);
+  room()->tips()->showFloatNumTipView(-3'000'000'000LL, 2);
+  player.run(0.3);
+  EXPECT_TRUE(shows("+5000000000"));
+  EXPECT_TRUE(shows("-3000000000"));
+}
+
+}  // namespace
+}  // namespace test
