@@ -21,6 +21,7 @@
 #include "tests/Classes/hall/HallFixture.h"
 #include "tests/Classes/services/ListRows.h"
 #include "tests/Classes/services/LoudspeakerListener.h"
+#include "tests/practice/support/PracticeFixture.h"
 
 namespace test {
 namespace {
@@ -64,6 +65,23 @@ class PlayersDay : public HallWindows {
     EXPECT_TRUE(harness.runUntil([&] { return serverGold() == before + change && model()->money == serverGold(); },
                                  kCreditPatience))
         << "changed by " << serverGold() - before << ", client " << model()->money << ", server " << serverGold();
+  }
+
+  /// The session key of another account, from the login that a client of his sends.
+  std::string logIn(const practice::Account& account, const std::string& password) {
+    using namespace practice::test;
+    const Params params = {{"channel_id", "3"},
+                           {"subchannel_id", "0"},
+                           {"ts", "1700000000000"},
+                           {"user", account.user},
+                           {"password", password}};
+    std::string error;
+    const std::optional<practice::Deployment> keys = practice::loadDeployment(practice::defaultDeploymentFile(), error);
+    if (!keys) throw harness::Failure("the practice server's deployment file: " + error);
+    const HttpResult reply = httpExchange(
+        server().endpoints().httpPort, [&] { server().poll(); }, "GET",
+        apiTarget("LoginProxy", Form::Login, params, Sender{}, *keys));
+    return parseJson(reply.body)["data"]["skey"].asString();
   }
 
   /// Between steps: the hall shows the gold the client holds, which is the server's.
@@ -214,9 +232,10 @@ TEST_F(PlayersDay, EveryServiceOfTheHallKeepsTheGoldTheServersOwn) {
   player.tap("act_btn").until("破产补助").run(0.5).back().run(0.5);
   hallShowsServerGold("activity read");
 
-  // A loudspeaker line that the friend hears; its price comes with the heartbeat. His session is opened on the server
-  // rather than by a login, and a listener speaking the loudspeaker's protocol stands for his client.
-  const std::string skey = server().sessions().open(friendAccount.uid, practice::Time(engine::Clock::epochMillis()));
+  // A loudspeaker line that the friend hears; its price comes with the heartbeat. The friend logs in, and a
+  // listener speaking the loudspeaker's protocol stands for his client.
+  const std::string skey = logIn(friendAccount, "secret123");
+  ASSERT_FALSE(skey.empty()) << "the friend's login";
   LoudspeakerListener friendsEar(server().endpoints().socketPort(1000), friendAccount.uid, skey);
   const std::string line = "谢谢老周，晚上一起炸金花";
   player.tap(640, 596).until("assureBtn").type("input_text", line);
