@@ -19,7 +19,10 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetScene.h"
+#include "rooms/common/RQ_AssureInviteDialog.h"
+#include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "rooms/niuniu/RQ_NiuNiuHelp.h"
+#include "rooms/zjh/ZjhPopUps.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -28,6 +31,7 @@
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankScene.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
 
 namespace app {
 
@@ -70,15 +74,12 @@ void addMarquee(engine::Node* hall, bool atTopEdge) {
 
 AppScreens::AppScreens() { wireHallWindows(); }
 
-// Each window's class, as the log names it until the window is built.
+// The hall's windows, by the screens that build them.
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
-  constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-  };
-  for (const auto& [window, name] : kWindows) {
-    lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
-  }
+  lobby::setWindow(HallWindow::FriendRooms, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_HallPkRoomDialog::create(), RQ_HallPkRoomDialog::kZOrder);
+                   }});
   lobby::setWindow(HallWindow::NiuNiuHelp,
                    {.open = [](engine::Node*, int type) { RQ_NiuNiuHelp::startHelpInfo(type); }});
   wireTaskAndBankWindows();
@@ -107,7 +108,7 @@ void AppScreens::wireSocialWindows() {
                      if (RQ_WorldTalk* talk = RQ_WorldTalk::create())
                        hall->addChild(talk, RQ_WorldTalk::kZOrder, RQ_WorldTalk::kTag);
                    }});
-  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { notBuilt("RQ_LotteryDialog"); },
+  lobby::setWindow(HallWindow::Lottery, {.open = [](engine::Node*, int) { RQ_LotteryDialog::openOnRunningScene(); },
                                          .isOpen = [] { return RQ_LotteryDataManager::getInstance()->dialogOpen; },
                                          .ready = [] { return RQ_LotteryDataManager::getInstance()->connected; }});
   lobby::setHook(lobby::HallHook::LotteryForgetsDialog,
@@ -155,7 +156,9 @@ void AppScreens::quickStartInHall(int kind) {
 void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
-void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
+void AppScreens::showFriendInvitation() {
+  addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
+}
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");
@@ -188,5 +191,12 @@ void AppScreens::setLotteryAvatar(const std::string& picture) { GlobalInstance::
 void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
 void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
 void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
+
+void AppScreens::openRoomMenu(int backType, engine::Callback<void(int)> onCode) {
+  rooms::RoomMenu* menu = RQ_ZJhRoomBack::startRoomBack(50, 0);
+  if (!menu) return;
+  menu->setBackType(backType);
+  menu->setResultCallback(std::move(onCode));
+}
 
 }  // namespace app

@@ -80,6 +80,7 @@ Json::Value venueList(const Call&, Services& services) {
         record["info_ext"] = friendStakes(venue);
         data["venue_pk"] = record;
         break;
+      case GameKind::Ppl: break;  // no hall lists it
     }
   }
   return ok(data);

@@ -3,6 +3,7 @@
 #include "practice/games/RoomLogin.h"
 #include "practice/games/hundred/HundredBullRoom.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
+#include "practice/games/ppl/PplRoom.h"
 #include "practice/games/zjh/ZjhRoom.h"
 
 namespace practice {
@@ -15,6 +16,7 @@ std::unique_ptr<Game> makeGame(const Venue& venue, uint64_t seed, Sessions& sess
     case GameKind::CrazyNiuNiu: return std::make_unique<niuniu::NiuNiuRoom>(venue, sessions, wallet, seed);
     case GameKind::DragonTiger: return std::make_unique<LoginOnlyRoom>(venue, sessions);
     case GameKind::HundredBull: return std::make_unique<hundred::HundredBullRoom>(venue, sessions, wallet, seed);
+    case GameKind::Ppl: return std::make_unique<ppl::PplRoom>(venue, sessions, wallet, seed);
   }
   return std::make_unique<LoginOnlyRoom>(venue, sessions);
 }

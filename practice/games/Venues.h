@@ -7,7 +7,7 @@
 namespace practice {
 
 /// The games behind the venues, with the `gtype` that their room login carries.
-enum class GameKind { Zjh, NiuNiu, CrazyNiuNiu, FriendZjh, HundredBull, DragonTiger };
+enum class GameKind { Zjh, NiuNiu, CrazyNiuNiu, FriendZjh, HundredBull, DragonTiger, Ppl };
 
 /// One venue of the halls. Its id is also its socket endpoint id in the host list, and each venue has a port.
 struct Venue {
@@ -39,6 +39,9 @@ inline constexpr std::array kVenues = {
     Venue{10, GameKind::FriendZjh, "好友房", 100, 2'000, -1, {100, 200, 500, 1'000, 2'000}},
     Venue{60, GameKind::HundredBull, "百人牛牛", 0, 50'000, -1, {100, 1'000, 10'000, 100'000, 1'000'000}},
     Venue{61, GameKind::DragonTiger, "龙虎斗", 0, 10'000, -1, {100, 1'000, 10'000, 100'000, 1'000'000}},
+    // PPL: no hall lists its venues.
+    Venue{21, GameKind::Ppl, "中级场", 1'000, 20'000, -1, {1, 2, 3, 4, 5}},
+    Venue{23, GameKind::Ppl, "土豪场", 10'000, 200'000, -1, {1, 2, 3, 4, 5}},
 };
 
 /// Null when no venue has the id.

@@ -88,10 +88,17 @@ BitmapFont renderBitmapFont(const FontRecipe& font, const std::string& textureNa
   double lineTop = canvas.baseline - base;
 
   std::vector<char32_t> points = codePoints(font.characters);
+  const std::vector<char32_t> pairs = codePoints(font.drawnAs);
+  auto drawnAs = [&pairs](char32_t point) {
+    for (size_t k = 0; k + 1 < pairs.size(); k += 2) {
+      if (pairs[k] == point) return pairs[k + 1];
+    }
+    return point;
+  };
   std::vector<Picture> glyphs(points.size());
   std::vector<std::array<int, 3>> metrics(points.size());  // xoffset, yoffset, xadvance
   for (size_t i = 0; i < points.size(); ++i) {
-    std::string text = escapeText(utf8(points[i]));
+    std::string text = escapeText(utf8(drawnAs(points[i])));
     Picture drawn = renderSvg(glyphSvg(font, canvas, text), canvas.width, canvas.height);
     Box ink = opaqueBox(drawn);
     // Twice the glyph ends one advance further right than once, whatever its side bearings.

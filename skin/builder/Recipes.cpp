@@ -138,6 +138,8 @@ void readFont(const Line& line, const std::vector<Word>& words, std::vector<Font
       font.outlineWidth = numberOf(line, word);
     else if (word.key == "weight")
       font.weight = value;
+    else if (word.key == "drawn")
+      font.drawnAs = value;
     else
       line.fail("font has no setting '" + (word.key.empty() ? word.value : word.key) + "'");
   }

@@ -36,6 +36,8 @@ struct FontRecipe {
   std::string outline = "#3a1c0c";
   double outlineWidth = 3;
   std::string weight = "normal";
+  /// Pairs of characters: the glyph of the first is drawn as the second ("x:" puts a colon under 'x').
+  std::string drawnAs;
   Line origin;
 };
 

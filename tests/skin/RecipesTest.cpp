@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <sstream>
 
 #include "skin/builder/Picture.h"
 #include "skin/builder/Source.h"
@@ -61,6 +64,21 @@ TEST_F(Recipes, AFamilyExpandsIntoOnePicturePerValueWithTablesAndFormats) {
     EXPECT_EQ(top, name[5] == '0' ? 0xffff0000u : 0xff0000ffu) << name;  // ARGB
     EXPECT_EQ(picture.pixels[29 * 20] >> 24, 0u) << "the lower half stays clear";
   }
+}
+
+TEST_F(Recipes, AFontDrawsACharacterAsAnotherWhereItIsToldTo) {
+  write("common/a.recipes", "font a.fnt chars=\"x:\" size=30\nfont b.fnt chars=\"x:\" drawn=\"x:\" size=30\n");
+  skin::BuildResult result = build();
+  ASSERT_TRUE(result.errors.empty()) << result.errors[0];
+  auto glyph = [this](const char* font, const char* point) {
+    Json::Value parsed;
+    std::istringstream(skin::readFile(out(font))) >> parsed;
+    return parsed["glyphs"][point];
+  };
+  // 'x' takes the colon's shape, so its box is the colon's; unasked, it keeps its own.
+  EXPECT_EQ(glyph("b.fnt", "120")[2], glyph("b.fnt", "58")[2]);
+  EXPECT_EQ(glyph("b.fnt", "120")[3], glyph("b.fnt", "58")[3]);
+  EXPECT_NE(glyph("a.fnt", "120")[2], glyph("a.fnt", "58")[2]);
 }
 
 TEST_F(Recipes, ATwiceBuiltPathIsRefused) {

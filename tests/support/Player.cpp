@@ -169,7 +169,13 @@ Player& Player::cut() {
 
 Player& Player::rounds(int count) {
   const std::string screen = stats().scene;
-  const GameEntry* game = findGame(screen);
+  // A game that is played in a window over the scene (the lottery) goes before the scene's own.
+  const GameEntry* game = nullptr;
+  for (const GameEntry& entry : gameTable()) {
+    const ScreenEntry* shown = findScreen(entry.screen);
+    if (shown && shown->dialog && shown->showing && shown->showing(scene())) game = &entry;
+  }
+  if (!game) game = findGame(screen);
   if (!game) throw Failure("rounds: no game is played in scene " + inQuotes(screen));
   game->play(*this, count);
   return *this;

@@ -69,9 +69,14 @@
 #include "services/shop/RQ_ShopScene.h"
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
+#include "sidegames/lottery/LotteryPopUps.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
+#include "sidegames/ppl/RQ_PPLEnd.h"
+#include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/support/Failure.h"
 #include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
+#include "tests/support/SideGames.h"
 #include "tests/support/ZjhTable.h"
 
 namespace harness {
@@ -751,6 +756,52 @@ std::vector<ScreenEntry> serviceWindows() {
   };
 }
 
+/// The lottery window over the hall, and its pop-ups over the window.
+std::vector<ScreenEntry> lotteryWindows() {
+  auto overWindow = [](auto open) {
+    return [open](Player& player) {
+      if (!lotteryWindow(player.scene())) {
+        openHall(player, core::HallKind::Normal);
+        openLotteryOverHall(player);
+      }
+      open();
+      player.run(kSettle);
+    };
+  };
+  return {
+      {"lottery", true, overWindow([] {}), [](engine::Scene* scene) { return lotteryWindow(scene) != nullptr; }},
+      {"lottery-help", true, overWindow([] { RQ_LotteryAlert::start(); }),
+       onScene<RQ_LotteryAlert>(RQ_LotteryAlert::kTag)},
+      {"lottery-rules", true, overWindow([] { RQ_LotteryRule::start(); }),
+       onScene<RQ_LotteryRule>(RQ_LotteryRule::kTag)},
+      {"lottery-record", true, overWindow([] { RQ_RewardRecord::start(); }),
+       onScene<RQ_RewardRecord>(RQ_RewardRecord::kTag)},
+  };
+}
+
+/// The PPL room at its middle venue, and its end pop-up over a round that was won.
+std::vector<ScreenEntry> pplScreens() {
+  return {
+      {"ppl", false, [](Player& player) { openPplRoom(player); },
+       [](engine::Scene*) { return RQ_PPLRoom::running() != nullptr; }},
+      {"ppl-end", true,
+       [](Player& player) {
+         openPplRoom(player);
+         Json::Value end(Json::objectValue);
+         end["waittime"] = 5;
+         Json::Value own(Json::objectValue);
+         own["uid"] = RQ_ZJHModel::getInstance()->uid;
+         own["winmoney"] = 6'000;
+         own["endscore"] = 6;
+         own["ret"] = 1;
+         end["players"].append(own);
+         RQ_PPLEnd::start(end, {});
+         player.run(kSettle);
+       },
+       onScene<RQ_PPLEnd>(RQ_PPLEnd::kTag)},
+  };
+}
+
 }  // namespace
 
 const std::vector<ScreenEntry>& screenTable() {
@@ -766,19 +817,22 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
+    for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
     rows.push_back(niuniuCardTypeDialog(false));
     rows.push_back(niuniuCardTypeDialog(true));
     rows.push_back(gameHelpDialog());
     for (auto& row : niuniuPopUps()) rows.push_back(std::move(row));
+    for (auto& row : lotteryWindows()) rows.push_back(std::move(row));
+    for (auto& row : pplScreens()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), lotteryGame(), pplGame()};
   return table;
 }
 

@@ -80,6 +80,12 @@ void RQ_LotteryDataManager::startLotteryType(int mode) {
   client->connect();
 }
 
+void RQ_LotteryDataManager::startConnection() {
+  startLotteryType(kCurrentHost);
+  schedule(&RQ_LotteryDataManager::getLotteryTcpData);
+  startLotteryTime();
+}
+
 void RQ_LotteryDataManager::getLotteryTcpData(float) {
   std::unique_ptr<CCTcpResponse> response(LotteryTcpClient::getInstance()->get());
   if (!response) {

@@ -63,6 +63,10 @@ class RQ_LotteryDataManager : public engine::Node {
   void updateMoneyInShiShiCai();
 
   LotteryWindow* attachedWindow() const;
+  /// Frames a message and hands it to the lottery connection; nothing waits for an answer.
+  void send(Json::Value message);
+  /// Connects, polls every frame and ticks the countdown: what a caller that wants the lottery runs first.
+  void startConnection();
 
   bool dialogAttached = false;
   int state = 0;                // lottery::RoundState
@@ -102,7 +106,6 @@ class RQ_LotteryDataManager : public engine::Node {
   RQ_LotteryDataManager() = default;
 
  private:
-  void send(Json::Value message);
   void answerLogin(engine::JsonView message);
   void reconnectLater(float seconds);
   /// The winner of a table information or a settlement, unless a known winner would give way to a win of 0.

@@ -64,7 +64,10 @@ TEST_F(LotteryGame, EveryMinuteFiftyFiveSecondsOfBettingThenADrawAndFiveOfSettle
   room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
   auto commands = [](const Outbox& out) {
     std::vector<int> seen;
-    for (const Outgoing& message : out) seen.push_back(message.message["cmd"].asInt());
+    // The regulars' bets come every ten seconds besides.
+    for (const Outgoing& message : out) {
+      if (message.message["cmd"].asInt() != 10005) seen.push_back(message.message["cmd"].asInt());
+    }
     return seen;
   };
   EXPECT_EQ(commands(room.advance(start + 54s)), (std::vector<int>{-1}));
@@ -79,6 +82,96 @@ TEST_F(LotteryGame, EveryMinuteFiftyFiveSecondsOfBettingThenADrawAndFiveOfSettle
   ASSERT_EQ(next.front().message["cmd"].asInt(), 10006);
   EXPECT_EQ(next.front().message["state"].asInt(), 1);
   EXPECT_EQ(next.front().message["cd"].asInt(), 55);
+}
+
+TEST(LotteryPayouts, TheDrawnTypePaysItsMultipleTheLeopardAShareOfTheJackpot) {
+  struct Row {
+    LotteryStakes stakes;
+    LotteryType drawn;
+    int64_t allLeopard;
+    int64_t paid;
+  } rows[] = {
+      {{0, 0, 0, 0, 1'000, 0}, LotteryType::Pair, 0, 3'000},
+      {{0, 0, 0, 0, 1'000, 0}, LotteryType::HighCard, 0, 0},
+      {{0, 5'000, 0, 0, 0, 0}, LotteryType::StraightFlush, 0, 500'000},
+      // 20% of a jackpot of 1,000,000, a quarter of the leopard stakes.
+      {{1'000, 0, 0, 0, 0, 0}, LotteryType::Leopard, 4'000, 50'000},
+      {{0, 0, 0, 0, 0, 0}, LotteryType::Leopard, 4'000, 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(lotteryPayout(r.stakes, r.drawn, 1'000'000, r.allLeopard), r.paid);
+}
+
+Json::Value request(int cmd, std::initializer_list<std::pair<const char*, int>> keys) {
+  Json::Value message(Json::objectValue);
+  message["cmd"] = cmd;
+  for (const auto& [key, value] : keys) message[key] = value;
+  return message;
+}
+
+TEST_F(LotteryGame, AStakeIsPaidAtOnceAndTheDrawPaysItBack) {
+  Account account = accounts.create(
+      [] {
+        Account rich;
+        rich.money = 100'000;
+        return rich;
+      }(),
+      "secret123");
+  const int64_t before = wallet.gold(account.uid);
+  room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
+  Outbox bet = room.received(1, request(10003, {{"betid", 5}, {"money", 5'000}}), start + 1s);
+  ASSERT_FALSE(bet.empty());
+  EXPECT_EQ(bet[0].message["res"].asInt(), 0);
+  EXPECT_EQ(bet[0].message["money"].asInt(), 5'000);
+  EXPECT_EQ(bet[0].message["hasmoney"].asInt64(), before - 5'000);
+  // A repeat's empty bet ids are taken and change nothing.
+  Outbox zero = room.received(1, request(10003, {{"betid", 0}, {"money", 0}}), start + 2s);
+  EXPECT_EQ(zero[0].message["res"].asInt(), 0);
+  EXPECT_EQ(wallet.gold(account.uid), before - 5'000);
+  Outbox draw = room.advance(start + 55s);
+  const Json::Value* result = nullptr;
+  for (const Outgoing& message : draw) {
+    if (message.message["cmd"].asInt() == 10011) result = &message.message;
+  }
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ((*result)["res"].asInt(), 0);
+  EXPECT_EQ((*result)["hasmoney"].asInt64(), wallet.gold(account.uid));
+  EXPECT_EQ((*result)["lastBetMoneys"][5].asInt(), 5'000);
+  const bool highCard = (*result)["cardinfos"]["cardtype"].asInt() == 6;
+  EXPECT_EQ((*result)["winmoney"].asInt64(), highCard ? 5'000 : 0);
+  // Settling: no bets.
+  Outbox late = room.received(1, request(10003, {{"betid", 5}, {"money", 1'000}}), start + 56s);
+  EXPECT_EQ(late[0].message["res"].asInt(), 1);
+  EXPECT_FALSE(late[0].message["alertStr"].asString().empty());
+}
+
+TEST_F(LotteryGame, AutoFollowStakesTheLastRoundAgainForTheRoundsChosen) {
+  Account account = accounts.create(
+      [] {
+        Account rich;
+        rich.money = 100'000;
+        return rich;
+      }(),
+      "secret123");
+  room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
+  Outbox none = room.received(1, request(10007, {{"betcount", 5}}), start + 1s);
+  EXPECT_EQ(none[0].message["res"].asInt(), 1);
+  room.received(1, request(10003, {{"betid", 4}, {"money", 1'000}}), start + 2s);
+  room.advance(start + 55s);
+  // Started while settling, it stakes from the next round on.
+  Outbox follow = room.received(1, request(10007, {{"betcount", 3}}), start + 57s);
+  ASSERT_EQ(follow[0].message["res"].asInt(), 0);
+  EXPECT_EQ(follow[0].message["betcount"].asInt(), 3);
+  const int64_t before = wallet.gold(account.uid);
+  room.advance(start + 60s);
+  EXPECT_EQ(wallet.gold(account.uid), before - 1'000);
+  Outbox state = room.received(1, request(10016, {}), start + 61s);
+  EXPECT_EQ(state[0].message["betcount"].asInt(), 2);
+  EXPECT_EQ(state[0].message["lastBetMoneys"][4].asInt(), 1'000);
+  room.received(1, request(10009, {}), start + 62s);
+  room.advance(start + 115s);
+  const int64_t afterDraw = wallet.gold(account.uid);
+  room.advance(start + 120s);
+  EXPECT_EQ(wallet.gold(account.uid), afterDraw);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The PPL room against the practice server's PPL venue, by drags and taps.
+#include <gtest/gtest.h>
+
+#include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/PopUps.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Scene.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "sidegames/ppl/RQ_PPLEnd.h"
+#include "sidegames/ppl/RQ_PPLRoom.h"
+#include "tests/Classes/hall/lobby/HallFixture.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/SideGames.h"
+
+namespace test {
+namespace {
+
+class PplTable : public HallFixture {
+ protected:
+  void SetUp() override { harness::openPplRoom(player); }
+  RQ_PPLRoom* room() const { return RQ_PPLRoom::running(); }
+  RQ_PPLCard* board() const { return room()->board(); }
+  /// Waits for the player's own turn with its cards dealt and in place.
+  void ownTurn() {
+    ASSERT_TRUE(harness.runUntil(
+        [this] {
+          return room()->turnUid() == model()->uid && !board()->hand().empty() &&
+                 board()->hand().front()->getNumberOfRunningActions() == 0;
+        },
+        40));
+  }
+  void dragTo(int handIndex, engine::Vec2 to) {
+    const engine::Vec2 from = board()->hand()[handIndex]->getPosition();
+    player.drag(from.x, from.y, to.x, to.y);
+  }
+  int64_t serverGold() { return harness.server()->wallet().gold(*harness::LibraryView::uid()); }
+};
+
+TEST_F(PplTable, ADealtCardDraggedOntoAFreeSlotIsPlacedThere) {
+  ownTurn();
+  const int value = board()->hand()[1]->value;
+  dragTo(1, board()->ownSlots()[3]);
+  EXPECT_EQ(board()->placedSlot(), 3);
+  EXPECT_EQ(board()->placedValue(), value);
+  EXPECT_TRUE(board()->slotTaken(3));
+  player.run(1);
+  EXPECT_TRUE(board()->hand().empty()) << "the other dealt cards fade away";
+  EXPECT_NE(room()->turnUid(), model()->uid);
+}
+
+TEST_F(PplTable, ACardDroppedOffTheSlotsOrOnAFilledOneGoesBack) {
+  ownTurn();
+  // A slot the server filled takes no drop.
+  board()->addOkCard(model()->uid, 0, 0x21);
+  const engine::Vec2 home = board()->hand()[0]->getPosition();
+  dragTo(0, board()->ownSlots()[0]);
+  EXPECT_EQ(board()->placedSlot(), -1);
+  EXPECT_EQ(board()->hand()[0]->getPosition().x, home.x);
+  dragTo(0, {640, 650});
+  EXPECT_EQ(board()->placedSlot(), -1);
+  EXPECT_EQ(board()->hand().size(), 4u);
+}
+
+TEST_F(PplTable, ATurnThatRunsOutIsPlayedByTheServer) {
+  ownTurn();
+  player.run(17);
+  int filled = 0;
+  for (int slot = 0; slot < 6; ++slot) filled += board()->slotTaken(slot) ? 1 : 0;
+  EXPECT_EQ(filled, 1);
+  EXPECT_FALSE(room()->seats()->running() && room()->turnUid() == model()->uid);
+}
+
+TEST_F(PplTable, ASecondFingerIsIgnoredWhileTheFirstDrags) {
+  engine::Touch* first = engine::Touch::create(1, {100, 100});
+  engine::Touch* second = engine::Touch::create(2, {200, 200});
+  EXPECT_TRUE(room()->ccTouchBegan(first));
+  EXPECT_FALSE(room()->ccTouchBegan(second));
+  room()->ccTouchEnded(first);
+  EXPECT_TRUE(room()->ccTouchBegan(second));
+  room()->ccTouchEnded(second);
+}
+
+TEST_F(PplTable, ARoundPlaysToItsEndPopUpAndTheGoldFollowsTheServer) {
+  harness::pplGame().play(player, 1);
+  EXPECT_EQ(model()->money, serverGold());
+  EXPECT_EQ(mRQ_PPLEndPacket["players"].size(), 2u);
+}
+
+TEST_F(PplTable, TheEndPopUpCountsDownAndClosesLeavingThePlayerAtTheTable) {
+  Json::Value end(Json::objectValue);
+  end["waittime"] = 3;
+  // The help overlay's tag holds another kind of node: the result still shows.
+  player.scene()->addChild(engine::Node::create(), 0, RQ_PPLEnd::kTag);
+  RQ_PPLEnd* popUp = RQ_PPLEnd::start(end, {});
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(harness::textOf(engine::findWidgetByName(engine::findWidgetByName(popUp->layout(), "Button_4"), "Label_5")),
+            "返回(3)");
+  EXPECT_EQ(harness::textOf(engine::findWidgetByName(popUp->layout(), "Label_14_0_1")), "0");
+  player.run(2.1);
+  EXPECT_EQ(popUp->remaining(), 1);
+  player.run(1);
+  EXPECT_EQ(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag), nullptr);
+  EXPECT_NE(room(), nullptr);
+  // No wait given counts from five.
+  RQ_PPLEnd* again = RQ_PPLEnd::start(Json::Value(Json::objectValue), {});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->remaining(), 5);
+}
+
+TEST_F(PplTable, TheMenuLeavesBetweenRoundsAndRefusesDuringOne) {
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+  player.back().run(0.5).tap("menu_back").run(0.3);
+  EXPECT_NE(room(), nullptr);
+  EXPECT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag) != nullptr; }, 1));
+}
+
+TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
+  const int64_t before = serverGold();
+  room()->clickCallback(RQ_PPLRoom::kOpponentCard);
+  player.run(0.5);
+  ASSERT_NE(rooms::RQ_RoomUserInfo::find(), nullptr);
+  player.tap("icon1");
+  player.run(0.3);
+  EXPECT_EQ(serverGold(), before - 1'000);
+  EXPECT_EQ(model()->pplSeats[0]->money, serverGold());
+}
+
+TEST_F(PplTable, AnotherTableComesUpInANewRoomOnTheSameConnection) {
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+  harness::pplGame().play(player, 1);
+  RQ_PPLRoom* before = room();
+  const int opponent = model()->pplSeats[1]->uid;
+  room()->clickCallback(RQ_PPLRoom::kEndChangeTable);
+  ASSERT_TRUE(harness.runUntil([&] { return room() && room() != before; }, 3));
+  ASSERT_TRUE(harness.runUntil([&] { return model()->pplSeats[1]->uid != opponent; }, 3));
+  EXPECT_EQ(room()->pump().reconnectCount(), 0) << "no new connection was made";
+  // The new table plays on.
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+}
+
+TEST_F(PplTable, TheEndPopUpsBackButtonLeavesForTheHall) {
+  Json::Value end(Json::objectValue);
+  RQ_PPLEnd* popUp = RQ_PPLEnd::start(end, {room(), &RQ_PPLRoom::clickCallback});
+  ASSERT_NE(popUp, nullptr);
+  player.run(0.2);
+  const engine::Rect box = harness::worldBox(engine::findWidgetByName(popUp->layout(), "Button_4"));
+  player.tap(box.midX(), box.midY());
+  ASSERT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
+}
+
+}  // namespace
+}  // namespace test
