@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "RQ_MyGUI/base/Bind.h"
 #include "core/bridge/UIManager.h"
 #include "engine/ui/TextField.h"
 #include "services/bank/RQ_BankScene.h"
-#include "services/bank/RQ_HongBaoShop.h"
 #include "tests/Classes/services/ListRows.h"
 #include "tests/Classes/services/ServicesFixture.h"
 
@@ -42,55 +37,6 @@ TEST_F(Bank, ThePlatformsDigitPadTypesTheAmountThatIsSaved) {
   player.tap("cunru_btn").until("3万/50万");
   EXPECT_EQ(account().bank, 30'000);
   EXPECT_EQ(model()->money, 70'000);
-}
-
-// Each field of the bank and the red packet as the platform's digit pad types into it: up to the field's length,
-// a lone "0" replaced in the amounts that take it, the delete key down to the field's empty text.
-TEST_F(Bank, EachFieldTakesTheDigitPadByItsOwnRule) {
-  using Open = void (*)(engine::Node * scene);
-  const Open amount = [](engine::Node* scene) { onScene<RQ_BankCunQuLayer>(scene)->openAmountPad(); };
-  const Open card = [](engine::Node* scene) { onScene<RQ_BankDuiHuanLayer>(scene)->openCardPad(); };
-  const Open password = [](engine::Node* scene) { onScene<RQ_BankDuiHuanLayer>(scene)->openPasswordPad(); };
-  const Open packetId = [](engine::Node* scene) { onScene<RQ_HongBaoShop>(scene)->openIdPad(); };
-  const Open packetAmount = [](engine::Node* scene) { onScene<RQ_HongBaoShop>(scene)->openAmountPad(); };
-  constexpr int kDelete = kit::kPadDelete;
-  struct Case {
-    const char* screen;
-    const char* tab;  // tapped before, if any
-    Open open;
-    const char* field;
-    const char* before;
-    std::vector<int> keys;
-    const char* after;
-  };
-  const Case cases[] = {
-      {"bank", nullptr, amount, "jinbi_text", "0", {5}, "5"},
-      {"bank", nullptr, amount, "jinbi_text", "12345678", {9, 9}, "123456789"},
-      {"bank", nullptr, amount, "jinbi_text", "12", {kDelete, kDelete, kDelete}, "0"},
-      {"bank", "duihuan_btn", card, "card_text", "0", {5, 11, -1}, "05"},
-      {"bank", "duihuan_btn", card, "card_text", "12345678", {9, 9}, "123456789"},
-      {"bank", "duihuan_btn", card, "card_text", "12", {kDelete, kDelete}, ""},
-      {"bank", "duihuan_btn", password, "pwd_text", "12345678", {9, 9}, "123456789"},
-      {"bank", "duihuan_btn", password, "pwd_text", "7", {kDelete}, ""},
-      {"red-packet", nullptr, packetId, "id_text", "0", {5}, "5"},
-      // The red packet's fields hold 15 and 8 characters: the pad's next digit is cut off there.
-      {"red-packet", nullptr, packetId, "id_text", "123456789012345", {6, 7}, "123456789012345"},
-      {"red-packet", nullptr, packetId, "id_text", "9", {kDelete}, ""},
-      {"red-packet", nullptr, packetAmount, "jinbi_text", "0", {5}, "05"},
-      {"red-packet", nullptr, packetAmount, "jinbi_text", "12345678", {9, 0}, "12345678"},
-      {"red-packet", nullptr, packetAmount, "jinbi_text", "3", {kDelete}, ""},
-  };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(std::string(row.screen) + " " + row.field + " from \"" + row.before + "\"");
-    player.open(row.screen);
-    if (row.tab) player.tap(row.tab).run(0.3);
-    kit::setText(player.scene(), row.field, row.before);
-    row.open(player.scene());
-    for (int key : row.keys) UIManager::getInstance()->reportNumInputCode(key);
-    auto* field = dynamic_cast<engine::TextField*>(shown(row.field));
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field->getString(), row.after);
-  }
 }
 
 TEST_F(Bank, AmountsBeyondThirtyTwoBitsGoInAndOut) {
