@@ -95,7 +95,7 @@ class JackpotDialog : public kit::ModalLayer {
     if (!initModal(kLayout, kLevel)) return false;
     setKeypadEnabled(true);
     if (Widget* close = onTap("close", &JackpotDialog::closeTapped)) close->setTag(0);
-    setText("jinagchi_num", std::to_string(static_cast<int>(model()->rewardMoney)));
+    setText("jinagchi_num", std::to_string(model()->rewardMoney));
     reply_ = reply;
     growIn(widget("bgView"), [this] { refreshSelf(); });
     Loading::startLoading1AndBgAndPos("", false, {626, 360});
@@ -137,7 +137,7 @@ class JackpotDialog : public kit::ModalLayer {
       std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
       kit::setText(row, "content",
                    w["name"].asString() + "在" + clock + "，\n" + handName(w["cardtype"].asInt()) + "获得奖池派奖" +
-                       kit::moneyText(w["rewardmoney"].asInt()));
+                       kit::moneyText(w["rewardmoney"].asInt64()));
       showVip(kit::widget(row, "vip"), w["viplevel"].asInt());
       if (Widget* head = kit::widget(row, "head_img")) {
         head->removeAllNodes();

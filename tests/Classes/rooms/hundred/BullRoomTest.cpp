@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
@@ -188,6 +189,21 @@ TEST_F(BullRoom, TheJackpotDialogShowsShares) {
   EXPECT_EQ(text("whn_num"), "29%");
   EXPECT_EQ(text("zd_num"), "0%");
   EXPECT_TRUE(widget("list_tip")->isVisibleInTree());
+}
+
+TEST_F(BullRoom, JackpotAmountsAboveThirtyTwoBitsShowWhole) {
+  // Opened before any jackpot reply: the pool comes from the room's own figure.
+  hundred::lastJackpotInfo() = Json::Value();
+  model()->rewardMoney = 5'000'000'000;
+  room()->actionCallback(10);
+  EXPECT_EQ(text("jinagchi_num"), "5000000000");
+  player.run(0.6);
+  deliver(R"({"cmd":10033,"jackpotmoney":5000000000,"wxn_pro":0.3,"whn_pro":0.3,"zd_pro":0.1,
+             "playerinfos":[{"uid":7,"name":"甲","time":0,"cardtype":1,"rewardmoney":3000000000,"sex":1}]})");
+  player.run(0.4);
+  const std::string paid = kit::moneyText(3'000'000'000);
+  EXPECT_NE(paid.find("亿"), std::string::npos) << paid;
+  EXPECT_TRUE(shows("获得奖池派奖" + paid)) << "the winner's share read as 64 bits";
 }
 
 TEST_F(BullRoom, TheAutomaticModeOfARichSeatBetsOnceARound) {
