@@ -39,8 +39,7 @@ void RQ_BRZjhRoom::onGameEnd(JPacket& packet) {
   tip_->playBaoZhuangAnim(kBurstsOff);
   players_->showBaozhuang(false);
   RQ_Sound::playGameEffect(kShowEffect, 0);
-  plan_ = planSettlement(JsonView(hundred::keptShowCards()), end,
-                         {.banker = flags_.banker, .onRichSeat = seats_.onRichSeat()});
+  plan_ = planSettlement(JsonView(hundred::keptShowCards()), end, {.banker = flags_.banker, .onRichSeat = onRichSeat_});
   showIndex_ = 0;
   for (const SeatFloat& f : plan_.floats) players_->showFloatWord(static_cast<float>(f.at), f.seat, f.amount);
 

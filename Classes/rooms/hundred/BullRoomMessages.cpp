@@ -80,6 +80,7 @@ void RQ_BRZjhRoom::handler_cmd(JPacket& packet) {
     case kSitReply: onSitReply(m); break;
     case kStoodUp:
       seats_.standUp();
+      onRichSeat_ = false;
       model()->ownSeat = hundred::kBull.ownSeat;
       if (m["res"].asInt() == 0) toast("长时间没有操作被系统踢出座位", 2);
       break;
@@ -144,10 +145,10 @@ void RQ_BRZjhRoom::onOwnInfo(JsonView m) {
 }
 
 void RQ_BRZjhRoom::onRichSeats(JsonView m) {
-  const bool wasSeated = seats_.onRichSeat();
   const bool sat = seats_.takeRichSeats(m["seatinfos"], model()->uid);
+  onRichSeat_ = sat;
   model()->ownSeat = seats_.ownSeat();
-  if (sat && !wasSeated) RQ_Sound::playGameEffect(kSatEffect, 0);
+  if (sat) RQ_Sound::playGameEffect(kSatEffect, 0);
   if (sat) {
     // The own record goes with the user onto his rich seat; the model's gold stays the truth.
     seats_.setMoney(seats_.ownSeat(), model()->money);
@@ -195,14 +196,13 @@ void RQ_BRZjhRoom::onTableInfo(JsonView m) {
   setBetDownMoney(players_->getSelectedIndex() + RQ_AllKillPlayers::kFirstChipCode);
   cards_->removeAllCardTypeAnim();
 
-  // The user joins or comes back in any state: what the last round left is no longer his.
+  // A resync mid-round keeps the coins on the table; only "no round" clears the effects layer.
   const int state = m["state"].asInt();
   const float cd = static_cast<float>(m["cd"].asDouble());
   state_ = state;
   countdown_ = cd;
   flags_.resultShown = true;
-  tip_->reset();
-  if (state == static_cast<int>(hundred::RoundState::Betting) && !own) tip_->showDownALert();
+  if (state == static_cast<int>(hundred::RoundState::Betting)) tip_->showDownALert();
   std::array<int, kChips> results{0, 0, 0, 0, 2};
   int j = 0;
   forEach(m["betinfos"], [&](JsonView entry) {
@@ -346,6 +346,7 @@ void RQ_BRZjhRoom::onBetBroadcast(JsonView m) {
 
 void RQ_BRZjhRoom::onSitReply(JsonView m) {
   switch (m["res"].asInt()) {
+    case 0: onRichSeat_ = true; break;
     case 1: toast("玩家金币不满足", 2); break;
     case 4: toast("您当前正在坐庄", 2); break;
     case 5: toast("您已经坐在座位上", 2); break;

@@ -57,8 +57,9 @@ bool RQ_AllKillBanker::init() {
                                                                    "zjh_comm/niuniu_common.png");
   if (!initModal(kLayout, kLevel)) return false;
   setKeypadEnabled(true);
-  onTap("assure", &RQ_AllKillBanker::assure);
-  onTap("close", &RQ_AllKillBanker::closeTapped);
+  // Every code reaches the room, which plays the click itself.
+  onTap("assure", &RQ_AllKillBanker::assure, kit::Click::Silent);
+  onTap("close", &RQ_AllKillBanker::closeTapped, kit::Click::Silent);
   RQ_ZJHModel* m = model();
   changeButtonState(m->bankerState);
   auto* slider = widget<engine::Slider>("Slider_12");
@@ -149,9 +150,9 @@ void RQ_AllKillBanker::changeButtonState(int state) {
   button->setTouchEnabled(state != 2);
   if (state == 1) {
     leaving_ = true;
-    kit::onTap(button, this, &RQ_AllKillBanker::leave);
+    kit::onTap(button, this, &RQ_AllKillBanker::leave, kit::Click::Silent);
   } else if (state == 0) {
-    kit::onTap(button, this, &RQ_AllKillBanker::assure);
+    kit::onTap(button, this, &RQ_AllKillBanker::assure, kit::Click::Silent);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "rooms/hundred/RQ_AllKillTip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -376,10 +377,12 @@ void RQ_AllKillTip::showGoldEffect(Vec2 point, int a, int dx, int dy, bool keepS
 }
 
 std::vector<int> RQ_AllKillTip::winningAreas(const std::vector<ShowCardModel>& hands) {
+  // By each hand's own area, in area order: a hand left out of the message moves no other one.
   std::vector<int> areas;
-  for (std::size_t k = 1; k < hands.size() && k <= kAreas; ++k) {
-    if (hands[k].winMoney > 0) areas.push_back(static_cast<int>(k) - 1);
+  for (const ShowCardModel& hand : hands) {
+    if (hand.seat >= 0 && hand.seat < kAreas && hand.winMoney > 0) areas.push_back(hand.seat);
   }
+  std::sort(areas.begin(), areas.end());
   return areas;
 }
 

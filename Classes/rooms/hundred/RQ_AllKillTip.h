@@ -63,13 +63,14 @@ class RQ_AllKillTip : public engine::Node {
   static int random(int a, int b);
   /// Coins a bet of this amount throws.
   static int coinsFor(int64_t amount);
+  /// The areas whose hands won, in area order.
+  static std::vector<int> winningAreas(const std::vector<ShowCardModel>& hands);
 
  private:
   engine::Widget* area(const char* format, int a) const;
   void writeClock();
   engine::Sprite* newCoin(engine::Vec2 at, int tag, int z, bool shown);
   std::vector<engine::Sprite*> coins() const;
-  static std::vector<int> winningAreas(const std::vector<ShowCardModel>& hands);
   void flyTo(engine::Sprite* coin, float delay, engine::Vec2 target, bool hideOnArrival);
   /// Shares the coins out among the targets, taking them from the end of the list.
   void handOut(std::vector<engine::Sprite*>& all, const std::vector<engine::Vec2>& targets, int spread);

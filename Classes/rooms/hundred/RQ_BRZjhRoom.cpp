@@ -42,6 +42,7 @@ namespace {
 constexpr int kClickEffect = 40;
 constexpr int kQuickBuyLevel = 50;
 constexpr int kMarqueeZ = 1;
+constexpr int kMarqueeLevel = 11;
 constexpr int kMarqueeKind = 3;
 constexpr int kDialogZ = 1000;
 constexpr int kBankZ = 11;
@@ -171,6 +172,7 @@ bool RQ_BRZjhRoom::init() {
       const engine::Size win = engine::Director::getInstance()->getWinSize();
       marquee->setAnchorPoint({0.5f, 1});
       marquee->setPosition(holder->convertToNodeSpace({win.width / 2 - 150, 595}));
+      marquee->setTouchLevel(kMarqueeLevel);
       marquee->setSelector(this, &RQ_BRZjhRoom::talkCallBack);
       holder->addNode(marquee, kMarqueeZ, kMarqueeTag);
     }
@@ -285,7 +287,7 @@ void RQ_BRZjhRoom::actionCallback(int code) {
       break;
     case RQ_AllKillAction::kApply:
     case RQ_AllKillAction::kLeaveBank:
-      openBankerDialog();
+      willAskRoleCallBack();
       RQ_Sound::playGameEffect(kClickEffect, 0);
       break;
     case RQ_AllKillAction::kTrend:
@@ -300,7 +302,7 @@ void RQ_BRZjhRoom::actionCallback(int code) {
       RQ_AllKillReward::start(hundred::lastJackpotInfo());
       RQ_Sound::playGameEffect(kClickEffect, 0);
       break;
-    case kBetRewardCode: openBetReward(); break;
+    case kBetRewardCode: openBetReward(false); break;
     case kLotteryCode: openLottery(0); break;
     case kWinnersBarCode: RQ_WinMoneyRank::start(); break;
     case kBankCode:
@@ -332,7 +334,7 @@ void RQ_BRZjhRoom::actionCallBack(int code) {
       }
       break;
     case kHelpCode: hundred::openHelp(hundred::Help::Game); break;
-    case kBetRewardCode: openBetReward(); break;
+    case kBetRewardCode: openBetReward(true); break;
     case kGameHelpCode: hundred::openHelp(hundred::Help::Hall); break;
     case kQuickBuyCode: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kBankCode:
@@ -385,7 +387,7 @@ void RQ_BRZjhRoom::tapRichSeat(int seat) {
     alert.text = "坐下需要金币大于" + kit::moneyText(richSeatMinimum_) + "，您的金币不足。您要充值购买金币吗？";
     alert.onResult = {this, &RQ_BRZjhRoom::fastBuyCallBack};
     core::screens().showAlert(alert);
-  } else if (seats_.onRichSeat() && hasBet_) {
+  } else if (onRichSeat_ && hasBet_) {
     toast("下注时间不能换座~", 2);
   } else {
     Json::Value sit = request(kSit);
@@ -394,14 +396,16 @@ void RQ_BRZjhRoom::tapRichSeat(int seat) {
   }
 }
 
-void RQ_BRZjhRoom::openBankerDialog() {
+void RQ_BRZjhRoom::willAskRoleCallBack() {
+  // An open dialog stays the one dialog; the list is asked for again either way and refreshes it.
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (!running || running->getChildByTag(kBankerDialogTag)) return;
-  if (RQ_AllKillBanker* dialog = RQ_AllKillBanker::create()) {
-    dialog->setTag(kBankerDialogTag);
-    dialog->setNowGameState(flags_.running);
-    dialog->setResultCallback({this, &RQ_BRZjhRoom::bankerCallBack});
-    running->addChild(dialog, kDialogZ);
+  if (running && !running->getChildByTag(kBankerDialogTag)) {
+    if (RQ_AllKillBanker* dialog = RQ_AllKillBanker::create()) {
+      dialog->setTag(kBankerDialogTag);
+      dialog->setNowGameState(flags_.running);
+      dialog->setResultCallback({this, &RQ_BRZjhRoom::bankerCallBack});
+      running->addChild(dialog, kDialogZ);
+    }
   }
   send(request(kAskBankerList));
 }
@@ -507,10 +511,14 @@ void RQ_BRZjhRoom::openLottery(float) {
   RQ_LotteryDialog::openOnRunningScene();
 }
 
-void RQ_BRZjhRoom::openBetReward() {
+void RQ_BRZjhRoom::openBetReward(bool dimmed) {
   RQ_ZJHModel* m = model();
   if (m->jackpotRequestPending) return;
-  Loading::startLoading1AndBg("", true);
+  if (dimmed) {
+    Loading::startLoading1AndBg("", true);
+  } else {
+    Loading::startLoading1("");
+  }
   m->jackpotRequestPending = true;
   CCHttpAgent::getInstance()->doGetBetRewardInfo();
   rewardPolling_ = true;
@@ -550,7 +558,7 @@ void RQ_BRZjhRoom::updateAutoAdInfo() {
                    .messageSet = m->autoAdTextSet,
                    .amount = m->autoChatAmount};
   const hundred::AutoSeat seat{
-      .onRichSeat = seats_.onRichSeat(), .vipLevel = m->vlevel, .uid = m->uid, .uidLimit = kAutoUidLimit};
+      .onRichSeat = onRichSeat_, .vipLevel = m->vlevel, .uid = m->uid, .uidLimit = kAutoUidLimit};
   const hundred::AutoRound roundNow{.bettingOpen = flags_.bettingOpen,
                                     .running = flags_.running,
                                     .resultShown = flags_.resultShown,

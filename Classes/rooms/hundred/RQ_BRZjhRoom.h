@@ -77,7 +77,7 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
 
   // What the tests and the driver read.
   const hundred::RoundFlags& round() const { return flags_; }
-  bool onRichSeat() const { return seats_.onRichSeat(); }
+  bool onRichSeat() const { return onRichSeat_; }
   int64_t chipAmount() const { return chipAmount_; }
   RQ_AllKillTip* tips() const { return tip_.get(); }
   RQ_AllKillChat* chatStrip() const { return chat_.get(); }
@@ -128,10 +128,10 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   void betEffect(int area, int64_t amount);
   void repeatBet();
   void tapRichSeat(int seat);
-  void openBankerDialog();
+  void willAskRoleCallBack();
   void askTrend();
   void setBetDownMoney(int code);
-  void openBetReward();
+  void openBetReward(bool dimmed);
   void tapRedPacket(engine::Widget* sender, engine::Widget::TouchEventType type);
 
   // The round's end (BullRoomEnd.cpp).
@@ -161,6 +161,7 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   hundred::RoundFlags flags_;
   hundred::AutoSettings autoSettings_;
   bool hasBet_ = false;
+  bool onRichSeat_ = false;  // set by the sit reply before the seat list says which seat
   bool autoBetPlaced_ = false;
   int selectedChip_ = -1;
   int64_t chipAmount_ = 0;

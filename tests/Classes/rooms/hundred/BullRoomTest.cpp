@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/sound/EffectTable.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/RoomLogin.h"
 #include "practice/games/hundred/HundredBullRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/hundred/HundredDialogs.h"
+#include "rooms/hundred/RQ_AllKillAction.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillChat.h"
 #include "rooms/hundred/RQ_AllKillPlayers.h"
@@ -18,6 +21,7 @@
 #include "rooms/hundred/RQ_AllKillTip.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "tests/Classes/core/sound/RecordingOutput.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Nodes.h"
@@ -82,6 +86,21 @@ class BullRoom : public LoginFixture {
   /// The text at the name path "A/B", when it shows.
   std::string textAt(const std::string& path) { return harness::textOf(harness::findVisible(player.scene(), path)); }
 };
+
+TEST(BullTip, WinningAreasGoByEachHandsOwnArea) {
+  auto hand = [](int seat, int64_t won) { return ShowCardModel{.seat = seat, .winMoney = won}; };
+  struct Row {
+    std::vector<ShowCardModel> hands;
+    std::vector<int> areas;
+  };
+  const Row rows[] = {
+      {{hand(4, 0), hand(0, -5), hand(1, 5), hand(2, -5), hand(3, 5)}, {1, 3}},
+      {{hand(4, 0), hand(0, -5), hand(2, 5), hand(3, 5)}, {2, 3}},  // area 1 left out of the message
+      {{hand(0, 5), hand(1, 5)}, {0, 1}},                           // no banker hand
+      {{hand(4, 0), hand(3, 5), hand(1, 5)}, {1, 3}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(RQ_AllKillTip::winningAreas(row.hands), row.areas);
+}
 
 TEST_F(BullRoom, RoundsWithBetsEndPaidOutToTheCoin) {
   player.rounds(2);
@@ -162,6 +181,61 @@ TEST_F(BullRoom, BroadcastsSkipWhatTheRoomDoesNotHave) {
   deliver(R"({"cmd":10017,"betinfos":[{"seatid":12,"hasmoney":1,"bettable":[{"id":1,"betmoney":9100}]}]})");
   deliver(R"({"cmd":10017,"betinfos":[{"seatid":12,"hasmoney":1,"bettable":[{"id":1,"betmoney":9100}]}]})");
   EXPECT_EQ(room()->tips()->coinCount(), coins) << "seat 12 is none of the room's";
+}
+
+TEST_F(BullRoom, ATableResyncClearsTheCoinsOnlyWhenNoRoundRuns) {
+  struct Row {
+    int state;
+    bool keepsCoins;
+  };
+  for (const Row row : {Row{1, true}, Row{2, true}, Row{0, false}}) {
+    ASSERT_TRUE(untilBetting());
+    press("quyu1");
+    ASSERT_TRUE(harness.runUntil([&] { return room()->tips()->coinCount() > 0; }, 2));
+    const std::size_t coins = room()->tips()->coinCount();
+    deliver(R"({"cmd":10004,"state":)" + std::to_string(row.state) +
+            R"(,"cd":9,"bankerinfo":{"uid":1},"canbetmoney":[100,1000,10000,100000,1000000],"betinfos":[]})");
+    EXPECT_EQ(room()->tips()->coinCount(), row.keepsCoins ? coins : 0u) << "state " << row.state;
+    if (row.state == 1) EXPECT_TRUE(widget("unxiazhu0")->isVisibleInTree()) << "areas marked as not yet bet on";
+    player.rounds(1);
+  }
+}
+
+TEST_F(BullRoom, TheSitReplySeatsTheUserAndEveryListingOfHimSoundsTheSeat) {
+  deliver(R"({"cmd":10019,"res":0})");
+  EXPECT_TRUE(room()->onRichSeat()) << "seated before the seat list says where";
+  deliver(R"({"cmd":10020,"res":1})");
+  EXPECT_FALSE(room()->onRichSeat());
+
+  auto played = RecordingOutput::install();
+  model()->effectsOn = 1;
+  const std::string sat = "effect " + std::string(core::sound::gameEffectFile(47, 0, true));
+  const std::string listed =
+      R"({"cmd":10003,"seatinfos":[{"uid":)" + std::to_string(model()->uid) + R"(,"seatid":3}]})";
+  deliver(listed);
+  deliver(listed);
+  deliver(R"({"cmd":10003,"seatinfos":[{"uid":1,"seatid":3}]})");
+  EXPECT_EQ(std::count(played->begin(), played->end(), sat), 2);
+  EXPECT_FALSE(room()->onRichSeat());
+}
+
+TEST_F(BullRoom, TheBankerButtonAsksForTheQueueEvenWithItsDialogOpen) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  auto dialogs = [&] {
+    const auto& children = scene->getChildren();
+    return std::count_if(children.begin(), children.end(),
+                         [](engine::Node* n) { return n->getTag() == RQ_BRZjhRoom::kBankerDialogTag; });
+  };
+  press("shangzhuang_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return dialogs() == 1; }, 1));
+  player.run(0.5);
+  auto& queue = RQ_AllKillRoomInfo::getInstance()->bankerQueue;
+  queue.emplace_back(-5, 1, "stale", "", 1);
+  room()->actionCallback(RQ_AllKillAction::kApply);
+  EXPECT_TRUE(harness.runUntil(
+      [&] { return std::none_of(queue.begin(), queue.end(), [](const auto& u) { return u.uid == -5; }); }, 2))
+      << "the list asked for again replaced the queue";
+  EXPECT_EQ(dialogs(), 1);
 }
 
 TEST_F(BullRoom, AGameEndWithoutItsCardsStillPaysAndReopensBetting) {
