@@ -48,7 +48,7 @@ Json::Value HundredBullRoom::tableInfo(int uid) const {
   Json::Value info = command(kTableInfo);
   info["applybankermoney"] = Json::Int64(kApplyBanker);
   info["bankerminmoney"] = Json::Int64(kBankerMinimum);
-  info["megiccost"] = 1'000;
+  info["megiccost"] = Json::Int64(kMagicCost);
   info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
   Json::Value banker = playerKeys(banker_.uid);
   banker["bankermoney"] = Json::Int64(banker_.stake);

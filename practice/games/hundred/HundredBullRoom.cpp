@@ -81,6 +81,8 @@ void HundredBullRoom::handle(int uid, int cmd, const Json::Value& message) {
     case kBankerApply: applyForBanker(uid, readInt(message, "bankermoney")); break;
     case kLeaveBanker: leaveBanker(uid); break;
     case kChat: chat(uid, readText(message, "chatstr")); break;
+    case kFaceAsk: showFace(uid, message); break;
+    case kMagicAsk: throwMagic(uid, message); break;
     case kJackpotAsk: send(uid, jackpotInfo()); break;
     case kTrendAsk: send(uid, trend()); break;
     case kRefreshMoney: {
@@ -373,8 +375,39 @@ void HundredBullRoom::chat(int uid, const std::string& text) {
   line["viplevel"] = players_[uid].vip;
   line["name"] = players_[uid].name;
   line["chatstr"] = text;
-  line["seatid"] = richSeatOf(uid).value_or(kCrowdSeat);
+  line["seatid"] = seatSeenBy(uid, 0);
   sendAll(line);
+}
+
+void HundredBullRoom::showFace(int uid, const Json::Value& message) {
+  Json::Value face = command(kFaceShown);
+  face["uid"] = uid;
+  face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  for (const auto& [connection, viewer] : logged_) {
+    face["seatid"] = seatSeenBy(uid, viewer);
+    out_.push_back({connection, face});
+  }
+}
+
+void HundredBullRoom::throwMagic(int uid, const Json::Value& message) {
+  const int target = static_cast<int>(readInt(message, "reciveseatid"));
+  if (target < 0 || target > kBankerSeat) return;
+  // A banker pays from his stake, anyone else from his gold; who cannot pay throws nothing.
+  const bool banker = uid == banker_.uid;
+  if (banker ? banker_.stake < kMagicCost : !takeGold(uid, kMagicCost)) return;
+  if (banker) banker_.stake -= kMagicCost;
+  Json::Value charged = command(kMagicCharged);
+  charged["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
+  send(uid, charged);
+  Json::Value thrown = command(kMagicThrown);
+  thrown["uid"] = uid;
+  thrown["sex"] = players_[uid].sex;
+  thrown["reciveseatid"] = target;
+  thrown["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  for (const auto& [connection, viewer] : logged_) {
+    thrown["sendseatid"] = seatSeenBy(uid, viewer);
+    out_.push_back({connection, thrown});
+  }
 }
 
 void HundredBullRoom::settle(Time now) {

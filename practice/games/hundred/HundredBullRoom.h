@@ -32,6 +32,7 @@ class HundredBullRoom : public Game {
   static constexpr int64_t kBankerMinimum = 500'000;
   static constexpr int64_t kRichSeatMinimum = 50'000;
   static constexpr int64_t kSpeakerMinimum = 100'000;
+  static constexpr int64_t kMagicCost = 1'000;
   static constexpr int64_t kAreaLimit = 10'000'000;
   static constexpr int kBankerTerm = 5;
   static constexpr int kHouseBanker = 1;
@@ -101,6 +102,8 @@ class HundredBullRoom : public Game {
   void leaveBanker(int uid);
   void changeBanker();
   void chat(int uid, const std::string& text);
+  void showFace(int uid, const Json::Value& message);
+  void throwMagic(int uid, const Json::Value& message);
   void settle(Time now);
   void botsBet();
 

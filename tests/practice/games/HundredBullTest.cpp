@@ -185,6 +185,51 @@ TEST_F(HundredBullRoomTest, AQueuedPlayerBecomesBankerAfterTheRoundAndLeavesWhen
   EXPECT_EQ(untilCmd(10011)["uid"].asInt(), HundredBullRoom::kHouseBanker);
 }
 
+TEST_F(HundredBullRoomTest, FacesShowOnTheSeatAndPaidOnesAreChargedAndThrown) {
+  login();
+  Json::Value face = message(10036);
+  face["seatid"] = 10;
+  face["expressionid"] = 3;
+  send(face);
+  const Json::Value shown = untilCmd(10037, 1s);
+  EXPECT_EQ(shown["seatid"].asInt(), 10) << "the user's own seat as he sees it";
+  EXPECT_EQ(shown["uid"].asInt(), uid);
+  EXPECT_EQ(shown["expressionid"].asInt(), 3);
+
+  Json::Value magic = message(10029);
+  magic["seatid"] = 10;
+  magic["reciveseatid"] = 2;
+  magic["expressionid"] = 4;
+  send(magic);
+  EXPECT_EQ(untilCmd(10030, 1s)["money"].asInt64(), kGold - HundredBullRoom::kMagicCost);
+  const Json::Value thrown = untilCmd(10031, 1s);
+  EXPECT_EQ(thrown["sendseatid"].asInt(), 10);
+  EXPECT_EQ(thrown["reciveseatid"].asInt(), 2);
+  EXPECT_EQ(thrown["expressionid"].asInt(), 4);
+  EXPECT_EQ(wallet->gold(uid), kGold - HundredBullRoom::kMagicCost);
+
+  const std::size_t heard = inbox.size();
+  for (int target : {-1, 11}) {
+    magic["reciveseatid"] = target;
+    send(magic);
+  }
+  EXPECT_EQ(inbox.size(), heard) << "a face thrown at no seat is neither charged nor shown";
+  EXPECT_EQ(wallet->gold(uid), kGold - HundredBullRoom::kMagicCost);
+}
+
+TEST_F(HundredBullRoomTest, TheBankersChatComesFromSeatNine) {
+  wallet->credit(uid, 2'000'000);
+  login();
+  Json::Value apply = message(10009);
+  apply["bankermoney"] = 1'000'000;
+  send(apply);
+  ASSERT_EQ(untilCmd(10011)["uid"].asInt(), uid);
+  Json::Value chat = message(10026);
+  chat["chatstr"] = "hi";
+  send(chat);
+  EXPECT_EQ(untilCmd(10028, 1s)["seatid"].asInt(), 9);
+}
+
 TEST_F(HundredBullRoomTest, ARichSeatIsTakenFromABotOnce) {
   login();
   ASSERT_EQ(room->richSeat(7), 0);
