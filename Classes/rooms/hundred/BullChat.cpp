@@ -47,19 +47,29 @@ void toggleBullets(engine::Widget* danmu) {
 
 }  // namespace
 
-rooms::LineVerdict allKillLine(const std::string& typed) {
+AutoSettings savedAutoSettings() {
+  const RQ_ZJHModel* m = model();
+  return {.on = m->autoChatMode == 1,
+          .interval = m->autoChatInterval,
+          .message = m->autoAdText,
+          .messageSet = m->autoAdTextSet,
+          .amount = m->autoChatAmount};
+}
+
+void saveAutoSettings(const AutoSettings& settings) {
   RQ_ZJHModel* m = model();
-  AutoSettings settings{.on = m->autoChatMode == 1,
-                        .interval = m->autoChatInterval,
-                        .message = m->autoAdText,
-                        .messageSet = m->autoAdTextSet,
-                        .amount = m->autoChatAmount};
-  const TypedLine read = readTypedLine(typed, settings);
   m->autoChatMode = settings.on ? 1 : 0;
   m->autoChatInterval = settings.interval;
   m->autoAdText = settings.message;
   m->autoAdTextSet = settings.messageSet;
   m->autoChatAmount = static_cast<int>(settings.amount);
+}
+
+rooms::LineVerdict allKillLine(const std::string& typed) {
+  RQ_ZJHModel* m = model();
+  AutoSettings settings = savedAutoSettings();
+  const TypedLine read = readTypedLine(typed, settings);
+  saveAutoSettings(settings);
   if (read.toast) MyToast::show("自动发送时间" + std::to_string(*read.toast), 2);
   if (read.command) return {rooms::LineVerdict::Close, {}, true};
   std::string line = read.line;

@@ -45,10 +45,8 @@ void RQ_BRZjhRoom::onGameEnd(JPacket& packet) {
 
   RQ_ZJHModel* m = model();
   m->rewardMoney = end["jackpotmoney"].asInt64();
-  for (unsigned i = 0; end["seatbetinfos"].isArray() && i < end["seatbetinfos"].size(); ++i) {
-    const JsonView entry = end["seatbetinfos"][static_cast<int>(i)];
-    seats_.setMoney(entry["seatid"].asInt(), entry["hasmoney"].asInt64());
-  }
+  forEach(end["seatbetinfos"],
+          [&](JsonView entry) { seats_.setMoney(entry["seatid"].asInt(), entry["hasmoney"].asInt64()); });
   seats_.setMoney(hundred::kBull.bankerSeat, end["bankerinfo"]["money"].asInt64());
   if (!plan_.seatFlight) setOwnGold(end["hasmoney"].asInt64());
   if (end["openautobet"].isNumber()) m->openAutoBet = end["openautobet"].asInt();
@@ -97,6 +95,10 @@ void RQ_BRZjhRoom::showBaozhuang() { tip_->playBaoZhuangAnim(static_cast<int>(pl
 void RQ_BRZjhRoom::showGoldToBanker() {
   for (int area : plan_.losingAreas)
     tip_->showGoldEffect(tip_->seatPoints[hundred::kBull.bankerSeat], area, 0, 0, false);
+  showBankerStake();
+}
+
+void RQ_BRZjhRoom::showBankerStake() {
   const int64_t stake = JsonView(end_)["bankerinfo"]["hasmoney"].asInt64();
   players_->updateBankerMoney(stake);
   model()->bankerStake = stake;
@@ -104,9 +106,7 @@ void RQ_BRZjhRoom::showGoldToBanker() {
 
 void RQ_BRZjhRoom::showGoldToBet() {
   tip_->showGoldEffect(plan_.hands);
-  const int64_t stake = JsonView(end_)["bankerinfo"]["hasmoney"].asInt64();
-  players_->updateBankerMoney(stake);
-  model()->bankerStake = stake;
+  showBankerStake();
 }
 
 void RQ_BRZjhRoom::pulseJackpot() {
@@ -125,10 +125,8 @@ void RQ_BRZjhRoom::showGoldToSeat() {
     action_->updateJiangchiInfo(model()->rewardMoney);
   }
   const JsonView end(end_);
-  for (unsigned i = 0; end["seatbetinfos"].isArray() && i < end["seatbetinfos"].size(); ++i) {
-    const JsonView entry = end["seatbetinfos"][static_cast<int>(i)];
-    players_->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64());
-  }
+  forEach(end["seatbetinfos"],
+          [&](JsonView entry) { players_->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64()); });
   setOwnGold(end["hasmoney"].asInt64());
 }
 

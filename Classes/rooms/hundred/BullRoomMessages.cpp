@@ -32,10 +32,6 @@ constexpr int kChips = 5;
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_AllKillRoomInfo* info() { return RQ_AllKillRoomInfo::getInstance(); }
 
-void toast(const std::string& text, int seconds) {
-  if (!text.empty()) MyToast::show(text, seconds);
-}
-
 AllKillBankerUint bankerUnit(JsonView player) {
   AllKillBankerUint unit(player["uid"].asInt(), player["sex"].asInt(), player["name"].asString(),
                          model()->getRightAvatar(const_cast<Json::Value&>(player.value())), player["money"].asInt64(),
@@ -44,11 +40,7 @@ AllKillBankerUint bankerUnit(JsonView player) {
   return unit;
 }
 
-template <typename Visit>
-void forEach(JsonView list, Visit visit) {
-  if (!list.isArray()) return;
-  for (unsigned i = 0; i < list.size(); ++i) visit(list[static_cast<int>(i)]);
-}
+using hundred::bull::forEach;
 
 RQ_AllKillBanker* bankerDialog() {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -165,6 +157,16 @@ void RQ_BRZjhRoom::onTableBanker(JsonView banker) {
   players_->updateBankerInfo(banker);
 }
 
+void RQ_BRZjhRoom::applyBanker(bool own) {
+  RQ_ZJHModel* zm = model();
+  zm->isBanker = flags_.banker = own;
+  if (!own) zm->inBankerList = false;
+  action_->setZhuangBnState(own);
+  action_->updateShangZhuangInfo(flags_.running);
+  players_->updateBankerInfo1(own ? 1 : 0);
+  tip_->updateShangZhuangCntVisible(!own);
+}
+
 void RQ_BRZjhRoom::onTableInfo(JsonView m) {
   RQ_ZJHModel* zm = model();
   zm->applyBankerMoney = m["applybankermoney"].asInt64();
@@ -175,12 +177,7 @@ void RQ_BRZjhRoom::onTableInfo(JsonView m) {
   const JsonView banker = m["bankerinfo"];
   onTableBanker(banker);
   const bool own = banker["uid"].asInt() == zm->uid;
-  zm->isBanker = flags_.banker = own;
-  if (!own) zm->inBankerList = false;
-  action_->setZhuangBnState(own);
-  action_->updateShangZhuangInfo(flags_.running);
-  players_->updateBankerInfo1(own ? 1 : 0);
-  tip_->updateShangZhuangCntVisible(!own);
+  applyBanker(own);
 
   zm->wuhuaniuDouble = static_cast<int>(stakeUnit(m["wuhuaniudouble"]));
   if (m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
@@ -263,19 +260,13 @@ void RQ_BRZjhRoom::onBankerList(JsonView m) {
 
 void RQ_BRZjhRoom::onBankerChanged(JsonView m) {
   RQ_ZJHModel* zm = model();
-  players_->updateBankerInfo(m);
   onTableBanker(m);
   const bool own = m["uid"].asInt() == zm->uid;
   const hundred::BankerChange change = hundred::bankerChanged(static_cast<hundred::BankerState>(zm->bankerState), own);
   if (change.notice == hundred::BankNotice::LeftBank) sendOnLoudspeaker(kLeftBank);
-  zm->isBanker = flags_.banker = own;
-  if (!own) zm->inBankerList = false;
   info()->bankerQueue.clear();
   zm->bankerState = static_cast<int>(change.state);
-  action_->setZhuangBnState(own);
-  action_->updateShangZhuangInfo(flags_.running);
-  players_->updateBankerInfo1(own ? 1 : 0);
-  tip_->updateShangZhuangCntVisible(!own);
+  applyBanker(own);
   if (RQ_AllKillBanker* dialog = bankerDialog()) {
     dialog->changeButtonState(zm->bankerState);
     dialog->refresh();

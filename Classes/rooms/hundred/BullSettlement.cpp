@@ -14,13 +14,6 @@ bool readHand(engine::JsonView info, ShowCardModel& hand) {
   return true;
 }
 
-// Each entry of a list, by index: a list that is missing or of another type has none.
-template <typename Visit>
-void forEach(engine::JsonView list, Visit visit) {
-  if (!list.isArray()) return;
-  for (unsigned i = 0; i < list.size(); ++i) visit(list[static_cast<int>(i)]);
-}
-
 // A hand that is missing or short is skipped: a round joined late may bring none.
 std::vector<ShowCardModel> readHands(engine::JsonView message) {
   std::vector<ShowCardModel> hands;

@@ -21,6 +21,13 @@ struct ShowCardModel {
 /// A step that does not apply takes no time.
 namespace hundred::bull {
 
+/// Each entry of a list, by index: a list that is missing or of another type has none.
+template <typename Visit>
+void forEach(engine::JsonView list, Visit visit) {
+  if (!list.isArray()) return;
+  for (unsigned i = 0; i < list.size(); ++i) visit(list[static_cast<int>(i)]);
+}
+
 inline constexpr int kBankerHand = 4;
 /// The jackpot among the coin targets of the pay-out to the seats.
 inline constexpr int kJackpotTarget = -1;

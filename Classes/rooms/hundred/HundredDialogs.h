@@ -25,6 +25,10 @@ void openRoomMenu(engine::Callback<void(int)> onCode);
 /// The bull room's rows of the chat panel, and its typed line: the automatic mode's commands, then the checks.
 rooms::ChatRules allKillChatRules();
 rooms::LineVerdict allKillLine(const std::string& typed);
+/// The automatic mode's settings, which live in the model between rooms.
+struct AutoSettings;
+AutoSettings savedAutoSettings();
+void saveAutoSettings(const AutoSettings& settings);
 void openChatPanel(engine::Node* room);
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
 /// The helps that the application hands the room: the bull page of the games' help (menu code 24) and the hall's

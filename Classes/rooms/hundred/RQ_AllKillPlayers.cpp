@@ -337,7 +337,7 @@ void RQ_AllKillPlayers::jumpWhenSendBet(int s) {
   if (s < 0 || s > kCrowdSeat || !w) return;
   const Vec2 home = places_[static_cast<std::size_t>(s)];
   const Vec2 local = w->getParent() ? w->getParent()->convertToNodeSpace(home) : home;
-  const Vec2 start = local - w->getAnchorPointInPoints() + w->getAnchorPointInPoints();
+  const Vec2 start = local;
   w->stopAllActions();
   w->setPosition(start);
   w->runAction(engine::Sequence::create(engine::MoveTo::create(kBounceTime, start + Vec2{0, kBounce}),

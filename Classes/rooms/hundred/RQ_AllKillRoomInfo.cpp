@@ -11,7 +11,8 @@ void RQ_AllKillRoomInfo::init() {
 }
 
 void RQ_AllKillRoomInfo::recordAllKillTrend(AllKillTrendUnit unit) {
-  hundred::appendBounded(trend_, unit, hundred::kBull.trendLimit);
+  // Newest first: past the limit come the oldest rounds, which are left out.
+  if (trend_.size() < hundred::kBull.trendLimit) trend_.push_back(unit);
 }
 
 std::vector<int> RQ_AllKillRoomInfo::beadValues(int area) const {

@@ -11,8 +11,8 @@ struct AllKillTrendUnit {
   std::array<int, 4> flags{};
 };
 
-/// The lists of the hundred-player bull room and its dialogs: the shared table and the trend of past rounds, oldest
-/// first. Kept for the process and emptied by `init` at every room entry; main thread only.
+/// The lists of the hundred-player bull room and its dialogs: the shared table and the trend of past rounds, newest
+/// first as the server sends them. Kept for the process and emptied by `init` at every room entry; main thread only.
 class RQ_AllKillRoomInfo : public hundred::HundredTable {
  public:
   static RQ_AllKillRoomInfo* getInstance();

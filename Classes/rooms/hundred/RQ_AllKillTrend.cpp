@@ -67,8 +67,8 @@ bool RQ_AllKillTrend::init() {
 }
 
 void RQ_AllKillTrend::changeTab(int tab) {
-  if (tab == tab_) return;
   if (isRunning()) RQ_Sound::playGameEffect(kClickEffect, 0);
+  if (tab == tab_) return;
   tab_ = tab;
   const bool table = tab == 0;
   setPicture(widget("shengfu_tab"),

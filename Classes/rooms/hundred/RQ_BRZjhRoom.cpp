@@ -86,11 +86,15 @@ constexpr const char* kSheets[] = {
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_AllKillRoomInfo* info() { return RQ_AllKillRoomInfo::getInstance(); }
 
-void toast(const std::string& text, int seconds) {
+}  // namespace
+
+void RQ_BRZjhRoom::toast(const std::string& text, int seconds) {
   if (!text.empty()) MyToast::show(text, seconds);
 }
 
-}  // namespace
+void RQ_BRZjhRoom::openBank() {
+  if (auto* bank = RQ_BankScene::create()) engine::Director::getInstance()->getRunningScene()->addChild(bank, kBankZ);
+}
 
 RQ_BRZjhRoom::RQ_BRZjhRoom()
     : pump_(rooms::kHundredPump, *this),
@@ -125,11 +129,6 @@ bool RQ_BRZjhRoom::init() {
   m->roomHeartTime = 0;
   m->inRoom = m->inHundredRoom = true;
   m->inHall = false;
-  autoSettings_ = {.on = m->autoChatMode == 1,
-                   .interval = m->autoChatInterval,
-                   .message = m->autoAdText,
-                   .messageSet = m->autoAdTextSet,
-                   .amount = m->autoChatAmount};
   info()->init();
   // A round left half-way on an earlier visit brings no hands into this one.
   hundred::keepShowCards(Json::Value());
@@ -305,10 +304,7 @@ void RQ_BRZjhRoom::actionCallback(int code) {
     case kBetRewardCode: openBetReward(false); break;
     case kLotteryCode: openLottery(0); break;
     case kWinnersBarCode: RQ_WinMoneyRank::start(); break;
-    case kBankCode:
-      if (auto* bank = RQ_BankScene::create())
-        engine::Director::getInstance()->getRunningScene()->addChild(bank, kBankZ);
-      break;
+    case kBankCode: openBank(); break;
     default:
       if (code >= RQ_AllKillAction::kFirstArea && code < RQ_AllKillAction::kFirstArea + RQ_AllKillAction::kAreas) {
         bet(code - RQ_AllKillAction::kFirstArea);
@@ -337,10 +333,7 @@ void RQ_BRZjhRoom::actionCallBack(int code) {
     case kBetRewardCode: openBetReward(true); break;
     case kGameHelpCode: hundred::openHelp(hundred::Help::Hall); break;
     case kQuickBuyCode: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
-    case kBankCode:
-      if (auto* bank = RQ_BankScene::create())
-        engine::Director::getInstance()->getRunningScene()->addChild(bank, kBankZ);
-      break;
+    case kBankCode: openBank(); break;
     default: break;
   }
 }
@@ -552,28 +545,24 @@ void RQ_BRZjhRoom::updateUserInfo(float dt) {
 
 void RQ_BRZjhRoom::updateAutoAdInfo() {
   RQ_ZJHModel* m = model();
-  autoSettings_ = {.on = m->autoChatMode == 1,
-                   .interval = m->autoChatInterval,
-                   .message = m->autoAdText,
-                   .messageSet = m->autoAdTextSet,
-                   .amount = m->autoChatAmount};
+  const hundred::AutoSettings autoSettings = hundred::savedAutoSettings();
   const hundred::AutoSeat seat{
       .onRichSeat = onRichSeat_, .vipLevel = m->vlevel, .uid = m->uid, .uidLimit = kAutoUidLimit};
   const hundred::AutoRound roundNow{.bettingOpen = flags_.bettingOpen,
                                     .running = flags_.running,
                                     .resultShown = flags_.resultShown,
                                     .betPlaced = autoBetPlaced_};
-  const hundred::AutoStep step = hundred::autoSecond(autoSettings_, seat, roundNow, autoTick_);
+  const hundred::AutoStep step = hundred::autoSecond(autoSettings, seat, roundNow, autoTick_);
   if (step.sendMessage) {
     Json::Value chat = request(kChat);
-    chat["chatstr"] = autoSettings_.message;
+    chat["chatstr"] = autoSettings.message;
     send(chat);
   }
   if (step.toastNoMessage) toast("您还没有设置自动广告发送的消息内容，请先设置", 2);
   if (step.bet) {
     Json::Value message = request(kBet);
     message["seatid"] = 0;
-    message["money"] = static_cast<Json::Int64>(autoSettings_.amount);
+    message["money"] = static_cast<Json::Int64>(autoSettings.amount);
     send(message);
     autoBetPlaced_ = true;
     betEffect(0, chipAmount_);

@@ -103,6 +103,8 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   void onRichSeats(engine::JsonView m);
   void onTableInfo(engine::JsonView m);
   void onTableBanker(engine::JsonView banker);
+  /// The room, the model and the panels follow whether the user is the banker.
+  void applyBanker(bool own);
   void onBankerList(engine::JsonView m);
   void onBankerChanged(engine::JsonView m);
   void onLeaveBankerReply(engine::JsonView m);
@@ -132,6 +134,9 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   void askTrend();
   void setBetDownMoney(int code);
   void openBetReward(bool dimmed);
+  void openBank();
+  /// A toast, unless the text is empty.
+  static void toast(const std::string& text, int seconds);
   void tapRedPacket(engine::Widget* sender, engine::Widget::TouchEventType type);
 
   // The round's end (BullRoomEnd.cpp).
@@ -141,6 +146,8 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   void showBaozhuang();
   void showGoldToBanker();
   void showGoldToBet();
+  /// The banker's stake after the round, shown and kept.
+  void showBankerStake();
   void showGoldToSeat();
   void showGoldFromJiangToSeat();
   void showBestWinPlayer();
@@ -159,7 +166,6 @@ class RQ_BRZjhRoom : public engine::Layer, public rooms::PumpOwner {
   hundred::SeatRecords seats_;
   hundred::BetMemory betMemory_;
   hundred::RoundFlags flags_;
-  hundred::AutoSettings autoSettings_;
   bool hasBet_ = false;
   bool onRichSeat_ = false;  // set by the sit reply before the seat list says which seat
   bool autoBetPlaced_ = false;

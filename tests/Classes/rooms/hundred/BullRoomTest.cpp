@@ -78,7 +78,7 @@ class BullRoom : public LoginFixture {
     for (int seat = 7; seat >= 0; --seat) {
       if (game().richSeat(seat) != 0) continue;
       room()->playerCallback(RQ_AllKillPlayers::kFirstSeatCode + seat);
-      return harness.runUntil([&] { return room()->onRichSeat(); }, 2) ? seat : -1;
+      return harness.runUntil([&] { return room()->onRichSeat() && model()->ownSeat == seat; }, 2) ? seat : -1;
     }
     return -1;
   }

@@ -16,8 +16,10 @@ TEST(HundredTable, ListsKeepTheirNewestEntriesAndAReturnStartsEmpty) {
   for (int round = 0; round < 73; ++round) info.recordAllKillTrend({{round, 0, 0, 0}});
   for (int n = 0; n < 11; ++n) info.recordAllKillMsg({.text = std::to_string(n)});
   ASSERT_EQ(info.getAllKillTrend().size(), 72u);
-  EXPECT_EQ(info.getAllKillTrend().front().flags[0], 1);
-  EXPECT_EQ(info.beadValues(0).front(), 72) << "the plate starts from the last entry, the oldest round the server sent";
+  // The trend comes newest first: the 73rd round sent is the oldest and is the one left out.
+  EXPECT_EQ(info.getAllKillTrend().front().flags[0], 0);
+  EXPECT_EQ(info.getAllKillTrend().back().flags[0], 71);
+  EXPECT_EQ(info.beadValues(0).front(), 71) << "the plate starts from the last entry, the oldest round kept";
   EXPECT_TRUE(info.beadValues(4).empty());
   ASSERT_EQ(info.messages.size(), 10u);
   EXPECT_EQ(info.messages.front().text, "1");
