@@ -183,6 +183,40 @@ TEST_F(BullRoom, BroadcastsSkipWhatTheRoomDoesNotHave) {
   EXPECT_EQ(room()->tips()->coinCount(), coins) << "seat 12 is none of the room's";
 }
 
+TEST_F(BullRoom, ABroadcastFliesChipsOnlyForWhatIsNewAndNotDuringTheResult) {
+  ASSERT_TRUE(untilBetting());
+  auto broadcast = [&](int seat, int area, int64_t total, int64_t gold) {
+    deliver(R"({"cmd":10017,"betinfos":[{"seatid":)" + std::to_string(seat) + R"(,"hasmoney":)" + std::to_string(gold) +
+            R"(,"bettable":[{"id":)" + std::to_string(area) + R"(,"betmoney":)" + std::to_string(total) + "}]}]}");
+  };
+  struct Row {
+    const char* what;
+    bool afterGameEnd;
+    int seat, area;
+    int64_t total, gold;
+    bool flies;
+    int64_t goldShown;
+  };
+  const Row rows[] = {
+      {"a new total", false, 3, 1, 9137, 70001, true, 70001},
+      {"the same total again", false, 3, 1, 9137, 70002, false, 70002},
+      {"the total grown by one bet", false, 3, 1, 9237, 70003, true, 70003},
+      {"the user's own bets", false, model()->ownSeat, 0, 537, 70004, false, 70003},
+      {"between the game end and the fifth hand", true, 3, 2, 9999, 1, false, 70003},
+  };
+  for (const Row& row : rows) {
+    if (row.afterGameEnd) {
+      hundred::keepShowCards(Json::Value());
+      deliver(R"({"cmd":10023,"res":0,"winmoney":0,"hasmoney":77777,"seatbetinfos":[],"bankerinfo":{"money":1}})");
+      ASSERT_FALSE(room()->round().resultShown);
+    }
+    const std::size_t coins = room()->tips()->coinCount();
+    broadcast(row.seat, row.area, row.total, row.gold);
+    EXPECT_EQ(room()->tips()->coinCount() > coins, row.flies) << row.what;
+    EXPECT_EQ(textAt("seat_3/goldNum"), kit::moneyText(row.goldShown)) << row.what;
+  }
+}
+
 TEST_F(BullRoom, ATableResyncClearsTheCoinsOnlyWhenNoRoundRuns) {
   struct Row {
     int state;
@@ -366,6 +400,31 @@ TEST_F(BullRoom, ChatLinesQueueForTheStripOneASecondWhileItIsOn) {
     const int y = RQ_AllKillChat::lineHeight(r, true);
     EXPECT_TRUE(y >= 528 && y <= 700 && (y < 577 || y > 600)) << y;
   }
+}
+
+TEST_F(BullRoom, QueuedChatLinesKeepTheirTextsPastTheRecordsTen) {
+  model()->bulletChatOn = 1;
+  for (int i = 0; i < 12; ++i) {
+    deliver(R"({"cmd":10028,"name":"丙","viplevel":1,"chatstr":"L)" + std::to_string(i) + R"(","seatid":8})");
+  }
+  ASSERT_EQ(room()->chatStrip()->queued(), 12u);
+  player.run(1.05);
+  EXPECT_TRUE(shows("L0")) << "the oldest line, already gone from the record";
+  player.run(11);
+  EXPECT_TRUE(shows("L11"));
+}
+
+TEST_F(BullRoom, TheTrendOpensAgainAfterARoomLeftWithItOpen) {
+  press("trend_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return RQ_AllKillTrend::open() != nullptr; }, 1));
+  room()->exitCallBack(1);
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5)) << "left for the hall";
+  core::screens().openTableLoader(login::kRoomHundredBull, kVenue);
+  ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
+  EXPECT_EQ(RQ_AllKillTrend::open(), nullptr);
+  player.run(1);
+  press("trend_btn");
+  EXPECT_TRUE(harness.runUntil([&] { return RQ_AllKillTrend::open() != nullptr; }, 1));
 }
 
 }  // namespace
