@@ -139,7 +139,7 @@ void RQ_BRZjhRoom::onOwnInfo(JsonView m) {
   players_->showReselectBetFlag(zm->openAutoBet == 1);
   Json::Value own = m.value();
   own["uid"] = zm->uid;
-  seats_.fill(seats_.ownSeat(), JsonView(own));
+  seats_.fillOwn(JsonView(own));
   players_->updateUserInfo(m);
 }
 
