@@ -80,12 +80,15 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
   untilState(2);
   const Json::Value cards = untilCmd(3017, 1s);
   const Json::Value end = untilCmd(3018, 1s);
+  const Time endedAt = now;
   const Json::Value money = untilCmd(5001, 1s);
   ASSERT_EQ(cards["cardinfos"].size(), 3u);
   int winner = -1;
   int winners = 0;
   for (const Json::Value& hand : cards["cardinfos"]) {
-    if (hand["flag"].asInt() == 0) winner = hand["betid"].asInt(), ++winners;
+    if (hand["flag"].asInt() != 0) continue;
+    winner = hand["betid"].asInt();
+    ++winners;
   }
   EXPECT_EQ(winners, 1) << "exactly one area wins";
   const int dragon = cards["cardinfos"][0]["cards"][0].asInt() & 15;
@@ -108,9 +111,8 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
   ASSERT_EQ(trend["trendCardlist"].size(), 1u);
   EXPECT_EQ(trend["trendCardlist"][0].asInt(), winner);
 
-  const Json::Value rest = untilState(3);
-  EXPECT_GE(rest["cd"].asInt() + 12, 11) << "at least 11 s pass from the game end to the next betting";
   untilState(1);
+  EXPECT_GE(now - endedAt, 11s) << "the pay-out plays out before the next betting";
   send(message(3031));
   const Json::Value repeated = untilCmd(3032, 1s);
   EXPECT_EQ(repeated["ret"].asInt(), 0);
