@@ -1,7 +1,6 @@
 #include "practice/games/hundred/DragonTigerRoom.h"
 
 #include <climits>
-#include <numeric>
 
 #include "practice/base/Json.h"
 #include "practice/games/hundred/HundredProtocol.h"
@@ -96,8 +95,6 @@ constexpr int kWon = kPlayed;
 constexpr int kLost = 1;
 constexpr int64_t kBigChips = 50'000'000;
 
-int64_t sum(const std::vector<int64_t>& bets) { return std::accumulate(bets.begin(), bets.end(), int64_t{0}); }
-
 }  // namespace
 
 DragonTigerRoom::DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
@@ -106,17 +103,6 @@ DragonTigerRoom::DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet&
 void DragonTigerRoom::newRound() {
   round_ = {};
   result_.reset();
-}
-
-HundredRoom::Bets DragonTigerRoom::betsOf(int uid) const {
-  const dragon_tiger::Bets bets = round_.betsOf(uid);
-  return {bets.begin(), bets.end()};
-}
-
-std::vector<int> DragonTigerRoom::bettors() const {
-  std::vector<int> uids;
-  for (const auto& [uid, bets] : round_.bets()) uids.push_back(uid);
-  return uids;
 }
 
 // A bet can lose no more than its stake, which is taken when it is placed.

@@ -23,8 +23,8 @@ class DragonTigerRoom : public HundredRoom {
 
  private:
   void newRound() override;
-  Bets betsOf(int uid) const override;
-  std::vector<int> bettors() const override;
+  Bets betsOf(int uid) const override { return betsIn(round_, uid); }
+  std::vector<int> bettors() const override { return bettorsIn(round_); }
   int64_t areaTotal(int area) const override { return round_.areaTotal(area); }
   void recordBet(int uid, int area, int64_t amount) override { round_.bet(uid, area, amount); }
   bool covers(int uid, const Bets& more) const override;

@@ -1,7 +1,6 @@
 #include "practice/games/hundred/HundredBullRoom.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "practice/games/hundred/BullProtocol.h"
 
@@ -43,8 +42,6 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .redPacketOpened = kRedPacketOpened,
                                     .resync = kResync};
 
-int64_t sum(const std::vector<int64_t>& bets) { return std::accumulate(bets.begin(), bets.end(), int64_t{0}); }
-
 }  // namespace
 
 HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
@@ -53,17 +50,6 @@ HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet&
 void HundredBullRoom::newRound() {
   round_ = {};
   result_.reset();
-}
-
-HundredRoom::Bets HundredBullRoom::betsOf(int uid) const {
-  const AreaBets bets = round_.betsOf(uid);
-  return {bets.begin(), bets.end()};
-}
-
-std::vector<int> HundredBullRoom::bettors() const {
-  std::vector<int> uids;
-  for (const auto& [uid, bets] : round_.bets()) uids.push_back(uid);
-  return uids;
 }
 
 // A bettor must be able to lose the most any hand takes, and so must the banker pay.

@@ -1,7 +1,6 @@
 #include "practice/games/hundred/HundredRoom.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "practice/base/Json.h"
 #include "practice/games/RoomLogin.h"
@@ -10,12 +9,6 @@
 namespace practice::hundred {
 using namespace std::chrono_literals;
 using namespace protocol;
-
-namespace {
-
-int64_t sum(const std::vector<int64_t>& bets) { return std::accumulate(bets.begin(), bets.end(), int64_t{0}); }
-
-}  // namespace
 
 HundredRoom::HundredRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed,
                          const HundredCommands& commands, HundredTiming timing, int areas)
