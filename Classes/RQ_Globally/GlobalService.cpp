@@ -220,6 +220,8 @@ void GlobalService::handler_cmd(JPacket& packet) {
       round.won = false;
       break;
     case kWin:
+      // A win on a card type that does not exist is no win.
+      if (winTypeOf(message) < 0) break;
       round.winType = winTypeOf(message);
       round.singleMoney = message["single_money"].asInt64();
       round.won = true;

@@ -325,9 +325,10 @@ void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex
       engine::CallFunc::create(std::function<void()>([arrival] { RQ_Sound::playEffect(arrival.c_str()); })));
   for (int frame : face.frames) {
     const std::string path = framePath(face.pattern, frame);
-    steps.push_back(engine::DelayTime::create(face.frameTime));
+    // Each frame shows for its time, the last one too.
     steps.push_back(engine::CallFunc::create(std::function<void(engine::Node*)>(
         [path](engine::Node* node) { static_cast<engine::Sprite*>(node)->setTexture(std::string_view(path)); })));
+    steps.push_back(engine::DelayTime::create(face.frameTime));
   }
   steps.push_back(engine::CallFunc::create(std::function<void(engine::Node*)>([](engine::Node* node) {
     node->stopAllActions();

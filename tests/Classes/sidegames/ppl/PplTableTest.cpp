@@ -5,8 +5,12 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "net/socket/JPacket.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
+#include "sidegames/ppl/PplCard.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
@@ -34,6 +38,17 @@ class PplTable : public HallFixture {
     const engine::Vec2 from = board()->hand()[handIndex]->getPosition();
     player.drag(from.x, from.y, to.x, to.y);
   }
+  void hear(const std::string& json) {
+    JPacket packet;
+    std::string text = json;
+    ASSERT_EQ(packet.parse1(text), 0) << json;
+    room()->handler_cmd(packet);
+  }
+  int cardSprites() {
+    int count = 0;
+    for (engine::Node* node : harness::visibleNodes(player.scene())) count += dynamic_cast<RQ_P_Card*>(node) ? 1 : 0;
+    return count;
+  }
   int64_t serverGold() { return harness.server()->wallet().gold(*harness::LibraryView::uid()); }
 };
 
@@ -60,6 +75,45 @@ TEST_F(PplTable, ACardDroppedOffTheSlotsOrOnAFilledOneGoesBack) {
   dragTo(0, {640, 650});
   EXPECT_EQ(board()->placedSlot(), -1);
   EXPECT_EQ(board()->hand().size(), 4u);
+}
+
+TEST_F(PplTable, PlacesAndListsFromTheServerNeverReachPastTheBoard) {
+  const std::string own = std::to_string(model()->uid);
+  const std::string other = std::to_string(model()->pplSeats[1]->uid);
+  const std::string eight = "[33,34,35,36,37,38,39,40]";
+  struct Row {
+    std::string json;
+    bool clears;  // a table information rebuilds the board
+    int cards;    // added, or on the board after a rebuild
+  } rows[] = {
+      {R"({"cmd":8010,"uid":)" + own + R"(,"index":6,"value":33})", false, 0},
+      {R"({"cmd":8010,"uid":)" + own + R"(,"index":-1,"value":33})", false, 0},
+      {R"({"cmd":8010,"uid":)" + other + R"(,"index":6,"value":33})", false, 0},
+      {R"({"cmd":8010,"uid":)" + other + R"(,"index":5,"value":33})", false, 1},
+      {R"({"cmd":8002,"g_holes":)" + eight + R"(,"players":[]})", true, 3},
+      {R"({"cmd":8002,"players":[{"uid":)" + own + R"(,"holes":)" + eight + "}]}", true, 6},
+      {R"({"cmd":8007,"holes":)" + eight + "}", false, 3},
+      {R"({"cmd":8028,"uid":)" + own + R"(,"cards":)" + eight + "}", false, 4},
+  };
+  for (const Row& row : rows) {
+    const int before = cardSprites();
+    hear(row.json);
+    EXPECT_EQ(cardSprites() - (row.clears ? 0 : before), row.cards) << row.json;
+  }
+  // Short column lists: the end runs its five effects on what there is.
+  hear(R"({"cmd":8011,"players":[{"uid":)" + own + R"(,"lie_score_1":2,"cardtypes":[3],"scores":[]},{"uid":)" + other +
+       R"(,"cardtypes":[]}]})");
+  player.run(8);
+  EXPECT_NE(room(), nullptr);
+}
+
+TEST_F(PplTable, ABoardWithoutItsLayoutTakesNoCard) {
+  auto* board = new RQ_PPLCard();
+  ASSERT_TRUE(board->init(nullptr));
+  board->addOkCard(model()->uid, 0, 33);
+  board->addOkCard(model()->uid + 1, 5, 33);
+  EXPECT_FALSE(board->slotTaken(0));
+  board->release();
 }
 
 TEST_F(PplTable, ATurnThatRunsOutIsPlayedByTheServer) {
@@ -124,6 +178,26 @@ TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
   player.run(0.3);
   EXPECT_EQ(serverGold(), before - 1'000);
   EXPECT_EQ(model()->pplSeats[0]->money, serverGold());
+}
+
+TEST_F(PplTable, AMagicFaceShowsEachFrameForItsTimeTheLastOneToo) {
+  auto flower = [this]() -> engine::Sprite* {
+    for (engine::Node* node : harness::visibleNodes(player.scene()))
+      if (node->getTag() == 1001) return dynamic_cast<engine::Sprite*>(node);
+    return nullptr;
+  };
+  room()->effects()->showBigFace({200, 200}, {900, 400}, 1, 1);
+  ASSERT_NE(flower(), nullptr);
+  // Faded in and flown, 1 s; then frames 2 to 11, 0.2 s each.
+  std::vector<std::string> seen;
+  for (double t = 0; t < 4 && flower(); t += 0.05) {
+    const std::string path = flower()->getTexture()->path();
+    if (seen.empty() || seen.back() != path) seen.push_back(path);
+    player.run(0.05);
+  }
+  ASSERT_EQ(flower(), nullptr) << "removed after its frames";
+  ASSERT_EQ(seen.size(), 11u);
+  EXPECT_NE(seen.back().find("flower11.png"), std::string::npos) << seen.back();
 }
 
 TEST_F(PplTable, AnotherTableComesUpInANewRoomOnTheSameConnection) {
