@@ -3,6 +3,7 @@
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "net/socket/JPacket.h"
@@ -89,7 +90,13 @@ void RQ_PPLRoom::handler_cmd(JPacket& packet) {
       break;
     }
     case ppl::kCardsToPlace: cardsToPlace(message); break;
-    default: break;  // the answers to leave, chat, faces, jackpot, notices and the online count are only logged
+    case ppl::kLeaveAnswer:
+    case ppl::kChatAnswer:
+    case ppl::kMagicFaceAnswer:
+    case ppl::kJackpotAnswer:
+    case ppl::kRewardNotice:
+    case ppl::kOnlineAnswer: engine::logf("ppl: answer %d", message["cmd"].asInt()); break;
+    default: break;
   }
 }
 

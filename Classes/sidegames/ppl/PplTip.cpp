@@ -303,7 +303,11 @@ void RQ_PPLTip::showFace(engine::Vec2 point, int faceid) {
 }
 
 void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex) {
-  if (!layout_ || fid < 1 || fid > 6) return;
+  if (fid < 1 || fid > 6) {
+    engine::logf("ppl effects: no magic face %d", fid);
+    return;
+  }
+  if (!layout_) return;
   const MagicFace& face = magicFace(fid);
   engine::Sprite* sprite = engine::Sprite::create(framePath(face.pattern, 1));
   if (!sprite) return;

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "net/http/CCHttpAgent.h"
 #include "net/socket/JPacket.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "sidegames/ppl/PplCard.h"
@@ -156,6 +157,12 @@ TEST_F(PplTable, TheEndPopUpCountsDownAndClosesLeavingThePlayerAtTheTable) {
   player.run(1);
   EXPECT_EQ(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag), nullptr);
   EXPECT_NE(room(), nullptr);
+  // Sent back, the panel leaves and the pop-up closes with it.
+  RQ_PPLEnd* leaving = RQ_PPLEnd::start(end, {});
+  ASSERT_NE(leaving, nullptr);
+  leaving->goBack();
+  player.run(0.4);
+  EXPECT_EQ(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag), nullptr);
   // No wait given counts from five.
   RQ_PPLEnd* again = RQ_PPLEnd::start(Json::Value(Json::objectValue), {});
   ASSERT_NE(again, nullptr);
@@ -198,6 +205,29 @@ TEST_F(PplTable, AMagicFaceShowsEachFrameForItsTimeTheLastOneToo) {
   ASSERT_EQ(flower(), nullptr) << "removed after its frames";
   ASSERT_EQ(seen.size(), 11u);
   EXPECT_NE(seen.back().find("flower11.png"), std::string::npos) << seen.back();
+}
+
+TEST_F(PplTable, TheRoomsOwnChatAndFaceRequestsComeBackOnTheTable) {
+  room()->sendChat("牌不错");
+  player.until("牌不错", 2);
+  room()->sendFace(2);
+  EXPECT_TRUE(harness.runUntil(
+      [this] {
+        for (engine::Node* node : harness::visibleNodes(player.scene()))
+          if (node->getTag() == 1200) return true;
+        return false;
+      },
+      2));
+}
+
+TEST_F(PplTable, AFlaggedAvatarIsShownAgainOnceItsDownloadIsOver) {
+  RQ_PPLPlayer* seats = room()->seats();
+  CCHttpAgent::getInstance()->imagePackets[1].status = CCHttpImagePacket::kWaiting;
+  seats->opponentAvatarRefresh = seats->ownAvatarRefresh = true;
+  CCHttpAgent::getInstance()->imagePackets[0].status = CCHttpImagePacket::kOnDisk;
+  seats->updateImg();
+  EXPECT_FALSE(seats->ownAvatarRefresh);
+  EXPECT_TRUE(seats->opponentAvatarRefresh) << "its download still runs";
 }
 
 TEST_F(PplTable, AnotherTableComesUpInANewRoomOnTheSameConnection) {
