@@ -173,7 +173,56 @@ TEST_F(PplTable, TheMenuLeavesBetweenRoundsAndRefusesDuringOne) {
   ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
   player.back().run(0.5).tap("menu_back").run(0.3);
   EXPECT_NE(room(), nullptr);
-  EXPECT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag) != nullptr; }, 1));
+  ASSERT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag) != nullptr; }, 1));
+  EXPECT_TRUE(harness::shows(player.scene(), "您的牌局还在进行中，禁止退出游戏!"));
+}
+
+TEST_F(PplTable, ARoundsEndMarksTheColumnsWinnerThenOpensItsPopUpAndTheMenuLeaves) {
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+  const std::string own = std::to_string(model()->uid);
+  const std::string other = std::to_string(model()->pplSeats[1]->uid);
+  hear(R"({"cmd":8011,"players":[{"uid":)" + own +
+       R"(,"lie_score_1":2,"lie_score_2":1,"lie_score_3":1,"totalscore":2,"endscore":7,"winmoney":300,"ret":1,)"
+       R"("cardtypes":[6,5,4],"scores":[0,1,1]},{"uid":)" +
+       other + R"(,"totalscore":1,"cardtypes":[5,6,6],"scores":[1,0,0]}]})");
+  // The first column went to the opponent: the marker stands on his slot 1.
+  engine::Node* marker = nullptr;
+  ASSERT_TRUE(harness.runUntil(
+      [&] {
+        for (engine::Node* node : harness::visibleNodes(player.scene()))
+          if (node->getTag() == 105) marker = node;
+        return marker != nullptr;
+      },
+      2));
+  const engine::Vec2 at = marker->getParent()->convertToWorldSpace(marker->getPosition());
+  EXPECT_NEAR(at.x, board()->otherSlots()[1].x, 1);
+  EXPECT_NEAR(at.y, board()->otherSlots()[1].y, 1);
+  ASSERT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag) != nullptr; }, 8));
+  EXPECT_FALSE(room()->roundInProgress());
+  EXPECT_EQ(
+      harness::textOf(engine::findWidgetByName(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag)->layout(), "Label_14_0_1")),
+      "7");
+  // Between rounds the menu leaves.
+  RQ_PPLEnd::stop();
+  player.back().run(0.5).tap("menu_back");
+  EXPECT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
+}
+
+TEST_F(PplTable, ThePlayersOwnLogoutLeavesForTheHallWhateverItsType) {
+  for (int type : {4, 5}) {
+    SCOPED_TRACE(type);
+    if (!room()) harness::openPplRoom(player);
+    hear(R"({"cmd":8004,"uid":)" + std::to_string(model()->uid) + R"(,"type":)" + std::to_string(type) + "}");
+    EXPECT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
+  }
+}
+
+TEST_F(PplTable, CardsDealtToTheOpponentAreNotDealtHere) {
+  const int before = cardSprites();
+  const std::size_t hand = board()->hand().size();
+  hear(R"({"cmd":8028,"uid":)" + std::to_string(model()->pplSeats[1]->uid) + R"(,"cards":[33,34,35,36]})");
+  EXPECT_EQ(cardSprites(), before);
+  EXPECT_EQ(board()->hand().size(), hand);
 }
 
 TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
