@@ -1,6 +1,7 @@
 #include "RQ_Globally/GlobalService.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "RQ_Globally/GlobalInstance.h"
@@ -90,6 +91,7 @@ GlobalService* GlobalService::getInstance() {
 }
 
 void GlobalService::destroyInstance() {
+  assert(g_pGlobalService && "the lottery service was never made");
   if (!g_pGlobalService) return;
   g_pGlobalService->stopUpdateDownTime();
   g_pGlobalService->stopUpdateSocketData();

@@ -15,10 +15,15 @@ struct OlderLottery : testing::Test {
     auto recording = std::make_unique<core::RecordingScreens>();
     screens = recording.get();
     core::setScreens(std::move(recording));
-    GlobalInstance::destroyInstance();
+    freshRecord();
   }
   ~OlderLottery() override {
     core::setScreens(nullptr);
+    GlobalInstance::getInstance();
+    GlobalInstance::destroyInstance();
+  }
+  static void freshRecord() {
+    GlobalInstance::getInstance();
     GlobalInstance::destroyInstance();
   }
   static void hear(const char* json) {
@@ -76,7 +81,7 @@ TEST_F(OlderLottery, ACardTypeOutsideOneToSixTouchesNoBetAndWinsNothing) {
   };
   for (const char* shape : messages) {
     for (int type : {0, 7}) {
-      GlobalInstance::destroyInstance();
+      freshRecord();
       hear(R"({"cmd":4005,"card_type":2,"bet_nu":3})");
       const auto ownBets = round().ownBets;
       char json[160];
@@ -90,6 +95,11 @@ TEST_F(OlderLottery, ACardTypeOutsideOneToSixTouchesNoBetAndWinsNothing) {
       EXPECT_EQ(wins(), before) << json;
     }
   }
+}
+
+TEST(OlderLotteryRecord, DestroyingWhatWasNeverMadeIsAFault) {
+  EXPECT_DEBUG_DEATH(GlobalInstance::destroyInstance(), "never made");
+  EXPECT_DEBUG_DEATH(GlobalService::destroyInstance(), "never made");
 }
 
 TEST(OlderLotteryTexts, GoldWithThousandsSeparatorsAndMinutesAndSeconds) {
