@@ -110,15 +110,8 @@ void RQ_PPLPlayer::setImage(int uid, int sex, const std::string& avatar) {
   if (!frame) return;
   frame->setVisible(true);
   if (!isOwn(uid)) frame->setTouchEnabled(true);
-  frame->setOpacity(0);
-  frame->removeAllNodes();
-  if (RQ_NetAvatar* head = RQ_NetAvatar::create()) {
-    head->setAvatarByName(uid, avatar, sex, kAvatarSize);
-    // In the middle of the frame, where the rings go round it.
-    const engine::Size size = frame->getContentSize();
-    head->setPosition(size.width / 2, size.height / 2);
-    frame->addNode(head);
-  }
+  // In the middle of the frame, where the rings go round it.
+  putNetAvatarInMiddle(frame, uid, avatar, sex, kAvatarSize);
 }
 
 void RQ_PPLPlayer::updateImg() {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
 #include "sidegames/lottery/LotteryPopUps.h"
@@ -192,6 +194,17 @@ TEST_F(LotteryWindow, TheRulesAndTheRecordShutEachOtherOutButNoOtherNode) {
   player.tap("record_btn").run(0.5);
   EXPECT_TRUE(lottery->recordOpen);
   EXPECT_EQ(RQ_LotteryRule::start(), nullptr);
+}
+
+TEST_F(LotteryWindow, AWinnerGivenByHandShowsTheDefaultPictureWhileHisOwnIsNotOnTheDevice) {
+  window()->lastWinner()->initPlayerInfo(3, 1, 424'242, 9'000, "", "nobody.png");
+  engine::Widget* panel = engine::findWidgetByName(window()->root(), "win_player_root");
+  EXPECT_EQ(text(panel, "name"), "guest0002");
+  engine::Widget* holder = engine::findWidgetByName(panel, "avator");
+  ASSERT_EQ(holder->getNodes().size(), 1u);
+  auto* picture = dynamic_cast<engine::Sprite*>(holder->getNodes().front());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(picture->getTexture()->path().find("gg_1.png"), std::string::npos) << picture->getTexture()->path();
 }
 
 TEST_F(LotteryWindow, TheHelpOpensOnceAndClosesItsPage) {
