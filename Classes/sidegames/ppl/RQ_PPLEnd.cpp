@@ -23,15 +23,14 @@ constexpr float kLeaveRise = 720;
 }  // namespace
 
 RQ_PPLEnd* RQ_PPLEnd::start(const Json::Value& endMessage, engine::Callback<void(int)> room) {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene) return nullptr;
-  if (RQ_PPLEnd* open = scene->getChildByTag<RQ_PPLEnd>(kTag)) return open;
-  RQ_PPLEnd* end = create();
-  if (!end) return nullptr;
-  end->setTag(kTag);
-  end->myInit(endMessage);
-  scene->addChild(end, kZ, kTag);
-  end->room_ = std::move(room);
+  bool made = false;
+  RQ_PPLEnd* end = kit::startOnScene<RQ_PPLEnd>(kTag, kZ, [&] {
+    RQ_PPLEnd* built = create();
+    if (built) built->myInit(endMessage);
+    made = built != nullptr;
+    return built;
+  });
+  if (made) end->room_ = std::move(room);
   return end;
 }
 

@@ -34,6 +34,12 @@ struct LotteryGame : testing::Test {
                             ("lottery-" + std::to_string(getpid()) + ".sqlite"));
   }
 
+  /// A player with 100,000 gold.
+  Account richPlayer() {
+    Account rich;
+    rich.money = 100'000;
+    return accounts.create(rich, "secret123");
+  }
   static Json::Value login(int uid, const std::string& skey) {
     Json::Value message(Json::objectValue);
     message["cmd"] = 10000;
@@ -109,13 +115,7 @@ Json::Value request(int cmd, std::initializer_list<std::pair<const char*, int>> 
 }
 
 TEST_F(LotteryGame, AStakeIsPaidAtOnceAndTheDrawPaysItBack) {
-  Account account = accounts.create(
-      [] {
-        Account rich;
-        rich.money = 100'000;
-        return rich;
-      }(),
-      "secret123");
+  Account account = richPlayer();
   const int64_t before = wallet.gold(account.uid);
   room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
   Outbox bet = room.received(1, request(10003, {{"betid", 5}, {"money", 5'000}}), start + 1s);
@@ -145,13 +145,7 @@ TEST_F(LotteryGame, AStakeIsPaidAtOnceAndTheDrawPaysItBack) {
 }
 
 TEST_F(LotteryGame, AutoFollowStakesTheLastRoundAgainForTheRoundsChosen) {
-  Account account = accounts.create(
-      [] {
-        Account rich;
-        rich.money = 100'000;
-        return rich;
-      }(),
-      "secret123");
+  Account account = richPlayer();
   room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
   Outbox none = room.received(1, request(10007, {{"betcount", 5}}), start + 1s);
   EXPECT_EQ(none[0].message["res"].asInt(), 1);
@@ -175,13 +169,7 @@ TEST_F(LotteryGame, AutoFollowStakesTheLastRoundAgainForTheRoundsChosen) {
 }
 
 TEST_F(LotteryGame, AnAutoFollowStoppedForShortGoldIsAlsoCancelledForTheClient) {
-  Account account = accounts.create(
-      [] {
-        Account rich;
-        rich.money = 100'000;
-        return rich;
-      }(),
-      "secret123");
+  Account account = richPlayer();
   room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
   room.received(1, request(10003, {{"betid", 4}, {"money", 1'000}}), start + 2s);
   room.advance(start + 55s);

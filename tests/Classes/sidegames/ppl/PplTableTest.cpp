@@ -3,6 +3,7 @@
 
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/PopUps.h"
+#include "engine/action/AnimationCache.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Texture.h"
@@ -197,6 +198,11 @@ TEST_F(PplTable, ARoundsEndMarksTheColumnsWinnerThenOpensItsPopUpAndTheMenuLeave
   const engine::Vec2 at = marker->getParent()->convertToWorldSpace(marker->getPosition());
   EXPECT_NEAR(at.x, board()->otherSlots()[1].x, 1);
   EXPECT_NEAR(at.y, board()->otherSlots()[1].y, 1);
+  // It plays the table's cached win animation.
+  engine::Animation* win = engine::AnimationCache::getInstance()->getAnimation("winAnim");
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->getFrames().size(), 20u);
+  EXPECT_GT(marker->getNumberOfRunningActions(), 0u);
   ASSERT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag) != nullptr; }, 8));
   EXPECT_FALSE(room()->roundInProgress());
   EXPECT_EQ(
