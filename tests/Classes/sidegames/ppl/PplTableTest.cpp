@@ -285,6 +285,18 @@ TEST_F(PplTable, AFlaggedAvatarIsShownAgainOnceItsDownloadIsOver) {
   EXPECT_TRUE(seats->opponentAvatarRefresh) << "its download still runs";
 }
 
+TEST_F(PplTable, ADropIsTriedOnceInPlaceThenTheAlertAsksAndDecliningLeaves) {
+  player.cut();
+  ASSERT_TRUE(harness.runUntil([this] { return room()->pump().reconnectCount() == 1; }, 5));
+  player.run(1);
+  // No heartbeat resets the count here: the next drop goes to the next host, and there is none.
+  player.cut();
+  ASSERT_TRUE(harness.runUntil([this] { return !screens->alerts.empty(); }, 5));
+  EXPECT_EQ(screens->alerts.back(), "网络发生异常，是否重试？");
+  room()->alertConnCallback(0);
+  EXPECT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
+}
+
 TEST_F(PplTable, AnotherTableComesUpInANewRoomOnTheSameConnection) {
   ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
   harness::pplGame().play(player, 1);
