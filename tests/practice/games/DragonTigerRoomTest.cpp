@@ -147,5 +147,20 @@ TEST_F(DragonTigerRoomTest, TheBankerQueueSittingAndTheClaimSpeakTheRoomsCommand
   EXPECT_EQ(line["seatid"].asInt(), 8) << "the unseated speak from the crowd";
 }
 
+TEST_F(DragonTigerRoomTest, SixtyRoundsOfTheCrowdRunWithoutAStall) {
+  login();
+  int rounds = 0;
+  int64_t trend = 0;
+  for (int round = 0; round < 60; ++round) {
+    untilState(1);
+    const Json::Value end = untilCmd(3018, 30s);
+    trend = end["newcardtypes"].size();
+    ++rounds;
+  }
+  EXPECT_EQ(rounds, 60);
+  EXPECT_EQ(trend, 53) << "the trend keeps the last 53 results";
+  EXPECT_EQ(wallet->gold(uid), kGold) << "the user who never bet keeps his gold";
+}
+
 }  // namespace
 }  // namespace practice::hundred
