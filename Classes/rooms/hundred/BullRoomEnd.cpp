@@ -16,10 +16,12 @@
 #include "rooms/hundred/RQ_AllKillTip.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/hundred/Timeline.h"
 #include "services/tasks/RQ_AchievementModel.h"
 
 using namespace hundred::bull;
 using engine::JsonView;
+using hundred::forEach;
 
 namespace {
 

@@ -19,9 +19,11 @@
 #include "rooms/hundred/RQ_AllKillTip.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/hundred/Timeline.h"
 
 using namespace hundred::bull;
 using engine::JsonView;
+using hundred::forEach;
 
 namespace {
 
@@ -39,8 +41,6 @@ AllKillBankerUint bankerUnit(JsonView player) {
   unit.bankerMoney = player["bankermoney"].asInt64();
   return unit;
 }
-
-using hundred::bull::forEach;
 
 RQ_AllKillBanker* bankerDialog() {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -132,7 +132,7 @@ void RQ_BRZjhRoom::onOwnInfo(JsonView m) {
   players_->showReselectBetFlag(zm->openAutoBet == 1);
   Json::Value own = m.value();
   own["uid"] = zm->uid;
-  seats_.fill(seats_.ownSeat(), JsonView(own));
+  seats_.fillOwn(JsonView(own));
   players_->updateUserInfo(m);
 }
 

@@ -20,7 +20,7 @@ std::vector<ShowCardModel> readHands(engine::JsonView message) {
   ShowCardModel banker{.seat = kBankerHand, .result = -1};
   if (readHand(message["bankercardinfos"], banker)) hands.push_back(banker);
   forEach(message["cardinfos"], [&](engine::JsonView info) {
-    ShowCardModel area{.seat = info["seatid"].asInt(),
+    ShowCardModel area{.seat = info[kBull.handKey].asInt(),
                        .multiplier = info["fanbei"].asInt(),
                        .winMoney = info["winmoney"].asInt64(),
                        .result = info["flag"].asInt() != 1 ? 1 : 0};
@@ -29,25 +29,12 @@ std::vector<ShowCardModel> readHands(engine::JsonView message) {
   return hands;
 }
 
-class Timeline {
- public:
-  explicit Timeline(std::vector<TimedStep>& steps) : steps_(steps) {}
-  void at(EndStep step, double length) {
-    steps_.push_back({now, step});
-    now += length;
-  }
-  double now = 0;
-
- private:
-  std::vector<TimedStep>& steps_;
-};
-
 }  // namespace
 
 SettlementPlan planSettlement(engine::JsonView cards, engine::JsonView end, Viewer viewer) {
   SettlementPlan plan;
   plan.hands = readHands(cards);
-  Timeline line(plan.steps);
+  Timeline<EndStep> line(plan.steps);
   line.now = 1.5;
   for (int turn = 0; turn < kHands; ++turn) line.at(EndStep::TurnHand, 1.0);
   line.now += 1.0;

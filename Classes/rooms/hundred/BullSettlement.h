@@ -5,6 +5,7 @@
 
 #include "engine/base/Json.h"
 #include "rooms/hundred/RoomRules.h"
+#include "rooms/hundred/Timeline.h"
 
 /// One hand turned at the end of a round.
 struct ShowCardModel {
@@ -21,13 +22,6 @@ struct ShowCardModel {
 /// A step that does not apply takes no time.
 namespace hundred::bull {
 
-/// Each entry of a list, by index: a list that is missing or of another type has none.
-template <typename Visit>
-void forEach(engine::JsonView list, Visit visit) {
-  if (!list.isArray()) return;
-  for (unsigned i = 0; i < list.size(); ++i) visit(list[static_cast<int>(i)]);
-}
-
 inline constexpr int kBankerHand = 4;
 /// The jackpot among the coin targets of the pay-out to the seats.
 inline constexpr int kJackpotTarget = -1;
@@ -35,11 +29,7 @@ inline constexpr int kJackpotTarget = -1;
 enum class EndStep { TurnHand, Burst, GoldToBanker, GoldToAreas, GoldToSeats, JackpotToSeats, BestWinner, Clear };
 enum class Burst { None = -1, BankerPaysAll = 1, BankerTakesAll = 2 };
 
-struct TimedStep {
-  double at = 0;
-  EndStep step = EndStep::Clear;
-  bool operator==(const TimedStep&) const = default;
-};
+using TimedStep = hundred::TimedStep<EndStep>;
 
 /// A won amount floated over a rich seat from the given time.
 struct SeatFloat {
