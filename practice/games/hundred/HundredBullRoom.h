@@ -41,6 +41,8 @@ class HundredBullRoom : public HundredRoom {
   Json::Value ownInfo(int uid) const override;
   Json::Value tableInfo(int uid) const override;
   void handleGame(int uid, int cmd, const Json::Value& message) override;
+  /// The banker speaks from his own seat.
+  int chatSeat(int uid) const override { return seatSeenBy(uid, 0); }
   void showFace(int uid, const Json::Value& message);
   void throwMagic(int uid, const Json::Value& message);
 

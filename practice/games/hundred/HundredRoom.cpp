@@ -342,7 +342,7 @@ void HundredRoom::chat(int uid, const std::string& text) {
   line["viplevel"] = players_[uid].vip;
   line["name"] = players_[uid].name;
   line["chatstr"] = text;
-  line["seatid"] = seatSeenBy(uid, 0);
+  line["seatid"] = chatSeat(uid);
   sendAll(line);
 }
 
@@ -400,6 +400,8 @@ std::optional<int> HundredRoom::richSeatOf(int uid) const {
   if (uid == 0 || seat == rich_.end()) return std::nullopt;
   return static_cast<int>(seat - rich_.begin());
 }
+
+int HundredRoom::chatSeat(int uid) const { return richSeatOf(uid).value_or(kCrowdSeat); }
 
 int HundredRoom::seatSeenBy(int uid, int viewer) const {
   if (uid == banker_.uid) return kBankerSeat;

@@ -134,6 +134,8 @@ class HundredRoom : public Game {
   std::optional<int> richSeatOf(int uid) const;
   /// The seat a viewer sees the player on: a rich seat, the banker, himself, or the crowd.
   int seatSeenBy(int uid, int viewer) const;
+  /// The seat a chat line comes from.
+  virtual int chatSeat(int uid) const;
   Json::Value playerKeys(int uid) const;
   Json::Value seats() const;
   Json::Value bankerKeys() const;
