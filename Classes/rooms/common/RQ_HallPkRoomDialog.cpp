@@ -91,11 +91,11 @@ bool RQ_HallPkRoomDialog::init() {
   // The list tab shows at once; its rooms are asked for once the window has grown in.
   showTab(kListTab);
   popIn(panel);
-  runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create(engine::Callback<void()>(
-                                                                          this, [](RQ_HallPkRoomDialog* self) {
-                                                                            if (self->tab_ == kListTab)
-                                                                              self->requestList();
-                                                                          }))));
+  auto listOnceGrown = [](RQ_HallPkRoomDialog* self) {
+    if (self->tab_ == kListTab) self->requestList();
+  };
+  runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
+                                     engine::CallFunc::create(engine::Callback<void()>(this, listOnceGrown))));
   return true;
 }
 
