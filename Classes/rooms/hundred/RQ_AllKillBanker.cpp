@@ -1,5 +1,7 @@
 #include "rooms/hundred/RQ_AllKillBanker.h"
 
+#include <algorithm>
+
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
@@ -77,6 +79,7 @@ bool RQ_AllKillBanker::init() {
   if (slider) slider->setPercent(kLeastPercent);
   setText("Label_7_2", "上庄至少需要" + kit::moneyText(m->applyBankerMoney) + "金币，低于" +
                            kit::moneyText(m->bankerMinMoney) + "金币自动下庄");
+  buttonFollowsList(listed());
   if (Widget* panel = widget("bgView")) {
     panel->setScale(0);
     panel->runAction(engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(kPop, 1)),
@@ -91,22 +94,14 @@ void RQ_AllKillBanker::refresh() {
 }
 
 void RQ_AllKillBanker::rebuild(float) {
-  RQ_ZJHModel* m = model();
-  RQ_AllKillRoomInfo* info = RQ_AllKillRoomInfo::getInstance();
-  m->inBankerList = false;
   if (Widget* hidden = widget("Label_7_0")) hidden->setVisible(false);
-  std::vector<const AllKillBankerUint*> rows;
-  if (!info->banker.empty()) rows.push_back(&info->banker.front());
-  for (const AllKillBankerUint& queued : info->bankerQueue) rows.push_back(&queued);
+  const std::vector<const AllKillBankerUint*> rows = listed();
+  buttonFollowsList(rows);
   auto* list = widget<engine::ListView>("ListView_20");
   Widget* pattern = widget("item");
   if (list) list->removeAllItems();
   if (pattern) pattern->setVisible(false);
-  if (rows.empty() || !list || !pattern) {
-    changeButtonState(0);
-    return;
-  }
-  bool listed = false;
+  if (rows.empty() || !list || !pattern) return;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Widget* row = pattern->clone();
     row->setVisible(true);
@@ -129,13 +124,25 @@ void RQ_AllKillBanker::rebuild(float) {
     kit::setText(row, "name", rows[i]->name);
     kit::setMoney(row, "amt", rows[i]->bankerMoney);
     list->insertCustomItem(row, i);
-    if (rows[i]->uid == m->uid) {
-      listed = true;
-      m->inBankerList = true;
-      if (m->bankerState != 2) changeButtonState(1);
-    }
   }
-  if (!listed) changeButtonState(0);
+}
+
+std::vector<const AllKillBankerUint*> RQ_AllKillBanker::listed() {
+  RQ_AllKillRoomInfo* info = RQ_AllKillRoomInfo::getInstance();
+  std::vector<const AllKillBankerUint*> rows;
+  if (!info->banker.empty()) rows.push_back(&info->banker.front());
+  for (const AllKillBankerUint& queued : info->bankerQueue) rows.push_back(&queued);
+  return rows;
+}
+
+void RQ_AllKillBanker::buttonFollowsList(const std::vector<const AllKillBankerUint*>& rows) {
+  RQ_ZJHModel* m = model();
+  m->inBankerList = std::ranges::any_of(rows, [m](const AllKillBankerUint* row) { return row->uid == m->uid; });
+  if (!m->inBankerList) {
+    changeButtonState(0);
+  } else if (m->bankerState != 2) {
+    changeButtonState(1);
+  }
 }
 
 void RQ_AllKillBanker::changeButtonState(int state) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "RQ_MyGUI/base/ModalLayer.h"
 #include "engine/ui/Slider.h"
+#include "rooms/hundred/HundredTable.h"
 
 /// The banker queue of the hundred-player bull room: the current banker and who waits, the stake chosen on a
 /// slider, and the button that applies for the bank or asks to leave it. Reports 0 apply, 1 leave, 2 closed and
@@ -27,6 +30,10 @@ class RQ_AllKillBanker : public kit::ModalLayer {
 
  private:
   void rebuild(float dt = 0);
+  /// The current banker, then the queue.
+  static std::vector<const AllKillBankerUint*> listed();
+  /// The in-the-list flag and the button from whether the user is listed.
+  void buttonFollowsList(const std::vector<const AllKillBankerUint*>& rows);
   void assure();
   void leave();
   void closeTapped();

@@ -158,6 +158,13 @@ TEST_F(BullRoom, TheUserQueuesForTheBankAndLeavesTheQueue) {
   ASSERT_TRUE(harness.runUntil([&] { return !model()->inBankerList && textAt("assure/label") == "我要上庄"; }, 3));
 }
 
+TEST_F(BullRoom, TheBankerDialogOpensWithTheButtonOfTheListItHolds) {
+  RQ_AllKillRoomInfo::getInstance()->bankerQueue.emplace_back(model()->uid, 1, "me", "", 1);
+  room()->actionCallback(RQ_AllKillAction::kApply);
+  EXPECT_EQ(textAt("assure/label"), "我要下庄") << "set before the dialog grows";
+  EXPECT_TRUE(model()->inBankerList);
+}
+
 TEST_F(BullRoom, TheTrendFillsItsTableAndClosesByItsTag) {
   player.rounds(1);
   press("trend_btn");
