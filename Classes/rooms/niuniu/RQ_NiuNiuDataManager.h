@@ -81,7 +81,7 @@ class RQ_NiuNiuDataManager : public engine::Node {
   JPacket betInfo;                      // the last 4032
   JPacket settlement;                   // the last 4040
   int dealseatid = 0;
-  int magicexpressioncost = 0;
+  int64_t magicexpressioncost = 0;
   int gameState = 0;
   int countdown = 0;
   int ownSeat = 0;

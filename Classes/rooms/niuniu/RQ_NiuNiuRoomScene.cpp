@@ -315,6 +315,7 @@ void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(50, 1); }
 void RQ_NiuNiuRoomScene::checkMoney() { dealEvent(niuniu::chargeEvent(variant_, model()->venueId)); }
 
 void RQ_NiuNiuRoomScene::dealEvent(int event) {
+  if (left_) return;
   RQ_ZJHModel* m = model();
   const RQ_PlayerModel* own = seatModel(data_->ownSeat);
   const rooms::ChargeInputs inputs{.money = own ? own->money : m->money,
@@ -364,13 +365,19 @@ void RQ_NiuNiuRoomScene::exitCallBack(int result) {
   if (result != 1 || left_) return;
   send(request(1002));
   RQ_Sound::playGameEffect(kClickEffect, 0);
+  model()->leavingRoom = true;
+  leaveRoom();
+  RQ_ZJHModel::replaceSceneToHall();
+}
+
+void RQ_NiuNiuRoomScene::leaveRoom() {
+  // A room that is left hears nothing more of the model or of an offer it opened, reads no more, and none of its
+  // timers or pending steps touch the table model that the next room shares.
   RQ_ZJHModel* m = model();
-  m->leavingRoom = true;
-  // A room that is left hears nothing more of the model or of an offer it opened, and reads no more.
   m->setRoomSelector(engine::Callback<void(int)>());
   m->setRoomCallback(engine::Callback<void(int)>());
   left_ = true;
   setPolling(false);
   unscheduleAllCallbacks();
-  RQ_ZJHModel::replaceSceneToHall();
+  stopAllActions();
 }
