@@ -99,7 +99,8 @@ class RQ_NiuNiuDataManager : public engine::Node {
 
  private:
   /// Lifts the best bull of the cards: the chosen cards and the selection flags; none when there is no bull.
-  std::optional<niuniu::Triple> liftBest(niuniu::Hand cards);
+  /// The best-bull search on `cards` into the chosen cards and the selection flags, each triple tried logged on ask.
+  std::optional<niuniu::Triple> liftBest(niuniu::Hand cards, bool logTries = false);
 
   niuniu::Variant variant_;
 };
