@@ -245,6 +245,10 @@ void RQ_NiuNiuTip::showTalk(int pos, const std::string& text) {
   if (niuniu::isPosition(pos)) seatEffects().showTalk(pos, text);
 }
 
+void RQ_NiuNiuTip::showChat(int pos, engine::Vec2 point, int, const std::string& text) {
+  if (niuniu::isPosition(pos)) seatEffects().showChat(pos, point, text);
+}
+
 void RQ_NiuNiuTip::showFace(int, int seatId, int faceId) {
   const int pos = data_->getPosBySeatid(seatId);
   if (niuniu::isPosition(pos)) seatEffects().showFace(pos, faceId);

@@ -13,8 +13,10 @@
 #include "hall/login/RoomLogin.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/server/Server.h"
+#include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "rooms/niuniu/RQ_NiuNiuInfo.h"
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/niuniu/RQ_NiuNiuTip.h"
@@ -544,6 +546,26 @@ TEST_F(NiuNiuRoom, MessagesNamingASeatOutsideTheTableChangeNothing) {
   EXPECT_TRUE(table()->openingOrder.empty());
   EXPECT_TRUE(table()->takingPart.empty());
   EXPECT_EQ(table()->lastWinnings, winnings);
+}
+
+TEST_F(NiuNiuRoom, TheHelpDialogGoesByItsOwnStopAndTheCardTypesByTheirUnboundHandler) {
+  engine::Scene* scene = player.scene();
+  ASSERT_NE(RQ_NiuNiuHelp::startHelpInfo(0), nullptr);
+  player.run(0.3);
+  RQ_NiuNiuHelp::stopRQ_FastBuy();
+  player.run(0.1);
+  EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuHelp::kTag), nullptr);
+
+  RQ_NiuNiuCardType* types = RQ_NiuNiuCardType::start();
+  ASSERT_NE(types, nullptr);
+  int reported = -1;
+  types->setResultCallback({room(), [&reported](RQ_NiuNiuRoomScene*, int tag) { reported = tag; }});
+  engine::Widget* sender = types->root();
+  sender->setTag(61);
+  types->touchEvent(sender, engine::Widget::TouchEventType::Ended);
+  player.run(0.5);
+  EXPECT_EQ(reported, 61);
+  EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuCardType::kTag), nullptr) << "it slid out and went";
 }
 
 TEST_F(NiuNiuRoom, AFloatingWinOfMoreThan32BitsShowsWhole) {
