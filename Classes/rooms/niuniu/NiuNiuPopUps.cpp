@@ -28,6 +28,12 @@ Json::Value message(const RoomVariant& variant, int cmd) {
 
 }  // namespace
 
+Json::Value faceMessage(const RoomVariant& variant, int face) {
+  Json::Value m = message(variant, kFaceCommand);
+  m["faceid"] = face;
+  return m;
+}
+
 rooms::ChatRules chatRules(const RoomVariant& variant) {
   rooms::ChatRules rules;
   rules.rememberedTab = &model()->nnChatTab;
@@ -101,11 +107,7 @@ void openPlayerCard(const RoomVariant& variant, const RQ_PlayerModel& seat, int 
   RQ_NiuNiuDataManager* table = RQ_NiuNiuDataManager::of(variant.evaluation);
   rooms::CardRules rules{
       .ownSeat = table->ownSeat, .touchedSeat = seatId, .magicCost = table->magicexpressioncost, .zOrder = kCardZOrder};
-  rules.faceMessage = [&variant](int icon) {
-    Json::Value m = message(variant, kFaceCommand);
-    m["faceid"] = icon;
-    return m;
-  };
+  rules.faceMessage = [&variant](int icon) { return faceMessage(variant, icon); };
   rules.magicMessage = [&variant, seatId](int icon) {
     Json::Value m = message(variant, kMagicCommand);
     m["uid"] = model()->uid;

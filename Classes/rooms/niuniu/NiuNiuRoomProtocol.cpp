@@ -35,16 +35,6 @@ std::vector<int> cardsOf(engine::JsonView list) {
   return cards;
 }
 
-void readPowers(engine::JsonView list, const char* power, const char* flag, std::vector<int>& powers,
-                std::vector<int>& flags) {
-  powers.clear();
-  flags.clear();
-  for (unsigned i = 0; i < list.size(); ++i) {
-    powers.push_back(list[static_cast<int>(i)][power].asInt());
-    flags.push_back(list[static_cast<int>(i)][flag].asInt());
-  }
-}
-
 }  // namespace
 
 Json::Value RQ_NiuNiuRoomScene::request(int cmd) const {
@@ -342,7 +332,7 @@ void RQ_NiuNiuRoomScene::handler_server_server_bet_info(JPacket& packet) {
   data_->betInfo = packet;
   action_->hideAllQiangView();
   if (m.has("betpowers")) {
-    readPowers(m["betpowers"], "betpower", "state", data_->betPowers, data_->betStates);
+    niuniu::readPowers(m["betpowers"].value(), "betpower", "state", data_->betPowers, data_->betStates);
     if (!data_->betPowers.empty()) ownBetMultiple_ = data_->betPowers.front();
   }
   changeState(2, m["betcd"].asInt());

@@ -263,11 +263,7 @@ void RQ_NiuNiuRoomScene::actionCallback(int code) {
           send_player_xiazhu_request(data_->betPowers[i]);
         }
       } else if (code >= RQ_NiuNiuAction::kFirstQuickFace && code < RQ_NiuNiuAction::kFirstQuickFace + 5) {
-        Json::Value face = request(1006);
-        face.removeMember("uid");
-        face["seatid"] = data_->ownSeat;
-        face["faceid"] = kQuickFaces[code - RQ_NiuNiuAction::kFirstQuickFace];
-        send(face);
+        send(niuniu::faceMessage(variant_, kQuickFaces[code - RQ_NiuNiuAction::kFirstQuickFace]));
       } else if (code >= RQ_NiuNiuCards::kFirstOwnCard && code < RQ_NiuNiuCards::kFirstOwnCard + 5) {
         const bool tapsOpen = !variant_.bestCardHint || cardTapAllowed_;
         if (data_->gameState == 3 && tapsOpen) {
