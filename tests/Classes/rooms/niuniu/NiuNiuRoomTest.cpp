@@ -568,6 +568,16 @@ TEST_F(NiuNiuRoom, TheHelpDialogGoesByItsOwnStopAndTheCardTypesByTheirUnboundHan
   EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuCardType::kTag), nullptr) << "it slid out and went";
 }
 
+TEST_F(NiuNiuRoom, EveryCoinInTheAirIsDrawnAtOnce) {
+  ASSERT_TRUE(harness.runUntil([&] { return !table()->inGame && !room()->settling(); }, kGame));
+  const std::size_t before = player.stats().drawCalls;
+  // Four flights at once, as a settlement with four losers sends them.
+  for (int from = 1; from < 5; ++from) room()->tips()->sendGoldToTargetSeatId(from, 0);
+  player.run(0.45);
+  ASSERT_GT(room()->tips()->coinsFlying(), 20u);
+  EXPECT_LE(player.stats().drawCalls, before + 1) << "the coins cost one draw together";
+}
+
 TEST_F(NiuNiuRoom, AFloatingWinOfMoreThan32BitsShowsWhole) {
   room()->tips()->showFloatNumTipView(5'000'000'000LL, 1);
   room()->tips()->showFloatNumTipView(-3'000'000'000LL, 2);
