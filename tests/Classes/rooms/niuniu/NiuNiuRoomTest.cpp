@@ -392,6 +392,21 @@ TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { 
 
 TEST_F(CrazyNiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { restoresInEveryState(); }
 
+TEST_F(CrazyNiuNiuRoom, AWatcherBackFromTheBackgroundStillWatches) {
+  // Never ready: the player watches the bots' game.
+  ASSERT_TRUE(harness.runUntil([&] { return !table()->takingPart.empty() && table()->gameState == 6; }, kGame));
+  ASSERT_FALSE(table()->inGame);
+  player.background(1);
+  player.run(1.5);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_FALSE(table()->inGame);
+  EXPECT_TRUE(visible("client_tip")) << "the waiting hint";
+  EXPECT_NE(table()->gameState, 3) << "no arrangement of his own";
+  EXPECT_FALSE(pressable("hasNiu_btn"));
+  EXPECT_TRUE(visible("player0"));
+  ASSERT_TRUE(harness.runUntil([&] { return table()->takingPart.empty() || room()->settling(); }, 30));
+}
+
 TEST_F(NiuNiuRoom, ATableInformationStopsTheLastGamesRouletteAndSettlement) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
   startRoulette();
