@@ -310,28 +310,34 @@ void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(50, 1); }
 
 void RQ_NiuNiuRoomScene::checkMoney() { dealEvent(niuniu::chargeEvent(variant_, model()->venueId)); }
 
-void RQ_NiuNiuRoomScene::dealEvent(int event) {
-  if (left_) return;
+rooms::ChargeInputs RQ_NiuNiuRoomScene::chargeInputs() const {
   RQ_ZJHModel* m = model();
   const RQ_PlayerModel* own = seatModel(data_->ownSeat);
-  const rooms::ChargeInputs inputs{.money = own ? own->money : m->money,
-                                   .minimum = tableMinimum_,
-                                   .grantVenue = m->venueId == variant_.grantVenue,
-                                   .brokePayStat = m->brokePayStat,
-                                   .grantsLeft = m->brokeNum};
+  return {.money = own ? own->money : m->money,
+          .minimum = tableMinimum_,
+          .grantVenue = m->venueId == variant_.grantVenue,
+          .brokePayStat = m->brokePayStat,
+          .grantsLeft = m->brokeNum};
+}
+
+void RQ_NiuNiuRoomScene::askGrant() {
+  // Once the grant is paid the model calls back, and the room asks for its new money.
+  model()->checkAddMoney();
+  model()->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+}
+
+void RQ_NiuNiuRoomScene::dealEvent(int event) {
+  if (left_) return;
+  const rooms::ChargeInputs inputs = chargeInputs();
   switch (rooms::chargeStep(inputs)) {
     case rooms::ChargeStep::Nothing: return;
-    case rooms::ChargeStep::Grant:
-      m->checkAddMoney();
-      m->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
-      return;
+    case rooms::ChargeStep::Grant: askGrant(); return;
     case rooms::ChargeStep::Offer: break;
   }
-  m->purchaseState = 0;
+  model()->purchaseState = 0;
   if (RQ_ChargeManager::getInstance()->execute(event, this, &RQ_NiuNiuRoomScene::chargeCallBack) != 0) return;
   if (rooms::grantInstead(inputs)) {
-    m->checkAddMoney();
-    m->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+    askGrant();
   } else {
     exitCallBack(1);
   }
@@ -339,11 +345,9 @@ void RQ_NiuNiuRoomScene::dealEvent(int event) {
 
 void RQ_NiuNiuRoomScene::chargeCallBack(int code) {
   if (code != kOfferClosed || left_) return;
-  RQ_ZJHModel* m = model();
-  m->purchaseState = -1;
-  if (m->venueId == variant_.grantVenue && m->brokeNum > 0) {
-    m->checkAddMoney();
-    m->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+  model()->purchaseState = -1;
+  if (rooms::grantInstead(chargeInputs())) {
+    askGrant();
   } else {
     dealGetout();
   }

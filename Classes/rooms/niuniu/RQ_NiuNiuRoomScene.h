@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
+#include "rooms/common/ChargeRules.h"
 #include "rooms/common/RoomPump.h"
 #include "rooms/niuniu/NiuNiuFlow.h"
 #include "rooms/niuniu/NiuNiuRestore.h"
@@ -150,6 +151,9 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   void stopGameTimers();
   /// A progress line of the table information, also into the received-message log where the room keeps one.
   void tableInfoLog(const std::string& line) const;
+  rooms::ChargeInputs chargeInputs() const;
+  /// The day's bankruptcy grant, and the money refresh once it is paid.
+  void askGrant();
   Json::Value request(int cmd) const;
   void send(const Json::Value& message) const;
   RQ_PlayerModel* seatModel(int seat) const;
