@@ -19,6 +19,8 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "hall/settings/RQ_RoomSettingScene.h"
 #include "hall/settings/SetScene.h"
+#include "rooms/common/RQ_AssureInviteDialog.h"
+#include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "rooms/zjh/ZjhPopUps.h"
 #include "services/activities/RQ_ActScene.h"
@@ -72,15 +74,12 @@ void addMarquee(engine::Node* hall, bool atTopEdge) {
 
 AppScreens::AppScreens() { wireHallWindows(); }
 
-// Each window's class, as the log names it until the window is built.
+// The hall's windows, by the screens that build them.
 void AppScreens::wireHallWindows() {
   using lobby::HallWindow;
-  constexpr std::pair<HallWindow, const char*> kWindows[] = {
-      {HallWindow::FriendRooms, "RQ_HallPkRoomDialog"},
-  };
-  for (const auto& [window, name] : kWindows) {
-    lobby::setWindow(window, {.open = [what = std::string(name)](engine::Node*, int) { notBuilt(what); }});
-  }
+  lobby::setWindow(HallWindow::FriendRooms, {.open = [](engine::Node*, int) {
+                     addToRunningScene(RQ_HallPkRoomDialog::create(), RQ_HallPkRoomDialog::kZOrder);
+                   }});
   lobby::setWindow(HallWindow::NiuNiuHelp,
                    {.open = [](engine::Node*, int type) { RQ_NiuNiuHelp::startHelpInfo(type); }});
   wireTaskAndBankWindows();
@@ -157,7 +156,9 @@ void AppScreens::quickStartInHall(int kind) {
 void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLoader(roomType, venueId); }
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
-void AppScreens::showFriendInvitation() { notBuilt("showFriendInvitation"); }
+void AppScreens::showFriendInvitation() {
+  addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
+}
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
 void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
   notBuilt("showReliefDialog");

@@ -17,6 +17,7 @@
 #include "practice/api/Request.h"
 #include "practice/base/Clock.h"
 #include "practice/base/Deployment.h"
+#include "practice/games/RoomDirectory.h"
 
 namespace practice {
 
@@ -49,6 +50,8 @@ struct Services {
   std::function<void(const std::string& line)> console;
   /// The players' mails; none without it.
   Mailbox* mailbox = nullptr;
+  /// The open friend rooms; none without it.
+  const RoomDirectory* friendRooms = nullptr;
 };
 
 /// One authenticated call: the request, the account it comes from (0 before login) and the time.

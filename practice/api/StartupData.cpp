@@ -82,7 +82,19 @@ Json::Value activityList(const Call&, Services&) {
   return ok(data);
 }
 
-/// The open friend rooms {roomid, basemoney, allin_rn, see_rn, pnum}; none until the friend rooms are played.
-Json::Value friendRoomList(const Call&, Services&) { return ok(Json::Value(Json::arrayValue)); }
+/// The open friend rooms {roomid, basemoney, allin_rn, see_rn, pnum}.
+Json::Value friendRoomList(const Call&, Services& services) {
+  Json::Value rooms(Json::arrayValue);
+  if (!services.friendRooms) return ok(rooms);
+  for (const FriendRoomRow& row : services.friendRooms->friendRooms()) {
+    Json::Value& room = rooms.append(Json::objectValue);
+    room["roomid"] = Json::Int64(row.roomId);
+    room["basemoney"] = Json::Int64(row.baseMoney);
+    room["allin_rn"] = row.allInRound;
+    room["see_rn"] = row.seeRound;
+    room["pnum"] = row.players;
+  }
+  return ok(rooms);
+}
 
 }  // namespace practice::actions

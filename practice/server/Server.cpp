@@ -86,6 +86,7 @@ std::optional<std::string> Server::start() {
       if (auto* directory = dynamic_cast<const RoomDirectory*>(games.back().get())) friendRooms = directory;
     }
   }
+  services_.friendRooms = friendRooms;
   auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, *friendRooms, options_.deployment);
   loudspeaker_ = loudspeaker.get();
   loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });

@@ -56,6 +56,7 @@ class Server {
   void stop() { stopped_ = true; }
 
   const Endpoints& endpoints() const { return endpoints_; }
+  const Deployment& deployment() const { return options_.deployment; }
   /// "http 18080 loudspeaker 18081 ..." for the start-up line.
   std::string portsLine() const;
 

@@ -12,6 +12,7 @@
 #include "practice/base/HouseRules.h"
 #include "practice/server/Server.h"
 #include "tests/support/Harness.h"
+#include "tests/support/ScriptedPeer.h"
 
 namespace harness {
 namespace {
@@ -62,6 +63,45 @@ TEST(SocketStepping, TheClockWaitsForTheWriteTheServerAndTheReadSoTheAnswerIsInT
   ASSERT_EQ(bodies.size(), 2u);
   EXPECT_NE(bodies[0].find("-1"), std::string::npos) << bodies[0];
   EXPECT_EQ(loudspeaker.busyWith(), "");
+}
+
+TEST(SocketStepping, AConnectionTheServerClosesIsLostBeforeTheClockMoves) {
+  Harness harness;
+  practice::Server& server = *harness.server();
+  net::SocketClient& loudspeaker = *MyTcpClient::getInstance();
+  loudspeaker.init();
+  loudspeaker.set_host_port("127.0.0.1", server.endpoints().socketPort(practice::rules::kLoudspeakerEndpoint));
+  std::vector<std::string> bodies;
+  // Several rounds, since the end of the stream is news without a byte to read: an unheld clock would often
+  // move on before the reading thread woke to it.
+  for (int round = 0; round < 20; ++round) {
+    loudspeaker.connect();
+    harness.step();
+    ASSERT_EQ(taken(loudspeaker, bodies), std::vector<int>{CCTcpResponse::Connected}) << round;
+    server.cutSockets();
+    harness.step();
+    ASSERT_EQ(taken(loudspeaker, bodies), std::vector<int>{CCTcpResponse::Disconnected}) << round;
+  }
+}
+
+TEST(SocketStepping, APauseBetweenAttemptsLetsTheClockGoUntilItIsOver) {
+  Harness harness;
+  support::ScriptedPeer refusing(support::ScriptedPeer::Start::Refusing);
+  net::SocketClient& loudspeaker = *MyTcpClient::getInstance();
+  loudspeaker.init();
+  loudspeaker.set_host_port("127.0.0.1", refusing.port());
+  loudspeaker.connect();
+  // The first attempt fails at once; then the request waits 2 s of clock, which is no work.
+  harness.quiet().settle();
+  EXPECT_EQ(loudspeaker.busyWith(), "");
+  engine::Clock::advance(2);
+  EXPECT_EQ(loudspeaker.busyWith(), "loudspeaker socket: 1 request in hand")
+      << "once the pause is over the clock waits for the next attempt, however late its thread wakes";
+  // Four attempts with three pauses between: the failure comes 6 s after the connect, to the frame.
+  std::vector<std::string> bodies;
+  harness.run(3.9);
+  EXPECT_EQ(taken(loudspeaker, bodies), std::vector<int>{});
+  EXPECT_TRUE(harness.runUntil([&] { return !taken(loudspeaker, bodies).empty(); }, 0.15));
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ void Quiet::settle(std::chrono::milliseconds bound) {
   const auto deadline = Steady::now() + bound;
   std::size_t waited = 0;
   for (;;) {
-    const std::size_t ran = waited + (server_ ? server_->poll() : 0);
+    // The probes first: what a thread did before it went idle (a write to the server, say) is then in sight of the
+    // poll that follows, so that a quiet pass leaves nothing behind on either side.
     std::vector<std::string> working = busy();
+    const std::size_t ran = waited + (server_ ? server_->poll() : 0);
     if (ran == 0 && working.empty()) return;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
     if (left.count() <= 0) {

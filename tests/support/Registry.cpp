@@ -73,6 +73,7 @@
 #include "sidegames/lottery/RQ_LotteryDialog.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
+#include "tests/support/BullRoom.h"
 #include "tests/support/Failure.h"
 #include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
@@ -817,6 +818,8 @@ const std::vector<ScreenEntry>& screenTable() {
     rows.push_back(zjhRoomScreen());
     rows.push_back(zjhFreeRaiseDialog());
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
+    for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
+    for (auto& row : bullScreens()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
     rows.push_back(niuniuCardTypeDialog(false));
@@ -831,7 +834,8 @@ const std::vector<ScreenEntry>& screenTable() {
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), lotteryGame(), pplGame()};
+  static const std::vector<GameEntry> table = {zjhGame(),     niuniuGame(), crazyNiuniuGame(),
+                                               lotteryGame(), pplGame(),    bullGame()};
   return table;
 }
 

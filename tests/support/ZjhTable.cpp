@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,10 @@
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RoomLogin.h"
 #include "rooms/common/ChatPanel.h"
+#include "rooms/common/FriendRoomKeypads.h"
+#include "rooms/common/RQ_AssureInviteDialog.h"
+#include "rooms/common/RQ_ChatRecord.h"
+#include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "rooms/common/RQ_RoomJuBaoLayer.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
@@ -130,6 +135,15 @@ engine::Widget* otherSeat(engine::Scene* scene) {
 }
 
 template <class T>
+bool showingChild(engine::Scene* scene) {
+  if (!scene) return false;
+  for (engine::Node* child : scene->getChildren()) {
+    if (dynamic_cast<T*>(child)) return true;
+  }
+  return false;
+}
+
+template <class T>
 bool onRunning(engine::Scene* scene, int tag) {
   return scene && scene->getChildByTag<T>(tag) != nullptr;
 }
@@ -165,7 +179,56 @@ std::vector<ScreenEntry> zjhPopUps() {
              press(player, engine::findWidgetByName(player.scene(), "jubaoBtn"));
              player.run(0.4);
            },
-           [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }}};
+           [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }},
+          // Nothing in the game opens the chat record overlay; here it shows the room's recent lines.
+          {"zjh-chat-record", true,
+           [](Player& player) {
+             openZjhRoom(player, kLowestVenue);
+             RQ_ChatRecord::startRoomChat(0, 0);
+             player.run(0.2);
+           },
+           [](engine::Scene* scene) { return onRunning<RQ_ChatRecord>(scene, RQ_ChatRecord::kTag); }},
+          {"zjh-invite", true,
+           [](Player& player) {
+             openZjhRoom(player, kFriendVenue, login::kRoomFriendCreate);
+             press(player, engine::findWidgetByName(player.scene(), "friendBtn"));
+             player.run(0.4);
+           },
+           showingChild<RQ_InviteFriendDialog>}};
+}
+
+std::vector<ScreenEntry> friendRoomDialogs() {
+  auto openWindow = [](Player& player) {
+    player.open("hall");
+    player.tap("friend_pk");
+    // The window grows in, then its list comes.
+    player.run(0.8);
+  };
+  return {{"friend-rooms", true, openWindow, showingChild<RQ_HallPkRoomDialog>},
+          {"friend-room-create", true,
+           [openWindow](Player& player) {
+             openWindow(player);
+             player.tap("create_tab");
+             player.run(0.3);
+           },
+           showingChild<RQ_HallPkRoomDialog>},
+          {"friend-room-search", true,
+           [openWindow](Player& player) {
+             openWindow(player);
+             player.tap("search");
+             player.run(0.4);
+           },
+           showingChild<RQ_SearchRoomDialog>},
+          {"friend-invitation", true,
+           [](Player& player) {
+             player.open("hall");
+             RQ_ZJHModel* m = model();
+             m->inviterName = "小鹿";
+             m->inviteRoomId = 100001;
+             core::screens().showFriendInvitation();
+             player.run(0.3);
+           },
+           showingChild<RQ_AssureInviteDialog>}};
 }
 
 GameEntry zjhGame() {

@@ -14,6 +14,8 @@ ScreenEntry zjhRoomScreen();
 ScreenEntry zjhFreeRaiseDialog();
 /// The table's pop-ups, each opened by a tap on the table.
 std::vector<ScreenEntry> zjhPopUps();
+/// The friend rooms' window from the hall, its tabs and search, and an invitation over the hall.
+std::vector<ScreenEntry> friendRoomDialogs();
 GameEntry zjhGame();
 
 /// Logs in if need be and sits down at a ZJH table of `venue`, by the table loader's room type.

@@ -97,7 +97,7 @@ struct ModelHundredRoom {
   int speakerMinMoney = 0;
   int wuhuaniuDouble = 1;
   int64_t betFlag = 50'000'000;  // the big-chip threshold
-  int rewardMoney = 0;           // the jackpot
+  int64_t rewardMoney = 0;       // the jackpot
   int openAutoBet = 0;
   int hundredRoundState = 0;  // 1 betting, 2 settling, 3 rest
   bool jackpotRequestPending = false;

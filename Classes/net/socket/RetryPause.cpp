@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -15,22 +16,22 @@ int backoffPause(int retries, int retriesLeft, bool backoff) {
 }
 
 namespace {
-thread_local std::atomic<bool>* pauseFlag = nullptr;
+thread_local std::atomic<double>* pauseEnds = nullptr;
 }
 
-void reportPausesTo(std::atomic<bool>* flag) { pauseFlag = flag; }
+void reportPausesTo(std::atomic<double>* ends) { pauseEnds = ends; }
 
 void pauseOnClock(double seconds) {
-  if (pauseFlag) {
-    *pauseFlag = true;
+  const double until = engine::Clock::seconds() + seconds;
+  if (pauseEnds) {
+    *pauseEnds = until;
     engine::Wakeup::ring();
   }
-  const double until = engine::Clock::seconds() + seconds;
   for (double left = seconds; left > 0; left = until - engine::Clock::seconds()) {
     // Short naps, so that a stepped clock is seen soon after it moves.
     std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 0.01)));
   }
-  if (pauseFlag) *pauseFlag = false;
+  if (pauseEnds) *pauseEnds = -std::numeric_limits<double>::infinity();
 }
 
 }  // namespace net

@@ -9,6 +9,7 @@
 
 #include "core/config/RQ_ChannelManager.h"
 #include "core/util/Utils.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Wakeup.h"
 #include "net/CoreSettings.h"
@@ -150,7 +151,7 @@ void SocketClient::resetLocked() {
 }
 
 void SocketClient::request_thread() {
-  reportPausesTo(&pausing_);
+  reportPausesTo(&pauseEnds_);
   while (!stopping_) {
     CCTcpRequest* taken = nullptr;
     requests_->get_msg(taken);
@@ -291,14 +292,18 @@ bool SocketClient::deliver(const std::shared_ptr<Connection>& mine, std::string 
 
 std::string SocketClient::busyWith() {
   const std::string name = std::string(rules_.name) + " socket: ";
-  if (const int requests = unfinished_; requests > 0 && !pausing_) {
+  // A request that waits on the clock between attempts is no work, until the clock has reached the pause's end.
+  if (const int requests = unfinished_; requests > 0 && engine::Clock::seconds() >= pauseEnds_) {
     return name + std::to_string(requests) + (requests == 1 ? " request" : " requests") + " in hand";
   }
   if (receiving_) return name + "reading";
-  if (std::shared_ptr<Connection> mine = current()) {
+  // What the response thread has still to take includes the end of the stream: a connection that the peer closed
+  // has no bytes waiting, but its loss is news for the main thread all the same.
+  if (std::shared_ptr<Connection> mine = current(); mine && mine->waitReadable(0)) {
     int waiting = 0;
     if (ioctl(mine->fd(), FIONREAD, &waiting) == 0 && waiting > 0)
       return name + std::to_string(waiting) + " bytes to read";
+    return name + "the end of the connection to read";
   }
   return {};
 }

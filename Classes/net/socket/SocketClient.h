@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,8 +49,9 @@ class SocketClient {
   bool isConnect() const { return connected_; }
   /// Queues a request that the caller built; the client owns it from now on.
   void put(CCTcpRequest* request);
-  /// What the threads are doing that ends without the clock moving (a request in hand, bytes to read), in a few
-  /// words, or "" when that is nothing. For a harness that steps the clock; every change of it rings the Wakeup.
+  /// What the threads are doing that ends without the clock moving (a request in hand, bytes or the end of the
+  /// stream to read), in a few words, or "" when that is nothing. For a harness that steps the clock; every change of
+  /// it rings the Wakeup.
   std::string busyWith();
 
  protected:
@@ -93,10 +95,11 @@ class SocketClient {
   /// Connect requests queued and not yet taken: a connect that finishes while another waits has been overtaken,
   /// and its outcome is dropped.
   std::atomic<int> pendingConnects_{0};
-  /// Requests queued and not yet carried out; `pausing_` while the request thread waits on the clock between
-  /// attempts; `receiving_` while the response thread handles bytes it has taken from the socket.
+  /// Requests queued and not yet carried out; `pauseEnds_` the clock time at which the request thread's wait
+  /// between attempts ends, minus infinity while it does not wait; `receiving_` while the response thread handles
+  /// bytes it has taken from the socket.
   std::atomic<int> unfinished_{0};
-  std::atomic<bool> pausing_{false};
+  std::atomic<double> pauseEnds_{-std::numeric_limits<double>::infinity()};
   std::atomic<bool> receiving_{false};
 
   // Set by `init()` before the threads start, then only read.

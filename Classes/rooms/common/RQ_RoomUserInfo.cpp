@@ -8,6 +8,7 @@
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_PlayerModel.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReplyCodes.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Instant.h"
@@ -17,6 +18,7 @@
 #include "rooms/common/HeadPicture.h"
 #include "rooms/common/RQ_RoomJuBaoLayer.h"
 #include "rooms/common/RoomPump.h"
+#include "services/common/CachedReplies.h"
 
 namespace rooms {
 
@@ -25,6 +27,8 @@ namespace {
 constexpr float kHeadSize = 127;
 constexpr int kLeastVipToSeeIds = 10;
 constexpr int kToastSeconds = 2;
+constexpr int kNiuNiuKind = 5;
+constexpr int kCrazyNiuNiuKind = 6;
 constexpr const char* kNoSignature = "这家伙很懒，什么都没写!";
 constexpr const char* kTooPoor = "您的金币不足~";
 constexpr const char* kMagicIcons[RQ_RoomUserInfo::kIcons] = {"majiang_magic_fl.png", "majiang_magic__beer.png",
@@ -59,8 +63,37 @@ std::string RQ_RoomUserInfo::winRate(int wins, int games) {
   return std::to_string(games > 0 ? wins * 100 / games : 0) + "％";
 }
 
-RQ_RoomUserInfo* RQ_RoomUserInfo::start(const CardPlayer& player, CardRules rules) {
-  const int z = rules.zOrder;
+Json::Value cardMessage(const CardRules& rules, const CardPlayer& player, int icon) {
+  const CardMessages& row = rules.messages;
+  const bool own = rules.ownSeat == rules.touchedSeat;
+  Json::Value m(Json::objectValue);
+  m["cmd"] = own ? row.faceCommand : row.magicCommand;
+  m["gtype"] = row.gameType;
+  m["seatid"] = rules.ownSeat;
+  if (own) {
+    m[row.faceKey] = icon + row.faceBase;
+    return m;
+  }
+  m[row.targetKey] = rules.touchedSeat;
+  m[row.magicKey] = icon + row.magicBase;
+  if (row.withUid) m["uid"] = RQ_ZJHModel::getInstance()->uid;
+  if (row.withTargetUid) m["targetuid"] = player.uid;
+  if (row.withPrice) m["price"] = Json::Int64(services::cachedData(kGameConfigRequest)["price_face"][icon].asInt64());
+  return m;
+}
+
+RQ_RoomUserInfo* RQ_RoomUserInfo::startRoomUserInfoByRoomType(const CardPlayer& player, CardRules rules, int kind) {
+  rules.messages = kind == kNiuNiuKind ? kNiuNiuCard : kind == kCrazyNiuNiuKind ? kCrazyNiuNiuCard : kDragonTigerCard;
+  return startRoomUserInfo(player, std::move(rules));
+}
+
+RQ_RoomUserInfo* RQ_RoomUserInfo::startPPLRoomUserInfo(const CardPlayer& player, CardRules rules) {
+  rules.messages = kPplCard;
+  return startRoomUserInfo(player, std::move(rules));
+}
+
+RQ_RoomUserInfo* RQ_RoomUserInfo::startRoomUserInfo(const CardPlayer& player, CardRules rules) {
+  const int z = rules.messages.zOrder;
   return kit::startOnScene<RQ_RoomUserInfo>(kTag, z, [&] { return create(player, std::move(rules)); });
 }
 
@@ -147,21 +180,17 @@ void RQ_RoomUserInfo::touchReport() { RQ_RoomJuBaoLayer::startRoomJuBaoLayer(pla
 void RQ_RoomUserInfo::touchIcon(engine::Widget* icon) {
   if (isClosing()) return;
   const int i = icon->getTag();
-  if (ownCard()) {
-    if (rules_.faceMessage) RoomPump::send(rules_.faceMessage(i));
-    return closeAnimated(panel_);
-  }
-  if (rules_.checksMagicMoney) {
+  const Json::Value message = cardMessage(rules_, player_, i);
+  if (!ownCard() && rules_.messages.checksMoney) {
     if (RQ_ZJHModel::getInstance()->money < rules_.magicCost) {
       MyToast::show(kTooPoor, kToastSeconds);
       return;
     }
-    const Json::Value message = rules_.magicMessage ? rules_.magicMessage(i) : Json::Value();
     close();
-    if (message.isObject()) RoomPump::send(message);
+    RoomPump::send(message);
     return;
   }
-  if (rules_.magicMessage) RoomPump::send(rules_.magicMessage(i));
+  RoomPump::send(message);
   closeAnimated(panel_);
 }
 

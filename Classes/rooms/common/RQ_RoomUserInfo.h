@@ -3,7 +3,6 @@
 #include <json/value.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,19 +32,90 @@ struct CardPlayer {
 
 CardPlayer cardPlayerOf(const RQ_PlayerModel& record);
 
+/// What a room's card sends for icon i (0-4): a face on the own card, a magic expression on another's. Each
+/// expression number is i plus the row's base.
+struct CardMessages {
+  int faceCommand;
+  const char* faceKey;
+  int faceBase;
+  int gameType;
+  int magicCommand;
+  const char* targetKey;  // the touched seat
+  const char* magicKey;
+  int magicBase;
+  bool withUid = false;        // "uid", the own user id
+  bool withTargetUid = false;  // "targetuid", the shown player's
+  bool withPrice = false;      // "price", the configuration's price of the expression
+  /// Gold below the magic cost keeps the card open with a toast; otherwise the server decides.
+  bool checksMoney = false;
+  int zOrder = 0;
+};
+
+inline constexpr CardMessages kZjhCard{.faceCommand = 1006,
+                                       .faceKey = "faceid",
+                                       .faceBase = 1,
+                                       .gameType = 1,
+                                       .magicCommand = 1011,
+                                       .targetKey = "target_seatid",
+                                       .magicKey = "type",
+                                       .magicBase = 1,
+                                       .withPrice = true,
+                                       .checksMoney = true,
+                                       .zOrder = 10};
+inline constexpr CardMessages kHundredBullCard{.faceCommand = 10036,
+                                               .faceKey = "expressionid",
+                                               .faceBase = 1,
+                                               .gameType = 2,
+                                               .magicCommand = 10029,
+                                               .targetKey = "reciveseatid",
+                                               .magicKey = "expressionid",
+                                               .magicBase = 1,
+                                               .withUid = true};
+inline constexpr CardMessages kDragonTigerCard{.faceCommand = 3029,
+                                               .faceKey = "expressionid",
+                                               .faceBase = 1,
+                                               .gameType = 3,
+                                               .magicCommand = 3024,
+                                               .targetKey = "reciveseatid",
+                                               .magicKey = "expressionid",
+                                               .magicBase = 0,
+                                               .withUid = true,
+                                               .withTargetUid = true};
+inline constexpr CardMessages kNiuNiuCard{.faceCommand = 1006,
+                                          .faceKey = "faceid",
+                                          .faceBase = 0,
+                                          .gameType = 0,
+                                          .magicCommand = 1011,
+                                          .targetKey = "reciveseatid",
+                                          .magicKey = "expressionid",
+                                          .magicBase = 0,
+                                          .withUid = true};
+/// The crazy-NiuNiu room sends NiuNiu's messages under its own game type.
+inline constexpr CardMessages kCrazyNiuNiuCard = [] {
+  CardMessages row = kNiuNiuCard;
+  row.gameType = 6;
+  return row;
+}();
+/// The PPL room sends ZJH's messages under its own commands.
+inline constexpr CardMessages kPplCard = [] {
+  CardMessages row = kZjhCard;
+  row.faceCommand = 8022;
+  row.magicCommand = 8017;
+  return row;
+}();
+
 struct CardRules {
+  CardMessages messages = kZjhCard;
   int ownSeat = 0;
   int touchedSeat = 0;
-  /// The messages of icon 0-4: a face on the own card, a magic expression on another's.
-  std::function<Json::Value(int icon)> faceMessage;
-  std::function<Json::Value(int icon)> magicMessage;
-  /// The magic expression's price line, and whether gold below it keeps the card open with a toast.
+  /// The magic expression's price line, and the bar of `checksMoney`.
   int64_t magicCost = 0;
-  bool checksMagicMoney = false;
-  int zOrder = 0;
   /// Sheets the room's card loads besides the common ones.
   std::vector<std::pair<const char*, const char*>> sheets;
 };
+
+/// The message of icon i on the card.
+Json::Value cardMessage(const CardRules& rules, const CardPlayer& player, int icon);
 
 class RQ_RoomUserInfo : public kit::ModalLayer {
  public:
@@ -55,7 +125,11 @@ class RQ_RoomUserInfo : public kit::ModalLayer {
   static constexpr int kIcons = 5;
 
   /// The card on the running scene, unchanged, or a new one for this player.
-  static RQ_RoomUserInfo* start(const CardPlayer& player, CardRules rules);
+  static RQ_RoomUserInfo* startRoomUserInfo(const CardPlayer& player, CardRules rules);
+  /// The same, with the hundred-player rooms' or the NiuNiu rooms' messages by the room kind: 2 dragon-tiger and
+  /// red-black, 5 NiuNiu, 6 crazy NiuNiu.
+  static RQ_RoomUserInfo* startRoomUserInfoByRoomType(const CardPlayer& player, CardRules rules, int kind);
+  static RQ_RoomUserInfo* startPPLRoomUserInfo(const CardPlayer& player, CardRules rules);
   static RQ_RoomUserInfo* find();
   /// Removes an open card at once.
   static void stopRoomUserInfo();

@@ -9,11 +9,9 @@ namespace {
 
 constexpr int kChatCommand = 1005;
 constexpr int kFaceCommand = 1006;
-constexpr int kMagicCommand = 1011;
 constexpr int kPhrases = 8;
 constexpr float kPhraseFontSize = 22;
 constexpr int kFriendVenue = 10;
-constexpr int kCardZOrder = 10;
 enum MenuCode : int { kLeave = 26, kSettings = 50, kSwitchTable = 2 };
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -105,17 +103,13 @@ void openChatPanel(const RoomVariant& variant, engine::Node* room, int z) {
 
 void openPlayerCard(const RoomVariant& variant, const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
   RQ_NiuNiuDataManager* table = RQ_NiuNiuDataManager::of(variant.evaluation);
+  // The crazy room sends the NiuNiu card's messages under its own game type.
+  rooms::CardMessages messages = rooms::kNiuNiuCard;
+  messages.gameType = variant.gtype;
   rooms::CardRules rules{
-      .ownSeat = table->ownSeat, .touchedSeat = seatId, .magicCost = table->magicexpressioncost, .zOrder = kCardZOrder};
-  rules.faceMessage = [&variant](int icon) { return faceMessage(variant, icon); };
-  rules.magicMessage = [&variant, seatId](int icon) {
-    Json::Value m = message(variant, kMagicCommand);
-    m["uid"] = model()->uid;
-    m["reciveseatid"] = seatId;
-    m["expressionid"] = icon;
-    return m;
-  };
-  if (rooms::RQ_RoomUserInfo* card = rooms::RQ_RoomUserInfo::start(rooms::cardPlayerOf(seat), std::move(rules)))
+      .messages = messages, .ownSeat = table->ownSeat, .touchedSeat = seatId, .magicCost = table->magicexpressioncost};
+  if (rooms::RQ_RoomUserInfo* card =
+          rooms::RQ_RoomUserInfo::startRoomUserInfo(rooms::cardPlayerOf(seat), std::move(rules)))
     card->setRoomTipNode(tipNode);
 }
 

@@ -1,23 +1,19 @@
 #include "rooms/zjh/ZjhPopUps.h"
 
-#include <set>
 #include <string>
 
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "core/model/ReplyCodes.h"
-#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "rooms/common/FriendRoomKeypads.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
-#include "services/common/CachedReplies.h"
 
 namespace zjh {
 namespace {
 
 constexpr int kChatCommand = 1005;
 constexpr int kFaceCommand = 1006;
-constexpr int kMagicCommand = 1011;
-constexpr int kCardZOrder = 10;
 constexpr int kGameType = 1;
 constexpr int kPhrasesPerSex = 15;
 constexpr int kFemale = 2;
@@ -36,11 +32,6 @@ Json::Value message(int cmd) {
   m["seatid"] = ownSeat();
   m["gtype"] = kGameType;
   return m;
-}
-
-void notYet(const char* what) {
-  static std::set<std::string> told;
-  if (told.insert(what).second) engine::logf("zjh room: the %s is not in this build yet", what);
 }
 
 }  // namespace
@@ -115,27 +106,19 @@ void openChatPanel(engine::Node* room) {
 }
 
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
-  rooms::CardRules rules{.ownSeat = ownSeat(),
+  rooms::CardRules rules{.messages = rooms::kZjhCard,
+                         .ownSeat = ownSeat(),
                          .touchedSeat = seatId,
                          .magicCost = model()->magicExpressionCost,
-                         .checksMagicMoney = true,
-                         .zOrder = kCardZOrder,
                          .sheets = {{"zjh_comm/biaoqing_pic.plist", "zjh_comm/biaoqing_pic.pvr.ccz"}}};
-  rules.faceMessage = [](int icon) {
-    Json::Value m = message(kFaceCommand);
-    m["faceid"] = icon + 1;
-    return m;
-  };
-  rules.magicMessage = [seatId](int icon) {
-    Json::Value m = message(kMagicCommand);
-    m["target_seatid"] = seatId;
-    m["type"] = icon + 1;
-    m["price"] = Json::Int64(services::cachedData(kGameConfigRequest)["price_face"][icon].asInt64());
-    return m;
-  };
-  if (rooms::RQ_RoomUserInfo* card = rooms::RQ_RoomUserInfo::start(rooms::cardPlayerOf(seat), std::move(rules)))
+  if (auto* card = rooms::RQ_RoomUserInfo::startRoomUserInfo(rooms::cardPlayerOf(seat), std::move(rules)))
     card->setRoomTipNode(tipNode);
 }
-void openInviteDialog() { notYet("invitation dialog"); }
+
+void openInviteDialog() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (RQ_InviteFriendDialog* dialog = RQ_InviteFriendDialog::create(); dialog && scene)
+    scene->addChild(dialog, FriendRoomKeypad::kZOrder);
+}
 
 }  // namespace zjh

@@ -24,9 +24,6 @@ constexpr uint8_t kBackdropOpacity = 150;
 constexpr float kFirstLook = 0.2f;
 constexpr int kChargeEvent = 5;
 constexpr int kChargeDone = 0;
-constexpr int kFirstNumberedRank = 4;
-constexpr int kSmallNumberRank = 10;
-constexpr float kSmallNumberScale = 0.8f;
 constexpr float kAvatarSize = 76;
 constexpr const char* kGoldList = "caifu_list";
 constexpr const char* kProfitList = "yingli_list";
@@ -41,20 +38,6 @@ constexpr Titles kGoldTitles{"zjh_rank/zjh_phb_wenzi_cfb1.png", "zjh_rank/zjh_ph
 constexpr Titles kProfitTitles{"zjh_rank/zjh_phb_wenzi_cfb0.png", "zjh_rank/zjh_phb_wenzi_ylb1.png"};
 
 /// Ranks 1 to 3 wear a medal; the others a plate with their number, smaller from 10 on.
-void markRank(engine::Widget* row, int rank) {
-  auto* plate = kit::widget<engine::ImageView>(row, "rank_bg");
-  engine::Widget* number = kit::widget(plate, "label");
-  if (rank < kFirstNumberedRank) {
-    if (plate) plate->loadTexture("nn_caifubang_rank_" + std::to_string(rank) + ".png", engine::ImageSource::Frame);
-    if (number) number->setVisible(false);
-    return;
-  }
-  if (plate) plate->loadTexture("nn_caifubang_rank_other.png", engine::ImageSource::Frame);
-  if (!number) return;
-  kit::setText(number, std::to_string(rank));
-  number->setVisible(true);
-  if (rank >= kSmallNumberRank) number->setScale(kSmallNumberScale);
-}
 
 }  // namespace
 
@@ -159,7 +142,7 @@ void RQ_RankScene::fillBoard(const char* member) {
     const int rank = static_cast<int>(i) + 1;
     engine::Widget* row = model->clone();
     row->setVisible(true);
-    markRank(row, rank);
+    ranks::markRank(row, rank);
     const int index = ranks::entryIndexForRank(entries, rank);
     const engine::JsonView entry = entries[index];
     if (engine::Widget* signature = kit::widget(row, "des")) {

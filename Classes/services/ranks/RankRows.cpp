@@ -90,4 +90,27 @@ void fillPlayerRow(engine::Widget* row, engine::JsonView entry, const PlayerRow&
   kit::setText(row, names.gold, moneyText(entry[names.goldMember].asInt64()));
 }
 
+namespace {
+
+constexpr int kFirstNumberedRank = 4;
+constexpr int kSmallNumberRank = 10;
+constexpr float kSmallNumberScale = 0.8f;
+
+}  // namespace
+
+void markRank(engine::Widget* row, int rank) {
+  auto* plate = kit::widget<engine::ImageView>(row, "rank_bg");
+  engine::Widget* number = kit::widget(plate, "label");
+  if (rank < kFirstNumberedRank) {
+    if (plate) plate->loadTexture("nn_caifubang_rank_" + std::to_string(rank) + ".png", engine::ImageSource::Frame);
+    if (number) number->setVisible(false);
+    return;
+  }
+  if (plate) plate->loadTexture("nn_caifubang_rank_other.png", engine::ImageSource::Frame);
+  if (!number) return;
+  kit::setText(number, std::to_string(rank));
+  number->setVisible(true);
+  if (rank >= kSmallNumberRank) number->setScale(kSmallNumberScale);
+}
+
 }  // namespace ranks

@@ -56,6 +56,9 @@ struct PlayerRow {
 /// The avatar (in the holder, which turns transparent), the VIP badge "0%d.png" or none below level 1, the name
 /// and the gold as money text.
 void fillPlayerRow(engine::Widget* row, engine::JsonView entry, const PlayerRow& names);
+/// The rank badge "rank_bg": the medal of ranks 1 to 3, else the plain badge with the number in its "label",
+/// smaller from rank 10.
+void markRank(engine::Widget* row, int rank);
 /// The badge alone.
 void showVipBadge(engine::Widget* badge, int vipLevel);
 

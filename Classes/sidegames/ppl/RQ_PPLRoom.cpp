@@ -29,9 +29,6 @@ constexpr const char* kLayout = "game_pinpinle/game_pinpinle_1.json";
 constexpr const char* kStillPlaying = "您的牌局还在进行中，禁止退出游戏!";
 constexpr int kAlertFont = 28;
 constexpr float kBannerTime = 2.0f;
-constexpr int kCardZOrder = 10;
-/// The player card's face messages carry the ZJH game type.
-constexpr int kCardGameType = 1;
 constexpr int kBannerZ = 10;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -284,29 +281,8 @@ void RQ_PPLRoom::openMenu() { core::screens().openRoomMenu(0, {this, &RQ_PPLRoom
 void RQ_PPLRoom::openPlayerCard(int seat) {
   const std::shared_ptr<RQ_PlayerModel>& record = model()->pplSeats[seat];
   if (!record) return;
-  rooms::CardRules rules{.ownSeat = 0,
-                         .touchedSeat = seat,
-                         .magicCost = model()->magicExpressionCost,
-                         .checksMagicMoney = true,
-                         .zOrder = kCardZOrder};
-  rules.faceMessage = [](int icon) {
-    Json::Value face(Json::objectValue);
-    face["cmd"] = ppl::kFace;
-    face["seatid"] = 0;
-    face["faceid"] = icon + 1;
-    face["gtype"] = kCardGameType;
-    return face;
-  };
-  rules.magicMessage = [seat](int icon) {
-    Json::Value magic(Json::objectValue);
-    magic["cmd"] = ppl::kMagicFace;
-    magic["gtype"] = kCardGameType;
-    magic["seatid"] = 0;
-    magic["target_seatid"] = seat;
-    magic["type"] = icon + 1;
-    magic["price"] = model()->magicExpressionCost;
-    return magic;
-  };
-  if (rooms::RQ_RoomUserInfo* card = rooms::RQ_RoomUserInfo::start(rooms::cardPlayerOf(*record), std::move(rules)))
+  rooms::CardRules rules{.ownSeat = 0, .touchedSeat = seat, .magicCost = model()->magicExpressionCost};
+  if (rooms::RQ_RoomUserInfo* card =
+          rooms::RQ_RoomUserInfo::startPPLRoomUserInfo(rooms::cardPlayerOf(*record), std::move(rules)))
     card->setRoomTipNode(tip_.get());
 }

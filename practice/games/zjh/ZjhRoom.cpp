@@ -237,4 +237,18 @@ std::optional<int> ZjhRoom::friendRoomOf(int uid) const {
   return table->rules().roomId;
 }
 
+std::vector<FriendRoomRow> ZjhRoom::friendRooms() const {
+  std::vector<FriendRoomRow> rows;
+  for (const auto& [id, table] : tables_) {
+    const TableRules& rules = table->rules();
+    if (rules.roomId == 0) continue;
+    rows.push_back({.roomId = rules.roomId,
+                    .baseMoney = rules.ante,
+                    .allInRound = rules.allInRound,
+                    .seeRound = rules.seeRound,
+                    .players = table->seated()});
+  }
+  return rows;
+}
+
 }  // namespace practice::zjh

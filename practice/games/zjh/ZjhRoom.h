@@ -20,6 +20,7 @@ class ZjhRoom : public TableRoom<Table>, public RoomDirectory {
   Outbox received(ConnectionId connection, const Json::Value& message, Time now) override;
   Outbox advance(Time now) override;
   std::optional<int> friendRoomOf(int uid) const override;
+  std::vector<FriendRoomRow> friendRooms() const override;
 
   /// A server whose heartbeat has stopped, as a hung one looks to its players.
   void setHeartbeat(bool on) { heartbeat_ = on; }

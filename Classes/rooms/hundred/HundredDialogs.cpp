@@ -1,0 +1,81 @@
+#include "rooms/hundred/HundredDialogs.h"
+
+#include <string>
+
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/common/RoomMenu.h"
+
+namespace hundred {
+namespace {
+
+constexpr float kMenuRise = 314;
+constexpr int kMenuLeave = 22;
+constexpr int kMenuHelp = 24;
+constexpr int kMenuWinners = 18;
+
+Json::Value& jackpotInfo() {
+  static Json::Value kept;
+  return kept;
+}
+
+std::function<void()>& helpOpener(Help help) {
+  static std::function<void()> openers[2];
+  return openers[help == Help::Game ? 0 : 1];
+}
+
+Json::Value& showCards() {
+  static Json::Value kept;
+  return kept;
+}
+
+}  // namespace
+
+rooms::MenuRules allKillMenuRules() {
+  auto rankClosed = [] { return RQ_ZJHModel::getInstance()->allkillRankOpen == 0; };
+  return {.panel = "brzjh_bgView",
+          .rise = kMenuRise,
+          .slidesUp = true,
+          .buttons = {{.name = "menu_back", .code = kMenuLeave},
+                      {.name = "menu_help", .code = kMenuHelp},
+                      {.name = "menu_rank", .code = kMenuWinners, .locked = rankClosed}}};
+}
+
+void openRoomMenu(engine::Callback<void(int)> onCode) {
+  if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
+}
+void openChatPanel(engine::Node* room) {
+  if (!room) return;
+  if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
+}
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
+  RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
+  rooms::CardRules rules{
+      .messages = rooms::kHundredBullCard, .ownSeat = m->ownSeat, .touchedSeat = seatId, .magicCost = m->magicCost};
+  if (auto* card = rooms::RQ_RoomUserInfo::startRoomUserInfo(rooms::cardPlayerOf(seat), std::move(rules))) {
+    card->setRoomTipNode(tipNode);
+  }
+}
+
+void setHelp(Help help, std::function<void()> opener) { helpOpener(help) = std::move(opener); }
+void openHelp(Help help) {
+  if (helpOpener(help)) helpOpener(help)();
+}
+
+void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }
+Json::Value& lastJackpotInfo() { return jackpotInfo(); }
+void keepShowCards(const Json::Value& message) { showCards() = message; }
+const Json::Value& keptShowCards() { return showCards(); }
+
+}  // namespace hundred
+
+void RQ_AllkillTalk::stop() {
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (!running) return;
+  if (engine::Node* talk = running->getChildByTag(kTag)) {
+    talk->stopAllActions();
+    talk->removeFromParent();
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/model/MSGDATA.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+
+/// What sets one room's chat strip apart: which seats' lines are red and white, and whether the heights under the
+/// loudspeaker bar are skipped.
+struct ChatStripRules {
+  int redSeat = 9;    // the banker
+  int whiteSeat = 8;  // the players without a seat
+  bool skipsBar = true;
+};
+
+/// The room's chat lines as bullet chat over the upper part of the table: a queue of copies, at most one line
+/// started a second, each crossing from right to left in 12 s. The model's bullet-chat switch turns it on and off.
+class RQ_AllKillChat : public engine::Node {
+ public:
+  static RQ_AllKillChat* create(engine::Widget* layout, ChatStripRules rules = {});
+  bool init(engine::Widget* layout, ChatStripRules rules);
+
+  void startTalk(const MSGDATA& message);
+  void updateInfo111(float dt);
+  std::size_t queued() const { return queue_.size(); }
+
+  /// The height of a line from a random number: the upper band of the table, clear of the loudspeaker bar.
+  static int lineHeight(unsigned random, bool skipsBar);
+
+ private:
+  void exeTalk();
+
+  engine::Widget* layout_ = nullptr;
+  ChatStripRules rules_;
+  std::deque<MSGDATA> queue_;
+};

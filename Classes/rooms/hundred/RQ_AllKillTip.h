@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/armature/Armature.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+#include "rooms/hundred/BullSettlement.h"
+
+/// The effects of the hundred-player bull room on the layout's "tip": the round clock, the areas' totals and the
+/// user's own bets, chat bubbles and faces over the seats, the banker condition, the win marks, the all-kill and
+/// all-pay armatures and every flight of coins. It decides nothing and reports nothing.
+class RQ_AllKillTip : public engine::Node {
+ public:
+  static constexpr int kSeats = 11;
+  static constexpr int kAreas = 4;
+
+  static RQ_AllKillTip* create(engine::Widget* layout);
+  bool init(engine::Widget* layout);
+
+  /// Anchors, given by the room after `init`: the seats 0 to 10, the areas and the jackpot button.
+  std::array<engine::Vec2, kSeats> seatPoints{};
+  std::array<engine::Vec2, kAreas> areaPoints{};
+  engine::Vec2 jackpotPoint{};
+
+  void reset();
+  void startClock(int state, float seconds);
+  void updateClock(float dt);
+  void updateCurrTime(float) {}
+  void showTotalBetInfo(int area, int64_t amount);
+  void showSelfBetInfo(int area, int64_t amount);
+  void showDownALert();
+  void updateZhuangInfo(int64_t amount);
+  void updateShangZhuangCntVisible(bool flag);
+
+  void showTalk(int seat, const std::string& text);
+  void showFace(int uid, int seat, int faceIndex);
+  void showBigFace(int uid, int fromSeat, int toSeat, int magicId, int sex);
+  void playBaoZhuangAnim(int kind);
+  void showWinEffect(int area);
+  void removeWinEffect();
+
+  // Coins.
+  void showSendCoinEffect(int seat, int area, int64_t amount, bool animate);
+  void showSendCoinEffect(int seat, int area, int64_t amount, int, bool animate) {
+    showSendCoinEffect(seat, area, amount, animate);
+  }
+  void showGoldEffect(engine::Vec2 point, int area, int dx, int dy, bool keepShown);
+  void showGoldEffect(const std::vector<ShowCardModel>& hands);
+  void showGoldEffect(const std::vector<engine::Vec2>& targets, const std::vector<ShowCardModel>& hands);
+  void showGoldFromJiangEffect(const std::vector<engine::Vec2>& targets);
+
+  /// The coins on the table, for the benchmark and the tests.
+  std::size_t coinCount() const;
+  int clockSeconds() const { return seconds_; }
+  bool clockRunning() const { return running_; }
+
+  static int random(int a, int b);
+  /// Coins a bet of this amount throws.
+  static int coinsFor(int64_t amount);
+
+ private:
+  engine::Widget* area(const char* format, int a) const;
+  void writeClock();
+  engine::Sprite* newCoin(engine::Vec2 at, int tag, int z, bool shown);
+  std::vector<engine::Sprite*> coins() const;
+  static std::vector<int> winningAreas(const std::vector<ShowCardModel>& hands);
+  void flyTo(engine::Sprite* coin, float delay, engine::Vec2 target, bool hideOnArrival);
+  /// Shares the coins out among the targets, taking them from the end of the list.
+  void handOut(std::vector<engine::Sprite*>& all, const std::vector<engine::Vec2>& targets, int spread);
+
+  engine::Widget* layout_ = nullptr;
+  engine::Node* coinLayer_ = nullptr;
+  std::vector<engine::RefPtr<engine::Sprite>> paidPool_;
+  engine::RefPtr<engine::Armature> burst_;
+  engine::RefPtr<engine::Armature> wave_;
+  int seconds_ = 0;
+  int state_ = 0;
+  bool running_ = false;
+};

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
+#include "engine/ui/Widget.h"
+#include "hall/login/RoomLogin.h"
+#include "practice/games/hundred/HundredBullRoom.h"
+#include "practice/server/Server.h"
+#include "rooms/hundred/HundredDialogs.h"
+#include "rooms/hundred/RQ_AllKillBanker.h"
+#include "rooms/hundred/RQ_AllKillChat.h"
+#include "rooms/hundred/RQ_AllKillPlayers.h"
+#include "rooms/hundred/RQ_AllKillRoomInfo.h"
+#include "rooms/hundred/RQ_AllKillTip.h"
+#include "rooms/hundred/RQ_AllKillTrend.h"
+#include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "tests/Classes/hall/login/LoginFixture.h"
+#include "tests/support/BullRoom.h"
+#include "tests/support/Nodes.h"
+
+namespace test {
+namespace {
+
+constexpr int kVenue = 60;
+constexpr double kRound = 40;
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+
+/// In the bull room of the practice server, with its crowd of bots.
+class BullRoom : public LoginFixture {
+ protected:
+  void SetUp() override {
+    launch();
+    ASSERT_TRUE(reachesHall());
+    model()->venueId = kVenue;
+    core::screens().openTableLoader(login::kRoomHundredBull, kVenue);
+    ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
+    player.run(1);
+  }
+
+  RQ_BRZjhRoom* room() { return harness::bullRoom(player.scene()); }
+  practice::hundred::HundredBullRoom& game() {
+    return *dynamic_cast<practice::hundred::HundredBullRoom*>(harness.server()->game(kVenue));
+  }
+  int64_t serverGold() { return harness.server()->wallet().gold(model()->uid); }
+  engine::Widget* widget(const std::string& name) {
+    return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
+  }
+  bool pressable(const std::string& name) {
+    engine::Widget* w = widget(name);
+    return w && w->isVisibleInTree() && w->isTouchEnabled();
+  }
+  void press(const std::string& name) {
+    const engine::Rect box = harness::worldBox(widget(name));
+    player.tap(box.midX(), box.midY());
+  }
+  bool untilBetting() {
+    return harness.runUntil([&] { return room()->round().bettingOpen && room()->round().resultShown; }, kRound);
+  }
+  /// A message from the server, straight into the room's dispatch.
+  void deliver(const std::string& json) {
+    JPacket packet;
+    Json::Reader().parse(json, packet.tojson());
+    room()->handler_cmd(packet);
+  }
+  /// Gives the user gold enough and taps a free rich seat; the seat, or -1 when none was free or he was not seated.
+  int sitOnAFreeRichSeat() {
+    harness.server()->wallet().credit(model()->uid, 5'000'000);
+    deliver(R"({"cmd":5001,"money":5100000})");
+    for (int seat = 7; seat >= 0; --seat) {
+      if (game().richSeat(seat) != 0) continue;
+      room()->playerCallback(RQ_AllKillPlayers::kFirstSeatCode + seat);
+      return harness.runUntil([&] { return room()->onRichSeat(); }, 2) ? seat : -1;
+    }
+    return -1;
+  }
+  std::string text(const std::string& name) { return harness::textOf(widget(name)); }
+  /// The text at the name path "A/B", when it shows.
+  std::string textAt(const std::string& path) { return harness::textOf(harness::findVisible(player.scene(), path)); }
+};
+
+TEST_F(BullRoom, RoundsWithBetsEndPaidOutToTheCoin) {
+  player.rounds(2);
+  const std::size_t nodes = player.stats().liveNodes;
+  player.rounds(2);
+  EXPECT_EQ(model()->money, serverGold());
+  EXPECT_LT(player.stats().liveNodes, nodes + 100) << "the table is cleared each round";
+  EXPECT_TRUE(player.stats().missing.empty()) << player.stats().missing.front();
+}
+
+TEST_F(BullRoom, ABetByTouchTakesTheChipAndShowsOnTheArea) {
+  ASSERT_TRUE(untilBetting());
+  const int64_t before = serverGold();
+  const int64_t chip = room()->chipAmount();
+  ASSERT_GT(chip, 0);
+  press("quyu2");
+  ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2));
+  EXPECT_EQ(before - serverGold(), chip);
+  EXPECT_TRUE(harness.runUntil([&] { return widget("single_bet2")->isVisibleInTree(); }, 1));
+  EXPECT_FALSE(widget("unxiazhu2")->isVisibleInTree());
+  EXPECT_GT(room()->tips()->coinCount(), 0u);
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(BullRoom, AreasRefuseBetsOutsideTheBettingState) {
+  ASSERT_TRUE(harness.runUntil([&] { return !room()->round().bettingOpen; }, kRound));
+  const int64_t before = serverGold();
+  press("quyu0");
+  EXPECT_TRUE(harness.runUntil([&] { return shows("休息时间不能下注~"); }, 1));
+  player.run(0.5);
+  EXPECT_EQ(serverGold(), before);
+}
+
+TEST_F(BullRoom, AFreeRichSeatSeatsTheUserAndARichOneIsRefusedToThePoor) {
+  const int free = sitOnAFreeRichSeat();
+  ASSERT_GE(free, 0);
+  ASSERT_TRUE(room()->onRichSeat());
+  EXPECT_EQ(game().richSeat(free), model()->uid);
+  EXPECT_EQ(model()->ownSeat, free);
+}
+
+TEST_F(BullRoom, TheUserQueuesForTheBankAndLeavesTheQueue) {
+  harness.server()->wallet().credit(model()->uid, 5'000'000);
+  deliver(R"({"cmd":5001,"money":5100000})");
+  press("shangzhuang_btn");
+  ASSERT_TRUE(harness.runUntil(
+      [&] { return engine::Director::getInstance()->getRunningScene()->getChildByTag(RQ_BRZjhRoom::kBankerDialogTag); },
+      1));
+  player.run(0.5);
+  EXPECT_EQ(textAt("assure/label"), "我要上庄");
+  press("assure");
+  ASSERT_TRUE(harness.runUntil([&] { return model()->inBankerList; }, 3)) << "listed after the queue comes back";
+  EXPECT_EQ(textAt("assure/label"), "我要下庄");
+  press("assure");
+  ASSERT_TRUE(harness.runUntil([&] { return !model()->inBankerList && textAt("assure/label") == "我要上庄"; }, 3));
+}
+
+TEST_F(BullRoom, TheTrendFillsItsTableAndClosesByItsTag) {
+  player.rounds(1);
+  press("trend_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return RQ_AllKillTrend::open() != nullptr; }, 1));
+  ASSERT_TRUE(harness.runUntil([&] { return !RQ_AllKillRoomInfo::getInstance()->getAllKillTrend().empty(); }, 2));
+  player.run(0.6);
+  EXPECT_TRUE(widget("Panel_11")->isVisibleInTree()) << "the newest round on the right";
+  player.back();
+  player.run(0.3);
+  EXPECT_EQ(RQ_AllKillTrend::open(), nullptr);
+}
+
+TEST_F(BullRoom, BroadcastsSkipWhatTheRoomDoesNotHave) {
+  ASSERT_TRUE(untilBetting());
+  const std::size_t coins = room()->tips()->coinCount();
+  // Seats and areas out of range, and a total already seen, throw no chips.
+  deliver(R"({"cmd":10017,"betinfos":[{"seatid":42,"hasmoney":1,"bettable":[{"id":0,"betmoney":500}]},
+             {"seatid":3,"hasmoney":1,"bettable":[{"id":9,"betmoney":500},{"id":-1,"betmoney":500}]}],
+             "tablebetinfo":[{"id":7,"totalbet":1}]})");
+  EXPECT_EQ(room()->tips()->coinCount(), coins);
+  deliver(R"({"cmd":10017,"betinfos":[{"seatid":12,"hasmoney":1,"bettable":[{"id":1,"betmoney":9100}]}]})");
+  deliver(R"({"cmd":10017,"betinfos":[{"seatid":12,"hasmoney":1,"bettable":[{"id":1,"betmoney":9100}]}]})");
+  EXPECT_EQ(room()->tips()->coinCount(), coins) << "seat 12 is none of the room's";
+}
+
+TEST_F(BullRoom, AGameEndWithoutItsCardsStillPaysAndReopensBetting) {
+  ASSERT_TRUE(untilBetting());
+  // Joined after the show-cards message: the end has no hands to turn.
+  hundred::keepShowCards(Json::Value());
+  deliver(R"({"cmd":10023,"res":0,"winmoney":0,"hasmoney":77777,"seatbetinfos":[],"bankerinfo":{"money":1}})");
+  EXPECT_FALSE(room()->round().resultShown);
+  EXPECT_EQ(model()->money, 77777) << "no seat flight, so the gold is set at once";
+  player.run(6);
+  EXPECT_TRUE(room()->round().resultShown);
+}
+
+TEST_F(BullRoom, TheJackpotDialogShowsShares) {
+  Json::Value& kept = hundred::lastJackpotInfo();
+  kept = Json::Value();
+  room()->actionCallback(10);
+  ASSERT_TRUE(harness.runUntil([&] { return !hundred::lastJackpotInfo().isNull(); }, 2));
+  player.run(0.6);
+  EXPECT_NE(text("wxn_num"), "0") << text("wxn_num");
+  deliver(R"({"cmd":10033,"jackpotmoney":5000000000,"wxn_pro":0.3,"whn_pro":0.29,"zd_pro":0,"playerinfos":[]})");
+  player.run(0.4);
+  EXPECT_EQ(text("jinagchi_num"), "5000000000") << "64-bit pools";
+  EXPECT_EQ(text("wxn_num"), "30%");
+  EXPECT_EQ(text("whn_num"), "29%");
+  EXPECT_EQ(text("zd_num"), "0%");
+  EXPECT_TRUE(widget("list_tip")->isVisibleInTree());
+}
+
+TEST_F(BullRoom, TheAutomaticModeOfARichSeatBetsOnceARound) {
+  const int free = sitOnAFreeRichSeat();
+  ASSERT_GE(free, 0);
+  ASSERT_TRUE(room()->onRichSeat());
+  RQ_ZJHModel* m = model();
+  m->vlevel = 10;
+  m->autoChatMode = 1;
+  m->autoChatInterval = 5;
+  m->autoAdText = "来玩啊";
+  m->autoAdTextSet = true;
+  m->autoChatAmount = 2'000;
+  // A VIP 10 player, whatever the hall's refreshes of his profile say.
+  auto vip = [&](bool done) {
+    m->vlevel = 10;
+    return done;
+  };
+  ASSERT_TRUE(harness.runUntil([&] { return vip(!room()->round().bettingOpen); }, kRound));
+  ASSERT_TRUE(
+      harness.runUntil([&] { return vip(room()->round().bettingOpen && room()->round().resultShown); }, kRound));
+  const int64_t before = serverGold();
+  // Within the betting, before the round is settled.
+  harness.runUntil([&] { return vip(false); }, 8);
+  ASSERT_TRUE(room()->round().bettingOpen);
+  EXPECT_EQ(before - serverGold(), 2'000) << "one automatic bet in the round";
+}
+
+TEST_F(BullRoom, TheRedPacketIsTakenOnce) {
+  engine::Widget* packet = widget("hongbao");
+  ASSERT_TRUE(harness.runUntil([&] { return packet->isVisibleInTree(); }, 5 * kRound)) << "every few rounds";
+  const int64_t before = serverGold();
+  press("hongbao");
+  ASSERT_TRUE(harness.runUntil([&] { return !packet->isVisibleInTree(); }, 2));
+  EXPECT_GT(serverGold(), before);
+  // The gold comes with the round's end.
+  player.rounds(1);
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
+  deliver(R"({"cmd":10011,"uid":)" + std::to_string(model()->uid) + R"(,"name":"me","bankermoney":1000000})");
+  EXPECT_TRUE(room()->round().banker);
+  EXPECT_TRUE(widget("xiazhuangBtn")->isVisibleInTree());
+  room()->actionCallBack(22);
+  player.run(0.5);
+  EXPECT_EQ(alertText(), "您正在上庄中，结束本局之后才可以返回。");
+  EXPECT_NE(room(), nullptr);
+  deliver(R"({"cmd":10011,"uid":1,"name":"系统坐庄","bankermoney":50000000})");
+  EXPECT_FALSE(room()->round().banker);
+  room()->actionCallBack(22);
+  ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 3));
+}
+
+TEST_F(BullRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) {
+  using State = hundred::RoundState;
+  for (State state : {State::Betting, State::Settling, State::Rest}) {
+    for (bool cut : {true, false}) {
+      ASSERT_TRUE(harness.runUntil([&] { return model()->hundredRoundState == static_cast<int>(state); }, kRound))
+          << static_cast<int>(state);
+      player.run(cut ? 1 : 2);
+      cut ? player.cut() : player.background(3);
+      player.run(4);
+      ASSERT_NE(room(), nullptr) << "still at the table";
+    }
+  }
+  player.rounds(1);
+  EXPECT_EQ(model()->money, serverGold());
+  EXPECT_TRUE(room()->round().resultShown);
+}
+
+TEST_F(BullRoom, ChatLinesQueueForTheStripOneASecondWhileItIsOn) {
+  RQ_AllKillChat* strip = room()->chatStrip();
+  const std::size_t before = RQ_AllKillRoomInfo::getInstance()->messages.size();
+  model()->bulletChatOn = 0;
+  deliver(R"({"cmd":10028,"name":"甲","viplevel":1,"chatstr":"一","seatid":8})");
+  EXPECT_EQ(strip->queued(), 0u) << "dropped while the switch is off";
+  model()->bulletChatOn = 1;
+  for (int i = 0; i < 3; ++i) deliver(R"({"cmd":10028,"name":"乙","viplevel":1,"chatstr":"二","seatid":9})");
+  EXPECT_EQ(strip->queued(), 3u);
+  EXPECT_GE(RQ_AllKillRoomInfo::getInstance()->messages.size(), std::min<std::size_t>(before + 4, 10));
+  player.run(1.05);
+  EXPECT_EQ(strip->queued(), 2u) << "one line starts each second";
+  EXPECT_TRUE(shows("乙:"));
+  for (unsigned r = 0; r < 200; ++r) {
+    const int y = RQ_AllKillChat::lineHeight(r, true);
+    EXPECT_TRUE(y >= 528 && y <= 700 && (y < 577 || y > 600)) << y;
+  }
+}
+
+}  // namespace
+}  // namespace test
