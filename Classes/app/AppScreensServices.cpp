@@ -25,8 +25,10 @@ RQ_ChargeAlert* firstChargeOffer() {
 
 void AppScreens::wireServiceWindows() {
   using lobby::HallWindow;
-  // The first-charge window is the offer of that point only: the hall closes it once the first charge is paid,
-  // and leaves the offers of other points, such as that of a room the player is short for, to their owners.
+  // Once the first charge is paid, the hall's refresh closes this window, and only an offer of the first charge:
+  // the same refresh opens the relief offer for a player short of gold just before, and closing any offer would
+  // close that one before it could be seen. `closeWindow` calls `close` whether the window is open or not, so the
+  // check of the point stays in it.
   lobby::setWindow(HallWindow::FirstCharge, {.open = [](engine::Node*, int) { RQ_ChargeAlert::start(kPayFirstCharge); },
                                              .close =
                                                  [] {

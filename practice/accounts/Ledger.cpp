@@ -96,12 +96,6 @@ bool Ledger::recordPayment(const std::string& tradeId, int uid, int goodsId, int
   return changedOne(accounts_.database());
 }
 
-bool Ledger::hasPaid(int uid) const {
-  Statement select(accounts_.database(), "SELECT 1 FROM payments WHERE uid = ? LIMIT 1");
-  select.bind(uid);
-  return select.step();
-}
-
 bool Ledger::hasPaidFor(int uid, int goodsId) const {
   Statement select(accounts_.database(), "SELECT 1 FROM payments WHERE uid = ? AND goods_id = ? LIMIT 1");
   select.bind(uid).bind(goodsId);

@@ -58,7 +58,6 @@ class Ledger {
 
   /// Records a credited trade; false, and nothing recorded, when this trade id was credited before.
   bool recordPayment(const std::string& tradeId, int uid, int goodsId, int price, Time now);
-  bool hasPaid(int uid) const;
   bool hasPaidFor(int uid, int goodsId) const;
   /// When the first payment of all was credited.
   std::optional<Time> firstPayment() const;

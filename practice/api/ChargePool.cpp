@@ -8,7 +8,7 @@
 namespace practice {
 namespace {
 
-// The pool takes 1% of the gold that a payment buys, at the shop's 10,000 gold to the yuan.
+// The pool takes 100 gold for each yuan paid, whatever the goods bought.
 constexpr int64_t kPoolGoldPerYuan = 100;
 constexpr auto kChinaOffset = std::chrono::hours(8);
 constexpr auto kDrawHour = std::chrono::hours(22);

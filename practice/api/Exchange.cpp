@@ -139,7 +139,7 @@ Json::Value chargePool(const Call& call, Services& services) {
   }
   Json::Value data(Json::objectValue);
   data["game_rules"] =
-      "1. 每笔充值所得金币的1%将注入幸运奖池。\n2. 每日22:00从当日充值的玩家中抽取一位幸运玩家，独得当日奖池金币。\n"
+      "1. 每充值1元，幸运奖池注入100金币。\n2. 每日22:00从当日充值的玩家中抽取一位幸运玩家，独得当日奖池金币。\n"
       "3. 当日充值越多，中奖机会越大。\n4. 练习场的充值为测试支付，同样注入奖池并照常开奖。";
   data["award_record"] = winners;
   return ok(data);

@@ -6,6 +6,7 @@
 
 #include "practice/api/CardPacks.h"
 #include "practice/base/HouseRules.h"
+#include "practice/games/Goods.h"
 
 namespace practice {
 namespace {
@@ -13,11 +14,11 @@ namespace {
 // The pay points that the charge events may offer: those with goods of their own in the goods list, the shop (4),
 // the quick buy (5), the offer that only informs (12) and the card packs (18); all open for a new account.
 constexpr std::array kPayPoints = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-// Those that a purchase closes, as the client closes them when the purchase is told: the first charge by any
-// payment, the new-player pack by its own goods, the card packs while a card has days left.
+// Those that a purchase closes, as the client closes them when the purchase is told: the first charge by a charge
+// (goods of the charge group; the novice pack and the cards tell other groups), the new-player pack by goods of its
+// own group, the card packs while a card has days left.
 constexpr int kFirstChargePoint = 1;
 constexpr int kNovicePackPoint = 17;
-constexpr int kNovicePackGoods = 302;
 constexpr int kCardPackPoint = 18;
 enum PointStatus { kOpen = 0, kDone = 1 };
 
@@ -56,10 +57,15 @@ Json::Value achievements(const Account& account) {
   return counters;
 }
 
+bool paidInGroup(const Ledger& ledger, int uid, PayGroup group) {
+  return std::any_of(kGoods.begin(), kGoods.end(),
+                     [&](const Goods& goods) { return goods.payGroup == group && ledger.hasPaidFor(uid, goods.id); });
+}
+
 bool pointDone(int id, const Account& account, const Ledger& ledger, const AccountStore& accounts) {
   switch (id) {
-    case kFirstChargePoint: return ledger.hasPaid(account.uid);
-    case kNovicePackPoint: return ledger.hasPaidFor(account.uid, kNovicePackGoods);
+    case kFirstChargePoint: return paidInGroup(ledger, account.uid, kChargeGroup);
+    case kNovicePackPoint: return paidInGroup(ledger, account.uid, kNoviceGroup);
     case kCardPackPoint:
       return std::any_of(kCardPacks.begin(), kCardPacks.end(),
                          [&](const CardPack& card) { return accounts.counter(account.uid, card.counter) > 0; });
@@ -119,7 +125,7 @@ Json::Value loginData(const Account& account, const std::string& sessionKey, Tim
   data["shine_pic"] = "";
   data["shine_open"] = 0;
   data["login_return"] = 0;
-  data["isFiveCharge"] = ledger.hasPaid(account.uid) ? 1 : 0;
+  data["isFiveCharge"] = paidInGroup(ledger, account.uid, kChargeGroup) ? 1 : 0;
   data["NoviceGiftBag"] = 0;
   data["cur_time"] = Json::Int64(std::chrono::duration_cast<std::chrono::seconds>(now).count());
   data["bank"] = Json::Int64(account.bank);

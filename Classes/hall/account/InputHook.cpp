@@ -1,5 +1,7 @@
 #include "hall/account/InputHook.h"
 
+#include <algorithm>
+
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -23,7 +25,8 @@ InputHook* InputHook::numeric(engine::Widget* background, engine::TextField* fie
   InputHook* hook = attach(background, field);
   if (hook) {
     hook->numeric_ = true;
-    hook->maxDigits_ = maxDigits;
+    // Appended while shorter than the maximum.
+    hook->digits_.longest = static_cast<std::size_t>(std::max(maxDigits, 1) - 1);
   }
   return hook;
 }
@@ -38,28 +41,20 @@ InputHook* InputHook::text(engine::Widget* background, engine::TextField* field,
 }
 
 void InputHook::touch() {
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   if (numeric_) {
-    model->setNumInputSelector(this, &InputHook::dataCallback);
-    AppInfo::showNumInputView();
-  } else {
-    model->setChatSelector(this, &InputHook::dataCallback);
-    AppInfo::showTextFieldAndCnt(kind_, kLongestText, hint_, field_->getString());
+    kit::openDigitPad(this, &InputHook::dataCallback);
+    return;
   }
+  RQ_ZJHModel::getInstance()->setChatSelector(this, &InputHook::dataCallback);
+  AppInfo::showTextFieldAndCnt(kind_, kLongestText, hint_, field_->getString());
 }
 
 void InputHook::dataCallback(int key) {
-  std::string text = field_->getString();
-  if (!numeric_) {
-    std::string typed = RQ_ZJHModel::getInstance()->chatInputText;
-    Utils::del_sp(typed);
-    if (!typed.empty()) field_->setString(typed);
+  if (numeric_) {
+    kit::padInto(field_, key, digits_);
     return;
   }
-  if (key == kDeleteKey) {
-    if (!text.empty()) text.pop_back();
-  } else if (key >= 0 && key <= 9 && static_cast<int>(text.size()) < maxDigits_) {
-    text += static_cast<char>('0' + key);
-  }
-  field_->setString(text);
+  std::string typed = RQ_ZJHModel::getInstance()->chatInputText;
+  Utils::del_sp(typed);
+  if (!typed.empty()) field_->setString(typed);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "RQ_MyGUI/base/DigitPad.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ class Widget;
 /// are typed into directly and the hooks wait for an answer that does not come.
 class InputHook : public engine::Node {
  public:
-  static constexpr int kDeleteKey = 10;
-
   /// Digits into `field`, at most `maxDigits`.
   static InputHook* numeric(engine::Widget* background, engine::TextField* field, int maxDigits);
   /// A text of `kind` into `field`, with the platform's hint.
@@ -31,7 +30,7 @@ class InputHook : public engine::Node {
 
   engine::TextField* field_ = nullptr;  // beside this hook, under the same background
   bool numeric_ = false;
-  int maxDigits_ = 0;
+  kit::PadRule digits_;  // a one-character text deletes to empty
   int kind_ = 0;
   std::string hint_;
 };

@@ -2,6 +2,7 @@
 
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/DigitPad.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Log.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
 constexpr int kMustPass = 2;
-constexpr int kDeleteKey = 10;  // what the platform's number pad sends for its delete key
-constexpr std::size_t kPhoneInputLimit = 14;
+constexpr kit::PadRule kPhonePad{.longest = 14};
 
 int mode() { return RQ_ZJHModel::getInstance()->realCertifVar; }
 
@@ -109,10 +109,7 @@ void real_certif::keyBackClicked() {
   offerToQuit();
 }
 
-void real_certif::on_phoneinputBtn() {
-  RQ_ZJHModel::getInstance()->setNumInputSelector(this, &real_certif::dataPhoneCallback);
-  AppInfo::showNumInputView();
-}
+void real_certif::on_phoneinputBtn() { kit::openDigitPad(this, &real_certif::dataPhoneCallback); }
 
 void real_certif::on_cardinputBtn() {
   RQ_ZJHModel::getInstance()->setChatSelector(this, &real_certif::dataCardCallback);
@@ -120,15 +117,7 @@ void real_certif::on_cardinputBtn() {
 }
 
 void real_certif::dataPhoneCallback(int digit) {
-  auto* field = engine::seekWidgetByName<engine::TextField>(form_, "phone_text");
-  if (!field) return;
-  std::string text = field->getString();
-  if (digit == kDeleteKey) {
-    text = text.size() < 2 ? std::string() : text.substr(0, text.size() - 1);
-  } else if (text.size() <= kPhoneInputLimit && digit >= 0 && digit <= 9) {
-    text += static_cast<char>('0' + digit);
-  }
-  field->setString(text);
+  kit::padInto(engine::seekWidgetByName<engine::TextField>(form_, "phone_text"), digit, kPhonePad);
 }
 
 // The platform's text input has nothing to give back here: the field keeps what it holds.

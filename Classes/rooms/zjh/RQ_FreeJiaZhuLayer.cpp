@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "RQ_MyGUI/base/DigitPad.h"
 #include "core/Screens.h"
-#include "core/bridge/AppInfo.h"
-#include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "rooms/zjh/FreeRaiseRules.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
@@ -14,8 +13,7 @@ namespace {
 
 constexpr int kQuickButtons = 4;
 constexpr int kConfirmed = 1;
-constexpr int kPadDelete = 10;
-constexpr std::size_t kPadDigits = 14;
+constexpr kit::PadRule kAmountPad{.longest = 14};
 
 std::string tooLowText() { return "当前加注额度须大于" + kit::moneyText(RQ_ZjhRoomDataManager::getInstance()->curBet); }
 
@@ -88,21 +86,12 @@ void RQ_FreeJiaZhuLayer::touchDelete() {
   showAmount();
 }
 
-void RQ_FreeJiaZhuLayer::touchNumberPad() {
-  AppInfo::showNumInputView();
-  RQ_ZJHModel::getInstance()->setNumInputSelector(this, &RQ_FreeJiaZhuLayer::dataUIdCallback);
-}
+void RQ_FreeJiaZhuLayer::touchNumberPad() { kit::openDigitPad(this, &RQ_FreeJiaZhuLayer::dataUIdCallback); }
 
 void RQ_FreeJiaZhuLayer::dataUIdCallback(int key) {
   if (!field_) return;
-  std::string text = field_->getString();
-  if (key == kPadDelete) {
-    if (!text.empty()) text.pop_back();
-  } else if (key >= 0 && key <= 9 && text.size() <= kPadDigits) {
-    text += static_cast<char>('0' + key);
-  }
-  field_->setString(text);
-  amount_ = zjh::typedAmount(text);
+  kit::padInto(field_, key, kAmountPad);
+  amount_ = zjh::typedAmount(field_->getString());
   showAmount();
 }
 

@@ -1,7 +1,5 @@
 #include "services/bank/LayoutPage.h"
 
-#include "core/bridge/AppInfo.h"
-#include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
 
 namespace bank {
@@ -20,16 +18,13 @@ std::string LayoutPage::fieldText(engine::Node* within, std::string_view name) {
   return field ? field->getString() : std::string();
 }
 
-void LayoutPage::openDigitPad(engine::Widget* within, std::string_view name, const PadRule& rule) {
+void LayoutPage::openDigitPad(engine::Widget* within, std::string_view name, const kit::PadRule& rule) {
   padField_ = kit::widget<engine::TextField>(within, name);
   if (!padField_) return;
   padRule_ = rule;
-  RQ_ZJHModel::getInstance()->setNumInputSelector(this, &LayoutPage::digitPadKey);
-  AppInfo::showNumInputView();
+  kit::openDigitPad(this, &LayoutPage::digitPadKey);
 }
 
-void LayoutPage::digitPadKey(int key) {
-  if (padField_) padField_->setString(padKey(padField_->getString(), key, padRule_));
-}
+void LayoutPage::digitPadKey(int key) { kit::padInto(padField_, key, padRule_); }
 
 }  // namespace bank

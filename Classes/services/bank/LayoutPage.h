@@ -3,19 +3,20 @@
 #include <string_view>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/DigitPad.h"
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetLayer.h"
 #include "services/bank/MoneyInput.h"
 
-/// A page that a window shows inside itself: one layout on its own widget layer, anchored at its lower left corner
-/// and taking no touches but its widgets', with the binding and polling that its dialogs have.
 namespace engine {
 class TextField;
 }
 
 namespace bank {
 
+/// A page that a window shows inside itself: one layout on its own widget layer, anchored at its lower left corner
+/// and taking no touches but its widgets', with the binding and polling that its dialogs have.
 class LayoutPage : public engine::Layer {
  public:
   static constexpr int kLevel = 50;
@@ -24,7 +25,7 @@ class LayoutPage : public engine::Layer {
 
   /// Asks the platform's digit pad for the field named `name` under `within`, whose keys then go to it by `rule`.
   /// No control of the pages opens the pad: a platform that has one offers it.
-  void openDigitPad(engine::Widget* within, std::string_view name, const PadRule& rule);
+  void openDigitPad(engine::Widget* within, std::string_view name, const kit::PadRule& rule);
   /// A key of the digit pad, into the field it was opened for.
   void digitPadKey(int key);
 
@@ -53,7 +54,7 @@ class LayoutPage : public engine::Layer {
  private:
   engine::Widget* root_ = nullptr;
   engine::TextField* padField_ = nullptr;  // under the page's root
-  PadRule padRule_;
+  kit::PadRule padRule_;
 };
 
 }  // namespace bank

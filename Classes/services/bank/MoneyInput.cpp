@@ -108,13 +108,4 @@ RedPacket checkRedPacket(std::string_view amount, std::string_view id, int ownUi
   return {nullptr, typed.gold, static_cast<int>(uid)};
 }
 
-std::string padKey(std::string_view text, int key, const PadRule& rule) {
-  if (key == kPadDelete)
-    return text.size() <= 1 ? std::string(rule.cleared) : std::string(text.substr(0, text.size() - 1));
-  if (key < 0 || key > 9 || text.size() > rule.longest) return std::string(text);
-  const char digit = static_cast<char>('0' + key);
-  if (rule.replacesZero && text == "0") return std::string(1, digit);
-  return std::string(text) + digit;
-}
-
 }  // namespace bank

@@ -41,18 +41,6 @@ const char* idRefusal(std::string_view id, int ownUid);
 /// fee of `feePercent` on top.
 RedPacket checkRedPacket(std::string_view amount, std::string_view id, int ownUid, int64_t gold, int feePercent);
 
-/// How a field takes the keys of the platform's digit pad: a digit is appended while the text holds at most
-/// `longest` characters, and replaces a lone "0" when `replacesZero`; the delete key removes the last character and
-/// leaves `cleared` when one character or none is left.
-struct PadRule {
-  std::size_t longest = 8;
-  bool replacesZero = false;
-  std::string_view cleared;
-};
-inline constexpr int kPadDelete = 10;
-/// The text after one key (0 to 9, or `kPadDelete`); other keys change nothing.
-std::string padKey(std::string_view text, int key, const PadRule& rule);
-
 /// The red packet's fee for an amount, as the page reckons it.
 int64_t transferFee(int64_t amount, int feePercent);
 

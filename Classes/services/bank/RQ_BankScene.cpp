@@ -60,8 +60,8 @@ int cardGold(const std::string& text) {
 void toast(const std::string& text) { MyToast::show(text, kToastSeconds); }
 
 // The digit pad: the amount shows "0" when empty, the card fields nothing.
-constexpr bank::PadRule kAmountPad{8, true, "0"};
-constexpr bank::PadRule kCardPad{8, false, ""};
+constexpr kit::PadRule kAmountPad{8, true, "0"};
+constexpr kit::PadRule kCardPad{8, false, ""};
 
 void setPicture(engine::Widget* widget, const char* file) {
   if (auto* button = dynamic_cast<engine::Button*>(widget)) button->loadTextureNormal(file);

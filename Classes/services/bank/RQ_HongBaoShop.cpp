@@ -39,8 +39,8 @@ enum TransferRet : int {
 void toast(const std::string& text) { MyToast::show(text, kToastSeconds); }
 
 // The digit pad: an id takes up to 16 digits and no leading "0", an amount up to 9.
-constexpr bank::PadRule kIdPad{15, true, ""};
-constexpr bank::PadRule kAmountPad{8, false, ""};
+constexpr kit::PadRule kIdPad{15, true, ""};
+constexpr kit::PadRule kAmountPad{8, false, ""};
 
 std::string printed(const char* format, auto... values) {
   char text[256];

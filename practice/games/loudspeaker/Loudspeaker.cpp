@@ -80,6 +80,7 @@ Outbox Loudspeaker::login(ConnectionId connection, const Json::Value& message, T
 
 Outbox Loudspeaker::advance(Time now) {
   Outbox out;
+  if (heldBeats_) return out;
   for (auto& [connection, listener] : listeners_) {
     if (now < listener.nextHeartbeat) continue;
     listener.nextHeartbeat += rules::kHeartbeatPeriod;

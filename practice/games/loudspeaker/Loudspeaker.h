@@ -50,6 +50,8 @@ class Loudspeaker : public Game {
 
   /// A purchase was credited: the player's next heartbeat says so, once, with the pay point (1 to 4) and a text.
   void notePurchase(int uid, int payPoint, const std::string& text);
+  /// A server too busy to beat: while held, no heartbeat goes, and the one due meanwhile goes at the release.
+  void holdHeartbeats(bool held) { heldBeats_ = held; }
   /// Where the heartbeat's unread-mail count `ne` comes from; 0 without it.
   void setUnreadMail(std::function<int(int uid)> count) { unreadMail_ = std::move(count); }
 
@@ -80,6 +82,7 @@ class Loudspeaker : public Game {
   std::map<ConnectionId, Listener> listeners_;
   std::map<int, Purchase> purchases_;
   std::function<int(int uid)> unreadMail_;
+  bool heldBeats_ = false;
 };
 
 }  // namespace practice

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "RQ_MyGUI/base/PopUps.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "services/mail/RQ_GameEmail.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
 
@@ -24,6 +26,21 @@ inline engine::Widget* rowWith(engine::ListView* list, const char* name, const s
     if (textIn(row, name) == text) return row;
   }
   return nullptr;
+}
+
+/// The first node of class T that shows on the scene; null when none does.
+template <class T>
+T* onScene(engine::Node* scene) {
+  for (engine::Node* node : harness::visibleNodes(scene)) {
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+  }
+  return nullptr;
+}
+
+/// The list of the open mail box; null while none is open.
+inline engine::ListView* mailList() {
+  auto* box = kit::findOnScene<RQ_GameEmail>(RQ_GameEmail::kTag);
+  return box ? engine::seekWidgetByName<engine::ListView>(box->root(), "listview") : nullptr;
 }
 
 /// Taps the middle of a widget, as the player would.

@@ -26,14 +26,10 @@ namespace {
 
 class Social : public HallFixture {
  protected:
-  engine::ListView* mails() {
-    auto* box = kit::findOnScene<RQ_GameEmail>(RQ_GameEmail::kTag);
-    return box ? engine::seekWidgetByName<engine::ListView>(box->root(), "listview") : nullptr;
-  }
   /// Taps the mail with that title, once its row shows.
   void openMail(const std::string& title) {
     player.until(title);
-    tapWidget(player, rowWith(mails(), "title", title));
+    tapWidget(player, rowWith(mailList(), "title", title));
     player.run(0.5);
   }
   int uid() const { return *harness::LibraryView::uid(); }
@@ -57,7 +53,7 @@ TEST_F(Social, AClaimedMailCreditsItsGoldOnceAndShowsItsDate) {
   player.run(1);
   EXPECT_EQ(serverGold(), 105'000);
   EXPECT_EQ(model()->money, 105'000);
-  engine::Widget* row = rowWith(mails(), "title", "新手见面礼");
+  engine::Widget* row = rowWith(mailList(), "title", "新手见面礼");
   ASSERT_TRUE(row);
   EXPECT_FALSE(engine::findWidgetByName(row, "assure")->isVisible());
   EXPECT_TRUE(engine::findWidgetByName(row, "time")->isVisible());

@@ -141,7 +141,7 @@ TEST_F(PracticeMoney, TheChargePoolGoesAt22ToAPayerOfTheDayAndIsCreditedOnce) {
   ASSERT_EQ(rows.size(), 1u) << rows;
   const int winner = rows[0]["id"].asInt();
   ASSERT_TRUE(winner == first.uid || winner == second.uid);
-  EXPECT_EQ(rows[0]["get_gold"].asString(), "10400") << "1% of the gold that 104 yuan buy";
+  EXPECT_EQ(rows[0]["get_gold"].asString(), "10400") << "100 gold for each of the 104 yuan paid";
   EXPECT_EQ(rows[0]["ts"].asString(), "11-15 22:00");
   const int64_t bought = winner == first.uid ? 1'180'000 : 60'000;
   EXPECT_EQ(server->wallet().gold(winner), rules::kStartingGold + bought + 10'400);
@@ -199,18 +199,22 @@ TEST_F(PracticeMoney, TheNextLoginClosesThePayPointsThatThePurchasesUsedUp) {
   for (auto [id, status] : statusAtLogin(registered)) EXPECT_EQ(status, 0) << "a new account, point " << id;
   EXPECT_EQ(registered["data"]["isFiveCharge"].asInt(), 0);
 
-  ASSERT_EQ(http("GET", testPayTarget(player.uid, 301, "first")).status, 200);
+  // The new-player pack and a card are not a charge: the first charge stays open.
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 302, "novice")).status, 200);
   ASSERT_EQ(http("GET", testPayTarget(player.uid, 502, "month")).status, 200);
   Json::Value again = login(user, password);
   std::map<int, int> status = statusAtLogin(again);
-  EXPECT_EQ(status[1], 1) << "the first charge";
+  EXPECT_EQ(status[17], 1) << "the new-player pack";
   EXPECT_EQ(status[18], 1) << "a card runs";
-  EXPECT_EQ(status[17], 0) << "the new-player pack is not bought yet";
+  EXPECT_EQ(status[1], 0) << "no charge yet";
+  EXPECT_EQ(again["data"]["isFiveCharge"].asInt(), 0);
+
+  ASSERT_EQ(http("GET", testPayTarget(player.uid, 301, "first")).status, 200);
+  again = login(user, password);
+  status = statusAtLogin(again);
+  EXPECT_EQ(status[1], 1) << "the first charge";
   EXPECT_EQ(status[5], 0) << "the quick buy sells for ever";
   EXPECT_EQ(again["data"]["isFiveCharge"].asInt(), 1);
-
-  ASSERT_EQ(http("GET", testPayTarget(player.uid, 302, "novice")).status, 200);
-  EXPECT_EQ(statusAtLogin(login(user, password))[17], 1);
 }
 
 }  // namespace

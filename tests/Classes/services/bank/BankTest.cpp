@@ -3,20 +3,13 @@
 #include "core/bridge/UIManager.h"
 #include "engine/ui/TextField.h"
 #include "services/bank/RQ_BankScene.h"
+#include "tests/Classes/services/ListRows.h"
 #include "tests/Classes/services/ServicesFixture.h"
 
 namespace test {
 namespace {
 
 using Bank = ServiceWindows;
-
-template <class T>
-T* onScene(engine::Node* scene) {
-  for (engine::Node* node : harness::visibleNodes(scene)) {
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-  }
-  return nullptr;
-}
 
 TEST_F(Bank, DepositAndWithdrawalMoveTypedUnitsOfTenThousandExactly) {
   player.open("bank");

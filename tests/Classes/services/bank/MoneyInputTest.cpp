@@ -38,33 +38,6 @@ TEST(TypedGold, AmountsInUnitsOfTenThousandAreConvertedExactly) {
   EXPECT_EQ(bank::typedGold("1.5", false).kind, Typed::NotANumber) << "red packets take digits only";
 }
 
-TEST(DigitPad, AppendsUpToTheFieldsLengthAndDeletesDownToItsEmptyText) {
-  constexpr bank::PadRule amount{8, true, "0"}, card{8, false, ""};
-  struct Case {
-    const char* text;
-    int key;
-    const bank::PadRule& rule;
-    const char* after;
-  };
-  const Case cases[] = {
-      {"0", 5, amount, "5"},
-      {"", 5, amount, "5"},
-      {"12", 0, amount, "120"},
-      {"0", 5, card, "05"},
-      {"12345678", 9, amount, "123456789"},
-      {"123456789", 9, amount, "123456789"},
-      {"12", bank::kPadDelete, amount, "1"},
-      {"1", bank::kPadDelete, amount, "0"},
-      {"", bank::kPadDelete, amount, "0"},
-      {"1", bank::kPadDelete, card, ""},
-      {"12", 11, card, "12"},
-      {"12", -1, card, "12"},
-  };
-  for (const Case& row : cases) {
-    EXPECT_EQ(bank::padKey(row.text, row.key, row.rule), row.after) << row.text << " + " << row.key;
-  }
-}
-
 TEST(BankMove, IsRefusedWithThePagesOwnToastsBeforeAnythingIsSent) {
   struct Case {
     bank::Direction direction;
