@@ -457,6 +457,23 @@ TEST_F(NiuNiuRoom, ALostGameLeavesTheMoneyCheckToTheNextReady) { aLostGameChecks
 
 TEST_F(CrazyNiuNiuRoom, ALostGameWithTooLittleMoneyLeftOpensTheChargeOffer) { aLostGameChecksTheMoney(true); }
 
+TEST_F(CrazyNiuNiuRoom, GettingReadyWantsTheVenuesMinimum) {
+  ASSERT_TRUE(harness.runUntil([&] { return pressable("ready_btn"); }, kGame));
+  RQ_ZJHModel* m = model();
+  const int64_t money = m->money;
+  const int64_t minimum = m->venues.at(venue_)->minMoney;
+  ASSERT_GT(minimum, 0);
+  m->money = minimum - 1;
+  m->purchaseState = 9;
+  press("ready_btn");
+  player.run(1);
+  EXPECT_TRUE(pressable("ready_btn")) << "no 4041: the server never saw him ready";
+  EXPECT_EQ(m->purchaseState, 9) << "the money check found the table's minimum met";
+  m->money = money;
+  press("ready_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return !pressable("ready_btn"); }, 3));
+}
+
 TEST_F(CrazyNiuNiuRoom, TheServersReadyAskShowsTheButtonAndTheCountdownMessagesDoNothing) {
   ASSERT_TRUE(harness.runUntil([&] { return !table()->inGame && !room()->settling(); }, kGame));
   deliver(R"({"cmd":4015,"seatid":0,"startcd":9})");
