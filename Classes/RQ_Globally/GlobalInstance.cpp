@@ -1,5 +1,7 @@
 #include "RQ_Globally/GlobalInstance.h"
 
+#include <cassert>
+
 GlobalInstance* g_pGlobalInstance = nullptr;
 
 GlobalInstance* GlobalInstance::getInstance() {
@@ -8,6 +10,7 @@ GlobalInstance* GlobalInstance::getInstance() {
 }
 
 void GlobalInstance::destroyInstance() {
+  assert(g_pGlobalInstance && "the lottery record was never made");
   if (!g_pGlobalInstance) return;
   g_pGlobalInstance->release();
   g_pGlobalInstance = nullptr;

@@ -1,6 +1,7 @@
 #include "RQ_Globally/GlobalService.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "RQ_Globally/GlobalInstance.h"
@@ -90,6 +91,7 @@ GlobalService* GlobalService::getInstance() {
 }
 
 void GlobalService::destroyInstance() {
+  assert(g_pGlobalService && "the lottery service was never made");
   if (!g_pGlobalService) return;
   g_pGlobalService->stopUpdateDownTime();
   g_pGlobalService->stopUpdateSocketData();
@@ -220,6 +222,8 @@ void GlobalService::handler_cmd(JPacket& packet) {
       round.won = false;
       break;
     case kWin:
+      // A win on a card type that does not exist is no win.
+      if (winTypeOf(message) < 0) break;
       round.winType = winTypeOf(message);
       round.singleMoney = message["single_money"].asInt64();
       round.won = true;

@@ -128,3 +128,23 @@ engine::Sprite* RQ_NetAvatar::getCornerTexture(engine::Sprite* picture, const ch
   // The engine's render textures are kept the right way up, so the sprite needs no flip.
   return engine::Sprite::createWithTexture(target->getTexture());
 }
+
+RQ_NetAvatar* putNetAvatar(engine::Widget* holder, int uid, const std::string& avatar, int sex, float size,
+                           engine::Vec2 at, int tag) {
+  if (!holder) return nullptr;
+  holder->removeAllNodes();
+  holder->setOpacity(0);
+  RQ_NetAvatar* head = RQ_NetAvatar::create();
+  if (!head) return nullptr;
+  head->setAvatarByName(uid, avatar, sex, size);
+  head->setPosition(at);
+  holder->addNode(head, 0, tag);
+  return head;
+}
+
+RQ_NetAvatar* putNetAvatarInMiddle(engine::Widget* holder, int uid, const std::string& avatar, int sex, float size,
+                                   int tag) {
+  if (!holder) return nullptr;
+  const engine::Size box = holder->getContentSize();
+  return putNetAvatar(holder, uid, avatar, sex, size, {box.width / 2, box.height / 2}, tag);
+}

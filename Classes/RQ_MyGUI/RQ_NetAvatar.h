@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
 
 /// A player's avatar: it shows the best picture there is at once (a built-in one, the file downloaded before, or
 /// the default of the player's sex), cut to a circle, and asks for the picture when the device may not have it
@@ -46,3 +47,11 @@ class RQ_NetAvatar : public engine::Sprite {
   float size_ = 0;
   bool masked_ = true;
 };
+
+/// Puts a player's avatar (`size` points) into a holder widget at `at`, in place of what the holder showed; the
+/// holder itself turns transparent and stays as a touch box. Null without a holder.
+RQ_NetAvatar* putNetAvatar(engine::Widget* holder, int uid, const std::string& avatar, int sex, float size,
+                           engine::Vec2 at, int tag = -1);
+/// The middle of the holder, where most avatars go.
+RQ_NetAvatar* putNetAvatarInMiddle(engine::Widget* holder, int uid, const std::string& avatar, int sex, float size,
+                                   int tag = -1);

@@ -1,6 +1,7 @@
 #include "practice/games/Rooms.h"
 
 #include "practice/games/RoomLogin.h"
+#include "practice/games/hundred/DragonTigerRoom.h"
 #include "practice/games/hundred/HundredBullRoom.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/games/ppl/PplRoom.h"
@@ -14,7 +15,7 @@ std::unique_ptr<Game> makeGame(const Venue& venue, uint64_t seed, Sessions& sess
     case GameKind::FriendZjh: return std::make_unique<zjh::ZjhRoom>(venue, sessions, wallet, seed);
     case GameKind::NiuNiu:
     case GameKind::CrazyNiuNiu: return std::make_unique<niuniu::NiuNiuRoom>(venue, sessions, wallet, seed);
-    case GameKind::DragonTiger: return std::make_unique<LoginOnlyRoom>(venue, sessions);
+    case GameKind::DragonTiger: return std::make_unique<hundred::DragonTigerRoom>(venue, sessions, wallet, seed);
     case GameKind::HundredBull: return std::make_unique<hundred::HundredBullRoom>(venue, sessions, wallet, seed);
     case GameKind::Ppl: return std::make_unique<ppl::PplRoom>(venue, sessions, wallet, seed);
   }

@@ -1,5 +1,7 @@
 #include "core/model/RQ_PlayerModel.h"
 
+#include "core/model/RQ_ZJHModel.h"
+
 RQ_PlayerModel::RQ_PlayerModel() { reset(); }
 
 void RQ_PlayerModel::reset() {
@@ -38,3 +40,26 @@ void RQ_PlayerModel::reset() {
 }
 
 void RQ_PlayerModel::prepra() { betting = 0; }
+
+void RQ_PlayerModel::fillFrom(engine::JsonView entry) {
+  uid = entry["uid"].asInt();
+  seatid = entry["seatid"].asInt();
+  ready = entry["ready"].asInt();
+  betting = entry["betting"].asInt();
+  role = entry["role"].asInt();
+  status = entry["status"].asInt();
+  name = entry["name"].asString();
+  sex = entry["sex"].asInt();
+  Json::Value player = entry.value();
+  avatar = RQ_ZJHModel::getInstance()->getRightAvatar(player);
+  birthday = entry["birthday"].asString();
+  zone = entry["zone"].asString();
+  ps = entry["ps"].asString();
+  exp = entry["exp"].asInt();
+  money = entry["money"].asInt64();
+  totalBoard = entry["total_board"].asInt();
+  totalWin = entry["total_win"].asInt();
+  pcount = entry["pcount"].asInt();
+  vtime = entry["vtime"].asInt();
+  vlevel = entry["vlevel"].asInt();
+}

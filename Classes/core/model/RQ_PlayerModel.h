@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Json.h"
+
 /// Where the ZJH room keeps a seat's per-round values in `RQ_PlayerModel::roundValues`, named after their keys.
 enum RoundValue : int {
   kComparableFrom = 0,  // "is_forbidden": the round from which the seat may be compared
@@ -23,6 +25,9 @@ class RQ_PlayerModel {
   void reset();
   /// Out of the hand: a ZJH game starts.
   void prepra();
+  /// The keys that every game's seat entry shares: who he is, his seat and ready states, gold and record. The
+  /// avatar is chosen by the model's rule.
+  void fillFrom(engine::JsonView entry);
 
   int seatid = 0;                    // "seatid"
   bool seated = false;               // the seat holds a player (hundred-player and NiuNiu rooms)

@@ -244,6 +244,8 @@ class RQ_ZJHModel : public engine::Node,
   std::string getCurDelay();
   void readFromFile();
   void writeToFile();
+  /// The alert of a login that the server no longer knows, unless such an alert is up already.
+  void openReloginAlert();
 
  private:
   // Loudspeaker.
@@ -271,8 +273,6 @@ class RQ_ZJHModel : public engine::Node,
  private:
   /// The one alert of a re-login or a fatal notice: `reloginAlertUp` keeps a second from stacking on it.
   void openFatalAlert(const std::string& text, void (RQ_ZJHModel::*onResult)(int));
-  /// The alert of a login that the server no longer knows, unless such an alert is up already.
-  void openReloginAlert();
   /// What a reply with ret 0 changes beyond its slot.
   void applySuccessfulReply(int code, engine::JsonView data);
 };

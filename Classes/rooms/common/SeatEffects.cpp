@@ -85,17 +85,22 @@ void SeatEffects::showFace(int pos, int face) {
   engine::Widget* layout = layout_.get();
   if (!layout || pos > 4 || !hasHead(pos)) return;
   layout->removeNodeByTag(kFaceTag + pos);
+  showFaceAt(layout, heads[pos], face, kFaceTag + pos);
+}
+
+bool showFaceAt(engine::Widget* layout, engine::Vec2 point, int face, int tag) {
   const std::string frame = "majaing_face_" + std::to_string(face) + ".png";
-  if (!engine::SpriteFrameCache::getInstance()->findSpriteFrame(frame)) return;
+  if (!layout || !engine::SpriteFrameCache::getInstance()->findSpriteFrame(frame)) return false;
   engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-  if (!sprite) return;
-  sprite->setPosition(layout->convertToNodeSpace(heads[pos]));
-  layout->addNode(sprite, kFaceZ, kFaceTag + pos);
+  if (!sprite) return false;
+  sprite->setPosition(layout->convertToNodeSpace(point));
+  layout->addNode(sprite, SeatEffects::kFaceZ, tag);
   auto* hop = engine::Sequence::create(engine::MoveBy::create(kFaceStep, {0, kFaceHop}),
                                        engine::MoveBy::create(kFaceStep, {0, -kFaceHop}));
   sprite->runAction(engine::Sequence::create(engine::Repeat::create(hop, 2),
                                              engine::FadeTo::create(kFaceFade, kFaceFadedOpacity),
                                              engine::RemoveSelf::create()));
+  return true;
 }
 
 void SeatEffects::showMagic(int from, int to, int kind) {

@@ -58,6 +58,10 @@ inline constexpr SeatEffectsLook kNiuNiuSeatEffects{
     .magicEndsAtFirstEvent = true,
 };
 
+/// A quick face (sheet frame "majaing_face_<face>.png") hopping twice at a point of the layout, then fading away;
+/// the sprite takes the tag. False when the frame is not loaded.
+bool showFaceAt(engine::Widget* layout, engine::Vec2 point, int face, int tag);
+
 class SeatEffects {
  public:
   static constexpr int kBubbleTag = 20000;

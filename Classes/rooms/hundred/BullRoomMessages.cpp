@@ -19,9 +19,11 @@
 #include "rooms/hundred/RQ_AllKillTip.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/hundred/Timeline.h"
 
 using namespace hundred::bull;
 using engine::JsonView;
+using hundred::forEach;
 
 namespace {
 
@@ -42,12 +44,6 @@ AllKillBankerUint bankerUnit(JsonView player) {
                          player["viplevel"].asInt());
   unit.bankerMoney = player["bankermoney"].asInt64();
   return unit;
-}
-
-template <typename Visit>
-void forEach(JsonView list, Visit visit) {
-  if (!list.isArray()) return;
-  for (unsigned i = 0; i < list.size(); ++i) visit(list[static_cast<int>(i)]);
 }
 
 RQ_AllKillBanker* bankerDialog() {
@@ -139,7 +135,7 @@ void RQ_BRZjhRoom::onOwnInfo(JsonView m) {
   players_->showReselectBetFlag(zm->openAutoBet == 1);
   Json::Value own = m.value();
   own["uid"] = zm->uid;
-  seats_.fill(seats_.ownSeat(), JsonView(own));
+  seats_.fillOwn(JsonView(own));
   players_->updateUserInfo(m);
 }
 

@@ -14,20 +14,13 @@ bool readHand(engine::JsonView info, ShowCardModel& hand) {
   return true;
 }
 
-// Each entry of a list, by index: a list that is missing or of another type has none.
-template <typename Visit>
-void forEach(engine::JsonView list, Visit visit) {
-  if (!list.isArray()) return;
-  for (unsigned i = 0; i < list.size(); ++i) visit(list[static_cast<int>(i)]);
-}
-
 // A hand that is missing or short is skipped: a round joined late may bring none.
 std::vector<ShowCardModel> readHands(engine::JsonView message) {
   std::vector<ShowCardModel> hands;
   ShowCardModel banker{.seat = kBankerHand, .result = -1};
   if (readHand(message["bankercardinfos"], banker)) hands.push_back(banker);
   forEach(message["cardinfos"], [&](engine::JsonView info) {
-    ShowCardModel area{.seat = info["seatid"].asInt(),
+    ShowCardModel area{.seat = info[kBull.handKey].asInt(),
                        .multiplier = info["fanbei"].asInt(),
                        .winMoney = info["winmoney"].asInt64(),
                        .result = info["flag"].asInt() != 1 ? 1 : 0};
@@ -36,25 +29,12 @@ std::vector<ShowCardModel> readHands(engine::JsonView message) {
   return hands;
 }
 
-class Timeline {
- public:
-  explicit Timeline(std::vector<TimedStep>& steps) : steps_(steps) {}
-  void at(EndStep step, double length) {
-    steps_.push_back({now, step});
-    now += length;
-  }
-  double now = 0;
-
- private:
-  std::vector<TimedStep>& steps_;
-};
-
 }  // namespace
 
 SettlementPlan planSettlement(engine::JsonView cards, engine::JsonView end, Viewer viewer) {
   SettlementPlan plan;
   plan.hands = readHands(cards);
-  Timeline line(plan.steps);
+  Timeline<EndStep> line(plan.steps);
   line.now = 1.5;
   for (int turn = 0; turn < kHands; ++turn) line.at(EndStep::TurnHand, 1.0);
   line.now += 1.0;

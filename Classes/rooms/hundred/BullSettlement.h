@@ -5,6 +5,7 @@
 
 #include "engine/base/Json.h"
 #include "rooms/hundred/RoomRules.h"
+#include "rooms/hundred/Timeline.h"
 
 /// One hand turned at the end of a round.
 struct ShowCardModel {
@@ -28,11 +29,7 @@ inline constexpr int kJackpotTarget = -1;
 enum class EndStep { TurnHand, Burst, GoldToBanker, GoldToAreas, GoldToSeats, JackpotToSeats, BestWinner, Clear };
 enum class Burst { None = -1, BankerPaysAll = 1, BankerTakesAll = 2 };
 
-struct TimedStep {
-  double at = 0;
-  EndStep step = EndStep::Clear;
-  bool operator==(const TimedStep&) const = default;
-};
+using TimedStep = hundred::TimedStep<EndStep>;
 
 /// A won amount floated over a rich seat from the given time.
 struct SeatFloat {

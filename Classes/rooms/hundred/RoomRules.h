@@ -16,6 +16,11 @@ struct RoomRules {
   int chips = 0;               // chip buttons
   int firstChipCode = 0;       // the code the first chip button reports
   std::size_t trendLimit = 0;  // rounds the trend keeps
+  const char* handKey = "";    // the key of a hand's area in the show-cards message
+  // The user's own info names his games won and played apart from the other player objects in some rooms.
+  const char* ownWinsKey = "wintimes";
+  const char* ownGamesKey = "totaltimes";
+  bool restOnZeroCountdown = false;  // a state broadcast with no time left is the rest, whatever its state
 };
 
 /// The seat records of a room run from 0 to the own seat.
@@ -33,6 +38,22 @@ inline constexpr RoomRules kBull{.gameType = 2,
                                  .ownSeat = 10,
                                  .chips = 5,
                                  .firstChipCode = 21,
-                                 .trendLimit = 72};
+                                 .trendLimit = 72,
+                                 .handKey = "seatid"};
+
+/// One banker against dragon, tiger and tie; the seats as in the bull room.
+inline constexpr RoomRules kDragonTiger{.gameType = 3,
+                                        .areas = 3,
+                                        .richSeats = 8,
+                                        .crowdSeat = 8,
+                                        .bankerSeat = 9,
+                                        .ownSeat = 10,
+                                        .chips = 5,
+                                        .firstChipCode = 20,
+                                        .trendLimit = 53,
+                                        .handKey = "betid",
+                                        .ownWinsKey = "total_win",
+                                        .ownGamesKey = "total_board",
+                                        .restOnZeroCountdown = true};
 
 }  // namespace hundred

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rooms/hundred/RoomRules.h"
+
 /// What a hundred-player room allows in each part of a round, and where the user stands with the bank, as plain
 /// decisions that the scene then shows.
 namespace hundred {
@@ -15,6 +17,10 @@ struct RoundFlags {
   bool banker = false;       // the user is the banker
 };
 
+/// The state a round-state message puts the room in: some rooms rest whenever no time is left.
+constexpr int stateOf(const RoomRules& rules, int state, int countdown) {
+  return rules.restOnZeroCountdown && countdown == 0 ? static_cast<int>(RoundState::Rest) : state;
+}
 /// The flags after a round-state message.
 void enterState(RoundFlags& flags, int state);
 /// The flags after the table information, which a player who joins or resumes gets in any state.

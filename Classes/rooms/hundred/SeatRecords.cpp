@@ -14,7 +14,11 @@ RQ_PlayerModel* SeatRecords::record(int seat) {
   return isSeatRecord(rules_, seat) ? &records_[static_cast<std::size_t>(seat)] : nullptr;
 }
 
-void SeatRecords::fill(int seat, engine::JsonView player) {
+void SeatRecords::fill(int seat, engine::JsonView player) { fill(seat, player, "wintimes", "totaltimes"); }
+
+void SeatRecords::fillOwn(engine::JsonView player) { fill(ownSeat_, player, rules_.ownWinsKey, rules_.ownGamesKey); }
+
+void SeatRecords::fill(int seat, engine::JsonView player, const char* winsKey, const char* gamesKey) {
   RQ_PlayerModel* record = this->record(seat);
   if (!record) return;
   record->seated = true;
@@ -26,8 +30,8 @@ void SeatRecords::fill(int seat, engine::JsonView player) {
   record->avatar = avatarOf_ ? avatarOf_(player.value()) : "";
   record->ps = player["ps"].asString();
   // The player card reads the games won and played where the other rooms keep them.
-  record->wintimes = record->totalWin = player["wintimes"].asInt();
-  record->totaltimes = record->totalBoard = player["totaltimes"].asInt();
+  record->wintimes = record->totalWin = player[winsKey].asInt();
+  record->totaltimes = record->totalBoard = player[gamesKey].asInt();
 }
 
 bool SeatRecords::takeRichSeats(engine::JsonView seats, int ownUid) {

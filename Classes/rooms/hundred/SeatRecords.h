@@ -26,6 +26,8 @@ class SeatRecords {
 
   /// Marks the seat present and takes the player's keys; a seat the room does not have is skipped.
   void fill(int seat, engine::JsonView player);
+  /// The user's own info on his seat, with his games under the keys the room's own info uses.
+  void fillOwn(engine::JsonView player);
   /// The rich seats anew, from the list of who sits where; true when the user is among them.
   bool takeRichSeats(engine::JsonView seats, int ownUid);
   /// The user was sent off his rich seat.
@@ -33,6 +35,8 @@ class SeatRecords {
   void setMoney(int seat, int64_t money);
 
  private:
+  void fill(int seat, engine::JsonView player, const char* winsKey, const char* gamesKey);
+
   const RoomRules& rules_;
   AvatarOf avatarOf_;
   std::vector<RQ_PlayerModel> records_;

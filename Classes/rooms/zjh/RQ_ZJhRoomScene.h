@@ -98,6 +98,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void timeoutCallback(int);
   void listerCallAll(float dt);
   void blindModeCallback(int result);
+  /// The blind-round count of the older lottery: -1 clears it; else one more while the player has not looked.
+  void checkNoSeeCard(int n);
 
   // The table and the money.
   void updateClientUserMoney(float dt);

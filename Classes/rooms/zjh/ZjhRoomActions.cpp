@@ -1,6 +1,7 @@
 // What the player does at the table: the action bar's codes, the turn entry that sets its buttons, follow to the
 // end, and the free raise.
 
+#include "RQ_Globally/GlobalInstance.h"
 #include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -61,6 +62,16 @@ void RQ_ZJhRoomScene::sendBet(int action, Json::Value extra) {
   bet["gtype"] = kGameType;
   bet["action"] = action;
   send(bet);
+}
+
+void RQ_ZJhRoomScene::checkNoSeeCard(int n) {
+  int& blindRounds = GlobalInstance::getInstance()->blindRounds;
+  if (n == -1) {
+    blindRounds = 0;
+    return;
+  }
+  const RQ_PlayerModel* own = ownRecord();
+  if (!own || own->see != 1) ++blindRounds;
 }
 
 void RQ_ZJhRoomScene::enterTurn() {
@@ -151,6 +162,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
       if (foldSent_) break;
       unschedule(&RQ_ZJhRoomScene::listerCallAll);
       sendBet(kLook);
+      checkNoSeeCard(-1);
       disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
                &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setKanPaiBtnEnable,
                &RQ_ZjhRoomAction::setQuanYaBtnEnable});
@@ -203,6 +215,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
       followArmed_ = false;
       throwChips(0, d->curBet, seen ? 2 : 1, true);
       sendBet(kCall);
+      checkNoSeeCard(0);
       disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
                &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable});
       action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));

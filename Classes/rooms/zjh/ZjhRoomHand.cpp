@@ -71,31 +71,12 @@ std::vector<int> cardsOf(JsonView list) {
 }  // namespace
 
 void RQ_ZJhRoomScene::fillSeat(RQ_PlayerModel& r, JsonView p) {
-  r.uid = p["uid"].asInt();
-  r.seatid = p["seatid"].asInt();
-  r.ready = p["ready"].asInt();
-  r.betting = p["betting"].asInt();
+  r.fillFrom(p);
   r.see = p["see"].asInt();
-  r.role = p["role"].asInt();
-  r.status = p["status"].asInt();
   r.bet = p["bet"].asInt64();
-  r.name = p["name"].asString();
-  r.sex = p["sex"].asInt();
-  Json::Value player = p.value();
-  r.avatar = model()->getRightAvatar(player);
-  r.birthday = p["birthday"].asString();
-  r.zone = p["zone"].asString();
-  r.ps = p["ps"].asString();
-  r.exp = p["exp"].asInt();
   r.rmb = p["rmb"].asInt();
-  r.money = p["money"].asInt64();
   r.matchStake = p["match_stake"].asInt64();
   r.coin = p["coin"].asInt();
-  r.totalBoard = p["total_board"].asInt();
-  r.totalWin = p["total_win"].asInt();
-  r.pcount = p["pcount"].asInt();
-  r.vtime = p["vtime"].asInt();
-  r.vlevel = p["vlevel"].asInt();
   r.roundValues[kComparableFrom] = p["is_forbidden"].asInt();
   r.roundValues[kDouble] = r.roundValues[kDoubleKept] = p["is_double"].asInt();
   r.roundValues[kChange] = p["is_change"].asInt();

@@ -73,18 +73,9 @@ void showVipBadge(engine::Widget* badge, int vipLevel) {
 
 void fillPlayerRow(engine::Widget* row, engine::JsonView entry, const PlayerRow& names) {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  if (engine::Widget* holder = kit::widget(row, names.avatarHolder)) {
-    holder->removeAllNodes();
-    holder->setOpacity(0);
-    if (RQ_NetAvatar* avatar = RQ_NetAvatar::create()) {
-      avatar->setAvatarByName(entry["uid"].asInt(),
-                              model->getRightAvatar(entry["avatar"].asString(), entry["avatar_1"].asString()),
-                              entry["sex"].asInt(), names.avatarSize);
-      const engine::Size box = holder->getContentSize();
-      avatar->setPosition(box.width / 2, box.height / 2);
-      holder->addNode(avatar);
-    }
-  }
+  putNetAvatarInMiddle(kit::widget(row, names.avatarHolder), entry["uid"].asInt(),
+                       model->getRightAvatar(entry["avatar"].asString(), entry["avatar_1"].asString()),
+                       entry["sex"].asInt(), names.avatarSize);
   showVipBadge(kit::widget(row, names.vip), entry["vlevel"].asInt());
   kit::setText(row, names.name, entry["name"].asString());
   kit::setText(row, names.gold, moneyText(entry[names.goldMember].asInt64()));

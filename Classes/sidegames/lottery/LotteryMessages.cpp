@@ -7,12 +7,7 @@
 
 using engine::JsonView;
 
-namespace {
-
-/// Bet ids come from the server: one outside 0 to 5 names no bet and is left out.
-bool isBetId(int betId) { return betId >= 0 && betId < lottery::kCardTypes; }
-
-}  // namespace
+using lottery::isBetId;
 
 void RQ_LotteryDataManager::handler_lottery_cmd(JPacket& packet) {
   JsonView message(packet.tojson());
@@ -86,13 +81,10 @@ void RQ_LotteryDataManager::takeBigWinner(JsonView player) {
 }
 
 void RQ_LotteryDataManager::takeBetInfos(JsonView entries, bool withOwn) {
-  for (unsigned i = 0; i < entries.size(); ++i) {
-    JsonView entry = entries[static_cast<int>(i)];
-    const int betId = entry["betid"].asInt();
-    if (!isBetId(betId)) continue;
+  lottery::forEachBet(entries, [&](int betId, JsonView entry) {
     if (withOwn) ownBets[betId] = entry["mybet"].asInt64();
     totalBets[betId] = entry["totalbet"].asInt64();
-  }
+  });
 }
 
 void RQ_LotteryDataManager::takeLastBets(JsonView stakes) {

@@ -11,9 +11,11 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
+#include "net/http/CCHttpAgent.h"
 #include "services/pay/RQ_FastBuy.h"
 #include "services/ranks/RankRows.h"
 #include "sidegames/lottery/LotteryCardTypes.h"
@@ -30,6 +32,7 @@ constexpr float kTurnHalf = 0.2f;
 constexpr int kCardSound = 46;
 constexpr float kAvatarSize = 68;
 constexpr const char* kNoName = "guest0002";
+constexpr int kDefaultSex = 1;  // whose default picture is "gg_1.png"
 
 RQ_LotteryDataManager* manager() { return RQ_LotteryDataManager::getInstance(); }
 
@@ -200,26 +203,30 @@ void RQ_LotteryLastPlayer::initPlayerInfo() {
   RQ_LotteryDataManager* lottery = manager();
   if (!lottery->tableKnown) return;
   const LotteryPlayerInfo& winner = lottery->bigWinner;
-  show(winner.vipLevel, winner.uid, winner.sex, winner.money, winner.name, winner.avatar);
+  showLabels(winner.vipLevel, winner.money, winner.name);
+  putNetAvatar(kit::widget(view_, "avator"), winner.uid, winner.avatar, winner.sex, kAvatarSize, {0, 0});
 }
 
-void RQ_LotteryLastPlayer::initPlayerInfo(int vip, int kind, int uid, int64_t amount, const std::string& name,
+void RQ_LotteryLastPlayer::initPlayerInfo(int vip, int, int uid, int64_t amount, const std::string& name,
                                           const std::string& avatar) {
-  show(vip, uid, kind, amount, name, avatar);
-}
-
-void RQ_LotteryLastPlayer::show(int vip, int uid, int sex, int64_t amount, const std::string& name,
-                                const std::string& avatar) {
-  ranks::showVipBadge(kit::widget(view_, "vip"), vip);
-  kit::setMoney(view_, "coin_num", amount);
-  kit::setText(view_, "name", name.empty() ? kNoName : name);
+  showLabels(vip, amount, name);
   engine::Widget* holder = kit::widget(view_, "avator");
   if (!holder) return;
   holder->setOpacity(0);
   holder->removeAllNodes();
-  if (RQ_NetAvatar* head = RQ_NetAvatar::create()) {
-    head->setAvatarByName(uid, avatar, sex, kAvatarSize);
-    head->setPosition(0, 0);
-    holder->addNode(head);
+  // The picture on the device now, "gg_1.png" while there is none; the download replaces the file for next time.
+  CCHttpAgent* agent = CCHttpAgent::getInstance();
+  const std::string picture = agent->getImagePath(uid, avatar, kDefaultSex);
+  if (engine::Sprite* shown = engine::Sprite::create(picture)) {
+    const engine::Size drawn = shown->getContentSize();
+    if (drawn.width > 0 && drawn.height > 0) shown->setScale(kAvatarSize / drawn.width, kAvatarSize / drawn.height);
+    holder->addNode(shown);
   }
+  agent->doGetImageByUri(uid, uid, avatar);
+}
+
+void RQ_LotteryLastPlayer::showLabels(int vip, int64_t amount, const std::string& name) {
+  ranks::showVipBadge(kit::widget(view_, "vip"), vip);
+  kit::setMoney(view_, "coin_num", amount);
+  kit::setText(view_, "name", name.empty() ? kNoName : name);
 }

@@ -84,5 +84,5 @@ class RQ_LotteryLastPlayer : public LotteryPanel {
   void initPlayerInfo(int vip, int kind, int uid, int64_t amount, const std::string& name, const std::string& avatar);
 
  private:
-  void show(int vip, int uid, int sex, int64_t amount, const std::string& name, const std::string& avatar);
+  void showLabels(int vip, int64_t amount, const std::string& name);
 };

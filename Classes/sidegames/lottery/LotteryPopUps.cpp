@@ -159,15 +159,7 @@ void RQ_RewardRecord::initList(float) {
     engine::Widget* row = pattern->clone();
     row->setVisible(true);
     kit::setText(row, "time", record.time);
-    if (engine::Widget* holder = widget(row, "avator")) {
-      holder->removeAllNodes();
-      holder->setOpacity(0);
-      if (RQ_NetAvatar* head = RQ_NetAvatar::create()) {
-        head->setAvatarByName(record.uid, record.avatar, record.sex, kAvatarSize);
-        head->setPosition(0, 0);
-        holder->addNode(head);
-      }
-    }
+    putNetAvatar(widget(row, "avator"), record.uid, record.avatar, record.sex, kAvatarSize, {0, 0});
     ranks::showVipBadge(widget(widget(row, "kuang"), "vip"), record.vipLevel);
     kit::setText(row, "name", record.name);
     kit::setMoney(row, "amount", record.money);

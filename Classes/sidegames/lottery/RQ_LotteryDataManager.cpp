@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/util/HeartbeatWatchdog.h"
 #include "core/util/Utils.h"
@@ -21,8 +20,6 @@ constexpr float kAfterFailedConnect = 3.0f;
 constexpr float kAfterDisconnect = 2.0f;
 constexpr int kSecondsAfterLogout = 59;  // where the countdown jumps while no login holds it
 constexpr float kTick = 1.0f;
-constexpr int kFontSize = 28;
-constexpr const char* kReloginText = "登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～";
 
 /// The kind that the client reports for a failure it does not name; treated as a lost connection.
 constexpr int kUnknownFailure = -1;
@@ -129,12 +126,7 @@ void RQ_LotteryDataManager::answerLogin(engine::JsonView message) {
     case lottery::kAuthFailed:
       unschedule(&RQ_LotteryDataManager::getLotteryTcpData);
       // One alert leads back to the login; inside a room the room's own connection tells the player.
-      if (model->inRoom || model->reloginAlertUp) break;
-      model->reloginAlertUp = true;
-      if (RQ_CommAlert* alert = RQ_CommAlert::start(RQ_CommAlert::kSmall, RQ_CommAlert::kTip)) {
-        alert->setContent(kReloginText, kFontSize);
-        alert->setSelector(model, &RQ_ZJHModel::signCallback);
-      }
+      if (!model->inRoom) model->openReloginAlert();
       break;
     case lottery::kSwitchedOff:
       model->lotteryTimerOn = 0;

@@ -43,9 +43,9 @@ void toastUnlessEmpty(JsonView message) {
   if (!text.empty()) MyToast::show(text, kToastSeconds);
 }
 
-bool isBetId(int betId) { return betId >= 0 && betId < lottery::kCardTypes; }
-
 }  // namespace
+
+using lottery::isBetId;
 
 RQ_LotteryDialog* RQ_LotteryDialog::openOnRunningScene() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -174,13 +174,12 @@ void RQ_LotteryDialog::machineEvent(engine::Armature*, engine::MovementEventType
   if ((movement == kNoWin || movement == kWin) && machine_) machine_->getAnimation()->play(kIdle);
 }
 
-void RQ_LotteryDialog::goldAnimListen(engine::Armature* armature, engine::MovementEventType type,
+void RQ_LotteryDialog::goldAnimListen(engine::Armature* armature, engine::MovementEventType,
                                       const std::string& movement) {
-  // The gold falls as long as the movement it follows plays.
-  if (type == engine::MovementEventType::Start || movement.empty() || !armature) return;
+  // The gold animations follow the machine: each one still shown takes the movement it reports.
+  if (movement.empty() || !armature) return;
   for (engine::WeakRef<engine::Armature>& gold : goldAnims_) {
-    if (engine::Armature* shown = gold.get()) shown->removeFromParent(true);
-    gold.reset();
+    if (engine::Armature* shown = gold.get()) shown->getAnimation()->play(movement);
   }
 }
 
@@ -257,15 +256,11 @@ void RQ_LotteryDialog::tableInfo(JsonView message) {
     showCards(message["cardinfos"]);
     areas_->showWinCardTypeEffect(false, lottery->lastCardType);
   }
-  JsonView entries = message["betinfos"];
-  for (unsigned i = 0; i < entries.size(); ++i) {
-    JsonView entry = entries[static_cast<int>(i)];
-    const int betId = entry["betid"].asInt();
-    if (!isBetId(betId)) continue;
+  lottery::forEachBet(message["betinfos"], [this](int betId, JsonView entry) {
     areas_->updateAreaBeiNum(betId, entry["fanbei"].asInt());
     areas_->updateAreaClientMoney(betId, entry["mybet"].asInt64());
     areas_->updateAreaPlayerMoney(betId, entry["totalbet"].asInt64());
-  }
+  });
 }
 
 void RQ_LotteryDialog::betAnswer(JsonView message) {
@@ -280,12 +275,9 @@ void RQ_LotteryDialog::betAnswer(JsonView message) {
 
 void RQ_LotteryDialog::allBets(JsonView message) {
   if (!bettingOpen_) return;
-  JsonView entries = message["betinfos"];
-  for (unsigned i = 0; i < entries.size(); ++i) {
-    JsonView entry = entries[static_cast<int>(i)];
-    const int betId = entry["betid"].asInt();
-    if (isBetId(betId)) areas_->updateAreaPlayerMoney(betId, entry["totalbet"].asInt64());
-  }
+  lottery::forEachBet(message["betinfos"], [this](int betId, JsonView entry) {
+    areas_->updateAreaPlayerMoney(betId, entry["totalbet"].asInt64());
+  });
 }
 
 void RQ_LotteryDialog::phaseChange(JsonView message) {

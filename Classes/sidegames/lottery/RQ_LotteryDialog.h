@@ -49,6 +49,7 @@ class RQ_LotteryDialog : public kit::ModalLayer, public LotteryWindow {
   bool bettingOpen() const { return bettingOpen_; }
   RQ_LotteryXiaZhuAreaLayer* areas() const { return areas_.get(); }
   RQ_LotteryXiaZhuAction* controls() const { return controls_.get(); }
+  RQ_LotteryLastPlayer* lastWinner() const { return winner_.get(); }
 
  protected:
   void onBack() override;

@@ -104,9 +104,11 @@ void RQ_PPLCard::addZhongCard(const std::vector<int>& values) {
 }
 
 void RQ_PPLCard::addOkCard(int uid, int index, int value) {
-  if (index < 0 || index >= ppl::kSlots) return;
   const bool own = uid == RQ_ZJHModel::getInstance()->uid;
-  fixedCard(value, own ? ownSlots_[index] : otherSlots_[index]);
+  const std::vector<engine::Vec2>& slots = own ? ownSlots_ : otherSlots_;
+  // A board built without its layout has no slots at all.
+  if (index < 0 || index >= static_cast<int>(slots.size())) return;
+  fixedCard(value, slots[index]);
   if (!own) return;
   // A slot the server filled (a turn that timed out, or a table rebuilt) takes no drop after it.
   taken_[index] = 1;

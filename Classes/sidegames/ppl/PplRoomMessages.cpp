@@ -3,6 +3,7 @@
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "net/socket/JPacket.h"
@@ -39,27 +40,8 @@ std::vector<int> intsOf(JsonView list) {
 
 /// The keys that the table information and a player's arrival share.
 void fill(RQ_PlayerModel& player, JsonView entry) {
-  player.uid = entry["uid"].asInt();
-  player.seatid = entry["seatid"].asInt();
-  player.ready = entry["ready"].asInt();
-  player.betting = entry["betting"].asInt();
-  player.role = entry["role"].asInt();
-  player.status = entry["status"].asInt();
+  player.fillFrom(entry);
   player.score = entry["score"].asInt();
-  player.name = entry["name"].asString();
-  player.sex = entry["sex"].asInt();
-  Json::Value copy = entry.value();
-  player.avatar = model()->getRightAvatar(copy);
-  player.birthday = entry["birthday"].asString();
-  player.zone = entry["zone"].asString();
-  player.exp = entry["exp"].asInt();
-  player.money = entry["money"].asInt64();
-  player.totalBoard = entry["total_board"].asInt();
-  player.totalWin = entry["total_win"].asInt();
-  player.pcount = entry["pcount"].asInt();
-  player.vtime = entry["vtime"].asInt();
-  player.vlevel = entry["vlevel"].asInt();
-  player.ps = entry["ps"].asString();
 }
 
 }  // namespace
@@ -89,7 +71,13 @@ void RQ_PPLRoom::handler_cmd(JPacket& packet) {
       break;
     }
     case ppl::kCardsToPlace: cardsToPlace(message); break;
-    default: break;  // the answers to leave, chat, faces, jackpot, notices and the online count are only logged
+    case ppl::kLeaveAnswer:
+    case ppl::kChatAnswer:
+    case ppl::kMagicFaceAnswer:
+    case ppl::kJackpotAnswer:
+    case ppl::kRewardNotice:
+    case ppl::kOnlineAnswer: engine::logf("ppl: answer %d", message["cmd"].asInt()); break;
+    default: break;
   }
 }
 

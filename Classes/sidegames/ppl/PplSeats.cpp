@@ -8,8 +8,10 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "net/http/CCHttpAgent.h"
 #include "services/ranks/RankRows.h"
 
 namespace {
@@ -108,14 +110,24 @@ void RQ_PPLPlayer::setImage(int uid, int sex, const std::string& avatar) {
   if (!frame) return;
   frame->setVisible(true);
   if (!isOwn(uid)) frame->setTouchEnabled(true);
-  frame->setOpacity(0);
-  frame->removeAllNodes();
-  if (RQ_NetAvatar* head = RQ_NetAvatar::create()) {
-    head->setAvatarByName(uid, avatar, sex, kAvatarSize);
-    // In the middle of the frame, where the rings go round it.
-    const engine::Size size = frame->getContentSize();
-    head->setPosition(size.width / 2, size.height / 2);
-    frame->addNode(head);
+  // In the middle of the frame, where the rings go round it.
+  putNetAvatarInMiddle(frame, uid, avatar, sex, kAvatarSize);
+}
+
+void RQ_PPLPlayer::updateImg() {
+  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  CCHttpAgent* agent = CCHttpAgent::getInstance();
+  bool* flags[] = {&ownAvatarRefresh, &opponentAvatarRefresh};
+  for (int key = 0; key < 2; ++key) {
+    const std::shared_ptr<RQ_PlayerModel>& record = model->pplSeats[key];
+    if (!*flags[key] || !record) continue;
+    auto download = agent->imagePackets.find(key);
+    if (download == agent->imagePackets.end() || download->second.status == CCHttpImagePacket::kWaiting) continue;
+    *flags[key] = false;
+    // The picture shows from the file again, or the default one when there is none.
+    engine::TextureCache::getInstance()->removeTextureForKey(
+        agent->getImagePath(record->uid, record->avatar, record->sex));
+    setImage(record->uid, record->sex, record->avatar);
   }
 }
 

@@ -40,9 +40,13 @@ class RQ_PPLPlayer : public engine::Node {
   void stopTimer(int uid);
   void timerUpdate(float dt);
   void timeoutCallback();
-  void updateImg() {}
+  /// For a seat whose refresh flag is set and whose avatar download is over: the picture again, read afresh.
+  void updateImg();
   /// A touch on an avatar frame: the opponent's reports 4, the own 5.
   void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+
+  bool ownAvatarRefresh = false;
+  bool opponentAvatarRefresh = false;
 
   bool running() const { return running_; }
   int remaining() const { return remaining_; }

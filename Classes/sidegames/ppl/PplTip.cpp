@@ -6,6 +6,7 @@
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
+#include "engine/action/AnimationCache.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
+#include "rooms/common/SeatEffects.h"
 #include "sidegames/ppl/PplRules.h"
 
 namespace {
@@ -24,6 +26,8 @@ constexpr int kScoreSound = 56;
 constexpr int kWinFrames = 20;
 constexpr float kWinFrameTime = 0.03f;
 constexpr unsigned kWinLoops = 2;
+constexpr const char* kWinAnimation = "winAnim";
+constexpr float kTotalLineWidth = 12;  // a bitmap label keeps its one line whatever the width
 constexpr const char* kFont = "game_pinpinle/pinpinlewenzi.fnt";
 constexpr const char* kBubble = "game_allkill/youxifangjian_daduihuankuang.png";
 constexpr const char* kDots[] = {"", " . ", " . . ", " . . . "};
@@ -36,9 +40,6 @@ constexpr int kTotalZ = 2, kWinZ = 3, kMagicZ = 20;
 constexpr float kBubbleStay = 2.0f, kBubbleFade = 0.3f;
 constexpr float kBubblePadX = 100, kBubblePadY = 50, kBubbleRise = 80, kTextInset = 50, kTextRise = 87;
 constexpr int kBubbleZ = 1000, kBubbleTextZ = 10000;
-constexpr float kFaceHop = 30, kFaceStep = 0.6f, kFaceFade = 0.5f;
-constexpr uint8_t kFaceFadedTo = 100;
-constexpr int kFaceZ = 11;
 constexpr float kMagicFadeIn = 0.5f, kMagicTurn = 720;
 
 const char* const kOwnResults[] = {"BitmapLabel_1_2", "BitmapLabel_2_2", "BitmapLabel_3_2"};
@@ -140,12 +141,13 @@ bool RQ_PPLTip::init(engine::Widget* layout) {
   frames->addSpriteFramesWithFile("game_pinpinle/winanim/winanim.plist", "game_pinpinle/winanim/winanim.png");
   // The quick faces are the rooms' own.
   frames->addSpriteFramesWithFile("zjh_room/biaoqing_pic.plist", "zjh_room/biaoqing_pic.pvr.ccz");
-  winAnimation_ = engine::Animation::create(kWinFrameTime, kWinLoops);
+  engine::Animation* win = engine::Animation::create(kWinFrameTime, kWinLoops);
   for (int i = 1; i <= kWinFrames; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "lizi00%02d.png", i);
-    if (engine::SpriteFrame* frame = frames->findSpriteFrame(name)) winAnimation_->addFrame(frame);
+    if (engine::SpriteFrame* frame = frames->findSpriteFrame(name)) win->addFrame(frame);
   }
+  engine::AnimationCache::getInstance()->addAnimation(win, kWinAnimation);
   return true;
 }
 
@@ -194,6 +196,7 @@ void RQ_PPLTip::showTotalScore(int uid, int bonus, int total) {
   engine::Label* label = engine::Label::createWithBMFont(kFont, ppl::totalScoreText(bonus, total));
   engine::Widget* anchor = kit::widget(layout_, own ? "BitmapLabel_2_2" : "BitmapLabel_2_1");
   if (!label || !anchor) return;
+  label->setWidth(kTotalLineWidth);
   label->setPosition(layout_->convertToNodeSpace(anchor->convertToWorldSpaceAR({})));
   label->setScale(kTotalStartScale);
   layout_->addNode(label, kTotalZ, own ? kOwnTotalTag : kOpponentTotalTag);
@@ -220,8 +223,8 @@ void RQ_PPLTip::showWin(engine::Vec2 point) {
   if (!marker) return;
   marker->setPosition(layout_->convertToNodeSpace(point));
   layout_->addNode(marker, kWinZ, kWinTag);
-  if (winAnimation_ && !winAnimation_->getFrames().empty())
-    marker->runAction(engine::Animate::create(winAnimation_->clone()));
+  engine::Animation* win = engine::AnimationCache::getInstance()->getAnimation(kWinAnimation);
+  if (win && !win->getFrames().empty()) marker->runAction(engine::Animate::create(win->clone()));
   winPPLSp = marker;
 }
 
@@ -287,23 +290,15 @@ void RQ_PPLTip::showTalk(int uid, const std::string& text, engine::Vec2 point) {
 void RQ_PPLTip::showFace(engine::Vec2 point, int faceid) {
   if (!layout_) return;
   layout_->removeNodeByTag(kFaceTag);
-  if (faceid < 1) return;
-  engine::Sprite* face =
-      engine::Sprite::createWithSpriteFrameName("majaing_face_" + std::to_string(faceid - 1) + ".png");
-  if (!face) return;
-  const engine::Vec2 at = layout_->convertToNodeSpace(point);
-  face->setPosition(at);
-  layout_->addNode(face, kFaceZ, kFaceTag);
-  auto hop = [] {
-    return engine::Sequence::create(engine::MoveBy::create(kFaceStep, {0, kFaceHop}),
-                                    engine::MoveBy::create(kFaceStep, {0, -kFaceHop}));
-  };
-  face->runAction(engine::Sequence::create(hop(), hop(), engine::FadeTo::create(kFaceFade, kFaceFadedTo),
-                                           engine::RemoveSelf::create()));
+  if (faceid >= 1) rooms::showFaceAt(layout_, point, faceid - 1, kFaceTag);
 }
 
 void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex) {
-  if (!layout_ || fid < 1 || fid > 6) return;
+  if (fid < 1 || fid > 6) {
+    engine::logf("ppl effects: no magic face %d", fid);
+    return;
+  }
+  if (!layout_) return;
   const MagicFace& face = magicFace(fid);
   engine::Sprite* sprite = engine::Sprite::create(framePath(face.pattern, 1));
   if (!sprite) return;
@@ -325,9 +320,10 @@ void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex
       engine::CallFunc::create(std::function<void()>([arrival] { RQ_Sound::playEffect(arrival.c_str()); })));
   for (int frame : face.frames) {
     const std::string path = framePath(face.pattern, frame);
-    steps.push_back(engine::DelayTime::create(face.frameTime));
+    // Each frame shows for its time, the last one too.
     steps.push_back(engine::CallFunc::create(std::function<void(engine::Node*)>(
         [path](engine::Node* node) { static_cast<engine::Sprite*>(node)->setTexture(std::string_view(path)); })));
+    steps.push_back(engine::DelayTime::create(face.frameTime));
   }
   steps.push_back(engine::CallFunc::create(std::function<void(engine::Node*)>([](engine::Node* node) {
     node->stopAllActions();

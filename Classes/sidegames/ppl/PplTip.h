@@ -68,5 +68,4 @@ class RQ_PPLTip : public engine::Node {
   bool waitingNext_ = false;
   int nextDots_ = 0;
   int endScore_ = 0;
-  engine::RefPtr<engine::Animation> winAnimation_;
 };

@@ -5,6 +5,9 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Motion.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ImageView.h"
 
@@ -14,19 +17,20 @@ constexpr uint8_t kDim = 191;
 constexpr int kDefaultWait = 5;
 enum Result : int { kWin = 1, kLose = 2 };
 constexpr int kWinSound = 57, kLoseSound = 58;
+constexpr float kLeaveTime = 0.3f;
+constexpr float kLeaveRise = 720;
 
 }  // namespace
 
 RQ_PPLEnd* RQ_PPLEnd::start(const Json::Value& endMessage, engine::Callback<void(int)> room) {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene) return nullptr;
-  if (RQ_PPLEnd* open = scene->getChildByTag<RQ_PPLEnd>(kTag)) return open;
-  RQ_PPLEnd* end = create();
-  if (!end) return nullptr;
-  end->setTag(kTag);
-  end->myInit(endMessage);
-  scene->addChild(end, kZ, kTag);
-  end->room_ = std::move(room);
+  bool made = false;
+  RQ_PPLEnd* end = kit::startOnScene<RQ_PPLEnd>(kTag, kZ, [&] {
+    RQ_PPLEnd* built = create();
+    if (built) built->myInit(endMessage);
+    made = built != nullptr;
+    return built;
+  });
+  if (made) end->room_ = std::move(room);
   return end;
 }
 
@@ -80,6 +84,13 @@ void RQ_PPLEnd::myInit(const Json::Value& endMessage) {
     icon = "game_pinpinle/game_ppl_end/pinpinle_icon_lose.png";
   }
   if (auto* picture = dynamic_cast<engine::ImageView*>(panel)) picture->loadTexture(icon);
+}
+
+void RQ_PPLEnd::goBack() {
+  if (engine::Widget* panel = kit::widget(layout_, "Image_2"))
+    panel->runAction(engine::MoveBy::create(kLeaveTime, {0, kLeaveRise}));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveTime),
+                                     engine::CallFunc::create(std::function<void()>([] { stop(); }))));
 }
 
 void RQ_PPLEnd::showCountdown() {

@@ -29,6 +29,8 @@ class RQ_PPLEnd : public engine::Layer {
   void keyBackClicked() override { removeSelf(); }
   void removeSelf() { removeFromParent(true); }
   void closeCallback() { stop(); }
+  /// The panel leaves upwards and the pop-up closes with it.
+  void goBack();
 
   int remaining() const { return remaining_; }
   bool built() const { return built_; }

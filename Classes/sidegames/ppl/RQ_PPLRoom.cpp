@@ -7,6 +7,7 @@
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -65,6 +66,10 @@ bool RQ_PPLAction::init(engine::Widget* layout) {
   }
   if (engine::Widget* dot = kit::widget(layout_, "dot")) dot->setVisible(false);
   return true;
+}
+
+void RQ_PPLChat::touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType) {
+  engine::logf("ppl chat: widget %d", sender ? sender->getTag() : -1);
 }
 
 void RQ_PPLAction::tapped(engine::Widget* sender) {
@@ -186,6 +191,26 @@ Json::Value RQ_PPLRoom::request(int cmd) const {
 }
 
 void RQ_PPLRoom::send(Json::Value message) const { rooms::RoomPump::send(message); }
+
+void RQ_PPLRoom::sendChat(const std::string& text) const {
+  Json::Value chat = request(ppl::kChat);
+  chat["chatstr"] = text;
+  send(std::move(chat));
+}
+
+void RQ_PPLRoom::sendExpression(int expressionId) const {
+  Json::Value expression = request(ppl::kMagicFace);
+  const std::shared_ptr<RQ_PlayerModel>& opponent = model()->pplSeats[1];  // the opponent's record
+  expression["taruid"] = opponent ? opponent->uid : 0;
+  expression["expressionid"] = expressionId;
+  send(std::move(expression));
+}
+
+void RQ_PPLRoom::sendFace(int expressionId) const {
+  Json::Value face = request(ppl::kFace);
+  face["expressionid"] = expressionId;
+  send(std::move(face));
+}
 
 void RQ_PPLRoom::loginGame() {
   Json::Value login = request(ppl::kLogin);

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "rooms/common/RoomPump.h"
 #include "sidegames/ppl/PplCard.h"
+#include "sidegames/ppl/PplProtocol.h"
 #include "sidegames/ppl/PplSeats.h"
 #include "sidegames/ppl/PplTip.h"
 
@@ -45,6 +46,8 @@ class RQ_PPLChat : public engine::Node {
   }
   template <class T, class B>
   void setSelector(T*, void (B::*)(int)) {}
+  /// Bound to no widget: nothing in the panel reports to the room.
+  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 
  private:
   engine::Widget* layout_ = nullptr;
@@ -106,6 +109,13 @@ class RQ_PPLRoom : public engine::Layer, public rooms::PumpOwner {
   bool ccTouchBegan(engine::Touch* touch) override;
   void ccTouchMoved(engine::Touch* touch) override;
   void ccTouchEnded(engine::Touch* touch) override;
+
+  // Requests that nothing on the table sends yet.
+  void sendChat(const std::string& text) const;
+  void sendExpression(int expressionId) const;
+  void sendFace(int expressionId) const;
+  void sendJackpotInfo() const { send(request(ppl::kJackpotInfo)); }
+  void sendOnlineCount() const { send(request(ppl::kOnlineCount)); }
 
   // rooms::PumpOwner
   void loginGame() override;

@@ -7,41 +7,11 @@ namespace practice::hundred {
 
 using namespace protocol;
 
-Json::Value HundredBullRoom::playerKeys(int uid) const {
-  Json::Value keys(Json::objectValue);
-  const auto found = players_.find(uid);
-  if (found == players_.end()) return keys;
-  const Player& player = found->second;
-  keys["uid"] = uid;
-  keys["money"] = Json::Int64(gold(uid));
-  keys["name"] = player.name;
-  keys["sex"] = player.sex;
-  keys["viplevel"] = player.vip;
-  keys["avatar"] = player.avatar;
-  keys["wintimes"] = player.wins;
-  keys["totaltimes"] = player.rounds;
-  keys["ps"] = "";
-  return keys;
-}
-
 Json::Value HundredBullRoom::ownInfo(int uid) const {
   Json::Value info = playerKeys(uid);
   info["cmd"] = kOwnInfo;
   info["openautobet"] = 1;
   return info;
-}
-
-Json::Value HundredBullRoom::seats() const {
-  Json::Value message = command(kSeats);
-  message["seatinfos"] = Json::arrayValue;
-  for (int seat = 0; seat < kRichSeats; ++seat) {
-    const int uid = rich_[static_cast<std::size_t>(seat)];
-    if (uid == 0) continue;
-    Json::Value entry = playerKeys(uid);
-    entry["seatid"] = seat;
-    message["seatinfos"].append(entry);
-  }
-  return message;
 }
 
 Json::Value HundredBullRoom::tableInfo(int uid) const {
@@ -50,10 +20,7 @@ Json::Value HundredBullRoom::tableInfo(int uid) const {
   info["bankerminmoney"] = Json::Int64(kBankerMinimum);
   info["megiccost"] = 1'000;
   info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
-  Json::Value banker = playerKeys(banker_.uid);
-  banker["bankermoney"] = Json::Int64(banker_.stake);
-  banker["bankerflagmoney"] = Json::Int64(kApplyBanker);
-  info["bankerinfo"] = banker;
+  info["bankerinfo"] = bankerKeys();
   info["wuhuaniudouble"] = kMostMultiple;
   info["openautobet"] = 1;
   info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
@@ -82,47 +49,6 @@ Json::Value HundredBullRoom::tableInfo(int uid) const {
     }
   }
   return info;
-}
-
-Json::Value HundredBullRoom::betBroadcast(int viewer) const {
-  Json::Value message = command(kBetBroadcast);
-  message["betinfos"] = Json::arrayValue;
-  std::map<int, AreaBets> bySeat;
-  for (const auto& [uid, bets] : round_.bets()) {
-    AreaBets& seat = bySeat[seatSeenBy(uid, viewer)];
-    for (std::size_t a = 0; a < kAreas; ++a) seat[a] += bets[a];
-  }
-  for (const auto& [seat, bets] : bySeat) {
-    Json::Value entry;
-    entry["seatid"] = seat;
-    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
-    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
-    for (int area = 0; area < kAreas; ++area) {
-      Json::Value bet;
-      bet["id"] = area;
-      bet["betmoney"] = Json::Int64(bets[static_cast<std::size_t>(area)]);
-      entry["bettable"].append(bet);
-    }
-    message["betinfos"].append(entry);
-  }
-  for (int area = 0; area < kAreas; ++area) {
-    Json::Value total;
-    total["id"] = area;
-    total["totalbet"] = Json::Int64(round_.areaTotal(area));
-    message["tablebetinfo"].append(total);
-  }
-  return message;
-}
-
-Json::Value HundredBullRoom::bankerQueue() const {
-  Json::Value message = command(kBankerList);
-  message["infos"] = Json::arrayValue;
-  for (const Queued& queued : queue_) {
-    Json::Value entry = playerKeys(queued.uid);
-    entry["bankermoney"] = Json::Int64(queued.stake);
-    message["infos"].append(entry);
-  }
-  return message;
 }
 
 Json::Value HundredBullRoom::gameEnd(int viewer) const {

@@ -123,14 +123,15 @@ Outbox LotteryRoom::received(ConnectionId connection, const Json::Value& message
   return answer(connection, player->second.uid, message, now);
 }
 
-Outbox LotteryRoom::answer(ConnectionId connection, int uid, const Json::Value& message, Time) {
+Outbox LotteryRoom::answer(ConnectionId connection, int uid, const Json::Value& message, Time now) {
   switch (readInt(message, "cmd")) {
     case kBet: return bet(connection, uid, static_cast<int>(readInt(message, "betid")), readInt(message, "money"));
     case kStartFollow: return startFollow(connection, uid, static_cast<int>(readInt(message, "betcount")));
     case kStopFollow: return stopFollow(connection, uid);
     case kAskRecord: return {{connection, rewardRecord()}};
     case kAskHistory: return {{connection, history()}};
-    case kAskTableState: return {{connection, tableState(uid)}};
+    // A window opened again on a live connection needs the table as well as its own state.
+    case kAskTableState: return {{connection, tableInfo(uid, now)}, {connection, tableState(uid)}};
     default: return {};  // the heartbeat's answer
   }
 }
@@ -224,8 +225,13 @@ Outbox LotteryRoom::followRound(int uid, Better& better) {
   Outbox out;
   if (wallet_.gold(uid) < sum + kMinBetMoney) {
     better.followRounds = 0;
-    for (ConnectionId connection : connections)
+    // The refusal alone would leave the client counting rounds and its areas closed.
+    Json::Value stopped = command(kStopFollowAnswer);
+    stopped["res"] = kAccepted;
+    for (ConnectionId connection : connections) {
       out.push_back({connection, refusal(kFollowAnswer, "金币不足，自动跟注已停止")});
+      out.push_back({connection, stopped});
+    }
     return out;
   }
   --better.followRounds;

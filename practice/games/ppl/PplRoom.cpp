@@ -116,7 +116,8 @@ Outbox PplRoom::received(ConnectionId connection, const Json::Value& message, Ti
     case kFace: {
       Json::Value shown = command(kFaceShown);
       shown["uid"] = table.uid;
-      shown["faceid"] = static_cast<int>(readInt(message, "faceid"));
+      // The player card names the face "faceid", the room's own request "expressionid".
+      shown["faceid"] = static_cast<int>(readInt(message, message.isMember("faceid") ? "faceid" : "expressionid"));
       return {{connection, shown}};
     }
     case kMagicFace: {

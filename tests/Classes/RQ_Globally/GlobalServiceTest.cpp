@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "RQ_Globally/GlobalInstance.h"
 #include "RQ_Globally/GlobalService.h"
 #include "core/Screens.h"
@@ -12,10 +15,15 @@ struct OlderLottery : testing::Test {
     auto recording = std::make_unique<core::RecordingScreens>();
     screens = recording.get();
     core::setScreens(std::move(recording));
-    GlobalInstance::destroyInstance();
+    freshRecord();
   }
   ~OlderLottery() override {
     core::setScreens(nullptr);
+    GlobalInstance::getInstance();
+    GlobalInstance::destroyInstance();
+  }
+  static void freshRecord() {
+    GlobalInstance::getInstance();
     GlobalInstance::destroyInstance();
   }
   static void hear(const char* json) {
@@ -58,6 +66,40 @@ TEST_F(OlderLottery, FiveBlindRoundsMakeTheNextRoundFree) {
   EXPECT_EQ(round().winType, -1);
   hear(R"({"cmd":4009,"lstate":1,"total_money":900000})");
   EXPECT_EQ(round().blindRounds, 2) << "fewer than five stay counted";
+}
+
+TEST_F(OlderLottery, ACardTypeOutsideOneToSixTouchesNoBetAndWinsNothing) {
+  const char* messages[] = {
+      R"({"cmd":4001,"lstate":1,"bet":[{"card_type":%d,"bet_count":4}]})",
+      R"({"cmd":4005,"card_type":%d,"bet_nu":4})",
+      R"({"cmd":4008,"lstate":0,"card_type":%d,"single_money":100,"win_numbers":1})",
+      R"({"cmd":4010,"card_type":%d,"single_money":100})",
+  };
+  auto wins = [this] {
+    return std::count_if(screens->calls.begin(), screens->calls.end(),
+                         [](const core::ScreenCall& call) { return call.text == "人品爆发！高频彩中奖了~"; });
+  };
+  for (const char* shape : messages) {
+    for (int type : {0, 7}) {
+      freshRecord();
+      hear(R"({"cmd":4005,"card_type":2,"bet_nu":3})");
+      const auto ownBets = round().ownBets;
+      char json[160];
+      std::snprintf(json, sizeof json, shape, type);
+      const auto before = wins();
+      hear(json);
+      EXPECT_EQ(round().ownBets, ownBets) << json;
+      EXPECT_EQ(round().winType, -1) << json;
+      EXPECT_EQ(round().winMoney, 0) << json;
+      EXPECT_FALSE(round().won) << json;
+      EXPECT_EQ(wins(), before) << json;
+    }
+  }
+}
+
+TEST(OlderLotteryRecord, DestroyingWhatWasNeverMadeIsAFault) {
+  EXPECT_DEBUG_DEATH(GlobalInstance::destroyInstance(), "never made");
+  EXPECT_DEBUG_DEATH(GlobalService::destroyInstance(), "never made");
 }
 
 TEST(OlderLotteryTexts, GoldWithThousandsSeparatorsAndMinutesAndSeconds) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
+#include "engine/action/AnimationCache.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -205,6 +206,19 @@ TEST_F(Actions, ClonesRunOnTheirOwn) {
   EXPECT_EQ(node->getPositionX(), 10);
   EXPECT_EQ(other->getPositionX(), 10);
   EXPECT_EQ(other->getScale(), 2);
+}
+
+TEST(AnimationCaches, AnAnimationIsKeptByNameUntilReplacedOrRemoved) {
+  AnimationCache* cache = AnimationCache::getInstance();
+  EXPECT_EQ(cache->getAnimation("win"), nullptr);
+  Animation* first = Animation::create(0.1f);
+  cache->addAnimation(first, "win");
+  EXPECT_EQ(cache->getAnimation("win"), first);
+  Animation* second = Animation::create(0.2f);
+  cache->addAnimation(second, "win");
+  EXPECT_EQ(cache->getAnimation("win"), second);
+  cache->removeAnimation("win");
+  EXPECT_EQ(cache->getAnimation("win"), nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ struct LotteryGame : testing::Test {
                             ("lottery-" + std::to_string(getpid()) + ".sqlite"));
   }
 
+  /// A player with 100,000 gold.
+  Account richPlayer() {
+    Account rich;
+    rich.money = 100'000;
+    return accounts.create(rich, "secret123");
+  }
   static Json::Value login(int uid, const std::string& skey) {
     Json::Value message(Json::objectValue);
     message["cmd"] = 10000;
@@ -109,13 +115,7 @@ Json::Value request(int cmd, std::initializer_list<std::pair<const char*, int>> 
 }
 
 TEST_F(LotteryGame, AStakeIsPaidAtOnceAndTheDrawPaysItBack) {
-  Account account = accounts.create(
-      [] {
-        Account rich;
-        rich.money = 100'000;
-        return rich;
-      }(),
-      "secret123");
+  Account account = richPlayer();
   const int64_t before = wallet.gold(account.uid);
   room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
   Outbox bet = room.received(1, request(10003, {{"betid", 5}, {"money", 5'000}}), start + 1s);
@@ -145,13 +145,7 @@ TEST_F(LotteryGame, AStakeIsPaidAtOnceAndTheDrawPaysItBack) {
 }
 
 TEST_F(LotteryGame, AutoFollowStakesTheLastRoundAgainForTheRoundsChosen) {
-  Account account = accounts.create(
-      [] {
-        Account rich;
-        rich.money = 100'000;
-        return rich;
-      }(),
-      "secret123");
+  Account account = richPlayer();
   room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
   Outbox none = room.received(1, request(10007, {{"betcount", 5}}), start + 1s);
   EXPECT_EQ(none[0].message["res"].asInt(), 1);
@@ -165,13 +159,41 @@ TEST_F(LotteryGame, AutoFollowStakesTheLastRoundAgainForTheRoundsChosen) {
   room.advance(start + 60s);
   EXPECT_EQ(wallet.gold(account.uid), before - 1'000);
   Outbox state = room.received(1, request(10016, {}), start + 61s);
-  EXPECT_EQ(state[0].message["betcount"].asInt(), 2);
-  EXPECT_EQ(state[0].message["lastBetMoneys"][4].asInt(), 1'000);
+  EXPECT_EQ(state[1].message["betcount"].asInt(), 2);
+  EXPECT_EQ(state[1].message["lastBetMoneys"][4].asInt(), 1'000);
   room.received(1, request(10009, {}), start + 62s);
   room.advance(start + 115s);
   const int64_t afterDraw = wallet.gold(account.uid);
   room.advance(start + 120s);
   EXPECT_EQ(wallet.gold(account.uid), afterDraw);
+}
+
+TEST_F(LotteryGame, AnAutoFollowStoppedForShortGoldIsAlsoCancelledForTheClient) {
+  Account account = richPlayer();
+  room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
+  room.received(1, request(10003, {{"betid", 4}, {"money", 1'000}}), start + 2s);
+  room.advance(start + 55s);
+  ASSERT_EQ(room.received(1, request(10007, {{"betcount", 3}}), start + 57s)[0].message["res"].asInt(), 0);
+  wallet.pay(account.uid, wallet.gold(account.uid) - 5'000);
+  std::vector<std::pair<int, int>> answers;  // cmd, res
+  for (const Outgoing& message : room.advance(start + 60s)) {
+    const int cmd = message.message["cmd"].asInt();
+    if (message.to == 1 && (cmd == 10008 || cmd == 10010)) answers.push_back({cmd, message.message["res"].asInt()});
+  }
+  // The refusal's text for the toast, then the cancel that unlocks the client's areas.
+  EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{10008, 1}, {10010, 0}}));
+  EXPECT_EQ(room.received(1, request(10016, {}), start + 61s)[1].message["betcount"].asInt(), 0);
+  EXPECT_EQ(wallet.gold(account.uid), 5'000);
+}
+
+TEST_F(LotteryGame, AskedForItsStateAWindowGetsTheTableFirst) {
+  Account account = accounts.create(Account{}, "secret123");
+  room.received(1, login(account.uid, sessions.open(account.uid, start)), start);
+  Outbox state = room.received(1, request(10016, {}), start + 3s);
+  ASSERT_EQ(state.size(), 2u);
+  EXPECT_EQ(state[0].message["cmd"].asInt(), 10002);
+  EXPECT_EQ(state[0].message["betinfos"][1]["fanbei"].asInt(), 100);
+  EXPECT_EQ(state[1].message["cmd"].asInt(), 10017);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/ReplyCodes.h"
+#include "engine/base/Json.h"
+#include "net/http/CCHttpAgent.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 
 namespace {
@@ -12,6 +15,8 @@ using rooms::CardRules;
 
 TEST(RoomPlayerCard, EachRoomSendsItsOwnMessageWithItsOwnNumbering) {
   RQ_ZJHModel::getInstance()->uid = 100'001;
+  CCHttpAgent::getInstance()->packetOf(kGameConfigRequest)->respValue =
+      *engine::parseJson(R"({"data":{"price_face":[10,20,30,40,50]}})");
   const rooms::CardPlayer shown{.uid = 2'002};
   struct Row {
     const char* what;
@@ -47,6 +52,8 @@ TEST(RoomPlayerCard, EachRoomSendsItsOwnMessageWithItsOwnNumbering) {
     EXPECT_EQ(m.isMember("targetuid"), row.room.withTargetUid);
     if (row.room.withTargetUid) EXPECT_EQ(m["targetuid"].asInt(), 2'002);
     EXPECT_EQ(m.isMember("price"), row.room.withPrice);
+    // The configuration's price of that expression, not the room's magic cost.
+    if (row.room.withPrice) EXPECT_EQ(m["price"].asInt(), 10 * (row.icon + 1));
   }
 }
 

@@ -30,6 +30,13 @@ TEST(RoundGate, AnAreaTapBetsOnlyWhenTheRoundAllowsIt) {
   }
 }
 
+TEST(RoundGate, SomeRoomsRestWheneverNoTimeIsLeft) {
+  EXPECT_EQ(stateOf(kDragonTiger, 1, 0), 3);
+  EXPECT_EQ(stateOf(kDragonTiger, 2, 0), 3);
+  EXPECT_EQ(stateOf(kDragonTiger, 1, 12), 1);
+  EXPECT_EQ(stateOf(kBull, 1, 0), 1);
+}
+
 TEST(RoundGate, JoiningInTheRestFindsTheRoundRunningAsTheTableSays) {
   RoundFlags joined;
   joinState(joined, 3);

@@ -45,5 +45,24 @@ TEST(SeatRecords, TheRichSeatsAreTakenAnewFromEachList) {
   seats.setMoney(-1, 5);
 }
 
+TEST(SeatRecords, TheOwnInfoNamesItsGamesAsTheRoomDoes) {
+  Json::Value own = seat(10, 42);
+  own["total_win"] = 4;
+  own["total_board"] = 11;
+  struct Case {
+    const RoomRules& rules;
+    int wins;
+    int games;
+  };
+  for (const Case& c : {Case{kBull, 3, 9}, Case{kDragonTiger, 4, 11}}) {
+    SeatRecords seats(c.rules, nullptr);
+    seats.fillOwn(own);
+    EXPECT_EQ(seats.record(10)->totalWin, c.wins);
+    EXPECT_EQ(seats.record(10)->totalBoard, c.games);
+    seats.fill(9, own);
+    EXPECT_EQ(seats.record(9)->totalWin, 3) << "other player objects keep the common keys";
+  }
+}
+
 }  // namespace
 }  // namespace hundred

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "RQ_Globally/GlobalInstance.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/util/Utils.h"
@@ -67,6 +68,20 @@ TEST_F(ZjhRoom, ThePlayerLooksRaisesAndFolds) {
   EXPECT_TRUE(shown("card0_0/black")) << "his cards darken under the folded hand";
   EXPECT_FALSE(model()->zjhRoundActive);
   EXPECT_FALSE(table()->inHand(data()->ownSeat));
+}
+
+TEST_F(ZjhRoom, BlindCallsAreCountedForTheLotteryAndALookClearsTheCount) {
+  int& blindRounds = GlobalInstance::getInstance()->blindRounds;
+  blindRounds = 3;
+  ASSERT_TRUE(untilOwnTurn([&] { return pressable("genzhu_btn"); }));
+  press("genzhu_btn");
+  EXPECT_EQ(blindRounds, 4);
+  ASSERT_TRUE(untilOwnTurn([&] { return pressable("kanpai_btn"); }));
+  press("kanpai_btn");
+  EXPECT_EQ(blindRounds, 0);
+  ASSERT_TRUE(harness.runUntil([&] { return own()->see == 1; }, 2));
+  room()->checkNoSeeCard(0);
+  EXPECT_EQ(blindRounds, 0) << "a call on seen cards is no blind round";
 }
 
 TEST_F(ZjhRoom, ACompareTakesTheChosenSeatAndMarksTheLoser) {

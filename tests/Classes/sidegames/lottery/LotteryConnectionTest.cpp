@@ -64,5 +64,25 @@ TEST_F(LotteryConnection, ALostConnectionIsTriedAgainOnceTwoSecondsLater) {
   EXPECT_EQ(endpoint.usedHosts.size(), 1u);
 }
 
+TEST_F(LotteryConnection, ARefusedLoginStopsThePollerWithOneAlertOutsideRoomsAndNoneInOne) {
+  const std::string skey = model()->skey;
+  for (bool inRoom : {true, false}) {
+    SCOPED_TRACE(inRoom);
+    model()->inRoom = inRoom;
+    model()->skey = "stale";
+    lottery->startLotteryType(0);
+    lottery->schedule(&RQ_LotteryDataManager::getLotteryTcpData);
+    EXPECT_TRUE(
+        harness.runUntil([this] { return !lottery->isScheduled(&RQ_LotteryDataManager::getLotteryTcpData); }, 5));
+    EXPECT_EQ(screens->alerts.size(), inRoom ? 0u : 1u);
+    EXPECT_EQ(model()->reloginAlertUp, !inRoom);
+    lottery->delayToStop(0);
+  }
+  ASSERT_EQ(screens->alerts.size(), 1u);
+  EXPECT_EQ(screens->alerts[0], "登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～");
+  model()->skey = skey;
+  model()->inRoom = false;
+}
+
 }  // namespace
 }  // namespace test

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
 #include "sidegames/lottery/LotteryPopUps.h"
@@ -121,10 +123,11 @@ TEST_F(LotteryWindow, AutoFollowLocksTheAreasUntilItIsCancelled) {
 }
 
 TEST_F(LotteryWindow, IndicesFromTheServerNeverReachPastTheirLists) {
-  const std::string before = text(area(0), "user_xiazhu");
   hear(R"({"cmd":10004,"res":0,"betid":9,"money":500,"hasmoney":1})");
   hear(R"({"cmd":10005,"betinfos":[{"betid":-1,"totalbet":7},{"betid":6,"totalbet":7}]})");
   hear(R"({"cmd":10017,"res":0,"betcount":0,"hasmoney":1,"lastBetMoneys":[1,2,3,4,5,6,7,8]})");
+  // The six areas take the first six stakes; the rest have no area.
+  EXPECT_EQ(text(area(5), "user_xiazhu"), "6");
   hear(
       R"({"cmd":10011,"res":0,"winmoney":0,"hasmoney":1,"cardinfos":{"cards":[1,2,3,4,5],"cardtype":9},"lastBetMoneys":[]})");
   hear(R"({"cmd":10002,"state":1,"cd":30,"canbetmoneys":[],"canbetcount":[],"betinfos":[{"betid":12,"mybet":1}]})");
@@ -132,9 +135,32 @@ TEST_F(LotteryWindow, IndicesFromTheServerNeverReachPastTheirLists) {
   EXPECT_EQ(lottery->ownBets.count(6), 0u);
   // An empty chip list leaves the chip selector with nothing to step through.
   player.tap("cur_select").run(0.2);
-  player.tap("auto_add").run(0.2);
   EXPECT_EQ(lottery->chipIndex, 0);
-  EXPECT_NE(before, "");
+}
+
+TEST_F(LotteryWindow, WithNoRoundOptionsTheAutoFollowButtonsSendAndStepNothing) {
+  hear(R"({"cmd":10002,"state":1,"cd":30,"canbetcount":[],"lastBetMoneys":[0,0,0,0,1000,0],"betinfos":[]})");
+  ASSERT_TRUE(engine::findWidgetByName(window()->root(), "auto_genzhu")->isTouchEnabled());
+  const std::string shown = text(window()->root(), "auto_count");
+  for (const char* button : {"auto_add", "auto_minus", "auto_genzhu"}) player.tap(button).run(0.5);
+  EXPECT_EQ(lottery->autoFollowOption, 0);
+  EXPECT_EQ(text(window()->root(), "auto_count"), shown);
+  // A start would have been refused: this player staked nothing in the last round.
+  EXPECT_FALSE(toasts("上一轮没有下注，无法自动跟注"));
+  EXPECT_EQ(lottery->autoFollowRounds, 0);
+}
+
+TEST_F(LotteryWindow, AWindowOpenedAgainOnTheLiveConnectionGetsTheTable) {
+  lottery->closeDelay = 600;
+  player.tap("close").run(0.5);
+  ASSERT_TRUE(lottery->connected);
+  harness::openLotteryOverHall(player);
+  EXPECT_EQ(text(engine::findWidgetByName(area(1), "xiazhu_btn"), "label"), "100倍");
+  EXPECT_TRUE(window()->bettingOpen());
+  // Its round options came with the table: a start goes out, and the server answers it.
+  tapArea(4);
+  player.tap("auto_genzhu").run(0.5);
+  EXPECT_TRUE(toasts("上一轮没有下注，无法自动跟注"));
 }
 
 TEST_F(LotteryWindow, AWindowWhoseSceneWentHearsNothingMore) {
@@ -142,7 +168,9 @@ TEST_F(LotteryWindow, AWindowWhoseSceneWentHearsNothingMore) {
   player.run(0.2);
   EXPECT_EQ(lottery->attachedWindow(), nullptr);
   EXPECT_FALSE(lottery->dialogOpen);
-  hear(R"({"cmd":10005,"betinfos":[{"betid":1,"totalbet":7}]})");
+  const int64_t money = model()->money;
+  hear(R"({"cmd":10004,"res":0,"betid":1,"money":500,"hasmoney":1})");
+  EXPECT_EQ(model()->money, money);
 }
 
 TEST_F(LotteryWindow, TheRulesAndTheRecordShutEachOtherOutButNoOtherNode) {
@@ -151,14 +179,32 @@ TEST_F(LotteryWindow, TheRulesAndTheRecordShutEachOtherOutButNoOtherNode) {
   ASSERT_NE(RQ_LotteryRule::start(), nullptr) << "another kind of node under the tag is not the record";
   EXPECT_TRUE(lottery->rulesOpen);
   EXPECT_EQ(RQ_RewardRecord::start(), nullptr);
-  // The record button asks for the record but opens nothing over the rules.
-  player.tap("record_btn").run(0.3);
+  // The record button (the rules cover it; any tap on them closes them) asks for the record but opens nothing.
+  lottery->rewardRecords.clear();
+  engine::Widget* record = engine::findWidgetByName(window()->root(), "record_btn");
+  const engine::Rect box = harness::worldBox(record);
+  record->onTouchBegan({box.midX(), box.midY()});
+  record->onTouchEnded({box.midX(), box.midY()});
+  player.run(0.5);
+  EXPECT_FALSE(lottery->rewardRecords.empty()) << "the record was asked for";
   EXPECT_FALSE(lottery->recordOpen);
+  EXPECT_TRUE(lottery->rulesOpen);
   RQ_LotteryRule::stop();
   EXPECT_FALSE(lottery->rulesOpen);
   player.tap("record_btn").run(0.5);
   EXPECT_TRUE(lottery->recordOpen);
   EXPECT_EQ(RQ_LotteryRule::start(), nullptr);
+}
+
+TEST_F(LotteryWindow, AWinnerGivenByHandShowsTheDefaultPictureWhileHisOwnIsNotOnTheDevice) {
+  window()->lastWinner()->initPlayerInfo(3, 1, 424'242, 9'000, "", "nobody.png");
+  engine::Widget* panel = engine::findWidgetByName(window()->root(), "win_player_root");
+  EXPECT_EQ(text(panel, "name"), "guest0002");
+  engine::Widget* holder = engine::findWidgetByName(panel, "avator");
+  ASSERT_EQ(holder->getNodes().size(), 1u);
+  auto* picture = dynamic_cast<engine::Sprite*>(holder->getNodes().front());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(picture->getTexture()->path().find("gg_1.png"), std::string::npos) << picture->getTexture()->path();
 }
 
 TEST_F(LotteryWindow, TheHelpOpensOnceAndClosesItsPage) {

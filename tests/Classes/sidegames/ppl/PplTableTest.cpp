@@ -3,10 +3,16 @@
 
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/PopUps.h"
+#include "engine/action/AnimationCache.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "net/http/CCHttpAgent.h"
+#include "net/socket/JPacket.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
+#include "sidegames/ppl/PplCard.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
@@ -34,6 +40,17 @@ class PplTable : public HallFixture {
     const engine::Vec2 from = board()->hand()[handIndex]->getPosition();
     player.drag(from.x, from.y, to.x, to.y);
   }
+  void hear(const std::string& json) {
+    JPacket packet;
+    std::string text = json;
+    ASSERT_EQ(packet.parse1(text), 0) << json;
+    room()->handler_cmd(packet);
+  }
+  int cardSprites() {
+    int count = 0;
+    for (engine::Node* node : harness::visibleNodes(player.scene())) count += dynamic_cast<RQ_P_Card*>(node) ? 1 : 0;
+    return count;
+  }
   int64_t serverGold() { return harness.server()->wallet().gold(*harness::LibraryView::uid()); }
 };
 
@@ -60,6 +77,45 @@ TEST_F(PplTable, ACardDroppedOffTheSlotsOrOnAFilledOneGoesBack) {
   dragTo(0, {640, 650});
   EXPECT_EQ(board()->placedSlot(), -1);
   EXPECT_EQ(board()->hand().size(), 4u);
+}
+
+TEST_F(PplTable, PlacesAndListsFromTheServerNeverReachPastTheBoard) {
+  const std::string own = std::to_string(model()->uid);
+  const std::string other = std::to_string(model()->pplSeats[1]->uid);
+  const std::string eight = "[33,34,35,36,37,38,39,40]";
+  struct Row {
+    std::string json;
+    bool clears;  // a table information rebuilds the board
+    int cards;    // added, or on the board after a rebuild
+  } rows[] = {
+      {R"({"cmd":8010,"uid":)" + own + R"(,"index":6,"value":33})", false, 0},
+      {R"({"cmd":8010,"uid":)" + own + R"(,"index":-1,"value":33})", false, 0},
+      {R"({"cmd":8010,"uid":)" + other + R"(,"index":6,"value":33})", false, 0},
+      {R"({"cmd":8010,"uid":)" + other + R"(,"index":5,"value":33})", false, 1},
+      {R"({"cmd":8002,"g_holes":)" + eight + R"(,"players":[]})", true, 3},
+      {R"({"cmd":8002,"players":[{"uid":)" + own + R"(,"holes":)" + eight + "}]}", true, 6},
+      {R"({"cmd":8007,"holes":)" + eight + "}", false, 3},
+      {R"({"cmd":8028,"uid":)" + own + R"(,"cards":)" + eight + "}", false, 4},
+  };
+  for (const Row& row : rows) {
+    const int before = cardSprites();
+    hear(row.json);
+    EXPECT_EQ(cardSprites() - (row.clears ? 0 : before), row.cards) << row.json;
+  }
+  // Short column lists: the end runs its five effects on what there is.
+  hear(R"({"cmd":8011,"players":[{"uid":)" + own + R"(,"lie_score_1":2,"cardtypes":[3],"scores":[]},{"uid":)" + other +
+       R"(,"cardtypes":[]}]})");
+  player.run(8);
+  EXPECT_NE(room(), nullptr);
+}
+
+TEST_F(PplTable, ABoardWithoutItsLayoutTakesNoCard) {
+  auto* board = new RQ_PPLCard();
+  ASSERT_TRUE(board->init(nullptr));
+  board->addOkCard(model()->uid, 0, 33);
+  board->addOkCard(model()->uid + 1, 5, 33);
+  EXPECT_FALSE(board->slotTaken(0));
+  board->release();
 }
 
 TEST_F(PplTable, ATurnThatRunsOutIsPlayedByTheServer) {
@@ -102,6 +158,12 @@ TEST_F(PplTable, TheEndPopUpCountsDownAndClosesLeavingThePlayerAtTheTable) {
   player.run(1);
   EXPECT_EQ(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag), nullptr);
   EXPECT_NE(room(), nullptr);
+  // Sent back, the panel leaves and the pop-up closes with it.
+  RQ_PPLEnd* leaving = RQ_PPLEnd::start(end, {});
+  ASSERT_NE(leaving, nullptr);
+  leaving->goBack();
+  player.run(0.4);
+  EXPECT_EQ(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag), nullptr);
   // No wait given counts from five.
   RQ_PPLEnd* again = RQ_PPLEnd::start(Json::Value(Json::objectValue), {});
   ASSERT_NE(again, nullptr);
@@ -112,7 +174,61 @@ TEST_F(PplTable, TheMenuLeavesBetweenRoundsAndRefusesDuringOne) {
   ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
   player.back().run(0.5).tap("menu_back").run(0.3);
   EXPECT_NE(room(), nullptr);
-  EXPECT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag) != nullptr; }, 1));
+  ASSERT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_CommAlert>(RQ_CommAlert::kTag) != nullptr; }, 1));
+  EXPECT_TRUE(harness::shows(player.scene(), "您的牌局还在进行中，禁止退出游戏!"));
+}
+
+TEST_F(PplTable, ARoundsEndMarksTheColumnsWinnerThenOpensItsPopUpAndTheMenuLeaves) {
+  ASSERT_TRUE(harness.runUntil([this] { return room()->roundInProgress(); }, 10));
+  const std::string own = std::to_string(model()->uid);
+  const std::string other = std::to_string(model()->pplSeats[1]->uid);
+  hear(R"({"cmd":8011,"players":[{"uid":)" + own +
+       R"(,"lie_score_1":2,"lie_score_2":1,"lie_score_3":1,"totalscore":2,"endscore":7,"winmoney":300,"ret":1,)"
+       R"("cardtypes":[6,5,4],"scores":[0,1,1]},{"uid":)" +
+       other + R"(,"totalscore":1,"cardtypes":[5,6,6],"scores":[1,0,0]}]})");
+  // The first column went to the opponent: the marker stands on his slot 1.
+  engine::Node* marker = nullptr;
+  ASSERT_TRUE(harness.runUntil(
+      [&] {
+        for (engine::Node* node : harness::visibleNodes(player.scene()))
+          if (node->getTag() == 105) marker = node;
+        return marker != nullptr;
+      },
+      2));
+  const engine::Vec2 at = marker->getParent()->convertToWorldSpace(marker->getPosition());
+  EXPECT_NEAR(at.x, board()->otherSlots()[1].x, 1);
+  EXPECT_NEAR(at.y, board()->otherSlots()[1].y, 1);
+  // It plays the table's cached win animation.
+  engine::Animation* win = engine::AnimationCache::getInstance()->getAnimation("winAnim");
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->getFrames().size(), 20u);
+  EXPECT_GT(marker->getNumberOfRunningActions(), 0u);
+  ASSERT_TRUE(harness.runUntil([] { return kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag) != nullptr; }, 8));
+  EXPECT_FALSE(room()->roundInProgress());
+  EXPECT_EQ(
+      harness::textOf(engine::findWidgetByName(kit::findOnScene<RQ_PPLEnd>(RQ_PPLEnd::kTag)->layout(), "Label_14_0_1")),
+      "7");
+  // Between rounds the menu leaves.
+  RQ_PPLEnd::stop();
+  player.back().run(0.5).tap("menu_back");
+  EXPECT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
+}
+
+TEST_F(PplTable, ThePlayersOwnLogoutLeavesForTheHallWhateverItsType) {
+  for (int type : {4, 5}) {
+    SCOPED_TRACE(type);
+    if (!room()) harness::openPplRoom(player);
+    hear(R"({"cmd":8004,"uid":)" + std::to_string(model()->uid) + R"(,"type":)" + std::to_string(type) + "}");
+    EXPECT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
+  }
+}
+
+TEST_F(PplTable, CardsDealtToTheOpponentAreNotDealtHere) {
+  const int before = cardSprites();
+  const std::size_t hand = board()->hand().size();
+  hear(R"({"cmd":8028,"uid":)" + std::to_string(model()->pplSeats[1]->uid) + R"(,"cards":[33,34,35,36]})");
+  EXPECT_EQ(cardSprites(), before);
+  EXPECT_EQ(board()->hand().size(), hand);
 }
 
 TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
@@ -124,6 +240,61 @@ TEST_F(PplTable, AMagicFaceFromThePlayerCardIsPaidAndFlies) {
   player.run(0.3);
   EXPECT_EQ(serverGold(), before - 1'000);
   EXPECT_EQ(model()->pplSeats[0]->money, serverGold());
+}
+
+TEST_F(PplTable, AMagicFaceShowsEachFrameForItsTimeTheLastOneToo) {
+  auto flower = [this]() -> engine::Sprite* {
+    for (engine::Node* node : harness::visibleNodes(player.scene()))
+      if (node->getTag() == 1001) return dynamic_cast<engine::Sprite*>(node);
+    return nullptr;
+  };
+  room()->effects()->showBigFace({200, 200}, {900, 400}, 1, 1);
+  ASSERT_NE(flower(), nullptr);
+  // Faded in and flown, 1 s; then frames 2 to 11, 0.2 s each.
+  std::vector<std::string> seen;
+  for (double t = 0; t < 4 && flower(); t += 0.05) {
+    const std::string path = flower()->getTexture()->path();
+    if (seen.empty() || seen.back() != path) seen.push_back(path);
+    player.run(0.05);
+  }
+  ASSERT_EQ(flower(), nullptr) << "removed after its frames";
+  ASSERT_EQ(seen.size(), 11u);
+  EXPECT_NE(seen.back().find("flower11.png"), std::string::npos) << seen.back();
+}
+
+TEST_F(PplTable, TheRoomsOwnChatAndFaceRequestsComeBackOnTheTable) {
+  room()->sendChat("牌不错");
+  player.until("牌不错", 2);
+  room()->sendFace(2);
+  EXPECT_TRUE(harness.runUntil(
+      [this] {
+        for (engine::Node* node : harness::visibleNodes(player.scene()))
+          if (node->getTag() == 1200) return true;
+        return false;
+      },
+      2));
+}
+
+TEST_F(PplTable, AFlaggedAvatarIsShownAgainOnceItsDownloadIsOver) {
+  RQ_PPLPlayer* seats = room()->seats();
+  CCHttpAgent::getInstance()->imagePackets[1].status = CCHttpImagePacket::kWaiting;
+  seats->opponentAvatarRefresh = seats->ownAvatarRefresh = true;
+  CCHttpAgent::getInstance()->imagePackets[0].status = CCHttpImagePacket::kOnDisk;
+  seats->updateImg();
+  EXPECT_FALSE(seats->ownAvatarRefresh);
+  EXPECT_TRUE(seats->opponentAvatarRefresh) << "its download still runs";
+}
+
+TEST_F(PplTable, ADropIsTriedOnceInPlaceThenTheAlertAsksAndDecliningLeaves) {
+  player.cut();
+  ASSERT_TRUE(harness.runUntil([this] { return room()->pump().reconnectCount() == 1; }, 5));
+  player.run(1);
+  // No heartbeat resets the count here: the next drop goes to the next host, and there is none.
+  player.cut();
+  ASSERT_TRUE(harness.runUntil([this] { return !screens->alerts.empty(); }, 5));
+  EXPECT_EQ(screens->alerts.back(), "网络发生异常，是否重试？");
+  room()->alertConnCallback(0);
+  EXPECT_TRUE(harness.runUntil([this] { return hall() != nullptr; }, 5));
 }
 
 TEST_F(PplTable, AnotherTableComesUpInANewRoomOnTheSameConnection) {

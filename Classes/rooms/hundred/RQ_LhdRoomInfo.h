@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "rooms/hundred/HundredTable.h"
+
+/// The lists of the dragon-tiger room and its dialogs: the shared table, the desk trend of the strip, the full trend
+/// of the trend window and the seats paid in the last settlement. Results are 0 dragon, 1 tiger, 2 tie, oldest first.
+/// Kept for the process and emptied by `init` at every room entry; main thread only.
+class RQ_LhdRoomInfo : public hundred::HundredTable {
+ public:
+  static RQ_LhdRoomInfo* getInstance();
+
+  void init();
+  void recordAllKillMsg(MSGDATA message) { recordMessage(std::move(message)); }
+  void removeMySelf(int ownUid) { removeQueued(ownUid); }
+  /// The strip's dots: the first results of the desk trend, as many as it has dots.
+  std::vector<int> stripValues() const;
+
+  int tabIndex = 1;               // the chat window's last tab
+  std::vector<int> deskTrend;     // "newcardtypes"
+  std::vector<int> trend;         // "trendCardlist"
+  std::vector<int> winningSeats;  // the crowd always last
+};

@@ -1,0 +1,265 @@
+#include "practice/games/hundred/DragonTigerRoom.h"
+
+#include <climits>
+
+#include "practice/base/Json.h"
+#include "practice/games/hundred/HundredProtocol.h"
+
+namespace practice::hundred {
+using namespace protocol;
+using namespace dragon_tiger;
+
+namespace {
+
+enum Command : int {
+  kLogin = 3001,
+  kOwnInfo = 3004,
+  kSeats = 3005,
+  kTableInfo = 3006,
+  kUnseated = 3009,
+  kBet = 3010,
+  kBetReply = 3011,
+  kBetBroadcast = 3012,
+  kSit = 3013,
+  kSitReply = 3014,
+  kStoodUp = 3015,
+  kState = 3016,
+  kShowCards = 3017,
+  kGameEnd = 3018,
+  kLeaveRoom = 3019,
+  kChat = 3021,
+  kChatRefused = 3022,
+  kChatLine = 3023,
+  kTrendAsk = 3027,
+  kTrend = 3028,
+  kFace = 3029,
+  kFaceShown = 3030,
+  kRepeatBets = 3031,
+  kRepeated = 3032,
+  kBankerListAsk = 3034,
+  kBankerList = 3035,
+  kBankerApply = 3036,
+  kApplied = 3037,
+  kBankerChanged = 3038,
+  kLeaveBanker = 3039,
+  kLeftBanker = 3040,
+  kResetBanker = 3041,
+  kBankerReset = 3042,
+  kBankerBust = 3043,
+  kJackpotAsk = 3044,
+  kResync = 3045,
+  kJackpotInfo = 10033,
+  kRefreshMoney = 10039,
+  kRedPacket = 10051,
+  kRedPacketTap = 10052,
+  kRedPacketOpened = 10053,
+};
+// The room never asks for the players without a seat.
+constexpr int kNever = INT_MIN;
+
+constexpr HundredCommands kCommands{.login = kLogin,
+                                    .ownInfo = kOwnInfo,
+                                    .seats = kSeats,
+                                    .tableInfo = kTableInfo,
+                                    .unseatedAsk = kNever,
+                                    .unseated = kUnseated,
+                                    .bankerListAsk = kBankerListAsk,
+                                    .bankerList = kBankerList,
+                                    .bankerApply = kBankerApply,
+                                    .applied = kApplied,
+                                    .bankerChanged = kBankerChanged,
+                                    .leaveBanker = kLeaveBanker,
+                                    .leftBanker = kLeftBanker,
+                                    .bet = kBet,
+                                    .betReply = kBetReply,
+                                    .betBroadcast = kBetBroadcast,
+                                    .sit = kSit,
+                                    .sitReply = kSitReply,
+                                    .stoodUp = kStoodUp,
+                                    .state = kState,
+                                    .leaveRoom = kLeaveRoom,
+                                    .chat = kChat,
+                                    .chatRefused = kChatRefused,
+                                    .chatLine = kChatLine,
+                                    .bankerBust = kBankerBust,
+                                    .refreshMoney = kRefreshMoney,
+                                    .repeat = kRepeatBets,
+                                    .repeated = kRepeated,
+                                    .redPacket = kRedPacket,
+                                    .redPacketTap = kRedPacketTap,
+                                    .redPacketOpened = kRedPacketOpened,
+                                    .resync = kResync};
+
+// The game end's "res": only a win is announced with the gold; other results follow with the gold on its own.
+constexpr int kWon = kPlayed;
+constexpr int kLost = 1;
+constexpr int64_t kBigChips = 50'000'000;
+
+}  // namespace
+
+DragonTigerRoom::DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
+    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, dragon_tiger::kAreas) {}
+
+void DragonTigerRoom::newRound() {
+  round_ = {};
+  result_.reset();
+}
+
+// A bet can lose no more than its stake, which is taken when it is placed.
+bool DragonTigerRoom::covers(int uid, const Bets& more) const { return sum(more) <= gold(uid); }
+
+bool DragonTigerRoom::bankerCovers(const Bets& more) const {
+  return round_.bankerRisk({more[kDragon], more[kTiger], more[kTie]}) <= banker_.stake;
+}
+
+void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value& message) {
+  switch (cmd) {
+    case kTrendAsk: send(uid, trendList(kTrend, "trendCardlist")); break;
+    case kJackpotAsk: {
+      Json::Value info = command(kJackpotInfo);
+      info["jackpotmoney"] = Json::Int64(jackpot_);
+      info["playerinfos"] = Json::arrayValue;
+      send(uid, info);
+      break;
+    }
+    case kResetBanker: {
+      // The banker's account is his stake; there is nothing else to reset.
+      Json::Value reset = command(kBankerReset);
+      reset["res"] = uid == banker_.uid ? 0 : 1;
+      reset["hasmoney"] = Json::Int64(gold(uid));
+      reset["bankermoney"] = Json::Int64(banker_.stake);
+      send(uid, reset);
+      break;
+    }
+    case kFace: {
+      Json::Value face = command(kFaceShown);
+      face["seatid"] = static_cast<int>(readInt(message, "seatid"));
+      face["uid"] = uid;
+      face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+      sendAll(face);
+      break;
+    }
+    default: break;
+  }
+}
+
+void DragonTigerRoom::settle(Time) {
+  result_ = round_.settle(random_);
+  const Result& result = *result_;
+  standIdlePlayers();
+  for (const auto& [uid, payout] : result.payouts) {
+    const Bets bets = betsOf(uid);
+    lastBets_[uid] = bets;
+    payOut(uid, sum(bets), payout.net);
+  }
+  jackpot_ += result.jackpotAdded;
+  settleBanker(result.bankerNet);
+  trend_.push_back(result.winner);
+  if (trend_.size() > kTrendLimit) trend_.pop_front();
+
+  Json::Value cards = command(kShowCards);
+  for (int area = 0; area < dragon_tiger::kAreas; ++area) {
+    Json::Value hand;
+    hand["betid"] = area;
+    hand["flag"] = area == result.winner ? kAreaWon : kAreaLost;
+    hand["cards"] = Json::arrayValue;
+    if (area == kDragon) hand["cards"].append(result.dragonCard);
+    if (area == kTiger) hand["cards"].append(result.tigerCard);
+    cards["cardinfos"].append(hand);
+  }
+  sendAll(cards);
+  sendEach([this](int uid) { return gameEnd(uid); });
+  sendEach([this](int uid) {
+    Json::Value money = command(kMoney);
+    money["money"] = Json::Int64(gold(uid));
+    return money;
+  });
+}
+
+Json::Value DragonTigerRoom::ownInfo(int uid) const {
+  Json::Value info = playerKeys(uid);
+  info["cmd"] = kOwnInfo;
+  info["total_win"] = info["wintimes"];
+  info["total_board"] = info["totaltimes"];
+  info["openautobet"] = 1;
+  return info;
+}
+
+Json::Value DragonTigerRoom::trendList(int cmd, const char* key) const {
+  Json::Value message = command(cmd);
+  message[key] = Json::arrayValue;
+  for (int winner : trend_) message[key].append(winner);
+  return message;
+}
+
+Json::Value DragonTigerRoom::tableInfo(int uid) const {
+  Json::Value info = trendList(kTableInfo, "newcardtypes");
+  info["state"] = static_cast<int>(phase_);
+  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
+  info["applybankermoney"] = Json::Int64(kApplyBanker);
+  info["bankerminmoney"] = Json::Int64(kBankerMinimum);
+  info["megiccost"] = 1'000;
+  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
+  info["longhudouble"] = kSideMultiple;
+  info["hedouble"] = kTieMultiple;
+  info["bankerinfo"] = bankerKeys();
+  info["wuhuaniudouble"] = 1;
+  info["betflag"] = Json::Int64(kBigChips);
+  info["openautobet"] = 1;
+  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
+  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
+  info["rewardmoney"] = Json::Int64(jackpot_);
+  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
+  const dragon_tiger::Bets own = round_.betsOf(uid);
+  for (int area = 0; area < dragon_tiger::kAreas; ++area) {
+    Json::Value entry;
+    entry["id"] = area;
+    entry["totalbet"] = Json::Int64(round_.areaTotal(area));
+    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
+    info["betinfos"].append(entry);
+  }
+  return info;
+}
+
+Json::Value DragonTigerRoom::gameEnd(int viewer) const {
+  const Result& result = *result_;
+  Json::Value message = command(kGameEnd);
+  std::map<int, int64_t> bySeat;
+  int bestUid = 0;
+  int64_t best = 0;
+  for (const auto& [uid, payout] : result.payouts) {
+    bySeat[seatSeenBy(uid, viewer)] += payout.net;
+    if (payout.net > best) {
+      best = payout.net;
+      bestUid = uid;
+    }
+  }
+  message["seatbetinfos"] = Json::arrayValue;
+  for (const auto& [seat, net] : bySeat) {
+    if (seat == kBankerSeat) continue;
+    Json::Value entry;
+    entry["seatid"] = seat;
+    entry["winmoney"] = Json::Int64(net);
+    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
+    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
+    message["seatbetinfos"].append(entry);
+  }
+  const auto own = result.payouts.find(viewer);
+  const int64_t won = own == result.payouts.end() ? 0 : own->second.net;
+  message["res"] = own == result.payouts.end() ? kWatched : won > 0 ? kWon : kLost;
+  message["winmoney"] = Json::Int64(won);
+  message["hasmoney"] = Json::Int64(gold(viewer));
+  message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
+  message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);
+  message["winmaxplayerinfo"] = Json::nullValue;
+  if (bestUid != 0) {
+    Json::Value winner = playerKeys(bestUid);
+    winner["winmoney"] = Json::Int64(best);
+    message["winmaxplayerinfo"] = winner;
+  }
+  message["newcardtypes"] = trendList(kGameEnd, "newcardtypes")["newcardtypes"];
+  message["doubleinfos"] = Json::arrayValue;
+  return message;
+}
+
+}  // namespace practice::hundred

@@ -1,0 +1,69 @@
+#include "practice/games/hundred/DragonTigerRound.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace practice::hundred::dragon_tiger {
+namespace {
+
+constexpr int kRankBits = 0x0f;
+
+}  // namespace
+
+int halvesPerUnit(int area, Area winner) {
+  if (area == winner) return 2 * (area == kTie ? kTieMultiple : kSideMultiple);
+  return winner == kTie ? -1 : -2;
+}
+
+Bets Round::betsOf(int uid) const {
+  const auto found = bets_.find(uid);
+  return found == bets_.end() ? Bets{} : found->second;
+}
+
+int64_t Round::areaTotal(int area) const {
+  int64_t total = 0;
+  for (const auto& [uid, bets] : bets_) total += bets[static_cast<std::size_t>(area)];
+  return total;
+}
+
+int64_t Round::bankerRisk(const Bets& more) const {
+  int64_t most = 0;
+  for (Area winner : {kDragon, kTiger, kTie}) {
+    int64_t halves = 0;
+    for (int area = 0; area < kAreas; ++area)
+      halves += (areaTotal(area) + more[static_cast<std::size_t>(area)]) * halvesPerUnit(area, winner);
+    most = std::max(most, halves / 2);
+  }
+  return most;
+}
+
+Result Round::settle(std::mt19937_64& random) const {
+  std::vector<int> deck;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 1; rank <= 13; ++rank) deck.push_back(suit * 16 + rank);
+  }
+  std::shuffle(deck.begin(), deck.end(), random);
+  return settleDealt(bets_, deck[0], deck[1]);
+}
+
+Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCard) {
+  Result result{.dragonCard = dragonCard, .tigerCard = tigerCard};
+  const int dragon = dragonCard & kRankBits;
+  const int tiger = tigerCard & kRankBits;
+  result.winner = dragon > tiger ? kDragon : dragon < tiger ? kTiger : kTie;
+  for (const auto& [uid, stake] : bets) {
+    int64_t won = 0;
+    for (std::size_t a = 0; a < kAreas; ++a) {
+      const int64_t change = stake[a] * halvesPerUnit(static_cast<int>(a), result.winner) / 2;
+      won += change;
+      result.areaNet[a] += change;
+    }
+    const int64_t rake = won > 0 ? won * kRakePercent / 100 : 0;
+    result.payouts[uid].net = won - rake;
+    result.bankerNet -= won;
+    result.jackpotAdded += rake * kJackpotPercentOfRake / 100;
+  }
+  return result;
+}
+
+}  // namespace practice::hundred::dragon_tiger

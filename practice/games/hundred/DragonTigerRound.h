@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <random>
+
+#include "practice/games/hundred/BullRound.h"
+
+/// One round of the dragon-tiger table as the house settles it. The dragon and the tiger get one card each (rank in
+/// the low four bits, A = 1 to K = 13); the higher rank wins and equal ranks are a tie. A bet on the winner wins its
+/// stake once, a bet on a tie eight times; on a tie the dragon's and the tiger's bets lose only half. A winner pays
+/// the rake on what he wins, a part of which goes to the jackpot.
+namespace practice::hundred::dragon_tiger {
+
+enum Area : int { kDragon = 0, kTiger = 1, kTie = 2 };
+inline constexpr int kAreas = 3;
+inline constexpr int kSideMultiple = 1;
+inline constexpr int kTieMultiple = 8;
+
+using Bets = std::array<int64_t, kAreas>;
+
+struct Result {
+  int dragonCard = 0;
+  int tigerCard = 0;
+  Area winner = kTie;
+  std::array<int64_t, kAreas> areaNet{};  // the bettors' result on each area, before the rake
+  std::map<int, Payout> payouts;          // by uid, for everybody who bet
+  int64_t bankerNet = 0;
+  int64_t jackpotAdded = 0;
+};
+
+class Round {
+ public:
+  void bet(int uid, int area, int64_t amount) { bets_[uid][static_cast<std::size_t>(area)] += amount; }
+  const std::map<int, Bets>& bets() const { return bets_; }
+  Bets betsOf(int uid) const;
+  int64_t areaTotal(int area) const;
+  /// The most the banker pays out over the three results, were these bets added.
+  int64_t bankerRisk(const Bets& more = {}) const;
+  /// Deals two cards from a shuffled deck and settles every bet against the banker.
+  Result settle(std::mt19937_64& random) const;
+
+ private:
+  std::map<int, Bets> bets_;
+};
+
+/// The settlement of two dealt cards, for a test that deals exact cards.
+Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCard);
+/// What a bet on the area brings per unit of stake for a result, in halves: 2 its stake once, -1 half lost.
+int halvesPerUnit(int area, Area winner);
+
+}  // namespace practice::hundred::dragon_tiger
