@@ -50,6 +50,7 @@ constexpr TabLook kTabs[] = {
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
+/// A list row's round limit; 0 is none.
 std::string rounds(int count) { return count == 0 ? "不限" : std::to_string(count) + "轮"; }
 
 void showSelect(engine::Widget* check, bool shown) {
@@ -87,11 +88,14 @@ bool RQ_HallPkRoomDialog::init() {
     clear->addTouchEventListener({this, &RQ_HallPkRoomDialog::clearBet});
   }
   onTap(create, "create_btn", &RQ_HallPkRoomDialog::touchCreate);
-  // The window grows in first; the list is asked for once it stands.
+  // The list tab shows at once; its rooms are asked for once the window has grown in.
+  showTab(kListTab);
   popIn(panel);
+  auto listOnceGrown = [](RQ_HallPkRoomDialog* self) {
+    if (self->tab_ == kListTab) self->requestList();
+  };
   runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                     engine::CallFunc::create(engine::Callback<void()>(
-                                         this, [](RQ_HallPkRoomDialog* self) { self->selectTab(kListTab); }))));
+                                     engine::CallFunc::create(engine::Callback<void()>(this, listOnceGrown))));
   return true;
 }
 
@@ -109,11 +113,14 @@ void RQ_HallPkRoomDialog::touchClose() {
 
 void RQ_HallPkRoomDialog::touchTab(engine::Widget* tab) {
   for (int t = kCreateTab; t <= kListTab; ++t) {
-    if (tab == widget(kTabs[t].button) && t != tab_) selectTab(t);
+    if (tab == widget(kTabs[t].button) && t != tab_) {
+      showTab(t);
+      fillTab();
+    }
   }
 }
 
-void RQ_HallPkRoomDialog::selectTab(int tab) {
+void RQ_HallPkRoomDialog::showTab(int tab) {
   if (tab == kCreateTab) {
     kit::SlotPoller::cancel(this, requests::kPkVenueList.code);
     Loading::stopLoading1();
@@ -134,7 +141,10 @@ void RQ_HallPkRoomDialog::selectTab(int tab) {
     search->setVisible(tab == kListTab);
     search->setTouchEnabled(tab == kListTab);
   }
-  if (tab == kListTab) {
+}
+
+void RQ_HallPkRoomDialog::fillTab() {
+  if (tab_ == kListTab) {
     requestList();
   } else {
     fillCreateTab();
@@ -173,7 +183,7 @@ void RQ_HallPkRoomDialog::buildList(const Json::Value& rooms) {
     row->setVisible(true);
     kit::onTap(row, this, &RQ_HallPkRoomDialog::touchRoom);
     const int64_t id = room["roomid"].asInt64();
-    roomIds_.push_back(static_cast<int>(id));
+    roomIds_.push_back(id);
     kit::setText(row, "roomId", std::to_string(id));
     kit::setMoney(row, "dizhu", room["basemoney"].asInt64());
     kit::setText(row, "quya", rounds(room["allin_rn"].asInt()));
@@ -190,7 +200,12 @@ void RQ_HallPkRoomDialog::buildList(const Json::Value& rooms) {
 void RQ_HallPkRoomDialog::touchRoom(engine::Widget* row) {
   const int index = row->getTag();
   if (index < 0 || index >= static_cast<int>(roomIds_.size())) return;
-  model()->inviteRoomId = roomIds_[index];
+  // The room is joined by a 32-bit number: a larger one would be cut into another room's.
+  if (roomIds_[index] > INT32_MAX) {
+    MyToast::show("请输入正确的房间ID", kToastSeconds);
+    return;
+  }
+  model()->inviteRoomId = static_cast<int>(roomIds_[index]);
   core::screens().openTableLoader(kJoinFriendRoom, kFriendRoomVenue);
 }
 
@@ -220,8 +235,8 @@ void RQ_HallPkRoomDialog::fillCreateTab() {
   char tip[64];
   std::snprintf(tip, sizeof tip, "VIP%d才能创建房间", requiredVip_);
   setText("tip", tip);
-  setText("quya_text2", rounds(allInRounds_));
-  setText("mp_text2", rounds(seeRounds_));
+  setText("quya_text2", std::to_string(allInRounds_) + "轮");
+  setText("mp_text2", std::to_string(seeRounds_) + "轮");
   steps_.clear();
   for (int i = 0; i < kSteps; ++i) {
     steps_.push_back(settings["raise"][i].asInt64());

@@ -25,7 +25,9 @@ class RQ_HallPkRoomDialog : public kit::ModalLayer {
 
  private:
   void onBack() override;
-  void selectTab(int tab);
+  /// The tab's pictures and layout, and the search on the list tab only.
+  void showTab(int tab);
+  void fillTab();
   void touchTab(engine::Widget* tab);
   void touchSearch();
   void touchClose();
@@ -43,7 +45,7 @@ class RQ_HallPkRoomDialog : public kit::ModalLayer {
   void markOptions();
 
   int tab_ = -1;
-  std::vector<int> roomIds_;
+  std::vector<int64_t> roomIds_;
   int64_t runningBet_ = 100;
   int allInOption_ = 1;
   int seeOption_ = 0;

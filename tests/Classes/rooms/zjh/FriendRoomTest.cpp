@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/base/Clock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -71,7 +74,7 @@ class FriendRoom : public LoginFixture {
     invite["minmoney"] = 100;
     peer->send(kLoudspeaker, invite);
   }
-  void typeOnKeypad(int number) {
+  void typeOnKeypad(int64_t number) {
     for (char digit : std::to_string(number)) player.tap(std::string("key_") + digit);
   }
   /// The library's player sits at the peer's table.
@@ -182,6 +185,27 @@ TEST_F(FriendRoom, ABankerCannotAcceptAndARefusedInvitationLeavesTheOwnRoomToRec
   EXPECT_NE(game().tableOf(model()->uid), game().tableOf(peer->uid()));
 }
 
+TEST_F(FriendRoom, AJoinerWhoLostHisSeatAsksForTheRoomHeSatInWhateverRoomTheModelNamesMeanwhile) {
+  peerOpensARoom();
+  harness::PracticePeer other(*harness.server(), "小美", 500'000);
+  other.logIntoFriendRoom(0);
+  ASSERT_TRUE(harness.runUntil([&] { return game().friendRoomOf(other.uid()) == other.uid(); }, 3));
+  openWindow();
+  player.tap("search").run(0.4);
+  typeOnKeypad(peer->uid());
+  player.tap("key_assure");
+  ASSERT_TRUE(untilTogether());
+  player.run(1);
+  // An invitation into the other room, turned down.
+  model()->inviteRoomId = other.uid();
+  // Gone long enough for the server to give his seat away: back, he names his room by its number.
+  harness.server()->cutSockets(model()->uid);
+  const practice::Time now(engine::Clock::epochMillis());
+  game().advance(now + practice::zjh::ZjhRoom::kSeatKept + std::chrono::seconds(1));
+  ASSERT_EQ(game().tableOf(model()->uid), nullptr) << "his seat is gone";
+  ASSERT_TRUE(untilTogether());
+}
+
 TEST_F(FriendRoom, TheCreatorInvitesAPlayerByHisIdAndHeSitsDown) {
   peer->logIntoLoudspeaker();
   openWindow();
@@ -196,6 +220,13 @@ TEST_F(FriendRoom, TheCreatorInvitesAPlayerByHisIdAndHeSitsDown) {
   player.tap("key_assure").run(0.2);
   EXPECT_TRUE(shows("不能邀请自己~"));
   ASSERT_FALSE(peer->take(kLoudspeaker, kInvitation)) << "nothing was sent";
+  player.run(2);
+  // An id past 32 bits would be cut into somebody else's.
+  player.tap("key_clear");
+  typeOnKeypad(int64_t{INT32_MAX} + 1);
+  player.tap("key_assure").run(0.2);
+  EXPECT_TRUE(shows("请输入对方游戏ID"));
+  EXPECT_TRUE(shows("key_assure")) << "the pad stays open, nothing sent";
   player.run(2);
   player.tap("key_clear");
   typeOnKeypad(peer->uid());
