@@ -75,6 +75,7 @@ SettlementView readSettlement(const RoomVariant& variant, const std::vector<Sett
   }
   for (const SettledSeat* e : seats) {
     if (e->uid == ownUid) {
+      view.ownEntry = true;
       view.ownWinnings = e->winmoney;
       view.ownWon = e->iswin == 0;
     }
@@ -87,7 +88,8 @@ SettlementView readSettlement(const RoomVariant& variant, const std::vector<Sett
         view.winnerSeat = e->seat;
       }
     } else if (e->seat != banker) {
-      (e->iswin == 1 ? view.anyLost : view.anyWon) = true;
+      if (e->iswin == 1) view.anyLost = true;
+      if (e->iswin == 0) view.anyWon = true;
     }
   }
   for (const SettledSeat* e : seats) {

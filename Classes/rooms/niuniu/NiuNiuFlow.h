@@ -113,6 +113,7 @@ struct SettledSeat {
 
 /// What a settlement shows, by seat ids: who sends gold to whom, who plays the winner's animation.
 struct SettlementView {
+  bool ownEntry = false;  // the user's own entry is among those read
   bool ownWon = false;
   int64_t ownWinnings = 0;
   bool anyLost = false;                          // a seat other than the banker (crazy: any seat) lost

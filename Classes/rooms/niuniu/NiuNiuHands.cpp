@@ -1,6 +1,7 @@
 #include "rooms/niuniu/NiuNiuHands.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace niuniu {
 namespace {
@@ -11,13 +12,21 @@ bool lifted(Selection selection, std::size_t i) { return i < selection.size() &&
 
 bool arrangedAlready(Hand hand) { return isFiveSmall(hand) || isFiveFlower(hand) || isBomb(hand); }
 
+/// The points of the lifted cards and of the others.
+std::pair<int, int> liftedSums(Hand hand, Selection selection) {
+  int chosen = 0;
+  int others = 0;
+  for (std::size_t i = 0; i < kHandCards; ++i) (lifted(selection, i) ? chosen : others) += pointsOf(hand[i]);
+  return {chosen, others};
+}
+
+}  // namespace
+
 std::array<int, kHandCards> liftedTriple(const Triple& triple) {
   std::array<int, kHandCards> flags{};
   for (int i : triple) flags[i] = 1;
   return flags;
 }
-
-}  // namespace
 
 bool isFiveSmall(Hand hand) {
   if (!full(hand)) return false;
@@ -46,9 +55,7 @@ int selectedCount(Selection selection) { return static_cast<int>(std::count(sele
 
 bool isBullBull(Hand hand, Selection selection) {
   if (!full(hand)) return false;
-  int chosen = 0;
-  int others = 0;
-  for (std::size_t i = 0; i < kHandCards; ++i) (lifted(selection, i) ? chosen : others) += pointsOf(hand[i]);
+  const auto [chosen, others] = liftedSums(hand, selection);
   return chosen % 10 == 0 && others % 10 == 0;
 }
 
@@ -58,25 +65,15 @@ int handType(Hand hand, Selection selection, Variant variant) {
   if (isFiveSmall(hand)) return kFiveSmall;
   if (isFiveFlower(hand)) return kFiveFlower;
   if (isBomb(hand)) return kBomb;
-  if (isBullBull(hand, selection)) return kBullBull;
-  int chosen = 0;
-  int others = 0;
-  for (std::size_t i = 0; i < kHandCards; ++i) (lifted(selection, i) ? chosen : others) += pointsOf(hand[i]);
-  return chosen % 10 == 0 ? kNoBull - others % 10 : kNoBull;
+  const auto [chosen, others] = liftedSums(hand, selection);
+  if (chosen % 10 != 0) return kNoBull;
+  return others % 10 == 0 ? kBullBull : kNoBull - others % 10;
 }
 
+bool needsNoArrangement(Hand hand) { return arrangedAlready(hand); }
+
 std::optional<Triple> bestTriple(Hand hand) {
-  if (!full(hand)) return std::nullopt;
-  if (arrangedAlready(hand)) return Triple{0, 1, 2};
-  // With the special types ruled out, a lifted triple makes a bull exactly when its points are a multiple of ten.
-  for (int i = 0; i < kHandCards; ++i) {
-    for (int j = i + 1; j < kHandCards; ++j) {
-      for (int k = j + 1; k < kHandCards; ++k) {
-        if ((pointsOf(hand[i]) + pointsOf(hand[j]) + pointsOf(hand[k])) % 10 == 0) return Triple{i, j, k};
-      }
-    }
-  }
-  return std::nullopt;
+  return searchTriples(hand, [](const Triple&, bool) {});
 }
 
 int bestType(Hand hand) {
@@ -84,11 +81,9 @@ int bestType(Hand hand) {
   return triple ? handType(hand, liftedTriple(*triple), Variant::Classic) : kNoBull;
 }
 
-void layOutBull(std::span<int> hand) {
-  if (arrangedAlready(hand)) return;
-  const std::optional<Triple> triple = bestTriple(hand);
-  if (!triple) return;
-  const std::array<int, kHandCards> flags = liftedTriple(*triple);
+void layOutBull(std::span<int> hand, const Triple& triple) {
+  if (!full(hand)) return;
+  const std::array<int, kHandCards> flags = liftedTriple(triple);
   std::array<int, kHandCards> laid{};
   std::size_t next = 0;
   for (int part : {1, 0}) {

@@ -36,15 +36,38 @@ int selectedCount(Selection selection);
 /// The type of the hand as it is lifted.
 int handType(Hand hand, Selection selection, Variant variant);
 
+/// Five small, five flower or bomb: types that the hand makes whatever is lifted.
+bool needsNoArrangement(Hand hand);
+/// The selection flags that lift exactly the triple.
+std::array<int, kHandCards> liftedTriple(const Triple& triple);
+
 /// The three cards to lift for the hand's best type, by index: 0, 1, 2 for the types that need no arrangement, else
 /// the first triple in index order whose points make a multiple of ten; none when the hand holds no bull.
 std::optional<Triple> bestTriple(Hand hand);
 
+/// `bestTriple`, telling `tried(triple, bull)` of each triple it tries in index order, up to the one it keeps.
+template <class Tried>
+std::optional<Triple> searchTriples(Hand hand, Tried&& tried) {
+  if (hand.size() < kHandCards) return std::nullopt;
+  if (needsNoArrangement(hand)) return Triple{0, 1, 2};
+  // With the special types ruled out, a lifted triple makes a bull exactly when its points are a multiple of ten.
+  for (int i = 0; i < kHandCards; ++i) {
+    for (int j = i + 1; j < kHandCards; ++j) {
+      for (int k = j + 1; k < kHandCards; ++k) {
+        const bool bull = (pointsOf(hand[i]) + pointsOf(hand[j]) + pointsOf(hand[k])) % 10 == 0;
+        tried(Triple{i, j, k}, bull);
+        if (bull) return Triple{i, j, k};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 /// The type of the hand at its best arrangement.
 int bestType(Hand hand);
 
-/// The hand laid out for opening: the bull's three cards first, each part in index order. Unchanged for the types
-/// that need no arrangement and for a hand without a bull.
-void layOutBull(std::span<int> hand);
+/// The hand laid out for opening: the bull's three cards, `triple` as `bestTriple` found it, first, each part in
+/// index order (so the types that need no arrangement, lifted 0, 1, 2, stay as dealt).
+void layOutBull(std::span<int> hand, const Triple& triple);
 
 }  // namespace niuniu

@@ -26,6 +26,12 @@ Json::Value message(const RoomVariant& variant, int cmd) {
 
 }  // namespace
 
+Json::Value faceMessage(const RoomVariant& variant, int face) {
+  Json::Value m = message(variant, kFaceCommand);
+  m["faceid"] = face;
+  return m;
+}
+
 rooms::ChatRules chatRules(const RoomVariant& variant) {
   rooms::ChatRules rules;
   rules.rememberedTab = &model()->nnChatTab;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 #include "rooms/common/ChatPanel.h"
@@ -14,6 +16,9 @@ namespace niuniu {
 
 rooms::ChatRules chatRules(const RoomVariant& variant);
 rooms::MenuRules menuRules(const RoomVariant& variant);
+
+/// The quick face `face` from the own seat (1006), as the action bar and the player card send it.
+Json::Value faceMessage(const RoomVariant& variant, int face);
 
 /// The menu; its buttons report the room's action codes (26 leave, 50 settings, 2 switch table).
 void openRoomMenu(const RoomVariant& variant, engine::Callback<void(int)> onCode);

@@ -52,6 +52,7 @@ struct RestorePlan {
   std::optional<int> banker;
   std::optional<int> ownCardType;
   int faceUp = 3;
+  int betFaceUp = 3;  // the face-up count of a seat in the bet phase
   bool betDone = false;
   std::vector<RestoredSeat> seats;  // the occupied seats, in list order
   std::vector<RestoreStep> steps;
@@ -62,6 +63,10 @@ struct RestorePlan {
   /// A resync landed in a game the player takes no part in: ask for another table (when the money allows).
   bool askOtherTable = false;
 };
+
+/// A list of {`power`, `flag`} objects into the multiples and their flags (a flag of 1: not available).
+void readPowers(const Json::Value& entries, const char* power, const char* flag, std::vector<int>& powers,
+                std::vector<int>& flags);
 
 /// `ownBetMultiple` is the multiple that the scene last sent (-1 none); `resync` whether the scene asked for the
 /// table after the background. Entries whose seat id lies outside 0 to 4 are ignored.

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "RQ_MyGUI/MyToast.h"
+#include "core/bridge/AppInfo.h"
+#include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Actions.h"
@@ -48,7 +50,7 @@ void RQ_NiuNiuRoomScene::dealCards() {
 
 void RQ_NiuNiuRoomScene::stopHeGuanAnim(float) { engine::logf("niuniu room: the dealer rests"); }
 
-void RQ_NiuNiuRoomScene::updateClockProgress(float) {}
+void RQ_NiuNiuRoomScene::updateClockProgress(float) { engine::logf("niuniu room: the arrangement clock ticks"); }
 
 // The banker roulette: every candidate four times, then on to the banker in the fifth pass.
 
@@ -189,9 +191,8 @@ void RQ_NiuNiuRoomScene::handler_server_game_jiesuan(JPacket& packet) {
   RQ_ZJHModel* mm = model();
   settled_ = niuniu::readSettlement(variant_, entries, data_->dealseatid, mm->uid);
   RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
-  const bool ownEntry = std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.uid == mm->uid; });
-  if (ownEntry) data_->lastWinnings = settled_.ownWinnings;
-  if (ownEntry && settled_.ownWon) tasks->checkGameWinBoardNum(1);
+  if (settled_.ownEntry) data_->lastWinnings = settled_.ownWinnings;
+  if (settled_.ownWon) tasks->checkGameWinBoardNum(1);
   if (data_->inGame) {
     if (variant_.oneWinner) {
       tasks->checkFknnTotalBoardNum(1);
@@ -278,12 +279,32 @@ void RQ_NiuNiuRoomScene::resetGameEndInfo() {
 
 // The table information.
 
+void RQ_NiuNiuRoomScene::stopGameTimers() {
+  unschedule(&RQ_NiuNiuRoomScene::updateQiangZhuangState);
+  unschedule(&RQ_NiuNiuRoomScene::kaiPaiOneByOne);
+  unschedule(&RQ_NiuNiuRoomScene::updateClockProgress);
+  unschedule(&RQ_NiuNiuRoomScene::dealBestCardTip);
+  stopAllActions();  // the settlement's pending steps
+  settling_ = false;
+  lost_ = false;
+}
+
+void RQ_NiuNiuRoomScene::tableInfoLog(const std::string& line) const {
+  engine::logf("%s", line.c_str());
+  if (variant_.logsTableInfo && RQ_ChannelManager::getInstance()->payDebug) {
+    AppInfo::saveFileToLog(kReceivedLog, line + "\n", 0);
+  }
+}
+
 void RQ_NiuNiuRoomScene::handler_server_tableinfo(engine::JsonView m) {
   RQ_ZJHModel* mm = model();
+  // The table as the server sees it now replaces whatever the last game still had under way.
+  stopGameTimers();
+  tableInfoLog("table info: state " + std::to_string(m["state"].asInt()));
   data_->betDone = false;
   data_->takingPart.clear();
   data_->inGame = false;
-  info_->updateTableDiFen(m["baseMoney"].asInt());
+  info_->updateTableDiFen(m["baseMoney"].asInt64());
   startAnimPlaying_ = false;
   dealAllowed_ = true;
   cardTapAllowed_ = true;
@@ -297,7 +318,7 @@ void RQ_NiuNiuRoomScene::handler_server_tableinfo(engine::JsonView m) {
   info_->changeWaitTipState(false);
   for (auto& hand : data_->hands) hand.clear();
   cards_->resetView();
-  data_->magicexpressioncost = m["magicexpressioncost"].asInt();
+  data_->magicexpressioncost = m["magicexpressioncost"].asInt64();
   tableMinimum_ = m["min_money"].asInt64();
   data_->cardTypePowers.clear();
   if (m.has("cardtypepowers")) {
@@ -312,7 +333,13 @@ void RQ_NiuNiuRoomScene::handler_server_tableinfo(engine::JsonView m) {
   for (const niuniu::RestoredSeat& entry : plan.seats) {
     if (RQ_PlayerModel* record = seatModel(entry.seat)) fillSeat(*record, engine::JsonView(entry.player));
   }
-  for (const niuniu::RestoredSeat& entry : plan.seats) showSeat(entry.seat);
+  for (const niuniu::RestoredSeat& entry : plan.seats) {
+    showSeat(entry.seat);
+    tableInfoLog("table info: seat " + std::to_string(entry.seat) + " uid " +
+                 std::to_string(entry.player["uid"].asInt()) + " action " +
+                 std::to_string(entry.player["action"].asInt()) + " betting " +
+                 std::to_string(entry.player["betting"].asInt()));
+  }
   if (plan.banker) {
     data_->dealseatid = *plan.banker;
     players_->changePlayerZhuangState(getPosBySeatid(*plan.banker), true);
@@ -333,6 +360,8 @@ void RQ_NiuNiuRoomScene::handler_server_tableinfo(engine::JsonView m) {
   if (plan.betDone) data_->betDone = true;
   replay(plan);
   changeState(plan.gameState, kRestoreCountdown);
+  tableInfoLog("table info: game state " + std::to_string(plan.gameState) + ", own phase " +
+               std::to_string(plan.ownPhase) + (plan.waiting ? ", waiting" : ", taking part"));
   if (plan.waiting) {
     info_->changeWaitTipState(true);
     if (plan.askOtherTable) dealSwitchRoomRequest();

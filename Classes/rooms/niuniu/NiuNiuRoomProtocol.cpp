@@ -26,7 +26,6 @@ constexpr int kRoomVid = 101;
 constexpr const char* kResyncVersion = "2.5.0";
 constexpr int kGrabVoice = 77;
 constexpr float kMoveFade = 0.5f;
-constexpr const char* kLog = "nnlog.txt";
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -34,16 +33,6 @@ std::vector<int> cardsOf(engine::JsonView list) {
   std::vector<int> cards;
   for (unsigned i = 0; i < list.size(); ++i) cards.push_back(list[static_cast<int>(i)].asInt());
   return cards;
-}
-
-void readPowers(engine::JsonView list, const char* power, const char* flag, std::vector<int>& powers,
-                std::vector<int>& flags) {
-  powers.clear();
-  flags.clear();
-  for (unsigned i = 0; i < list.size(); ++i) {
-    powers.push_back(list[static_cast<int>(i)][power].asInt());
-    flags.push_back(list[static_cast<int>(i)][flag].asInt());
-  }
 }
 
 }  // namespace
@@ -128,7 +117,7 @@ void RQ_NiuNiuRoomScene::handler_cmd(JPacket& packet) {
   if (left_) return;
   const engine::JsonView m(packet.tojson());
   if (RQ_ChannelManager::getInstance()->payDebug) {
-    AppInfo::saveFileToLog(kLog, engine::styledJson(packet.tojson()), 0);
+    AppInfo::saveFileToLog(kReceivedLog, engine::styledJson(packet.tojson()), 0);
   }
   switch (m["cmd"].asInt()) {
     case 4001: handler_server_playerinfo(m); break;
@@ -214,9 +203,8 @@ void RQ_NiuNiuRoomScene::handler_server_logout_suc_return(engine::JsonView m) {
       text = "金币不足，系统将你踢出房间~";
       break;
     case 2: {
-      left_ = true;
-      setPolling(false);
-      model->setRoomSelector(engine::Callback<void(int)>());
+      // The old table is gone before the new one is built: the new one takes the model's hooks.
+      leaveRoom();
       engine::Scene* next = variant_.gtype == niuniu::kCrazyNiuNiu.gtype ? RQ_FKDNRoomScene::createScene()
                                                                          : RQ_NiuNiuRoomScene::createScene();
       engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kMoveFade, next));
@@ -232,7 +220,7 @@ void RQ_NiuNiuRoomScene::handler_server_logout_suc_return(engine::JsonView m) {
 }
 
 void RQ_NiuNiuRoomScene::handler_server_game_start(engine::JsonView m) {
-  info_->updateTableDiFen(m["basemoney"].asInt());
+  info_->updateTableDiFen(m["basemoney"].asInt64());
   data_->countdown = 0;
   data_->takingPart.clear();
   data_->inGame = data_->grabDone = data_->betDone = false;
@@ -338,16 +326,16 @@ void RQ_NiuNiuRoomScene::handler_server_broadcast_qiangzhuang_return(engine::Jso
 }
 
 void RQ_NiuNiuRoomScene::handler_server_server_bet_info(JPacket& packet) {
-  data_->betInfo = packet;
   const engine::JsonView m(packet.tojson());
+  const int banker = m["dealseatid"].asInt();
+  if (!rooms::isTableSeat(banker)) return;
+  data_->betInfo = packet;
   action_->hideAllQiangView();
   if (m.has("betpowers")) {
-    readPowers(m["betpowers"], "betpower", "state", data_->betPowers, data_->betStates);
+    niuniu::readPowers(m["betpowers"].value(), "betpower", "state", data_->betPowers, data_->betStates);
     if (!data_->betPowers.empty()) ownBetMultiple_ = data_->betPowers.front();
   }
   changeState(2, m["betcd"].asInt());
-  const int banker = m["dealseatid"].asInt();
-  if (!rooms::isTableSeat(banker)) return;
   data_->dealseatid = banker;
   std::vector<int> candidates;
   const engine::JsonView grabbed = m["qiangzhuang"];

@@ -2,6 +2,7 @@
 
 #include "RQ_MyGUI/base/PopUps.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Log.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
 
 namespace {
@@ -29,7 +30,10 @@ void RQ_NiuNiuCardType::stop() {
 
 bool RQ_NiuNiuCardType::init(const niuniu::RoomVariant& variant) {
   if (!initOverLevel(kLayout, kLevel)) return false;
-  kit::onTap(root(), this, &RQ_NiuNiuCardType::touchCloseEvent, kit::Click::Silent);
+  if (engine::Widget* backdrop = root()) {
+    backdrop->setTouchEnabled(true);
+    backdrop->addTouchEventListener({this, &RQ_NiuNiuCardType::touchCloseEvent});
+  }
   body_ = widget(variant.cardTypeBody);
   if (!body_) return true;
   body_->setVisible(true);
@@ -42,6 +46,18 @@ bool RQ_NiuNiuCardType::init(const niuniu::RoomVariant& variant) {
   body_->setPosition(kHiddenAt);
   body_->runAction(engine::MoveTo::create(kSlideSeconds, kShownAt));
   return true;
+}
+
+void RQ_NiuNiuCardType::touchCloseEvent(engine::Widget*, engine::Widget::TouchEventType type) {
+  if (type == engine::Widget::TouchEventType::Ended) stop();
+}
+
+void RQ_NiuNiuCardType::touchEvent(engine::Widget* sender, engine::Widget::TouchEventType type) {
+  if (type != engine::Widget::TouchEventType::Ended) return;
+  const int tag = sender ? sender->getTag() : 0;
+  engine::logf("niuniu card types: touched %d", tag);
+  report(tag);
+  stop();
 }
 
 void RQ_NiuNiuCardType::goBack() {

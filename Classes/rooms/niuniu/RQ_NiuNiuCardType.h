@@ -23,7 +23,11 @@ class RQ_NiuNiuCardType : public kit::ModalLayer {
   bool init(const niuniu::RoomVariant& variant);
   void goBack();
   void removeSelf() { close(); }
-  void touchCloseEvent() { stop(); }
+  /// The root's touch: a touch anywhere closes the panel.
+  void touchCloseEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  /// Reports the touched widget's tag to the selector, then closes the panel; no widget is bound to it.
+  void touchEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  void closeCallback() { stop(); }
 
  private:
   engine::Widget* body_ = nullptr;

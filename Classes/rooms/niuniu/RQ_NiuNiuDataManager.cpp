@@ -91,10 +91,14 @@ bool RQ_NiuNiuDataManager::isNiuNiu(int pos) const { return niuniu::isBullBull(h
 
 int RQ_NiuNiuDataManager::GetCardType(int pos) const { return niuniu::handType(hand(pos), selection, variant_); }
 
-std::optional<niuniu::Triple> RQ_NiuNiuDataManager::liftBest(niuniu::Hand cards) {
+std::optional<niuniu::Triple> RQ_NiuNiuDataManager::liftBest(niuniu::Hand cards, bool logTries) {
   chosenCards.clear();
   resetCardState();
-  const std::optional<niuniu::Triple> triple = niuniu::bestTriple(cards);
+  const std::optional<niuniu::Triple> triple = niuniu::searchTriples(cards, [&](const niuniu::Triple& t, bool) {
+    if (!logTries) return;
+    Utils::log("niuniu best cards: %d %d %d at %d %d %d", cards[t[0]], cards[t[1]], cards[t[2]], t[0], t[1], t[2]);
+    Utils::log("niuniu best cards: type %d", niuniu::handType(cards, niuniu::liftedTriple(t), variant_));
+  });
   if (!triple) return triple;
   for (int i : *triple) {
     chosenCards.push_back(i);
@@ -103,17 +107,13 @@ std::optional<niuniu::Triple> RQ_NiuNiuDataManager::liftBest(niuniu::Hand cards)
   return triple;
 }
 
-void RQ_NiuNiuDataManager::chooseBestCard() {
-  const std::optional<niuniu::Triple> triple = liftBest(hand(0));
-  if (!triple) return;
-  Utils::log("niuniu best cards %d %d %d, type %d", (*triple)[0], (*triple)[1], (*triple)[2], GetCardType(0));
-}
+void RQ_NiuNiuDataManager::chooseBestCard() { liftBest(hand(0), true); }
 
 void RQ_NiuNiuDataManager::sortPlayerCardByNiuNiu(int pos) {
   if (pos < 0 || pos >= static_cast<int>(hands.size())) return;
   std::vector<int>& cards = hands[pos];
-  if (niuniu::isFiveSmall(cards) || niuniu::isFiveFlower(cards) || niuniu::isBomb(cards)) return;
-  if (liftBest(cards)) niuniu::layOutBull(cards);
+  if (niuniu::needsNoArrangement(cards)) return;
+  if (const std::optional<niuniu::Triple> triple = liftBest(cards)) niuniu::layOutBull(cards, *triple);
 }
 
 RQ_FKDNDataManager* RQ_FKDNDataManager::getInstance() {

@@ -81,7 +81,7 @@ class RQ_NiuNiuDataManager : public engine::Node {
   JPacket betInfo;                      // the last 4032
   JPacket settlement;                   // the last 4040
   int dealseatid = 0;
-  int magicexpressioncost = 0;
+  int64_t magicexpressioncost = 0;
   int gameState = 0;
   int countdown = 0;
   int ownSeat = 0;
@@ -99,7 +99,8 @@ class RQ_NiuNiuDataManager : public engine::Node {
 
  private:
   /// Lifts the best bull of the cards: the chosen cards and the selection flags; none when there is no bull.
-  std::optional<niuniu::Triple> liftBest(niuniu::Hand cards);
+  /// The best-bull search on `cards` into the chosen cards and the selection flags, each triple tried logged on ask.
+  std::optional<niuniu::Triple> liftBest(niuniu::Hand cards, bool logTries = false);
 
   niuniu::Variant variant_;
 };

@@ -54,18 +54,35 @@ void RQ_NiuNiuHelp::showWeb(float) {
 
 void RQ_NiuNiuHelp::closeTapped() {
   RQ_ZJHModel::getInstance()->removeWebPage();
-  if (!panel_) return closeHelp();
+  if (!panel_) return close();
   panel_->stopAllActions();
   panel_->runAction(
       engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kGrowSeconds, 0)),
-                               engine::CallFunc::create(engine::Callback<void()>(this, &RQ_NiuNiuHelp::closeHelp))));
+                               engine::CallFunc::create(engine::Callback<void()>(this, &RQ_NiuNiuHelp::close))));
 }
 
-void RQ_NiuNiuHelp::closeHelp() {
+void RQ_NiuNiuHelp::close() {
   RQ_Sound::playGameEffect(kClickEffect, 0);
   Loading::stopLoading1();
   RQ_ZJHModel::getInstance()->removeWebPage();
-  close();
+  ModalLayer::close();
+}
+
+void RQ_NiuNiuHelp::stopRQ_FastBuy() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (auto* open = scene ? scene->getChildByTag<RQ_NiuNiuHelp>(kTag) : nullptr) open->removeSelf();
+}
+
+void RQ_NiuNiuHelp::removeSelf() {
+  const engine::RefPtr<RQ_NiuNiuHelp> keep(this);
+  removeFromParent();
+  if (onRemoved_) onRemoved_();
+}
+
+bool RQ_NiuNiuHelp::isTouchInside(engine::Touch* touch) const {
+  engine::Node* frame = getChildByTag(10);
+  if (!frame || !touch) return false;
+  return frame->getBoundingBox().contains(convertToNodeSpace(touch->getLocation()));
 }
 
 void RQ_NiuNiuHelp::onExit() {

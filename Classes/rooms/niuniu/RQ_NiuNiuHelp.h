@@ -16,21 +16,34 @@ class RQ_NiuNiuHelp : public kit::ModalLayer {
   static RQ_NiuNiuHelp* startHelpInfo(int type);
   static RQ_NiuNiuHelp* create();
 
+  /// Removes the dialog on the running scene, if one is up, through its `removeSelf`.
+  static void stopRQ_FastBuy();
+
   bool init() override;
   void showWeb(float);
-  /// Removes the dialog and the page.
-  void closeHelp();
+  /// Removes the dialog and the page, with the button sound, and ends the busy indicator.
+  void close();
+  /// Removes the dialog from its parent, then tells the callback set by the second `setSelector`.
+  void removeSelf();
+  using ModalLayer::setSelector;
+  template <class T, class B>
+  void setSelector(T* target, void (B::*method)()) {
+    onRemoved_ = {target, method};
+  }
+  /// Whether the touch falls on the child tagged 10.
+  bool isTouchInside(engine::Touch* touch) const;
   void onExit() override;
   int type() const { return type_; }
 
  protected:
-  void onBack() override { closeHelp(); }
+  void onBack() override { close(); }
 
  private:
   void closeTapped();
 
   int type_ = 0;
   engine::Widget* panel_ = nullptr;
+  engine::Callback<void()> onRemoved_;
 };
 
 /// The crazy-NiuNiu room's help: the same dialog under the same tag.

@@ -52,7 +52,7 @@ void RQ_NiuNiuInfo::refreshRoomTypeLabel(int venue) {
   }
 }
 
-void RQ_NiuNiuInfo::updateTableDiFen(int base) {
+void RQ_NiuNiuInfo::updateTableDiFen(int64_t base) {
   kit::setText(layout_, "difen_label", data_->tierName + " 底分" + std::to_string(base));
 }
 

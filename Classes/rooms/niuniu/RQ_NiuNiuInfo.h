@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rooms/niuniu/NiuNiuFlow.h"
 #include "rooms/niuniu/NiuNiuPanel.h"
 
@@ -15,7 +17,7 @@ class RQ_NiuNiuInfo : public NiuNiuPanel {
 
   void updateRoomTime();
   void refreshRoomTypeLabel(int venue);
-  void updateTableDiFen(int base);
+  void updateTableDiFen(int64_t base);
   void updateGameStateInfo(int state, int seconds);
   void hideClockView();
   void changeWaitTipState(bool visible);

@@ -263,11 +263,7 @@ void RQ_NiuNiuRoomScene::actionCallback(int code) {
           send_player_xiazhu_request(data_->betPowers[i]);
         }
       } else if (code >= RQ_NiuNiuAction::kFirstQuickFace && code < RQ_NiuNiuAction::kFirstQuickFace + 5) {
-        Json::Value face = request(1006);
-        face.removeMember("uid");
-        face["seatid"] = data_->ownSeat;
-        face["faceid"] = kQuickFaces[code - RQ_NiuNiuAction::kFirstQuickFace];
-        send(face);
+        send(niuniu::faceMessage(variant_, kQuickFaces[code - RQ_NiuNiuAction::kFirstQuickFace]));
       } else if (code >= RQ_NiuNiuCards::kFirstOwnCard && code < RQ_NiuNiuCards::kFirstOwnCard + 5) {
         const bool tapsOpen = !variant_.bestCardHint || cardTapAllowed_;
         if (data_->gameState == 3 && tapsOpen) {
@@ -314,27 +310,34 @@ void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(50, 1); }
 
 void RQ_NiuNiuRoomScene::checkMoney() { dealEvent(niuniu::chargeEvent(variant_, model()->venueId)); }
 
-void RQ_NiuNiuRoomScene::dealEvent(int event) {
+rooms::ChargeInputs RQ_NiuNiuRoomScene::chargeInputs() const {
   RQ_ZJHModel* m = model();
   const RQ_PlayerModel* own = seatModel(data_->ownSeat);
-  const rooms::ChargeInputs inputs{.money = own ? own->money : m->money,
-                                   .minimum = tableMinimum_,
-                                   .grantVenue = m->venueId == variant_.grantVenue,
-                                   .brokePayStat = m->brokePayStat,
-                                   .grantsLeft = m->brokeNum};
+  return {.money = own ? own->money : m->money,
+          .minimum = tableMinimum_,
+          .grantVenue = m->venueId == variant_.grantVenue,
+          .brokePayStat = m->brokePayStat,
+          .grantsLeft = m->brokeNum};
+}
+
+void RQ_NiuNiuRoomScene::askGrant() {
+  // Once the grant is paid the model calls back, and the room asks for its new money.
+  model()->checkAddMoney();
+  model()->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+}
+
+void RQ_NiuNiuRoomScene::dealEvent(int event) {
+  if (left_) return;
+  const rooms::ChargeInputs inputs = chargeInputs();
   switch (rooms::chargeStep(inputs)) {
     case rooms::ChargeStep::Nothing: return;
-    case rooms::ChargeStep::Grant:
-      m->checkAddMoney();
-      m->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
-      return;
+    case rooms::ChargeStep::Grant: askGrant(); return;
     case rooms::ChargeStep::Offer: break;
   }
-  m->purchaseState = 0;
+  model()->purchaseState = 0;
   if (RQ_ChargeManager::getInstance()->execute(event, this, &RQ_NiuNiuRoomScene::chargeCallBack) != 0) return;
   if (rooms::grantInstead(inputs)) {
-    m->checkAddMoney();
-    m->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+    askGrant();
   } else {
     exitCallBack(1);
   }
@@ -342,11 +345,9 @@ void RQ_NiuNiuRoomScene::dealEvent(int event) {
 
 void RQ_NiuNiuRoomScene::chargeCallBack(int code) {
   if (code != kOfferClosed || left_) return;
-  RQ_ZJHModel* m = model();
-  m->purchaseState = -1;
-  if (m->venueId == variant_.grantVenue && m->brokeNum > 0) {
-    m->checkAddMoney();
-    m->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+  model()->purchaseState = -1;
+  if (rooms::grantInstead(chargeInputs())) {
+    askGrant();
   } else {
     dealGetout();
   }
@@ -364,13 +365,19 @@ void RQ_NiuNiuRoomScene::exitCallBack(int result) {
   if (result != 1 || left_) return;
   send(request(1002));
   RQ_Sound::playGameEffect(kClickEffect, 0);
+  model()->leavingRoom = true;
+  leaveRoom();
+  RQ_ZJHModel::replaceSceneToHall();
+}
+
+void RQ_NiuNiuRoomScene::leaveRoom() {
+  // A room that is left hears nothing more of the model or of an offer it opened, reads no more, and none of its
+  // timers or pending steps touch the table model that the next room shares.
   RQ_ZJHModel* m = model();
-  m->leavingRoom = true;
-  // A room that is left hears nothing more of the model or of an offer it opened, and reads no more.
   m->setRoomSelector(engine::Callback<void(int)>());
   m->setRoomCallback(engine::Callback<void(int)>());
   left_ = true;
   setPolling(false);
   unscheduleAllCallbacks();
-  RQ_ZJHModel::replaceSceneToHall();
+  stopAllActions();
 }

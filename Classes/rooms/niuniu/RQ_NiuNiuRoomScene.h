@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
+#include "rooms/common/ChargeRules.h"
 #include "rooms/common/RoomPump.h"
 #include "rooms/niuniu/NiuNiuFlow.h"
 #include "rooms/niuniu/NiuNiuRestore.h"
@@ -32,6 +33,8 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   static constexpr const char* kMusic = "Sound/niuniu/niuniu_bg.mp3";
   static constexpr int kMarqueeTag = 1000;
   static constexpr int kWorldChatTag = 1001;
+  /// The device log of received messages, kept while the channel's debug-pay switch is on.
+  static constexpr const char* kReceivedLog = "nnlog.txt";
 
   static engine::Scene* createScene();
   static RQ_NiuNiuRoomScene* create();
@@ -142,6 +145,15 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   void setPolling(bool polling) override;
   engine::Callback<void(int)> reconnectAlertResult() override;
 
+  /// Lets go of the model's hooks, the connection and every timer and pending step: the room is gone.
+  void leaveRoom();
+  /// Stops the roulette, the opening, the arrangement clock, the best-card hint and the settlement's steps.
+  void stopGameTimers();
+  /// A progress line of the table information, also into the received-message log where the room keeps one.
+  void tableInfoLog(const std::string& line) const;
+  rooms::ChargeInputs chargeInputs() const;
+  /// The day's bankruptcy grant, and the money refresh once it is paid.
+  void askGrant();
   Json::Value request(int cmd) const;
   void send(const Json::Value& message) const;
   RQ_PlayerModel* seatModel(int seat) const;

@@ -96,9 +96,9 @@ engine::Armature* RQ_NiuNiuTip::armature(const char* sheet, const char* file, co
 
 // Whatever the armature reports first ends it; the handler goes on after `play`, so that play's start is not heard.
 void RQ_NiuNiuTip::tipAnimEnd(engine::Armature* armature, engine::MovementEventType, const std::string&) {
-  const int tag = armature->getTag();
+  const engine::RefPtr<engine::Armature> keep(armature);  // the owner may clear the panel meanwhile
+  report(armature->getTag());
   armature->removeFromParent();
-  report(tag);
 }
 
 void RQ_NiuNiuTip::playStartGameAnim() {
@@ -243,6 +243,10 @@ rooms::SeatEffects& RQ_NiuNiuTip::seatEffects() {
 
 void RQ_NiuNiuTip::showTalk(int pos, const std::string& text) {
   if (niuniu::isPosition(pos)) seatEffects().showTalk(pos, text);
+}
+
+void RQ_NiuNiuTip::showChat(int pos, engine::Vec2 point, int, const std::string& text) {
+  if (niuniu::isPosition(pos)) seatEffects().showChat(pos, point, text);
 }
 
 void RQ_NiuNiuTip::showFace(int, int seatId, int faceId) {

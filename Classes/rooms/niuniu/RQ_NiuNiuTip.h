@@ -39,6 +39,8 @@ class RQ_NiuNiuTip : public NiuNiuPanel {
   void resetView();
   /// The chat bubble, the bouncing face and the magic expression, by the rooms' shared pieces.
   void showTalk(int pos, const std::string& text);
+  /// A bubble at a given point; the side of the table (1 for positions 1 and 2) does not change it.
+  void showChat(int pos, engine::Vec2 point, int side, const std::string& text);
   void showFace(int uid, int seatId, int faceId);
   void showBigFace(int uid, int from, int to, int expressionId, int sex);
 

@@ -54,6 +54,13 @@ TEST(NiuNiuFlow, WhoseGoldGoesWhereAtTheSettlement) {
   EXPECT_TRUE(wild.winFlights.empty()) << "no gold flies from a winner";
   EXPECT_EQ(wild.winners, (std::vector<int>{0, 3}));
   EXPECT_FALSE(wild.ownWon);
+
+  // The user's entry under seat 7 is no entry of his; an `iswin` neither 0 nor 1 is no win.
+  const SettlementView strange = readSettlement(kNiuNiu, {{7, 500, 0, 300}, {1, 9, 2, 40}}, 2, 500);
+  EXPECT_FALSE(strange.ownEntry);
+  EXPECT_EQ(strange.ownWinnings, 0);
+  EXPECT_FALSE(strange.anyWon) << "a win without its gold flight would shift the timings";
+  EXPECT_TRUE(strange.winFlights.empty());
 }
 
 TEST(NiuNiuFlow, RouletteAndOpening) {

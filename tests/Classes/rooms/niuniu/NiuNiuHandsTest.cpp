@@ -78,12 +78,13 @@ TEST(NiuNiuHands, TheBestBullIsTheFirstTripleInIndexOrder) {
 TEST(NiuNiuHands, AnOpenedHandShowsItsBullFirst) {
   std::vector<int> hand = cards({5, K, 2, 8, 10});
   const std::vector<int> dealt = hand;
-  layOutBull(hand);
+  layOutBull(hand, *bestTriple(hand));
   EXPECT_EQ(hand, (std::vector<int>{dealt[1], dealt[2], dealt[3], dealt[0], dealt[4]}));
 
-  for (std::vector<int> kept : {cards({9, 8, 6, 4, 2}), cards({3, 3, 3, 3, 1}), cards({K, J, Q, J, K})}) {
+  // A bomb and a five flower keep their order; a short hand is left alone.
+  for (std::vector<int> kept : {cards({3, 3, 3, 3, 1}), cards({K, J, Q, J, K}), cards({5, K, 2, 8})}) {
     const std::vector<int> before = kept;
-    layOutBull(kept);
+    layOutBull(kept, bestTriple(kept).value_or(Triple{1, 2, 3}));
     EXPECT_EQ(kept, before);
   }
 }

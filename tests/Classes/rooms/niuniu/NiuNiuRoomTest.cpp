@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/base/Json.h"
+#include "engine/jni/FakeJavaBridge.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/RoomLogin.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/server/Server.h"
+#include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
+#include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "rooms/niuniu/RQ_NiuNiuInfo.h"
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/niuniu/RQ_NiuNiuTip.h"
@@ -75,6 +80,115 @@ class NiuNiuRoom : public RoomTableFixture {
   }
   /// Arranging has opened and the best-card hint, if the room gives one, has run.
   bool arranging() { return table()->gameState == 3 && pressable("hasNiu_btn") && pressable("card0_0"); }
+  /// Hands a message to the room as if the server had sent it; "$uid" stands for the user's id.
+  void deliver(std::string text) {
+    for (std::size_t at; (at = text.find("$uid")) != std::string::npos;) {
+      text.replace(at, 4, std::to_string(model()->uid));
+    }
+    JPacket packet;
+    packet.tojson() = *engine::parseJson(text);
+    room()->handler_cmd(packet);
+  }
+  std::string seatText(int offset) const { return std::to_string((roomSeat_ + offset) % 5); }
+  /// A banker roulette over three seats other than the own, the banker second: it ends 1.4 s later in the bet
+  /// phase with a countdown of 37 s that nothing else gives.
+  void startRoulette() {
+    roomSeat_ = table()->ownSeat;
+    deliver(R"({"cmd":4032,"dealseatid":)" + seatText(2) + R"(,"betcd":37,"qiangzhuang":[)" + seatText(1) + "," +
+            seatText(2) + "," + seatText(3) + "]}");
+    ASSERT_EQ(table()->gameState, 0) << "the roulette runs";
+  }
+  bool rouletteEnded() { return table()->countdown >= 30; }
+
+  /// A cut connection and a return from the background in each game state bring the table back, and the game
+  /// goes on to be paid out to the coin.
+  void restoresInEveryState() {
+    struct Stage {
+      const char* what;
+      std::function<bool()> reached;
+    };
+    const Stage stages[] = {
+        {"grabbing", [&] { return table()->inGame && table()->gameState == 1; }},
+        {"betting", [&] { return table()->inGame && table()->gameState == 2; }},
+        {"arranging", [&] { return table()->inGame && table()->gameState == 3; }},
+        {"opening", [&] { return table()->inGame && !table()->openingOrder.empty() && table()->gameState == 0; }},
+        {"settling", [&] { return room()->settling(); }},
+    };
+    for (const Stage& stage : stages) {
+      for (const bool cut : {true, false}) {
+        const std::string what = std::string(stage.what) + (cut ? ", cut" : ", background");
+        ASSERT_TRUE(until(stage.reached)) << what;
+        const int seat = table()->ownSeat;
+        const std::vector<int> cards = table()->hand(0);
+        const bool settling = room()->settling();
+        if (cut) {
+          player.cut();
+          // The first reconnect goes to the same host; after that, with no other host left, the room asks.
+          player.run(1);
+          if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
+        } else {
+          player.background(20);
+        }
+        player.run(2);
+        ASSERT_NE(room(), nullptr) << what;
+        EXPECT_EQ(table()->ownSeat, seat) << what;
+        if (!settling) {
+          EXPECT_TRUE(table()->inGame) << what;
+          EXPECT_GE(table()->hand(0).size(), cards.size()) << what << ": the own cards come back";
+          EXPECT_TRUE(visible("card0_0")) << what;
+        }
+        ASSERT_TRUE(until([&] { return !room()->settling(); }, 30)) << what;
+        if (!settling) ASSERT_TRUE(untilSettled()) << what;
+        EXPECT_EQ(model()->money, serverGold()) << what;
+      }
+    }
+  }
+
+  /// A lost game whose new money falls below the table minimum: the crazy room opens the charge offer right after
+  /// the reset, the NiuNiu room does nothing.
+  void aLostGameChecksTheMoney(bool checks) {
+    ASSERT_TRUE(harness.runUntil([&] { return !table()->inGame && !room()->settling(); }, kGame));
+    RQ_ZJHModel* m = model();
+    m->brokePayStat = 0;
+    m->purchaseState = 9;
+    const int own = table()->ownSeat;
+    roomSeat_ = own;
+    deliver(R"({"cmd":4009,"basemoney":10,"seatinfos":[{"flag":1,"seatid":)" + std::to_string(own) +
+            R"(,"money":5000}]})");
+    ASSERT_TRUE(table()->inGame);
+    deliver(R"({"cmd":4040,"playercounts":[{"seatid":)" + std::to_string(own) +
+            R"(,"uid":$uid,"iswin":1,"winmoney":-4999,"money":1},{"seatid":)" + seatText(1) +
+            R"(,"uid":4321,"iswin":0,"winmoney":4999,"money":9999}]})");
+    player.run(4.6);
+    EXPECT_EQ(table()->seat(own)->money, 1);
+    EXPECT_EQ(m->purchaseState, 9) << "nothing before the reset";
+    player.run(1);
+    if (checks) {
+      EXPECT_NE(m->purchaseState, 9) << "the money check after the reset";
+    } else {
+      EXPECT_EQ(m->purchaseState, 9);
+    }
+  }
+
+  /// What a table information adds to the received-message log while the debug-pay switch is on.
+  std::string logOfATableInformation() {
+    harness.java().clear();
+    RQ_ChannelManager::getInstance()->payDebug = true;
+    deliver(R"({"cmd":4006,"state":0,"players":[{"seatid":0,"uid":$uid,"money":5000,"action":0}]})");
+    RQ_ChannelManager::getInstance()->payDebug = false;
+    std::string log;
+    for (const engine::JavaCall& call : harness.java().callsOf("saveFileToLog")) {
+      if (call.args.size() < 2) continue;
+      if (auto* name = std::get_if<std::string>(&call.args[0]); !name || *name != RQ_NiuNiuRoomScene::kReceivedLog) {
+        continue;
+      }
+      if (auto* bytes = std::get_if<engine::JavaBytes>(&call.args[1])) log.append(bytes->begin(), bytes->end());
+      if (auto* text = std::get_if<std::string>(&call.args[1])) log += *text;
+    }
+    return log;
+  }
+
+  int roomSeat_ = 0;
 };
 
 class CrazyNiuNiuRoom : public NiuNiuRoom {
@@ -274,35 +388,102 @@ TEST_F(CrazyNiuNiuRoom, HasBullWantsThreeCardsLifted) {
   EXPECT_EQ(table()->gameState, 3);
 }
 
-TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) {
-  struct Stage {
-    const char* what;
-    int state;
-  };
-  const Stage stages[] = {{"grabbing", 1}, {"betting", 2}, {"arranging", 3}};
-  for (const Stage& stage : stages) {
-    for (const bool cut : {true, false}) {
-      ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == stage.state; })) << stage.what;
-      const int seat = table()->ownSeat;
-      const std::vector<int> cards = table()->hand(0);
-      if (cut) {
-        player.cut();
-        // The first reconnect goes to the same host; after that, with no other host left, the room asks.
-        player.run(1);
-        if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
-      } else {
-        player.background(20);
-      }
-      player.run(2);
-      ASSERT_NE(room(), nullptr) << stage.what;
-      EXPECT_EQ(table()->ownSeat, seat) << stage.what;
-      EXPECT_TRUE(table()->inGame) << stage.what;
-      EXPECT_EQ(table()->hand(0).size() >= cards.size(), true) << stage.what << ": the own cards come back";
-      EXPECT_TRUE(visible("card0_0")) << stage.what;
-      ASSERT_TRUE(untilSettled()) << stage.what;
-      EXPECT_EQ(model()->money, serverGold()) << stage.what;
-    }
-  }
+TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { restoresInEveryState(); }
+
+TEST_F(CrazyNiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { restoresInEveryState(); }
+
+TEST_F(CrazyNiuNiuRoom, AWatcherBackFromTheBackgroundStillWatches) {
+  // Never ready: the player watches the bots' game.
+  ASSERT_TRUE(harness.runUntil([&] { return !table()->takingPart.empty() && table()->gameState == 6; }, kGame));
+  ASSERT_FALSE(table()->inGame);
+  player.background(1);
+  player.run(1.5);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_FALSE(table()->inGame);
+  EXPECT_TRUE(visible("client_tip")) << "the waiting hint";
+  EXPECT_NE(table()->gameState, 3) << "no arrangement of his own";
+  EXPECT_FALSE(pressable("hasNiu_btn"));
+  EXPECT_TRUE(visible("player0"));
+  ASSERT_TRUE(harness.runUntil([&] { return table()->takingPart.empty() || room()->settling(); }, 30));
+}
+
+TEST_F(NiuNiuRoom, ATableInformationStopsTheLastGamesRouletteAndSettlement) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
+  startRoulette();
+  player.run(0.5);
+  const std::string own = std::to_string(table()->ownSeat);
+  const std::string restore = R"({"cmd":4006,"state":1,"min_money":100,"players":[{"seatid":)" + own +
+                              R"(,"uid":$uid,"money":5000,"action":1,"betting":1,"qiangzhuang":-1,"face":[1,2,3,4]}]})";
+  deliver(restore);
+  EXPECT_EQ(table()->gameState, 1);
+  ASSERT_FALSE(harness.runUntil([&] { return rouletteEnded() || table()->gameState == 2; }, 1.5))
+      << "the roulette of before the restore ran on";
+
+  deliver(R"({"cmd":4040,"playercounts":[{"seatid":)" + own + R"(,"uid":$uid,"iswin":1,"winmoney":-5,"money":4995}]})");
+  ASSERT_TRUE(room()->settling());
+  deliver(restore);
+  EXPECT_FALSE(room()->settling());
+  // Its reset would have come 5 s after it.
+  ASSERT_FALSE(harness.runUntil([&] { return !table()->inGame; }, 5.5)) << "the settlement's reset ran on";
+}
+
+TEST_F(NiuNiuRoom, AMoveToAnotherTableMidRouletteLeavesTheNewTableAlone) {
+  ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
+  RQ_NiuNiuDataManager* data = table();
+  startRoulette();
+  player.run(1.1);
+  // A grant asked for at the old table is not paid to it.
+  model()->setRoomCallback(room(), &RQ_NiuNiuRoomScene::send_request_update_player_money);
+  deliver(R"({"cmd":4004,"type":2,"seatid":)" + std::to_string(data->ownSeat) + "}");
+  EXPECT_FALSE(model()->roomCallback);
+  EXPECT_FALSE(harness.runUntil([&] { return data->countdown >= 30 || data->gameState == 2; }, 2))
+      << "the old table's roulette ended on the new one";
+  EXPECT_NE(room(), nullptr);
+}
+
+TEST_F(NiuNiuRoom, TheTableInformationLogsItsProgressWithTheReceivedMessages) {
+  const std::string log = logOfATableInformation();
+  EXPECT_NE(log.find("\"cmd\" : 4006"), std::string::npos) << log;
+  EXPECT_NE(log.find("table info: seat 0"), std::string::npos) << log;
+}
+
+TEST_F(CrazyNiuNiuRoom, TheTableInformationLogsOnlyTheMessage) {
+  const std::string log = logOfATableInformation();
+  EXPECT_NE(log.find("\"cmd\" : 4006"), std::string::npos) << log;
+  EXPECT_EQ(log.find("table info:"), std::string::npos) << log;
+}
+
+TEST_F(NiuNiuRoom, ALostGameLeavesTheMoneyCheckToTheNextReady) { aLostGameChecksTheMoney(false); }
+
+TEST_F(CrazyNiuNiuRoom, ALostGameWithTooLittleMoneyLeftOpensTheChargeOffer) { aLostGameChecksTheMoney(true); }
+
+TEST_F(CrazyNiuNiuRoom, GettingReadyWantsTheVenuesMinimum) {
+  ASSERT_TRUE(harness.runUntil([&] { return pressable("ready_btn"); }, kGame));
+  RQ_ZJHModel* m = model();
+  const int64_t money = m->money;
+  const int64_t minimum = m->venues.at(venue_)->minMoney;
+  ASSERT_GT(minimum, 0);
+  m->money = minimum - 1;
+  m->purchaseState = 9;
+  press("ready_btn");
+  player.run(1);
+  EXPECT_TRUE(pressable("ready_btn")) << "no 4041: the server never saw him ready";
+  EXPECT_EQ(m->purchaseState, 9) << "the money check found the table's minimum met";
+  m->money = money;
+  press("ready_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return !pressable("ready_btn"); }, 3));
+}
+
+TEST_F(CrazyNiuNiuRoom, TheServersReadyAskShowsTheButtonAndTheCountdownMessagesDoNothing) {
+  ASSERT_TRUE(harness.runUntil([&] { return !table()->inGame && !room()->settling(); }, kGame));
+  deliver(R"({"cmd":4015,"seatid":0,"startcd":9})");
+  EXPECT_TRUE(pressable("ready_btn"));
+  EXPECT_EQ(table()->gameState, 7);
+  EXPECT_EQ(table()->countdown, 9);
+  deliver(R"({"cmd":4062,"cd":5})");
+  EXPECT_EQ(table()->countdown, 9);
+  deliver(R"({"cmd":4063})");
+  EXPECT_EQ(table()->gameState, 7);
 }
 
 TEST_F(NiuNiuRoom, ACutWhileTheHandsOpenBringsThemBackOpened) {
@@ -373,6 +554,60 @@ TEST_F(NiuNiuRoom, MessagesNamingASeatOutsideTheTableChangeNothing) {
   EXPECT_EQ(table()->grabDone, grabbed);
   EXPECT_NE(room(), nullptr);
   EXPECT_FALSE(model()->leavingRoom);
+
+  // A banker, a bettor, a talker, a hand or a settled seat outside the table.
+  const int banker = table()->dealseatid;
+  const int bet = room()->ownBetMultiple();
+  const std::vector<int> powers = table()->betPowers;
+  const int64_t winnings = table()->lastWinnings;
+  const std::size_t lines = table()->chatRecords.size();
+  for (const char* message : {
+           R"({"cmd":4032,"dealseatid":7,"betcd":30,"betpowers":[{"betpower":9,"state":0}],"qiangzhuang":[1,2]})",
+           R"({"cmd":4016,"seatid":7,"chatid":1,"text":"x"})",
+           R"({"cmd":4039,"playerinfos":[{"seatid":7,"cardtype":3,"face":[1,2,3,4,5]}]})",
+           R"({"cmd":4009,"basemoney":5,"seatinfos":[{"flag":1,"seatid":-1,"money":1}]})",
+           R"({"cmd":4040,"playercounts":[{"seatid":7,"uid":$uid,"iswin":0,"winmoney":999,"money":1}]})",
+       }) {
+    deliver(message);
+  }
+  EXPECT_EQ(table()->dealseatid, banker);
+  EXPECT_EQ(room()->ownBetMultiple(), bet);
+  EXPECT_EQ(table()->betPowers, powers);
+  EXPECT_NE(table()->countdown, 30);
+  EXPECT_EQ(table()->chatRecords.size(), lines);
+  EXPECT_TRUE(table()->openingOrder.empty());
+  EXPECT_TRUE(table()->takingPart.empty());
+  EXPECT_EQ(table()->lastWinnings, winnings);
+}
+
+TEST_F(NiuNiuRoom, TheHelpDialogGoesByItsOwnStopAndTheCardTypesByTheirUnboundHandler) {
+  engine::Scene* scene = player.scene();
+  ASSERT_NE(RQ_NiuNiuHelp::startHelpInfo(0), nullptr);
+  player.run(0.3);
+  RQ_NiuNiuHelp::stopRQ_FastBuy();
+  player.run(0.1);
+  EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuHelp::kTag), nullptr);
+
+  RQ_NiuNiuCardType* types = RQ_NiuNiuCardType::start();
+  ASSERT_NE(types, nullptr);
+  int reported = -1;
+  types->setResultCallback({room(), [&reported](RQ_NiuNiuRoomScene*, int tag) { reported = tag; }});
+  engine::Widget* sender = types->root();
+  sender->setTag(61);
+  types->touchEvent(sender, engine::Widget::TouchEventType::Ended);
+  player.run(0.5);
+  EXPECT_EQ(reported, 61);
+  EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuCardType::kTag), nullptr) << "it slid out and went";
+}
+
+TEST_F(NiuNiuRoom, EveryCoinInTheAirIsDrawnAtOnce) {
+  ASSERT_TRUE(harness.runUntil([&] { return !table()->inGame && !room()->settling(); }, kGame));
+  const std::size_t before = player.stats().drawCalls;
+  // Four flights at once, as a settlement with four losers sends them.
+  for (int from = 1; from < 5; ++from) room()->tips()->sendGoldToTargetSeatId(from, 0);
+  player.run(0.45);
+  ASSERT_GT(room()->tips()->coinsFlying(), 20u);
+  EXPECT_LE(player.stats().drawCalls, before + 1) << "the coins cost one draw together";
 }
 
 TEST_F(NiuNiuRoom, AFloatingWinOfMoreThan32BitsShowsWhole) {
