@@ -10,12 +10,14 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Motion.h"
 #include "engine/base/Log.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "rooms/common/RoomPump.h"
+#include "services/loudspeaker/RQ_WorldTalk.h"
 
 namespace rooms {
 
@@ -40,6 +42,8 @@ constexpr const char* kRecordEdgePicture = "Common/blank.png";
 constexpr float kRecordShift = -20;
 constexpr const char* kTabs[] = {"chat_tab", "biaoqing_tab", "record_tab"};
 constexpr int kFaceCount = 10;
+constexpr int kPlatformInputLimit = 50;
+constexpr engine::Rect kPanelBox{0, 0, 845, 662};
 
 void showLayer(engine::Widget* layer, bool shown, int z) {
   if (!layer) return;
@@ -147,7 +151,9 @@ void ChatPanel::fillPhrases() {
   auto* list = widget<engine::ListView>(widget("chat_layout"), "listview");
   engine::Widget* pattern = widget("moban");
   if (!list || !pattern || !rules_.phrases) return;
-  list->removeAllItems();
+  // Built the first time the tab shows; later visits only scroll back to the top.
+  if (phrasesBuilt_) return list->jumpToTop();
+  phrasesBuilt_ = true;
   list->setClippingEnabled(true);
   for (const Phrase& phrase : rules_.phrases()) {
     engine::Widget* item = pattern->clone();
@@ -233,15 +239,37 @@ void ChatPanel::send(const Json::Value& message) {
   if (message.isObject()) RoomPump::send(message);
 }
 
+void ChatPanel::touchInputBgEvent() {
+  RQ_WorldTalk::askPlatformText({this, &ChatPanel::keyboardInputSignCallback}, kPlatformInputLimit, "请输入聊天内容",
+                                field_ ? field_->getString() : std::string());
+}
+
+void ChatPanel::keyboardInputSignCallback(int) {
+  const std::string text = RQ_WorldTalk::platformText();
+  if (!text.empty() && field_) field_->setString(text);
+}
+
+std::string ChatPanel::getSpaceStr(int count) { return RQ_WorldTalk::getSpaceStr(count); }
+
+std::string ChatPanel::myWrap(const std::string& text, int width) { return RQ_WorldTalk::myWrap(text, width); }
+
+bool ChatPanel::isTouchInside(engine::Touch* touch) const {
+  return touch && kPanelBox.contains(convertToNodeSpace(touch->getLocation()));
+}
+
+bool ChatPanel::isTouchEditInside(engine::Touch* touch) const {
+  return touch && field_ && field_->hitTest(touch->getLocation());
+}
+
 void ChatPanel::goLeft() {
   if (leaving_) return;
   leaving_ = true;
   Loading::stopLoading1();
   if (record_) record_->setVisible(false);
-  if (!panel_) return close();
+  if (!panel_) return hideCallBack();
   panel_->runAction(engine::Sequence::create(
       engine::MoveTo::create(kSlideTime, {rest_.x - kSlide, rest_.y}), engine::DelayTime::create(kSlideWait),
-      engine::CallFunc::create(engine::Callback<void()>(this, [](ChatPanel* self) { self->close(); }))));
+      engine::CallFunc::create(engine::Callback<void()>(this, [](ChatPanel* self) { self->hideCallBack(); }))));
 }
 
 }  // namespace rooms

@@ -74,6 +74,19 @@ class ChatPanel : public kit::ModalLayer {
   /// Slides out to the left and removes itself; the record list goes at once.
   void goLeft();
   MyListView* recordList() const { return record_; }
+  /// Removes the panel: the end of `goLeft`.
+  void hideCallBack() { close(); }
+
+  // Kept with the panel though nothing calls them: the panel is never scheduled, and its line is typed in its own
+  // field rather than through the platform's input.
+  void update(float) override {}
+  void touchInputBgEvent();
+  void keyboardInputSignCallback(int);
+  static std::string getSpaceStr(int count);
+  static std::string myWrap(const std::string& text, int width);
+  /// Inside the 845 x 662 panel from its origin.
+  bool isTouchInside(engine::Touch* touch) const;
+  bool isTouchEditInside(engine::Touch* touch) const;
 
  private:
   void onBack() override { goLeft(); }
@@ -88,6 +101,7 @@ class ChatPanel : public kit::ModalLayer {
 
   ChatRules rules_;
   int tab_ = kPhrases;
+  bool phrasesBuilt_ = false;
   bool facesBound_ = false;
   bool leaving_ = false;
   int recordSeen_ = 0;

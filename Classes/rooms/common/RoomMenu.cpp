@@ -55,7 +55,7 @@ bool RoomMenu::init(MenuRules rules) {
   panel_->setPosition(rest_.x, rest_.y + rules_.rise);
   panel_->runAction(engine::Sequence::create(
       engine::MoveTo::create(kSlideTime, rest_),
-      engine::CallFunc::create(engine::Callback<void()>(this, [](RoomMenu* self) { self->slidIn(); }))));
+      engine::CallFunc::create(engine::Callback<void()>(this, [](RoomMenu* self) { self->downOver(); }))));
   return true;
 }
 
@@ -65,6 +65,16 @@ void RoomMenu::touchButton(engine::Widget* button) {
     report(backType_ != 0 && entry.codeForOtherBackType != 0 ? entry.codeForOtherBackType : entry.code);
     break;
   }
+  stop();
+}
+
+void RoomMenu::touchMenuHelpEvent(engine::Widget*, engine::Widget::TouchEventType type) { reportAndStop(27, type); }
+
+void RoomMenu::touchMenuBankEvent(engine::Widget*, engine::Widget::TouchEventType type) { reportAndStop(44, type); }
+
+void RoomMenu::reportAndStop(int code, engine::Widget::TouchEventType type) {
+  if (type != engine::Widget::TouchEventType::Ended) return;
+  report(code);
   stop();
 }
 

@@ -56,11 +56,15 @@ class RoomMenu : public kit::ModalLayer {
   /// Closes the way the rules say: at once, or after the slide up.
   void goBack();
   bool sliding() const { return sliding_; }
+  /// A help button (27) and a bank button (44) report like the others; the layout binds no widget to them.
+  void touchMenuHelpEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  void touchMenuBankEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 
  private:
   void onBack() override;
   void touchButton(engine::Widget* button);
-  void slidIn() { sliding_ = false; }
+  void downOver() { sliding_ = false; }
+  void reportAndStop(int code, engine::Widget::TouchEventType type);
 
   MenuRules rules_;
   engine::Widget* panel_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
+#include "rooms/common/ChargeRules.h"
 #include "rooms/common/SeatMap.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
@@ -79,8 +80,8 @@ void RQ_NiuNiuRoomScene::send_player_ready_request() {
   RQ_ZJHModel* m = model();
   int64_t needed = tableMinimum_;
   if (variant_.readyNeedsVenueMinimum) {
-    auto venue = m->venues.find(m->venueId);
-    needed = venue != m->venues.end() && venue->second ? venue->second->minMoney : 0;
+    const RQ_RoomModel* venue = rooms::enteredVenue();
+    needed = venue ? venue->minMoney : 0;
   }
   if (m->money >= needed) {
     send(request(4041));

@@ -320,45 +320,31 @@ rooms::ChargeInputs RQ_NiuNiuRoomScene::chargeInputs() const {
           .grantsLeft = m->brokeNum};
 }
 
-void RQ_NiuNiuRoomScene::askGrant() {
-  // Once the grant is paid the model calls back, and the room asks for its new money.
-  model()->checkAddMoney();
-  model()->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+rooms::ChargeHooks RQ_NiuNiuRoomScene::chargeHooks() {
+  return {.grant =
+              [this] {
+                // Once the grant is paid the model calls back, and the room asks for its new money.
+                model()->checkAddMoney();
+                model()->setRoomCallback(this, &RQ_NiuNiuRoomScene::send_request_update_player_money);
+              },
+          .leave = [this] { exitCallBack(1); },
+          .offerEnded = {this, &RQ_NiuNiuRoomScene::chargeCallBack}};
 }
 
 void RQ_NiuNiuRoomScene::dealEvent(int event) {
-  if (left_) return;
-  const rooms::ChargeInputs inputs = chargeInputs();
-  switch (rooms::chargeStep(inputs)) {
-    case rooms::ChargeStep::Nothing: return;
-    case rooms::ChargeStep::Grant: askGrant(); return;
-    case rooms::ChargeStep::Offer: break;
-  }
-  model()->purchaseState = 0;
-  if (RQ_ChargeManager::getInstance()->execute(event, this, &RQ_NiuNiuRoomScene::chargeCallBack) != 0) return;
-  if (rooms::grantInstead(inputs)) {
-    askGrant();
-  } else {
-    exitCallBack(1);
-  }
+  if (!left_) rooms::checkCharge(chargeInputs(), event, chargeHooks());
 }
 
 void RQ_NiuNiuRoomScene::chargeCallBack(int code) {
   if (code != kOfferClosed || left_) return;
-  model()->purchaseState = -1;
-  if (rooms::grantInstead(chargeInputs())) {
-    askGrant();
-  } else {
-    dealGetout();
-  }
+  if (!rooms::offerClosedUnpaid(chargeInputs(), chargeHooks())) dealGetout();
 }
 
 void RQ_NiuNiuRoomScene::dealGetout() { model()->brokeInRoom = 1; }
 
 bool RQ_NiuNiuRoomScene::dealSwichNoMoney() const {
-  RQ_ZJHModel* m = model();
-  auto venue = m->venues.find(m->venueId);
-  return venue != m->venues.end() && venue->second && m->money < venue->second->minMoney;
+  const RQ_RoomModel* venue = rooms::enteredVenue();
+  return venue && model()->money < venue->minMoney;
 }
 
 void RQ_NiuNiuRoomScene::exitCallBack(int result) {

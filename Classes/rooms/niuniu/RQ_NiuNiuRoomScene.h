@@ -152,8 +152,7 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   /// A progress line of the table information, also into the received-message log where the room keeps one.
   void tableInfoLog(const std::string& line) const;
   rooms::ChargeInputs chargeInputs() const;
-  /// The day's bankruptcy grant, and the money refresh once it is paid.
-  void askGrant();
+  rooms::ChargeHooks chargeHooks();
   Json::Value request(int cmd) const;
   void send(const Json::Value& message) const;
   RQ_PlayerModel* seatModel(int seat) const;

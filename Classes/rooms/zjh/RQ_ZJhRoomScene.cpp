@@ -7,6 +7,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
+#include "rooms/common/ChargeRules.h"
 #include "rooms/zjh/RQ_ZjhRoomAction.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "rooms/zjh/RQ_ZjhRoomPlayerAndCard.h"
@@ -212,11 +213,7 @@ void RQ_ZJhRoomScene::initRaise() {
   if (const RQ_RoomModel* venue = enteredVenue()) model()->raiseLevels = venue->info;
 }
 
-const RQ_RoomModel* RQ_ZJhRoomScene::enteredVenue() {
-  RQ_ZJHModel* m = model();
-  auto venue = m->venues.find(m->venueId);
-  return venue == m->venues.end() ? nullptr : venue->second.get();
-}
+const RQ_RoomModel* RQ_ZJhRoomScene::enteredVenue() { return rooms::enteredVenue(); }
 
 void RQ_ZJhRoomScene::updateTableLabels() {
   table_->updateDanZhu(data()->curBet);

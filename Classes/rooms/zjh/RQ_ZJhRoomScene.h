@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
+#include "rooms/common/ChargeRules.h"
 #include "rooms/common/RoomPump.h"
 
 class RQ_ZjhRoomTable;
@@ -113,6 +114,7 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void dealNoMoney(float dt);
   void dealEvent(int, int event);
   void chargeCallBack(int result);
+  rooms::ChargeHooks chargeHooks();
   void dealGetout();
   void dealPassiveNoMoney();
   bool dealSwichNoMoney();

@@ -62,36 +62,23 @@ void RQ_ZJhRoomScene::dealNoMoney(float) {
   if (const int event = lossEvent(model()->venueId)) dealEvent(0, event);
 }
 
+rooms::ChargeHooks RQ_ZJhRoomScene::chargeHooks() {
+  return {.grant = [] { model()->checkAddMoney(); },
+          .leave = [this] { exitCallBack(1); },
+          .offering = [this] { chargeOfferOpen_ = true; },
+          .offerEnded = {this, &RQ_ZJhRoomScene::chargeCallBack}};
+}
+
 void RQ_ZJhRoomScene::dealEvent(int, int event) {
-  RQ_ZJHModel* m = model();
   const RQ_RoomModel* venue = enteredVenue();
   if (!venue) return;
-  const rooms::ChargeInputs inputs = chargeInputs(venue->minMoney);
-  switch (rooms::chargeStep(inputs)) {
-    case rooms::ChargeStep::Nothing: return;
-    case rooms::ChargeStep::Grant: m->checkAddMoney(); return;
-    case rooms::ChargeStep::Offer: break;
-  }
-  chargeOfferOpen_ = true;
-  m->purchaseState = 0;
-  if (RQ_ChargeManager::getInstance()->execute(event, this, &RQ_ZJhRoomScene::chargeCallBack) != 0) return;
-  if (rooms::grantInstead(inputs)) {
-    m->checkAddMoney();
-  } else {
-    exitCallBack(1);
-  }
+  rooms::checkCharge(chargeInputs(venue->minMoney), event, chargeHooks());
 }
 
 void RQ_ZJhRoomScene::chargeCallBack(int result) {
   if (result != kOfferClosed || left_) return;
-  RQ_ZJHModel* m = model();
   chargeOfferOpen_ = false;
-  m->purchaseState = -1;
-  if (rooms::grantInstead(chargeInputs(0))) {
-    m->checkAddMoney();
-  } else {
-    dealGetout();
-  }
+  if (!rooms::offerClosedUnpaid(chargeInputs(0), chargeHooks())) dealGetout();
 }
 
 void RQ_ZJhRoomScene::dealGetout() { model()->brokeInRoom = 1; }

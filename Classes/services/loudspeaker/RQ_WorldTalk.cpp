@@ -118,14 +118,25 @@ void RQ_WorldTalk::touchAssureBtnEvent() {
 
 void RQ_WorldTalk::touchCancelBtnEvent() { close(); }
 
+void RQ_WorldTalk::askPlatformText(engine::Callback<void(int)> typed, int limit, const char* hint,
+                                   const std::string& current) {
+  RQ_ZJHModel::getInstance()->setChatSelector(std::move(typed));
+  AppInfo::showTextFieldAndCnt(0, limit, hint, current);
+}
+
+std::string RQ_WorldTalk::platformText() {
+  std::string text = RQ_ZJHModel::getInstance()->chatInputText;
+  Utils::del_sp(text);
+  return text;
+}
+
 void RQ_WorldTalk::touchInputBgEvent() {
-  RQ_ZJHModel::getInstance()->setChatSelector(this, &RQ_WorldTalk::keyboardInputSignCallback);
-  AppInfo::showTextFieldAndCnt(0, kInputLimit, "请输入喇叭内容", input_ ? input_->getString() : std::string());
+  askPlatformText({this, &RQ_WorldTalk::keyboardInputSignCallback}, kInputLimit, "请输入喇叭内容",
+                  input_ ? input_->getString() : std::string());
 }
 
 void RQ_WorldTalk::keyboardInputSignCallback(int) {
-  std::string text = RQ_ZJHModel::getInstance()->chatInputText;
-  Utils::del_sp(text);
+  const std::string text = platformText();
   if (!text.empty() && input_) input_->setString(text);
 }
 

@@ -33,6 +33,12 @@ class RQ_WorldTalk : public kit::ModalLayer {
   bool isTouchInside(engine::Touch* touch) const;
   bool isTouchEditInside(engine::Touch* touch) const;
   static std::string getSpaceStr(int count) { return std::string(static_cast<size_t>(count), ' '); }
+  /// Asks the platform's text input for up to `limit` characters under `hint`, starting from `current`; `typed`
+  /// hears when the model holds the text.
+  static void askPlatformText(engine::Callback<void(int)> typed, int limit, const char* hint,
+                              const std::string& current);
+  /// The text the platform's input gave, trimmed of spaces.
+  static std::string platformText();
   static std::string myWrap(const std::string& text, int) { return text.substr(0, 8); }
 
  private:

@@ -8,11 +8,13 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Json.h"
 #include "engine/jni/FakeJavaBridge.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/RoomLogin.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/server/Server.h"
+#include "rooms/common/ChatPanel.h"
 #include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -331,6 +333,27 @@ TEST_F(NiuNiuRoom, APhraseAndAFaceFromTheChatShowOverTheOwnSeat) {
   tapText("聊天记录");
   player.run(0.2);
   EXPECT_TRUE(shows("【" + table()->seat(table()->ownSeat)->name + "】：亮出底牌吓死你"));
+}
+
+TEST_F(NiuNiuRoom, ThePhraseListIsBuiltOncePerPanel) {
+  press("chat_btn");
+  player.run(0.3);
+  rooms::ChatPanel* panel = nullptr;
+  for (engine::Node* child : room()->getChildren()) {
+    if (auto* open = dynamic_cast<rooms::ChatPanel*>(child)) panel = open;
+  }
+  ASSERT_NE(panel, nullptr);
+  auto* list = dynamic_cast<engine::ListView*>(widget("listview"));
+  ASSERT_NE(list, nullptr);
+  panel->changeTab(rooms::ChatPanel::kPhrases);
+  const std::vector<engine::Widget*> phrases = list->getItems();
+  ASSERT_FALSE(phrases.empty());
+  phrases.front()->setName("seen before");
+  panel->changeTab(rooms::ChatPanel::kFaces);
+  panel->changeTab(rooms::ChatPanel::kPhrases);
+  EXPECT_EQ(list->getItems().size(), phrases.size());
+  ASSERT_NE(list->getItem(0), nullptr);
+  EXPECT_EQ(list->getItem(0)->getName(), "seen before") << "the same rows, not a new list";
 }
 
 TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
