@@ -56,4 +56,17 @@ inline constexpr RoomRules kDragonTiger{.gameType = 3,
                                         .ownGamesKey = "total_board",
                                         .restOnZeroCountdown = true};
 
+/// Red, black and the lucky strike, with no banker; six rich seats, then the crowd and the user. Its requests carry
+/// no `gtype`.
+inline constexpr RoomRules kRedBlack{.gameType = -1,
+                                     .areas = 3,
+                                     .richSeats = 6,
+                                     .crowdSeat = 6,
+                                     .bankerSeat = -1,
+                                     .ownSeat = 7,
+                                     .chips = 5,
+                                     .firstChipCode = 17,
+                                     .trendLimit = 72,
+                                     .handKey = "betid"};
+
 }  // namespace hundred
