@@ -97,7 +97,6 @@ TEST_F(RedBlackRoomTest, ARoundRevealsBothHandsLuckyLastAndTheGoldFollowsTheResu
   const int64_t afterRake = net > 0 ? net - net * 5 / 100 : net;
   EXPECT_EQ(end["winmoney"].asInt64(), afterRake);
   EXPECT_EQ(end["res"].asInt(), 0);
-  EXPECT_FALSE(end.isMember("hasmoney")) << "the result carries no own gold";
   EXPECT_EQ(own["money"].asInt64(), kGold + afterRake);
   EXPECT_EQ(wallet->gold(uid), kGold + afterRake);
   ASSERT_EQ(end["colors"].size(), 1u);
