@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/model/RQ_ZJHModel.h"
-#include "rooms/hundred/RedBlackCards.h"
 #include "rooms/hundred/Timeline.h"
 
 namespace {
@@ -102,16 +101,4 @@ void RQ_PKRoomDataManager::takeTrend(engine::JsonView info) {
   straightFlushTime = info["shunjintimeS"].asString();
   replaceWith(trendColours, info["trendColorlist"], kRules.trendLimit);
   replaceWith(trendTypes, info["trendCardlist"], kRules.trendLimit);
-}
-
-void RQ_PKRoomDataManager::takeResultFlags() {
-  blackFlag = redFlag = kNotWon;
-  const engine::JsonView hands = engine::JsonView(lastHands)["cardinfos"];
-  for (unsigned i = 0; hands.isArray() && i < hands.size(); ++i) {
-    const engine::JsonView hand = hands[static_cast<int>(i)];
-    const int area = hand[kRules.handKey].asInt();
-    if (area == hundred::red_black::kLucky) break;
-    if (area == hundred::red_black::kRed) redFlag = hand["flag"].asInt();
-    if (area == hundred::red_black::kBlack) blackFlag = hand["flag"].asInt();
-  }
 }

@@ -54,8 +54,6 @@ class RQ_PKRoomDataManager : public hundred::HundredTable {
   void takeTrend(engine::JsonView info);
   void keepHands(const Json::Value& message) { lastHands = message; }
   void keepEnd(const Json::Value& message) { lastEnd = message; }
-  /// Red's and black's result flags from the kept hands, read up to the lucky area's entry.
-  void takeResultFlags();
 
   hundred::SeatRecords seats;
   int speakerMinMoney = 0;  // "speakerminmoney"
@@ -71,7 +69,7 @@ class RQ_PKRoomDataManager : public hundred::HundredTable {
   int64_t jackpot = 0;            // "rewardmoney"
   Json::Value lastHands;          // the round's show-cards message
   Json::Value lastEnd;            // the round's result
-  int blackFlag = 1;              // 0 when black won
+  int blackFlag = 1;              // 0 when black won, as the settlement plan reads the kept hands
   int redFlag = 1;                // 0 when red won
   std::deque<int> trendColours;   // "trendColorlist", oldest first
   std::deque<int> trendTypes;     // "trendCardlist", oldest first
