@@ -2,6 +2,7 @@
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/Screens.h"
@@ -102,7 +103,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   if (engine::Widget* packet = kit::widget(layout_, "hongbao")) {
     packet->setVisible(false);
     packet->setTouchEnabled(false);
-    packet->addTouchEventListener({this, &HundredRoom::tapRedPacket});
+    packet->addTouchEventListener({this, &HundredRoom::touchHongBaoEvent});
   }
   if (m->labaSwitch == 1) {
     m->marqueeMode = kMarqueeKind;
@@ -216,7 +217,7 @@ void HundredRoom::exitCallBack(int flag) {
   RQ_ZJHModel::replaceSceneToHall();
 }
 
-void HundredRoom::onLoginReply(engine::JsonView m) {
+void HundredRoom::handler_server_jian_quan(engine::JsonView m) {
   constexpr int kLoginRefused = 1;
   if (m["ret"].asInt() != kLoginRefused) return;
   core::AlertRequest alert;
@@ -229,7 +230,7 @@ void HundredRoom::onLoginReply(engine::JsonView m) {
 
 void HundredRoom::authAlertCallback(int) { core::screens().openFirstScene(); }
 
-void HundredRoom::onKicked(engine::JsonView m) {
+void HundredRoom::handler_server_tick_people(engine::JsonView m) {
   constexpr int kOtherDevice = 5;
   if (m["type"].asInt() != kOtherDevice) return;
   toast("账号在另一台设备登录", 2);
@@ -291,7 +292,7 @@ void HundredRoom::actionCallBack(int code) {
         exitCallBack(1);
       }
       break;
-    case kMenuHelp: openHelp(Help::Game); break;
+    case kMenuHelp: openHelp(Help::Game, rules_.helpPage); break;
     case kMenuBetReward: openBetReward(true); break;
     case kMenuGameHelp: openHelp(Help::Hall); break;
     case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
@@ -524,7 +525,7 @@ void HundredRoom::updateAutoAdInfo() {
 
 // The red packet.
 
-void HundredRoom::onRedPacket(engine::JsonView m) {
+void HundredRoom::handler_server_product_hongbao(engine::JsonView m) {
   engine::Widget* packet = kit::widget(layout_, "hongbao");
   if (!packet) return;
   packet->stopAllActions();
@@ -538,7 +539,7 @@ void HundredRoom::onRedPacket(engine::JsonView m) {
   redPacketTaken_ = false;
 }
 
-void HundredRoom::tapRedPacket(engine::Widget*, engine::Widget::TouchEventType type) {
+void HundredRoom::touchHongBaoEvent(engine::Widget*, engine::Widget::TouchEventType type) {
   if (type != engine::Widget::TouchEventType::Ended) return;
   click();
   if (redPacketTaken_) return;
@@ -556,7 +557,7 @@ void HundredRoom::hideHongBao(float) {
   packet->setTouchEnabled(false);
 }
 
-void HundredRoom::onRedPacketOpened(engine::JsonView m) {
+void HundredRoom::handler_server_get_hongbao_return(engine::JsonView m) {
   toast(m["alertStr"].asString(), 2);
   unschedule(&HundredRoom::hideHongBao);
   hideHongBao(0);
@@ -564,7 +565,7 @@ void HundredRoom::onRedPacketOpened(engine::JsonView m) {
 
 // The round's end.
 
-void HundredRoom::onGameEnd(JPacket& packet) {
+void HundredRoom::handler_server_game_end(JPacket& packet) {
   end_ = packet.tojson();
   const engine::JsonView end(end_);
   flags_.resultShown = false;
@@ -588,10 +589,24 @@ void HundredRoom::finishRound() {
   ++roundsEnded_;
 }
 
-void HundredRoom::toastOwnWin(int64_t won) {
-  if (won < 1) return;
-  MyToast::show("恭喜您获得金币" + std::to_string(won), 2);
-  RQ_AchievementModel::getInstance()->checkWinAmtNum(won);
+void HundredRoom::toastWin(int64_t won) {
+  if (won >= 1) MyToast::show("恭喜您获得金币" + std::to_string(won), 2);
+}
+
+void HundredRoom::countWin(int64_t won) {
+  if (won >= 1) RQ_AchievementModel::getInstance()->checkWinAmtNum(won);
+}
+
+void HundredRoom::showBestWinPlayer() {
+  constexpr int kBestWinnerZ = 2;
+  const engine::JsonView best = engine::JsonView(end_)["winmaxplayerinfo"];
+  if (!best.isObject()) return;
+  const std::string avatar = model()->getRightAvatar(const_cast<Json::Value&>(best.value()));
+  if (auto* tip = engine::createWith<RQ_BetWinPlayerTip>(best["sex"].asInt(), best["name"].asString(),
+                                                         best["winmoney"].asInt64(), best["viplevel"].asInt(), avatar,
+                                                         best["uid"].asInt())) {
+    addChild(tip, kBestWinnerZ);
+  }
 }
 
 void HundredRoom::pulseJackpot() {

@@ -73,6 +73,7 @@ struct RoomRules {
   void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request
   int betRewardCode = 0;                          // its slot
   int boardType = 0;                              // the winners board's rank type
+  int helpPage = 0;                               // the room's page of the games' help
   ViewCodes codes;
 };
 
@@ -118,6 +119,7 @@ inline constexpr RoomRules kBull{.commands = bull::kCommands,
                                  .askBetReward = &CCHttpAgent::doGetBetRewardInfo,
                                  .betRewardCode = 1110,
                                  .boardType = 2,
+                                 .helpPage = 2,
                                  .codes = {.firstSeat = 11,
                                            .crowd = 19,
                                            .ownHead = 20,
@@ -148,6 +150,7 @@ inline constexpr RoomRules kDragonTiger{.commands = dragon_tiger::kCommands,
                                         .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
                                         .betRewardCode = 1135,
                                         .boardType = 3,
+                                        .helpPage = 1,
                                         .codes = {.firstSeat = 10,
                                                   .crowd = 18,
                                                   .ownHead = 19,

@@ -23,6 +23,8 @@ struct HundredCommands {
       bankerChanged, leaveBanker, leftBanker, bet, betReply, betBroadcast, sit, sitReply, stoodUp, state, leaveRoom,
       chat, chatRefused, chatLine, bankerBust, refreshMoney, repeat, repeated, redPacket, redPacketTap, redPacketOpened,
       resync;
+  // Faces: one shown on the sender's seat, one thrown at another seat for a price.
+  int face, faceShown, magic, magicCharged, magicThrown;
 };
 
 /// How long each state of a round lasts.
@@ -46,6 +48,7 @@ class HundredRoom : public Game {
   static constexpr int64_t kAreaLimit = 10'000'000;
   static constexpr int kBankerTerm = 5;
   static constexpr int kHouseBanker = 1;
+  static constexpr int64_t kMagicCost = 1'000;  // a thrown face
 
   enum class Phase : int { Betting = 1, Settling = 2, Rest = 3 };
 
@@ -170,6 +173,8 @@ class HundredRoom : public Game {
   void leaveBanker(int uid);
   void changeBanker();
   void chat(int uid, const std::string& text);
+  void showFace(int uid, const Json::Value& message);
+  void throwMagic(int uid, const Json::Value& message);
   void botsBet();
   Json::Value unseated() const;
   Json::Value betBroadcast(int viewer) const;
