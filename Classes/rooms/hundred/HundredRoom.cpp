@@ -49,11 +49,6 @@ RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
 void click() { RQ_Sound::playGameEffect(kClickEffect, 0); }
 
-/// The index of a code among `count` codes from `first`, or -1.
-int indexOf(int code, int first, int count) {
-  return first != 0 && code >= first && code < first + count ? code - first : -1;
-}
-
 }  // namespace
 
 HundredRoom::HundredRoom(const RoomRules& rules, HundredTable& table, const rooms::CardMessages& card)
@@ -240,39 +235,60 @@ void HundredRoom::handler_server_tick_people(engine::JsonView m) {
 // The views' results.
 
 void HundredRoom::actionCallback(int code) {
-  const ViewCodes& c = rules_.codes;
-  if (const int area = indexOf(code, c.firstArea, rules_.areas); area >= 0) {
+  const BarCodes& c = rules_.codes;
+  auto is = [code](int buttonCode) { return buttonCode != 0 && code == buttonCode; };
+  if (const int area = code - c.firstArea; area >= 0 && area < rules_.areas) {
     bet(area);
-    return;
-  }
-  if (code == c.menu) {
+  } else if (is(c.menu)) {
     click();
     dialogs_->openMenu({this, &HundredRoom::actionCallBack});
-  } else if (code == c.applyBank || (c.leaveBank != 0 && code == c.leaveBank)) {
+  } else if (is(c.applyBank) || is(c.leaveBank)) {
     willAskRoleCallBack();
     click();
-  } else if (code == c.trend) {
+  } else if (is(c.trend)) {
     click();
     if (model()->chatWindowOpen) return;
     askTrend();
     dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
-  } else if (c.jackpot != 0 && code == c.jackpot) {
+  } else if (is(c.jackpot)) {
     send(request(Msg::AskJackpot));
     dialogs_->openJackpot(lastJackpotInfo());
     click();
-  } else if (c.resetBankerAccount != 0 && code == c.resetBankerAccount) {
+  } else if (is(c.resetBankerAccount)) {
     send(request(Msg::ResetBankerAccount));
-  } else if (code == c.betReward) {
+  } else if (is(c.betReward)) {
     openBetReward(false);
-  } else if (code == c.lottery) {
+  } else if (is(c.lottery)) {
     openLottery(0);
-  } else if (c.chatWindow != 0 && code == c.chatWindow) {
+  } else if (is(c.chatWindow)) {
     click();
     dialogs_->openChatPanel(this);
-  } else if (c.winners != 0 && code == c.winners) {
+  } else if (is(c.winners)) {
     if (!model()->chatWindowOpen) dialogs_->openWinners();
-  } else if (code == c.bank) {
+  } else if (is(c.bank)) {
     openBank();
+  }
+}
+
+void HundredRoom::playerCallback(int code) {
+  const RoomRules& r = rules_;
+  // A chip is chosen in silence: the view may choose one for the user.
+  if (code >= r.firstChipCode && code < r.firstChipCode + r.chips) {
+    setBetDownMoney(code);
+    return;
+  }
+  click();
+  if (code >= r.firstSeatCode && code < r.firstSeatCode + r.richSeats) {
+    tapRichSeat(code - r.firstSeatCode);
+  } else if (code == r.codes.shop) {
+    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+  } else if (code == r.crowdCode) {
+    click();
+    dialogs_->openChatPanel(this);
+  } else if (code == r.repeatCode) {
+    repeatBet();
+  } else if (code == r.bankerHeadCode) {
+    openBankerCard();
   }
 }
 
@@ -298,27 +314,6 @@ void HundredRoom::actionCallBack(int code) {
     case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kMenuBank: openBank(); break;
     default: break;
-  }
-}
-
-void HundredRoom::playerCallback(int code) {
-  const ViewCodes& c = rules_.codes;
-  if (indexOf(code, c.firstChip, rules_.chips) >= 0) {
-    setBetDownMoney(code);
-    return;
-  }
-  click();
-  if (const int seat = indexOf(code, c.firstSeat, rules_.richSeats); seat >= 0) {
-    tapRichSeat(seat);
-  } else if (code == c.shop) {
-    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
-  } else if (code == c.crowd) {
-    click();
-    dialogs_->openChatPanel(this);
-  } else if (code == c.repeat) {
-    repeatBet();
-  } else if (code == c.bankerHead) {
-    openBankerCard();
   }
 }
 
@@ -409,7 +404,7 @@ void HundredRoom::openBank() {
 // Betting.
 
 void HundredRoom::setBetDownMoney(int code) {
-  const int index = code - rules_.codes.firstChip;
+  const int index = code - rules_.firstChipCode;
   if (index >= 0 && index < static_cast<int>(chipTable_.size()))
     chipAmount_ = chipTable_[static_cast<std::size_t>(index)];
   selectedChip_ = code;
@@ -474,7 +469,7 @@ void HundredRoom::openBetReward(bool dimmed) {
 }
 
 void HundredRoom::observerRewardServerInfo(float) {
-  CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(rules_.betRewardCode);
+  CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(rules_.rewardInfoCode);
   if (!reply || reply->status == CCHttpPacket::kWaiting) return;
   Loading::stopLoading1();
   unschedule(&HundredRoom::observerRewardServerInfo);

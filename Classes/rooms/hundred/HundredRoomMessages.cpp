@@ -168,7 +168,7 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
   views_.seats->setSignMoney(m["firstbetmoney"].asInt64());
   views_.seats->resetSelectedIndex();
   views_.seats->setUserInfo();
-  setBetDownMoney(views_.seats->getSelectedIndex() + rules_.codes.firstChip);
+  setBetDownMoney(views_.seats->getSelectedIndex() + rules_.firstChipCode);
 
   const int state = m["state"].asInt();
   const float cd = static_cast<float>(m["cd"].asDouble());
