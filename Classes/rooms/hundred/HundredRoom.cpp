@@ -606,7 +606,7 @@ void HundredRoom::showBestWinPlayer() {
 
 void HundredRoom::pulseJackpot() {
   views_.bar->showCaiChiAnim(true);
-  ActionBar* bar = views_.bar;
+  RoomBar* bar = views_.bar;
   runAction(
       engine::Sequence::create(engine::DelayTime::create(kJackpotPulse),
                                engine::CallFunc::create(std::function<void()>([bar] { bar->showCaiChiAnim(false); }))));

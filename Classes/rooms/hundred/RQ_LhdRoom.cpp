@@ -38,7 +38,14 @@ constexpr const char* kSheets[] = {
 /// The room drawn with the bull room's views: their codes, on the room's own rules.
 constexpr hundred::RoomRules kRules = [] {
   hundred::RoomRules rules = hundred::kDragonTiger;
-  rules.codes = hundred::kBull.codes;
+  const hundred::RoomRules& views = hundred::kBull;
+  rules.firstChipCode = views.firstChipCode;
+  rules.firstSeatCode = views.firstSeatCode;
+  rules.crowdCode = views.crowdCode;
+  rules.ownHeadCode = views.ownHeadCode;
+  rules.repeatCode = views.repeatCode;
+  rules.bankerHeadCode = views.bankerHeadCode;
+  rules.codes = views.codes;
   return rules;
 }();
 

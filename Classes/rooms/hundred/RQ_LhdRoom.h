@@ -38,6 +38,15 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   void sendXianCoinEffect(int seat, int area, int64_t amount);
   int getBankerNum() const;
   void tabCallBack(int x);
+  void helpCallBack() { actionCallBack(hundred::kMenuHelp); }
+  void shopCallBack() { actionCallBack(hundred::kMenuQuickBuy); }
+  void listenLotteryConn(float dt) { openLottery(dt); }
+  // These show nothing.
+  void changeState(float) {}
+  void chatCloseCallBack() {}
+  void showPlayerCallBack() {}
+  void playWinAnim(float) {}
+  void delayToTickTuhaoOut(float) {}
 
   int bigChipFlag() const { return bigChip_; }
   RQ_AllKillTip* tips() const { return tip_.get(); }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kVenue = 61;
 
-
 class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred::DragonTigerRoom, login::kRoomRedBlack,
                                                   kVenue, harness::dragonTigerRoom> {
  protected:
@@ -40,6 +39,16 @@ TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) {
   player.rounds(2);
   EXPECT_EQ(model()->money, serverGold());
   EXPECT_LT(player.stats().liveNodes, nodes + 100) << "the table is cleared each round";
+}
+
+TEST_F(DragonTigerRoom, ATappedChipStakesItsValueOnTheTappedArea) {
+  ASSERT_TRUE(untilBetting());
+  press("chouma1");
+  EXPECT_EQ(room()->chipAmount(), 1'000);
+  const int64_t before = serverGold();
+  press("quyu2");
+  ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the tie took the bet";
+  EXPECT_EQ(before - serverGold(), 1'000);
 }
 
 TEST_F(DragonTigerRoom, TheTableTellsTheDeskTrendAndTheBigChipFlagOfTheFirstTableOnly) {
