@@ -44,7 +44,7 @@ enum MenuCode : int {
 
 struct RoomRules {
   std::span<const Command> commands;  // the room's messages by their numbers
-  int gameType = 0;                   // `gtype` of the room's requests; 0: none carries it
+  int gameType = 0;                   // `gtype` of the room's requests; 0 or below: none carries it
   int loudspeakerGameType = 0;        // `gtype` of the banker notices on the loudspeaker connection
   int areas = 0;                      // bet areas, numbered from 0
   int richSeats = 0;                  // rich seats, numbered from 0
@@ -99,7 +99,7 @@ constexpr Msg kindOf(const RoomRules& rules, int cmd) {
   return Msg::Unknown;
 }
 constexpr bool carriesGameType(const RoomRules& rules, Msg kind) {
-  if (rules.gameType == 0) return false;
+  if (rules.gameType <= 0) return false;
   for (const Command& c : rules.commands)
     if (c.kind == kind) return c.gameType;
   return true;
@@ -172,5 +172,18 @@ inline constexpr RoomRules kDragonTiger{
     .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
     .helpPage = 1,
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
+
+/// Red, black and the lucky strike, with no banker; six rich seats, then the crowd and the user. Its requests carry
+/// no `gtype`.
+inline constexpr RoomRules kRedBlack{.gameType = -1,
+                                     .areas = 3,
+                                     .richSeats = 6,
+                                     .crowdSeat = 6,
+                                     .bankerSeat = -1,
+                                     .ownSeat = 7,
+                                     .chips = 5,
+                                     .firstChipCode = 17,
+                                     .trendLimit = 72,
+                                     .handKey = "betid"};
 
 }  // namespace hundred
