@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,48 +103,149 @@ class NiuNiuRoom : public RoomTableFixture {
   }
   bool rouletteEnded() { return table()->countdown >= 30; }
 
-  /// A cut connection and a return from the background in each game state bring the table back, and the game
-  /// goes on to be paid out to the coin.
+  bool crazy() const { return roomType_ == login::kRoomCrazyNiuNiu; }
+  /// The user's table on the practice server.
+  const practice::niuniu::Table* serverTable() { return game().tableOf(model()->uid); }
+  /// The card shows its face, not its back.
+  bool faceUp(int pos, int index) {
+    engine::Widget* card = widget("card" + std::to_string(pos) + "_" + std::to_string(index));
+    engine::Widget* face = card ? engine::findWidgetByName(card, "type") : nullptr;
+    return card && card->isVisibleInTree() && face && face->isVisible();
+  }
+  /// Every hand in the game lies open.
+  bool handsOpen() {
+    const std::vector<int>& seats = table()->takingPart;
+    return !seats.empty() &&
+           std::all_of(seats.begin(), seats.end(), [&](int seat) { return faceUp(table()->getPosBySeatid(seat), 4); });
+  }
+  /// The five multiple buttons, for a grab or a bet, take a touch.
+  bool multiplesShow() { return pressable("qiang_btn1") && pressable("qiang_btn5"); }
+
+  /// The connection is cut, or the room goes to the background for a moment, and the table information that
+  /// follows has been read.
+  void dropAndRestore(bool cut, const std::string& what) {
+    constexpr int64_t kUnread = -1;
+    table()->magicexpressioncost = kUnread;  // the table information sets it again
+    if (cut) {
+      player.cut();
+    } else {
+      player.background(1);
+    }
+    // The first reconnect goes to the same host; after that, with no other host left, the room asks.
+    ASSERT_TRUE(harness.runUntil(
+        [&] {
+          if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
+          return room() && table()->magicexpressioncost != kUnread;
+        },
+        5))
+        << what << ": no table information";
+  }
+
+  /// A cut connection and a return from the background in each game state bring the table back as the server has
+  /// it, and the game goes on to be paid out to the coin.
   void restoresInEveryState() {
     struct Stage {
       const char* what;
       std::function<bool()> reached;
+      std::function<void(const std::string& what)> restored;  // what the table shows once the information is read
+      bool getsReady = true;  // the player gets ready at the crazy table while the stage waits
+    };
+    const auto inGameAt = [&](int state) { return table()->inGame && table()->gameState == state; };
+    const auto bets = [&](const std::string& what) {
+      EXPECT_EQ(table()->gameState, 5) << what << ": the own bet phase waits in state 5";
+      EXPECT_EQ(table()->countdown, 10) << what;
+      EXPECT_FALSE(room()->rouletteRunning()) << what;
+      const bool banker = table()->isMyPlayer(table()->dealseatid);
+      EXPECT_EQ(multiplesShow(), !banker && !table()->betDone) << what << ": the bet buttons, unless banker";
+    };
+    const auto opened = [&](const std::string& what) {
+      EXPECT_FALSE(room()->settling()) << what;
+      EXPECT_EQ(table()->gameState, 0) << what;
+      if (serverTable()->handRunning()) EXPECT_TRUE(handsOpen()) << what << ": the hands lie open";
     };
     const Stage stages[] = {
-        {"grabbing", [&] { return table()->inGame && table()->gameState == 1; }},
-        {"betting", [&] { return table()->inGame && table()->gameState == 2; }},
-        {"arranging", [&] { return table()->inGame && table()->gameState == 3; }},
-        {"opening", [&] { return table()->inGame && !table()->openingOrder.empty() && table()->gameState == 0; }},
-        {"settling", [&] { return room()->settling(); }},
+        {crazy() ? "asked to get ready" : "start countdown",
+         [&] { return table()->gameState == 7 && (!crazy() || pressable("ready_btn")); },
+         [&](const std::string& what) {
+           EXPECT_EQ(table()->gameState, 0) << what;
+           EXPECT_FALSE(table()->inGame) << what;
+         },
+         false},
+        {"grabbing", [&] { return inGameAt(1); },
+         [&](const std::string& what) {
+           EXPECT_EQ(table()->gameState, 1) << what;
+           EXPECT_EQ(table()->countdown, 10) << what;
+           EXPECT_TRUE(table()->grabMode) << what;
+           EXPECT_TRUE(multiplesShow()) << what << ": the grab buttons";
+         }},
+        {"roulette", [&] { return table()->inGame && room()->rouletteRunning(); }, bets},
+        {"betting", [&] { return inGameAt(2) && !room()->rouletteRunning(); }, bets},
+        {"arranging", [&] { return inGameAt(3); },
+         [&](const std::string& what) {
+           EXPECT_EQ(table()->gameState, 3) << what;
+           EXPECT_TRUE(visible("pinPai_bg")) << what << ": the calculator";
+           EXPECT_TRUE(pressable("hasNiu_btn")) << what;
+           EXPECT_TRUE(pressable("noNiu_btn")) << what;
+         }},
+        {"opening",
+         [&] {
+           const std::vector<int>& seats = table()->takingPart;
+           return table()->inGame && !room()->settling() && std::any_of(seats.begin(), seats.end(), [&](int seat) {
+                    return !table()->isMyPlayer(seat) && faceUp(table()->getPosBySeatid(seat), 4);
+                  });
+         },
+         opened},
+        {"settling", [&] { return room()->settling(); }, opened},
     };
     for (const Stage& stage : stages) {
       for (const bool cut : {true, false}) {
         const std::string what = std::string(stage.what) + (cut ? ", cut" : ", background");
-        ASSERT_TRUE(until(stage.reached)) << what;
+        ASSERT_TRUE(stage.getsReady ? until(stage.reached) : harness.runUntil(stage.reached, kGame)) << what;
         const int seat = table()->ownSeat;
         const std::vector<int> cards = table()->hand(0);
-        const bool settling = room()->settling();
-        if (cut) {
-          player.cut();
-          // The first reconnect goes to the same host; after that, with no other host left, the room asks.
-          player.run(1);
-          if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
-        } else {
-          player.background(20);
-        }
-        player.run(2);
+        const bool playing = table()->inGame;
+        dropAndRestore(cut, what);
         ASSERT_NE(room(), nullptr) << what;
         EXPECT_EQ(table()->ownSeat, seat) << what;
-        if (!settling) {
+        if (playing) {
           EXPECT_TRUE(table()->inGame) << what;
           EXPECT_GE(table()->hand(0).size(), cards.size()) << what << ": the own cards come back";
           EXPECT_TRUE(visible("card0_0")) << what;
         }
+        stage.restored(what);
         ASSERT_TRUE(until([&] { return !room()->settling(); }, 30)) << what;
-        if (!settling) ASSERT_TRUE(untilSettled()) << what;
+        if (playing) ASSERT_TRUE(untilSettled()) << what;
         EXPECT_EQ(model()->money, serverGold()) << what;
       }
     }
+  }
+
+  /// A player left out of the bots' game, waiting for the bets (5) or the opening (6), comes back from a cut or the
+  /// background to the same: the waiting hint and nothing of his own to do. At the crazy table he never gets
+  /// ready; at the NiuNiu table, which gets ready by itself, the server finds his gold gone into the bank.
+  void watcherStillWatches() {
+    const int uid = model()->uid;
+    const int64_t gold = serverGold();
+    if (!crazy()) ASSERT_TRUE(harness.server()->wallet().deposit(uid, gold));
+    for (const int state : {5, 6}) {
+      for (const bool cut : {true, false}) {
+        const std::string what = "state " + std::to_string(state) + (cut ? ", cut" : ", background");
+        ASSERT_TRUE(harness.runUntil(
+            [&] { return !table()->inGame && !table()->takingPart.empty() && table()->gameState == state; }, kGame))
+            << what;
+        dropAndRestore(cut, what);
+        EXPECT_FALSE(table()->inGame) << what;
+        EXPECT_TRUE(visible("client_tip")) << what << ": the waiting hint";
+        // The table's phase may be the arranging of the others; nothing of it is his own.
+        EXPECT_FALSE(visible("pinPai_bg")) << what << ": no arrangement of his own";
+        EXPECT_FALSE(pressable("hasNiu_btn")) << what;
+        EXPECT_FALSE(multiplesShow()) << what;
+        EXPECT_TRUE(visible("player0")) << what;
+        ASSERT_TRUE(harness.runUntil([&] { return table()->takingPart.empty() || room()->settling(); }, 30)) << what;
+        ASSERT_TRUE(harness.runUntil([&] { return !room()->settling(); }, 10)) << what;
+      }
+    }
+    if (!crazy()) ASSERT_TRUE(harness.server()->wallet().withdraw(uid, gold));
   }
 
   /// A lost game whose new money falls below the table minimum: the crazy room opens the charge offer right after
@@ -415,20 +517,9 @@ TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { 
 
 TEST_F(CrazyNiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { restoresInEveryState(); }
 
-TEST_F(CrazyNiuNiuRoom, AWatcherBackFromTheBackgroundStillWatches) {
-  // Never ready: the player watches the bots' game.
-  ASSERT_TRUE(harness.runUntil([&] { return !table()->takingPart.empty() && table()->gameState == 6; }, kGame));
-  ASSERT_FALSE(table()->inGame);
-  player.background(1);
-  player.run(1.5);
-  ASSERT_NE(room(), nullptr);
-  EXPECT_FALSE(table()->inGame);
-  EXPECT_TRUE(visible("client_tip")) << "the waiting hint";
-  EXPECT_NE(table()->gameState, 3) << "no arrangement of his own";
-  EXPECT_FALSE(pressable("hasNiu_btn"));
-  EXPECT_TRUE(visible("player0"));
-  ASSERT_TRUE(harness.runUntil([&] { return table()->takingPart.empty() || room()->settling(); }, 30));
-}
+TEST_F(NiuNiuRoom, AWatcherBackFromACutOrTheBackgroundStillWatches) { watcherStillWatches(); }
+
+TEST_F(CrazyNiuNiuRoom, AWatcherBackFromACutOrTheBackgroundStillWatches) { watcherStillWatches(); }
 
 TEST_F(NiuNiuRoom, ATableInformationStopsTheLastGamesRouletteAndSettlement) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
