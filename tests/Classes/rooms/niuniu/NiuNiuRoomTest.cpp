@@ -103,6 +103,19 @@ class NiuNiuRoom : public RoomTableFixture {
   }
   bool rouletteEnded() { return table()->countdown >= 30; }
 
+  /// A button of the room menu's own panel (the menu's layout holds another room's panel too).
+  engine::Widget* menuButton(const std::string& name) {
+    engine::Widget* panel = widget("nn_bgview");
+    return panel ? engine::findWidgetByName(panel, name) : nullptr;
+  }
+  bool menuButtonTakesTouches(const std::string& name) {
+    engine::Widget* button = menuButton(name);
+    return button && button->isVisibleInTree() && button->isTouchEnabled();
+  }
+  void pressMenuButton(const std::string& name) {
+    const engine::Rect box = harness::worldBox(menuButton(name));
+    player.tap(box.midX(), box.midY());
+  }
   bool crazy() const { return roomType_ == login::kRoomCrazyNiuNiu; }
   /// The user's table on the practice server.
   const practice::niuniu::Table* serverTable() { return game().tableOf(model()->uid); }
@@ -315,49 +328,91 @@ TEST_F(CrazyNiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
 }
 
 TEST_F(NiuNiuRoom, ThePlayerGrabsBetsLiftsHisBullAndClaimsIt) {
-  ASSERT_TRUE(until([&] { return pressable("qiang_btn2"); }));
-  press("qiang_btn2");
-  ASSERT_TRUE(until([&] { return table()->grabDone; }, 5));
-  EXPECT_EQ(text("qiangzhu_tip1"), "抢X1");
-  EXPECT_FALSE(pressable("qiang_btn2")) << "the grab buttons go once the grab is taken";
-
-  // Unless he became the banker, he bets the second multiple.
-  ASSERT_TRUE(until([&] { return table()->gameState >= 2 && table()->gameState != 7; }, 20));
-  if (until([&] { return pressable("qiang_btn2"); }, 4)) {
-    const int multiple = table()->betPowers[1];
+  // Game after game until his hand holds a bull of three cards beside three that make none.
+  bool lifted = false;
+  for (int game = 0; game < 12 && !lifted; ++game) {
+    ASSERT_TRUE(until([&] { return pressable("qiang_btn2"); }));
     press("qiang_btn2");
-    ASSERT_TRUE(until([&] { return table()->betDone; }, 5));
-    EXPECT_EQ(text("qiangzhu_tip1"), std::to_string(multiple) + "倍");
-  }
+    ASSERT_TRUE(until([&] { return table()->grabDone; }, 5));
+    EXPECT_EQ(text("qiangzhu_tip1"), "抢X1");
+    EXPECT_FALSE(pressable("qiang_btn2")) << "the grab buttons go once the grab is taken";
 
-  // The hint lifts the best bull and the calculator adds it up.
-  ASSERT_TRUE(until([&] { return arranging(); }, 20));
-  const std::vector<int> hand = table()->hand(0);
-  ASSERT_EQ(hand.size(), 5u);
-  const auto best = niuniu::bestTriple(hand);
-  for (int i = 0; i < 5; ++i) {
-    const bool wanted = best && (i == (*best)[0] || i == (*best)[1] || i == (*best)[2]);
-    EXPECT_EQ(room()->cards()->lifted(i), wanted) << "card " << i;
-  }
-  if (best) {
-    int total = 0;
-    for (int i : *best) total += niuniu::pointsOf(hand[i]);
-    EXPECT_EQ(text("total"), std::to_string(total));
-  }
+    // Unless he became the banker, he bets the second multiple.
+    ASSERT_TRUE(until([&] { return table()->gameState == 2; }, 20));
+    const bool banker = table()->isMyPlayer(table()->dealseatid);
+    ASSERT_EQ(pressable("qiang_btn2"), !banker) << "the bet buttons show unless he is the banker";
+    if (!banker) {
+      const int multiple = table()->betPowers[1];
+      press("qiang_btn2");
+      ASSERT_TRUE(until([&] { return table()->betDone; }, 5));
+      EXPECT_EQ(text("qiangzhu_tip1"), std::to_string(multiple) + "倍");
+    }
 
-  // First the wrong claim, which only tells him so; then the right one, which ends his arrangement.
-  const bool bull = table()->ownCardType != niuniu::kNoBull;
-  press(bull ? "noNiu_btn" : "hasNiu_btn");
-  player.run(0.3);
-  EXPECT_TRUE(shows(bull ? "手中的牌是有牛的哦" : "当前牌型没牛哦"));
-  EXPECT_EQ(table()->gameState, 3);
-  press(bull ? "hasNiu_btn" : "noNiu_btn");
-  ASSERT_TRUE(until([&] { return table()->gameState == 6; }, 5));
-  EXPECT_TRUE(visible("card0_fill"));
-  EXPECT_FALSE(pressable("hasNiu_btn"));
-  EXPECT_TRUE(pressable("chat1")) << "the quick faces come back";
-  ASSERT_TRUE(untilSettled());
-  EXPECT_EQ(model()->money, serverGold());
+    // The hint lifts the best bull and the calculator adds it up.
+    ASSERT_TRUE(until([&] { return arranging(); }, 20));
+    player.run(1.1);
+    const std::vector<int> hand = table()->hand(0);
+    ASSERT_EQ(hand.size(), 5u);
+    const auto best = niuniu::bestTriple(hand);
+    const auto in = [](const std::optional<niuniu::Triple>& triple, int i) {
+      return triple && std::find(triple->begin(), triple->end(), i) != triple->end();
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(room()->cards()->lifted(i), in(best, i)) << "card " << i;
+    const auto sumOf = [&](const niuniu::Triple& triple) {
+      int total = 0;
+      for (int i : triple) total += niuniu::pointsOf(hand[i]);
+      return total;
+    };
+    if (best) EXPECT_EQ(text("total"), std::to_string(sumOf(*best)));
+
+    // Three cards that make no bull, lifted by hand.
+    std::optional<niuniu::Triple> wrong;
+    for (int i = 0; i < 5 && !wrong; ++i) {
+      for (int j = i + 1; j < 5 && !wrong; ++j) {
+        for (int k = j + 1; k < 5 && !wrong; ++k) {
+          if (sumOf({i, j, k}) % 10 != 0) wrong = niuniu::Triple{i, j, k};
+        }
+      }
+    }
+    const bool bull = table()->ownCardType != niuniu::kNoBull;
+    if (bull && wrong && !niuniu::needsNoArrangement(hand)) {
+      // Lowered first: a fourth card does not go up.
+      const auto lift = [&](const std::optional<niuniu::Triple>& triple) {
+        for (const bool up : {false, true}) {
+          for (int i = 0; i < 5; ++i) {
+            if (room()->cards()->lifted(i) != up && in(triple, i) == up) press("card0_" + std::to_string(i));
+          }
+        }
+      };
+      lift(wrong);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(text("num" + std::to_string(k + 1)), std::to_string(niuniu::pointsOf(hand[(*wrong)[k]])));
+      }
+      EXPECT_EQ(text("total"), std::to_string(sumOf(*wrong)));
+      press("hasNiu_btn");
+      player.run(0.3);
+      EXPECT_TRUE(shows("请选择正确的牛"));
+      EXPECT_EQ(table()->gameState, 3);
+      lift(best);
+      EXPECT_EQ(text("total"), std::to_string(sumOf(*best)));
+      lifted = true;
+      player.run(2);  // one toast at a time
+    }
+
+    // The wrong claim only tells him so; the right one ends his arrangement.
+    press(bull ? "noNiu_btn" : "hasNiu_btn");
+    player.run(0.3);
+    EXPECT_TRUE(shows(bull ? "手中的牌是有牛的哦" : "当前牌型没牛哦"));
+    EXPECT_EQ(table()->gameState, 3);
+    press(bull ? "hasNiu_btn" : "noNiu_btn");
+    ASSERT_TRUE(until([&] { return table()->gameState == 6; }, 5));
+    EXPECT_TRUE(visible("card0_fill"));
+    EXPECT_FALSE(pressable("hasNiu_btn"));
+    EXPECT_TRUE(pressable("chat1")) << "the quick faces come back";
+    ASSERT_TRUE(untilSettled());
+    EXPECT_EQ(model()->money, serverGold());
+  }
+  EXPECT_TRUE(lifted) << "no hand with a bull and a wrong three in twelve games";
 }
 
 TEST_F(NiuNiuRoom, ThePlayerWhoGrabsTheMostBecomesTheBankerAndBetsNothing) {
@@ -462,8 +517,8 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
   press("back_btn");
   player.run(0.5);
-  EXPECT_FALSE(pressable("menu_switch")) << "no table switch while taking part";
-  press("menu_back");
+  EXPECT_FALSE(menuButtonTakesTouches("menu_switch")) << "no table switch while taking part";
+  pressMenuButton("menu_back");
   player.run(0.5);
   EXPECT_EQ(alertText(), "您正在游戏中，牌局结束才可以返回大厅~");
   EXPECT_NE(room(), nullptr);
@@ -472,7 +527,7 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return !table()->inGame; }, 10));
   press("back_btn");
   player.run(0.5);
-  press("menu_back");
+  pressMenuButton("menu_back");
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
   EXPECT_TRUE(model()->leavingRoom);
 }
@@ -615,7 +670,10 @@ TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != nullptr; }, 5));
   const practice::niuniu::Table* before = game().tableOf(model()->uid);
   ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
-  room()->actionCallback(2);
+  press("back_btn");
+  player.run(0.5);
+  ASSERT_TRUE(menuButtonTakesTouches("menu_switch"));
+  pressMenuButton("menu_switch");
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != before; }, 5));
   player.run(1.5);
   ASSERT_NE(room(), nullptr);
