@@ -107,7 +107,7 @@ TEST(NiuNiuRestore, EntriesOfTheWrongTypeReadAsNothing) {
   Json::Value info = table({entry(1, 9, 2)});
   info["players"].append(Json::Value(7));
   info["betpowers"] = 3;
-  EXPECT_EQ(planRestore(kNiuNiu, info, kOwnUid, -1, false).seats.size(), 1u);
+  EXPECT_EQ(planRestore(kNiuNiu, info, kOwnUid, kNoBetSent).seats.size(), 1u);
 }
 
 }  // namespace
