@@ -16,6 +16,8 @@
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/common/ChatPanel.h"
+#include "rooms/common/RoomMenu.h"
+#include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -770,6 +772,29 @@ TEST_F(NiuNiuRoom, TheHelpDialogGoesByItsOwnStopAndTheCardTypesByTheirUnboundHan
   player.run(0.5);
   EXPECT_EQ(reported, 61);
   EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuCardType::kTag), nullptr) << "it slid out and went";
+}
+
+TEST_F(NiuNiuRoom, TheMenusNamedHandlersReportTheirCodesAndTheSecondSelectorHearsItGo) {
+  const struct {
+    void (rooms::RoomMenu::*handler)(engine::Widget*, engine::Widget::TouchEventType);
+    int code;
+  } rows[] = {{&rooms::RoomMenu::touchMenuBackEvent, 26},
+              {&rooms::RoomMenu::touchMenuSetBtnEvent, 50},
+              {&rooms::RoomMenu::touchMenuCardTypeEvent, 2}};
+  for (const auto& row : rows) {
+    rooms::RoomMenu* menu = RQ_NiuNiuBack::startNiuNiuBack(50, 1);
+    ASSERT_NE(menu, nullptr);
+    int reported = -1;
+    bool gone = false;
+    menu->setSelector(engine::Callback<void(int)>(room(), [&](RQ_NiuNiuRoomScene*, int code) { reported = code; }));
+    menu->setSelector(engine::Callback<void()>(room(), [&](RQ_NiuNiuRoomScene*) { gone = true; }));
+    (menu->*row.handler)(nullptr, engine::Widget::TouchEventType::Began);
+    EXPECT_EQ(reported, -1) << "only a touch that ends counts";
+    (menu->*row.handler)(nullptr, engine::Widget::TouchEventType::Ended);
+    EXPECT_EQ(reported, row.code);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(rooms::RoomMenu::find(), nullptr);
+  }
 }
 
 TEST_F(NiuNiuRoom, EveryCoinInTheAirIsDrawnAtOnce) {
