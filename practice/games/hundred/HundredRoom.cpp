@@ -124,7 +124,7 @@ void HundredRoom::showFace(int uid, const Json::Value& message) {
 
 void HundredRoom::throwMagic(int uid, const Json::Value& message) {
   const int target = static_cast<int>(readInt(message, "reciveseatid"));
-  if (target < 0 || target > protocol::kBankerSeat) return;
+  if (target < 0 || target > std::max(layout_.own, layout_.banker)) return;
   // A banker pays from his stake, anyone else from his gold; who cannot pay throws nothing.
   const bool banker = uid == banker_.uid;
   if (banker ? banker_.stake < kMagicCost : !takeGold(uid, kMagicCost)) return;

@@ -149,6 +149,9 @@ TEST_F(RedBlackRoomTest, TheUnseatedSpeakFromSeatSixAndTheCardsFacesAreAnsweredI
   EXPECT_EQ(flown["sendseatid"].asInt(), 7);
   EXPECT_EQ(flown["reciveseatid"].asInt(), 2);
   EXPECT_EQ(flown["expressionid"].asInt(), 1) << "the card counts from 0, the room from 1";
+  magic["reciveseatid"] = 8;
+  send(magic);
+  EXPECT_EQ(wallet->gold(uid), kGold - 1'000) << "no seat 8 to throw at";
 
   Json::Value sit = message(6011);
   sit["seatid"] = 6;
