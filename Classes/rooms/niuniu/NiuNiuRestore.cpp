@@ -1,18 +1,20 @@
 #include "rooms/niuniu/NiuNiuRestore.h"
 
+#include "engine/base/Json.h"
 #include "rooms/common/SeatMap.h"
 
 namespace niuniu {
 namespace {
 
+// A server's entries may be of any type, and numbers of any size: they are read through the view, which never throws.
 int number(const Json::Value& object, const char* key, int fallback = 0) {
-  const Json::Value& v = object[key];
-  return v.isNumeric() ? v.asInt() : fallback;
+  const engine::JsonView v = engine::JsonView(object)[key];
+  return v.isNumber() ? v.asInt() : fallback;
 }
 
 const Json::Value& list(const Json::Value& object, const char* key) {
   static const Json::Value kEmpty(Json::arrayValue);
-  const Json::Value& v = object[key];
+  const Json::Value& v = engine::JsonView(object)[key].value();
   return v.isArray() ? v : kEmpty;
 }
 

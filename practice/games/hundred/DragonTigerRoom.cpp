@@ -193,57 +193,22 @@ Json::Value DragonTigerRoom::trendList(int cmd, const char* key) const {
 }
 
 Json::Value DragonTigerRoom::tableInfo(int uid) const {
-  Json::Value info = trendList(kTableInfo, "newcardtypes");
-  info["state"] = static_cast<int>(phase_);
-  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
+  Json::Value info = tableKeys(kTableInfo, uid, jackpot_);
+  info["newcardtypes"] = trendList(kTableInfo, "newcardtypes")["newcardtypes"];
   info["applybankermoney"] = Json::Int64(kApplyBanker);
   info["bankerminmoney"] = Json::Int64(kBankerMinimum);
-  info["megiccost"] = 1'000;
-  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
   info["longhudouble"] = kSideMultiple;
   info["hedouble"] = kTieMultiple;
   info["bankerinfo"] = bankerKeys();
   info["wuhuaniudouble"] = 1;
   info["betflag"] = Json::Int64(kBigChips);
-  info["openautobet"] = 1;
-  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
-  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
-  info["rewardmoney"] = Json::Int64(jackpot_);
-  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
-  const dragon_tiger::Bets own = round_.betsOf(uid);
-  for (int area = 0; area < dragon_tiger::kAreas; ++area) {
-    Json::Value entry;
-    entry["id"] = area;
-    entry["totalbet"] = Json::Int64(round_.areaTotal(area));
-    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
-    info["betinfos"].append(entry);
-  }
   return info;
 }
 
 Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   const Result& result = *result_;
   Json::Value message = command(kGameEnd);
-  std::map<int, int64_t> bySeat;
-  int bestUid = 0;
-  int64_t best = 0;
-  for (const auto& [uid, payout] : result.payouts) {
-    bySeat[seatSeenBy(uid, viewer)] += payout.net;
-    if (payout.net > best) {
-      best = payout.net;
-      bestUid = uid;
-    }
-  }
-  message["seatbetinfos"] = Json::arrayValue;
-  for (const auto& [seat, net] : bySeat) {
-    if (seat == kBankerSeat) continue;
-    Json::Value entry;
-    entry["seatid"] = seat;
-    entry["winmoney"] = Json::Int64(net);
-    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
-    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
-    message["seatbetinfos"].append(entry);
-  }
+  message["seatbetinfos"] = seatResults(result.payouts, viewer);
   const auto own = result.payouts.find(viewer);
   const int64_t won = own == result.payouts.end() ? 0 : own->second.net;
   message["res"] = own == result.payouts.end() ? kWatched : won > 0 ? kWon : kLost;
@@ -251,12 +216,7 @@ Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   message["hasmoney"] = Json::Int64(gold(viewer));
   message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
   message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);
-  message["winmaxplayerinfo"] = Json::nullValue;
-  if (bestUid != 0) {
-    Json::Value winner = playerKeys(bestUid);
-    winner["winmoney"] = Json::Int64(best);
-    message["winmaxplayerinfo"] = winner;
-  }
+  message["winmaxplayerinfo"] = bestWinner(result.payouts);
   message["newcardtypes"] = trendList(kGameEnd, "newcardtypes")["newcardtypes"];
   message["doubleinfos"] = Json::arrayValue;
   return message;

@@ -16,7 +16,6 @@ class HundredBullRoom : public HundredRoom {
   static constexpr Time kBetting = std::chrono::seconds(15);
   static constexpr Time kSettling = std::chrono::seconds(15);
   static constexpr Time kRest = std::chrono::seconds(3);
-  static constexpr int64_t kMagicCost = 1'000;  // a paid face
 
   HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed);
 

@@ -85,5 +85,25 @@ TEST(NiuNiuRestore, OddEntriesAndAMissingPlayer) {
   EXPECT_EQ(planRestore(kCrazyNiuNiu, info, kOwnUid, -1, false).faceUp, 5);
 }
 
+TEST(NiuNiuRestore, EntriesOfTheWrongTypeReadAsNothing) {
+  // A multiples list of a number, an entry that is no object and a power beyond 32 bits ended the process.
+  Json::Value entries(Json::arrayValue);
+  entries.append(Json::Value(Json::Int64{1} << 40));
+  entries.append(Json::Value("x"));
+  Json::Value huge(Json::objectValue);
+  huge["betpower"] = Json::Value(Json::Int64{1} << 40);
+  huge["state"] = 1;
+  entries.append(huge);
+  std::vector<int> powers, flags;
+  readPowers(entries, "betpower", "state", powers, flags);
+  EXPECT_EQ(powers, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(flags, (std::vector<int>{0, 0, 1}));
+
+  Json::Value info = table({entry(1, 9, 2)});
+  info["players"].append(Json::Value(7));
+  info["betpowers"] = 3;
+  EXPECT_EQ(planRestore(kNiuNiu, info, kOwnUid, -1, false).seats.size(), 1u);
+}
+
 }  // namespace
 }  // namespace niuniu
