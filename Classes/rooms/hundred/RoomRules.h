@@ -169,8 +169,8 @@ inline constexpr RoomRules kRedBlack{.gameType = -1,
                                      .bankerSeat = -1,
                                      .ownSeat = 7,
                                      .chips = 5,
-                                     .firstChipCode = 17,
                                      .trendLimit = 72,
-                                     .handKey = "betid"};
+                                     .handKey = "betid",
+                                     .codes = {.firstChip = 17}};
 
 }  // namespace hundred
