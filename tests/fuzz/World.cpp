@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
@@ -19,10 +18,16 @@ struct World {
   harness::Player player{harness};
 };
 
-std::unique_ptr<World>& world() {
-  static std::unique_ptr<World> made;
-  if (!made) made = std::make_unique<World>();
-  return made;
+// Made on first use and, but for a replay that ends it, never destroyed: libFuzzer leaves by exit(), while the
+// world's threads still run and the engine's statics go.
+World*& made() {
+  static World* world = nullptr;
+  return world;
+}
+
+World* world() {
+  if (!made()) made() = new World();
+  return made();
 }
 
 [[noreturn]] void stuck(const std::exception& failure) {
@@ -66,7 +71,10 @@ bool showing(std::string_view screen) {
   return false;
 }
 
-void endWorld() { world().reset(); }
+void endWorld() {
+  delete made();
+  made() = nullptr;
+}
 
 std::filesystem::path recordFolder() {
   const char* folder = std::getenv("CARDHALL_FUZZ_RECORD");
