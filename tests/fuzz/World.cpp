@@ -58,15 +58,22 @@ bool showing(std::string_view screen) {
   }
   harness::Player& me = player();
   if (me.scene() && entry->showing(me.scene())) return true;
-  // A room left or a dialog closed by what the last input did: it is opened again, from wherever the player is.
+  // A room left or a dialog closed by what the last input did: it is opened again, from wherever the player is. A
+  // world where it never opens again is a finding of its own, not a place to go on fuzzing in.
+  static int failedInARow = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     try {
       entry->open(me);
+      failedInARow = 0;
       return true;
     } catch (const harness::Failure& failure) {
       std::fprintf(stderr, "fuzz: cannot open %s: %s\n", entry->name.c_str(), failure.what());
       frames(60);
     }
+  }
+  if (++failedInARow >= 3) {
+    std::fprintf(stderr, "fuzz: %s no longer opens\n", entry->name.c_str());
+    std::abort();
   }
   return false;
 }
