@@ -32,6 +32,9 @@ enum Command : int {
   kChatLine = 3023,
   kTrendAsk = 3027,
   kTrend = 3028,
+  kMagic = 3024,
+  kMagicCharged = 3025,
+  kMagicThrown = 3026,
   kFace = 3029,
   kFaceShown = 3030,
   kRepeatBets = 3031,
@@ -88,7 +91,12 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .redPacket = kRedPacket,
                                     .redPacketTap = kRedPacketTap,
                                     .redPacketOpened = kRedPacketOpened,
-                                    .resync = kResync};
+                                    .resync = kResync,
+                                    .face = kFace,
+                                    .faceShown = kFaceShown,
+                                    .magic = kMagic,
+                                    .magicCharged = kMagicCharged,
+                                    .magicThrown = kMagicThrown};
 
 // The game end's "res": only a win is announced with the gold; other results follow with the gold on its own.
 constexpr int kWon = kPlayed;
@@ -112,7 +120,7 @@ bool DragonTigerRoom::bankerCovers(const Bets& more) const {
   return round_.bankerRisk({more[kDragon], more[kTiger], more[kTie]}) <= banker_.stake;
 }
 
-void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value& message) {
+void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value&) {
   switch (cmd) {
     case kTrendAsk: send(uid, trendList(kTrend, "trendCardlist")); break;
     case kJackpotAsk: {
@@ -129,14 +137,6 @@ void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value& message) {
       reset["hasmoney"] = Json::Int64(gold(uid));
       reset["bankermoney"] = Json::Int64(banker_.stake);
       send(uid, reset);
-      break;
-    }
-    case kFace: {
-      Json::Value face = command(kFaceShown);
-      face["seatid"] = static_cast<int>(readInt(message, "seatid"));
-      face["uid"] = uid;
-      face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
-      sendAll(face);
       break;
     }
     default: break;

@@ -42,8 +42,6 @@ class HundredBullRoom : public HundredRoom {
   void handleGame(int uid, int cmd, const Json::Value& message) override;
   /// The banker speaks from his own seat.
   int chatSeat(int uid) const override { return seatSeenBy(uid, 0); }
-  void showFace(int uid, const Json::Value& message);
-  void throwMagic(int uid, const Json::Value& message);
 
   Json::Value gameEnd(int viewer) const;
   Json::Value trend() const;

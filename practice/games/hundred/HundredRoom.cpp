@@ -101,11 +101,47 @@ void HundredRoom::handle(int uid, int cmd, const Json::Value& message) {
     Json::Value money = command(kMoney);
     money["money"] = Json::Int64(gold(uid));
     send(uid, money);
+  } else if (cmd == c.face) {
+    showFace(uid, message);
+  } else if (cmd == c.magic) {
+    throwMagic(uid, message);
   } else if (cmd == c.unseatedAsk) {
     send(uid, unseated());
   } else {
     handleGame(uid, cmd, message);
   }
+}
+
+void HundredRoom::showFace(int uid, const Json::Value& message) {
+  Json::Value face = command(commands_.faceShown);
+  face["uid"] = uid;
+  face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  sendEach([&](int viewer) {
+    face["seatid"] = seatSeenBy(uid, viewer);
+    return face;
+  });
+}
+
+void HundredRoom::throwMagic(int uid, const Json::Value& message) {
+  const int target = static_cast<int>(readInt(message, "reciveseatid"));
+  if (target < 0 || target > protocol::kBankerSeat) return;
+  // A banker pays from his stake, anyone else from his gold; who cannot pay throws nothing.
+  const bool banker = uid == banker_.uid;
+  if (banker ? banker_.stake < kMagicCost : !takeGold(uid, kMagicCost)) return;
+  if (banker) banker_.stake -= kMagicCost;
+  Json::Value charged = command(commands_.magicCharged);
+  charged["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
+  send(uid, charged);
+  Json::Value thrown = command(commands_.magicThrown);
+  thrown["uid"] = uid;
+  thrown["sex"] = players_[uid].sex;
+  thrown["reciveseatid"] = target;
+  thrown["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  thrown["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
+  sendEach([&](int viewer) {
+    thrown["sendseatid"] = seatSeenBy(uid, viewer);
+    return thrown;
+  });
 }
 
 Outbox HundredRoom::left(ConnectionId connection, Time) {

@@ -25,6 +25,8 @@ struct HundredCommands {
       bankerChanged, leaveBanker, leftBanker, bet, betReply, betBroadcast, sit, sitReply, stoodUp, state, leaveRoom,
       chat, chatRefused, chatLine, bankerBust, refreshMoney, repeat, repeated, redPacket, redPacketTap, redPacketOpened,
       resync;
+  // Faces: one shown on the sender's seat, one thrown at another seat for a price.
+  int face, faceShown, magic, magicCharged, magicThrown;
 };
 
 /// Where a room puts its players in messages, and what it says of a refused bet.
@@ -192,6 +194,8 @@ class HundredRoom : public Game {
   void leaveBanker(int uid);
   void changeBanker();
   void chat(int uid, const std::string& text);
+  void showFace(int uid, const Json::Value& message);
+  void throwMagic(int uid, const Json::Value& message);
   void botsBet();
   Json::Value unseated() const;
   Json::Value betBroadcast(int viewer) const;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Json.h"
-#include "rooms/hundred/BullRules.h"
+#include "rooms/hundred/TableReadings.h"
 #include "rooms/hundred/RedBlackChips.h"
 
 namespace hundred::red_black {
@@ -10,7 +10,7 @@ namespace {
 TEST(RedBlackChips, GoldFromTheBetFlagOnShowsTheLargerFiveAndAMissingEntryKeepsTheChip) {
   Json::Value sent;
   for (int64_t chip : {100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000}) sent.append(Json::Int64(chip));
-  const std::vector<int64_t> values = bull::chipTable(engine::JsonView(sent), kChipValues);
+  const std::vector<int64_t> values = chipTable(engine::JsonView(sent), kChipValues);
   EXPECT_EQ(chipOffset(50'000'000, 50'000'000), 1);
   EXPECT_EQ(chipOffset(49'999'999, 50'000'000), 0);
   EXPECT_EQ(buttonChips(values, 0), (std::vector<int64_t>{100, 1'000, 10'000, 100'000, 1'000'000}));
