@@ -110,7 +110,7 @@ bool RQ_LhdRoom::init() {
   if (engine::Widget* hands = child("card")) hands->setVisible(false);
   viewSet_ = std::make_unique<Views>(players_.get(), tip_.get(), action_.get(), chat_.get());
   dtViews_ = std::make_unique<BullLook>(tip_.get());
-  setViews(viewSet_->views(), std::make_unique<hundred::AllKillDialogs>(kRules), tip_.get());
+  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits<kRules>>>(), tip_.get());
   action_->setSelector({this, &RQ_LhdRoom::actionCallback});
   players_->setSelector({this, &RQ_LhdRoom::playerCallback});
   for (int seat = 0; seat < kRules.richSeats; ++seat) players_->resetTuhaoSeat(seat);
