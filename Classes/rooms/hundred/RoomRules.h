@@ -175,15 +175,15 @@ inline constexpr RoomRules kDragonTiger{
 
 /// Red, black and the lucky strike, with no banker; six rich seats, then the crowd and the user. Its requests carry
 /// no `gtype`.
-inline constexpr RoomRules kRedBlack{.gameType = -1,
+inline constexpr RoomRules kRedBlack{.gameType = 0,
                                      .areas = 3,
                                      .richSeats = 6,
                                      .crowdSeat = 6,
                                      .bankerSeat = -1,
                                      .ownSeat = 7,
                                      .chips = 5,
-                                     .firstChipCode = 17,
                                      .trendLimit = 72,
-                                     .handKey = "betid"};
+                                     .handKey = "betid",
+                                     .codes = {.firstSeat = 9, .firstChip = 17}};
 
 }  // namespace hundred
