@@ -182,8 +182,10 @@ inline constexpr RoomRules kRedBlack{.gameType = 0,
                                      .bankerSeat = -1,
                                      .ownSeat = 7,
                                      .chips = 5,
+                                     .firstChipCode = 17,
                                      .trendLimit = 72,
                                      .handKey = "betid",
-                                     .codes = {.firstSeat = 9, .firstChip = 17}};
+                                     .firstSeatCode = 9,
+                                     .bankerHeadCode = -1};
 
 }  // namespace hundred
