@@ -75,7 +75,7 @@ class RQ_LhdRoom::BullLook final : public hundred::DragonTigerTable {
     winner_ = -1;
   }
   void updateXiaZhuAreaBeiShu(int, int) override {}
-  void updateTableTrendInfo() override {}
+  void updateTableTrendInfo(const std::vector<int>&) override {}
 
  private:
   engine::Vec2 bankerPoint() const { return tip_->seatPoints[static_cast<std::size_t>(kRules.bankerSeat)]; }
@@ -129,7 +129,7 @@ void RQ_LhdRoom::onTableInfo(JsonView m, int, float) {
   }
   info()->deskTrend.clear();
   forEach(m["newcardtypes"], [](JsonView v) { info()->deskTrend.push_back(v.asInt()); });
-  dtViews_->updateTableTrendInfo();
+  dtViews_->updateTableTrendInfo(info()->stripValues());
   RQ_ZJHModel* zm = model();
   zm->betFlag = m["betflag"].asInt64();
   if (firstTable_) {
