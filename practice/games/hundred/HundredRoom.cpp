@@ -395,6 +395,15 @@ void HundredRoom::payOut(int uid, int64_t staked, int64_t net, int64_t reward) {
   if (player.bot && player.botGold < kBotTopUp) player.botGold += 100 * kBotTopUp;
 }
 
+void HundredRoom::payBettors(const std::map<int, Payout>& payouts) {
+  standIdlePlayers();
+  for (const auto& [uid, payout] : payouts) {
+    const Bets bets = betsOf(uid);
+    lastBets_[uid] = bets;
+    payOut(uid, sum(bets), payout.net);
+  }
+}
+
 void HundredRoom::settleBanker(int64_t net) {
   banker_.stake += net;
   ++banker_.rounds;
