@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -39,6 +41,20 @@ TEST_F(ZjhRoom, HandsWithBotsEndPaidOutToTheCoin) {
   EXPECT_EQ(model()->money, serverGold());
   EXPECT_LT(serverGold(), 100'000) << "at least the antes went";
   EXPECT_TRUE(player.stats().missing.empty()) << player.stats().missing.front();
+}
+
+TEST_F(ZjhRoom, AHugeBetRatioOrStakeFromTheServerThrowsFewChips) {
+  // Once a ratio of 2^31 - 1 and a stake of 2^63 - 1 threw chips for hours.
+  const int other = (data()->ownSeat + 1) % 5;
+  JPacket bet;
+  bet.tojson()["cmd"] = 4011;
+  bet.tojson()["action"] = 2001;
+  bet.tojson()["seatid"] = other;
+  bet.tojson()["bet_ratio"] = INT32_MAX;
+  bet.tojson()["cur_bet"] = Json::Int64{INT64_MAX};
+  const auto start = std::chrono::steady_clock::now();
+  room()->handler_cmd(bet);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(ZjhRoom, ThePlayerLooksRaisesAndFolds) {
