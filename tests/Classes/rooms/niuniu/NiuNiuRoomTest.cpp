@@ -110,14 +110,6 @@ class NiuNiuRoom : public RoomTableFixture {
     engine::Widget* panel = widget("nn_bgview");
     return panel ? engine::findWidgetByName(panel, name) : nullptr;
   }
-  bool menuButtonTakesTouches(const std::string& name) {
-    engine::Widget* button = menuButton(name);
-    return button && button->isVisibleInTree() && button->isTouchEnabled();
-  }
-  void pressMenuButton(const std::string& name) {
-    const engine::Rect box = harness::worldBox(menuButton(name));
-    player.tap(box.midX(), box.midY());
-  }
   bool crazy() const { return roomType_ == login::kRoomCrazyNiuNiu; }
   /// The user's table on the practice server.
   const practice::niuniu::Table* serverTable() { return game().tableOf(model()->uid); }
@@ -519,8 +511,8 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
   press("back_btn");
   player.run(0.5);
-  EXPECT_FALSE(menuButtonTakesTouches("menu_switch")) << "no table switch while taking part";
-  pressMenuButton("menu_back");
+  EXPECT_FALSE(pressable(menuButton("menu_switch"))) << "no table switch while taking part";
+  press(menuButton("menu_back"));
   player.run(0.5);
   EXPECT_EQ(alertText(), "您正在游戏中，牌局结束才可以返回大厅~");
   EXPECT_NE(room(), nullptr);
@@ -529,7 +521,7 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return !table()->inGame; }, 10));
   press("back_btn");
   player.run(0.5);
-  pressMenuButton("menu_back");
+  press(menuButton("menu_back"));
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
   EXPECT_TRUE(model()->leavingRoom);
 }
@@ -674,8 +666,8 @@ TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
   ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
   press("back_btn");
   player.run(0.5);
-  ASSERT_TRUE(menuButtonTakesTouches("menu_switch"));
-  pressMenuButton("menu_switch");
+  ASSERT_TRUE(pressable(menuButton("menu_switch")));
+  press(menuButton("menu_switch"));
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != before; }, 5));
   player.run(1.5);
   ASSERT_NE(room(), nullptr);
