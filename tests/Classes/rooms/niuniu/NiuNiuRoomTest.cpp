@@ -128,6 +128,24 @@ class NiuNiuRoom : public RoomTableFixture {
   /// The five multiple buttons, for a grab or a bet, take a touch.
   bool multiplesShow() { return pressable("qiang_btn1") && pressable("qiang_btn5"); }
 
+  /// Claims the own hand as it is: no bull, or the bull that the hint lifted (at the crazy table, which gives no
+  /// hint, any three cards lifted carry the server's type). True once the claim is sent.
+  bool claimRightly() {
+    if (table()->ownCardType == niuniu::kNoBull) {
+      press("noNiu_btn");
+      return true;
+    }
+    if (crazy()) {
+      for (int i = 0; i < 3; ++i) {
+        if (!room()->cards()->lifted(i)) press("card0_" + std::to_string(i));
+      }
+    } else if (table()->getSelectedCardCount() < 3) {
+      return false;  // the hint has not run yet
+    }
+    press("hasNiu_btn");
+    return true;
+  }
+
   /// The connection is cut, or the room goes to the background for a moment, and the table information that
   /// follows has been read.
   void dropAndRestore(bool cut, const std::string& what) {
@@ -158,6 +176,7 @@ class NiuNiuRoom : public RoomTableFixture {
       bool getsReady = true;  // the player gets ready at the crazy table while the stage waits
     };
     const auto inGameAt = [&](int state) { return table()->inGame && table()->gameState == state; };
+    bool claimed = false;
     const auto bets = [&](const std::string& what) {
       EXPECT_EQ(table()->gameState, 5) << what << ": the own bet phase waits in state 5";
       EXPECT_EQ(table()->countdown, 10) << what;
@@ -193,6 +212,20 @@ class NiuNiuRoom : public RoomTableFixture {
            EXPECT_TRUE(visible("pinPai_bg")) << what << ": the calculator";
            EXPECT_TRUE(pressable("hasNiu_btn")) << what;
            EXPECT_TRUE(pressable("noNiu_btn")) << what;
+         }},
+        {"arranged",
+         [&] {
+           if (arranging() && !claimed) claimed = claimRightly();
+           return inGameAt(6);
+         },
+         [&](const std::string& what) {
+           // The others may still be arranging: the table's phase is then the state.
+           EXPECT_TRUE(table()->gameState == 3 || table()->gameState == 0) << what << ": " << table()->gameState;
+           EXPECT_TRUE(visible("card0_fill")) << what << ": the own hand shows as arranged";
+           EXPECT_FALSE(pressable("hasNiu_btn")) << what;
+           EXPECT_FALSE(pressable("noNiu_btn")) << what;
+           EXPECT_FALSE(visible("pinPai_bg")) << what;
+           claimed = false;
          }},
         {"opening",
          [&] {
