@@ -39,8 +39,6 @@ class AppScreens : public core::Screens {
   void showReliefDialog(const core::ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
   void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
   void openActivityCentre(int activityId) override;
-  void setInRedBlackVenue(bool inVenue) override;
-  bool isInRedBlackVenue() override;
   void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const core::AchievementUpdate& update) override;
   void startLotteryTimer() override;
@@ -49,7 +47,6 @@ class AppScreens : public core::Screens {
   void openRoomSettings() override;
   void openCardTypeHelp() override;
   void closeCardTypeHelp() override;
-  void openRoomMenu(int backType, engine::Callback<void(int)> onCode) override;
 
  private:
   /// Logs the screen's name, once in the process.
@@ -62,7 +59,6 @@ class AppScreens : public core::Screens {
   static void wireTaskAndBankWindows();
   /// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat.
   void wireSocialWindows();
-  bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 
 }  // namespace app

@@ -82,8 +82,6 @@ void RecordingScreens::showActivityPicture(int activityId, engine::Callback<void
   record("showActivityPicture", {}, activityId);
 }
 void RecordingScreens::openActivityCentre(int activityId) { record("openActivityCentre", {}, activityId); }
-void RecordingScreens::setInRedBlackVenue(bool inVenue) { record("setInRedBlackVenue", {}, inVenue ? 1 : 0); }
-bool RecordingScreens::isInRedBlackVenue() { return inRedBlackVenue; }
 void RecordingScreens::reviewAchievements(const AchievementCounters& counters, bool phoneBound) {
   lastReview = counters;
   record("reviewAchievements", {}, phoneBound ? 1 : 0);
@@ -100,6 +98,5 @@ void RecordingScreens::setLotteryAvatar(const std::string& picture) { record("se
 void RecordingScreens::openRoomSettings() { record("openRoomSettings"); }
 void RecordingScreens::openCardTypeHelp() { record("openCardTypeHelp"); }
 void RecordingScreens::closeCardTypeHelp() { record("closeCardTypeHelp"); }
-void RecordingScreens::openRoomMenu(int, engine::Callback<void(int)>) { record("openRoomMenu"); }
 
 }  // namespace core

@@ -108,9 +108,6 @@ class Screens {
   // Activities.
   virtual void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) = 0;
   virtual void openActivityCentre(int activityId) = 0;
-  /// Whether the red-black room is the venue entered, as its data manager keeps it.
-  virtual void setInRedBlackVenue(bool inVenue) = 0;
-  virtual bool isInRedBlackVenue() = 0;
 
   // Achievements.
   /// Has the achievement model look at the counters again; `phoneBound` when the player has a phone number.
@@ -130,8 +127,6 @@ class Screens {
   /// The card-type chart over the room, and its way out.
   virtual void openCardTypeHelp() = 0;
   virtual void closeCardTypeHelp() = 0;
-  /// The slide-down room menu as the ZJH room opens it, for a room of another game: its codes go to `onCode`.
-  virtual void openRoomMenu(int backType, engine::Callback<void(int)> onCode) = 0;
 };
 
 /// The screens in use: the application's, or the recording stand-in.
@@ -155,7 +150,6 @@ class RecordingScreens : public Screens {
   engine::Callback<void()> lastPayChannelCallback;
   bool chargeOfferOpens = false;  // what `offerCharge` answers
   bool chargeDealHeld = false;    // what `hasChargeDeal` answers
-  bool inRedBlackVenue = false;   // what `isInRedBlackVenue` answers
   std::optional<AchievementCounters> lastReview;
   std::optional<AchievementUpdate> lastUpdate;
 
@@ -187,8 +181,6 @@ class RecordingScreens : public Screens {
   void showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
   void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
   void openActivityCentre(int activityId) override;
-  void setInRedBlackVenue(bool inVenue) override;
-  bool isInRedBlackVenue() override;
   void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const AchievementUpdate& update) override;
   void startLotteryTimer() override;
@@ -197,7 +189,6 @@ class RecordingScreens : public Screens {
   void openRoomSettings() override;
   void openCardTypeHelp() override;
   void closeCardTypeHelp() override;
-  void openRoomMenu(int backType, engine::Callback<void(int)> onCode) override;
 
  private:
   void record(std::string what, std::string text = {}, int64_t number = 0);

@@ -820,6 +820,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : zjhPopUps()) rows.push_back(std::move(row));
     for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
+    for (auto& row : dragonTigerScreens()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
     rows.push_back(niuniuCardTypeDialog(false));
@@ -834,8 +835,8 @@ const std::vector<ScreenEntry>& screenTable() {
 }
 
 const std::vector<GameEntry>& gameTable() {
-  static const std::vector<GameEntry> table = {zjhGame(),     niuniuGame(), crazyNiuniuGame(),
-                                               lotteryGame(), pplGame(),    bullGame()};
+  static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), lotteryGame(),
+                                               pplGame(), bullGame(),   dragonTigerGame()};
   return table;
 }
 

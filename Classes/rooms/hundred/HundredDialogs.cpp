@@ -12,17 +12,14 @@ namespace hundred {
 namespace {
 
 constexpr float kMenuRise = 314;
-constexpr int kMenuLeave = 22;
-constexpr int kMenuHelp = 24;
-constexpr int kMenuWinners = 18;
 
 Json::Value& jackpotInfo() {
   static Json::Value kept;
   return kept;
 }
 
-std::function<void()>& helpOpener(Help help) {
-  static std::function<void()> openers[2];
+std::function<void(int)>& helpOpener(Help help) {
+  static std::function<void(int)> openers[2];
   return openers[help == Help::Game ? 0 : 1];
 }
 
@@ -46,22 +43,23 @@ rooms::MenuRules allKillMenuRules() {
 void openRoomMenu(engine::Callback<void(int)> onCode) {
   if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
 }
-void openChatPanel(engine::Node* room) {
+void openChatPanel(engine::Node* room, const RoomRules& rules) {
   if (!room) return;
-  if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
+  if (rooms::ChatPanel* panel = rooms::ChatPanel::create(allKillChatRules(rules)))
+    room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
-void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode,
+                    const rooms::CardMessages& messages) {
   RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
-  rooms::CardRules rules{
-      .messages = rooms::kHundredBullCard, .ownSeat = m->ownSeat, .touchedSeat = seatId, .magicCost = m->magicCost};
+  rooms::CardRules rules{.messages = messages, .ownSeat = m->ownSeat, .touchedSeat = seatId, .magicCost = m->magicCost};
   if (auto* card = rooms::RQ_RoomUserInfo::startRoomUserInfo(rooms::cardPlayerOf(seat), std::move(rules))) {
     card->setRoomTipNode(tipNode);
   }
 }
 
-void setHelp(Help help, std::function<void()> opener) { helpOpener(help) = std::move(opener); }
-void openHelp(Help help) {
-  if (helpOpener(help)) helpOpener(help)();
+void setHelp(Help help, std::function<void(int)> opener) { helpOpener(help) = std::move(opener); }
+void openHelp(Help help, int page) {
+  if (helpOpener(help)) helpOpener(help)(page);
 }
 
 void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }

@@ -345,9 +345,10 @@ void RQ_AllKillPlayers::jumpWhenSendBet(int s) {
 }
 
 void RQ_AllKillPlayers::showFloatWord(float delay, int s, int64_t amount) {
+  if (s < 0 || s >= kRichSeats || amount <= 0) return;
   Widget* w = seat(s);
   Widget* pattern = kit::widget(w, "floatbg");
-  if (s < 0 || s >= kRichSeats || amount <= 0 || !pattern) return;
+  if (!pattern) return;
   Widget* clone = pattern->clone();
   clone->setVisible(false);
   clone->setPosition(pattern->getPosition() - Vec2{kFloatShift, 0});

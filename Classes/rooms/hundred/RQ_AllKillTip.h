@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
+#include "rooms/common/SeatEffects.h"
 #include "rooms/hundred/BullSettlement.h"
 
 /// The effects of the hundred-player bull room on the layout's "tip": the round clock, the areas' totals and the
@@ -68,6 +70,7 @@ class RQ_AllKillTip : public engine::Node {
 
  private:
   engine::Widget* area(const char* format, int a) const;
+  rooms::SeatEffects& seatEffects();
   void writeClock();
   engine::Sprite* newCoin(engine::Vec2 at, int tag, int z, bool shown);
   std::vector<engine::Sprite*> coins() const;
@@ -80,6 +83,7 @@ class RQ_AllKillTip : public engine::Node {
   std::vector<engine::RefPtr<engine::Sprite>> paidPool_;
   engine::RefPtr<engine::Armature> burst_;
   engine::RefPtr<engine::Armature> wave_;
+  std::optional<rooms::SeatEffects> effects_;
   int seconds_ = 0;
   int state_ = 0;
   bool running_ = false;
