@@ -505,6 +505,14 @@ TEST_F(NiuNiuRoom, ATableOfPlayersWithValuesOfTheWrongTypeIsTaken) {
   EXPECT_TRUE(room());
 }
 
+TEST_F(NiuNiuRoom, ACardTypeBeyondTheKnownOnesOpensWithoutAVoice) {
+  // The voice's number overflowed for the least int (a fault that UBSan reports).
+  const std::string other = std::to_string((table()->ownSeat + 1) % 5);
+  deliver(R"({"cmd":4039,"playerinfos":[{"seatid":)" + other + R"(,"cardtype":-2147483648,"face":[1,2,3,4,5]}]})");
+  player.run(2);
+  EXPECT_TRUE(room());
+}
+
 TEST_F(NiuNiuRoom, APhraseAndAFaceFromTheChatShowOverTheOwnSeat) {
   press("chat_btn");
   player.run(0.3);
