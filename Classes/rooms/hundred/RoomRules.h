@@ -21,6 +21,23 @@ struct RoomRules {
   const char* ownWinsKey = "wintimes";
   const char* ownGamesKey = "totaltimes";
   bool restOnZeroCountdown = false;  // a state broadcast with no time left is the rest, whatever its state
+
+  // What the views report and show. The seats view's codes: the rich seats count up from the first, the chips
+  // from `firstChipCode`. Its chip row: whether a chip needs its value times the table's multiple, and whether a
+  // chosen chip the gold no longer covers gives way to the next lower one or stays selected.
+  int firstSeatCode = 0;
+  int crowdCode = 0;
+  int ownHeadCode = 0;
+  int repeatCode = 0;
+  int bankerHeadCode = -1;  // -1 in a room without a banker
+  bool chipsTimesMultiple = true;
+  bool chipStepsDown = true;
+  // The winners board's list in the rank reply, and the bet reward's requests.
+  int boardType = 0;
+  const char* boardToday = "";
+  const char* boardYesterday = "";
+  int rewardInfoCode = 0;
+  int rewardClaimCode = 0;
 };
 
 /// The seat records of a room run from 0 to the own seat.
@@ -39,7 +56,17 @@ inline constexpr RoomRules kBull{.gameType = 2,
                                  .chips = 5,
                                  .firstChipCode = 21,
                                  .trendLimit = 72,
-                                 .handKey = "seatid"};
+                                 .handKey = "seatid",
+                                 .firstSeatCode = 11,
+                                 .crowdCode = 19,
+                                 .ownHeadCode = 20,
+                                 .repeatCode = 26,
+                                 .bankerHeadCode = 28,
+                                 .boardType = 2,
+                                 .boardToday = "brnn_jinri_list",
+                                 .boardYesterday = "brnn_zuori_list",
+                                 .rewardInfoCode = 1110,
+                                 .rewardClaimCode = 1111};
 
 /// One banker against dragon, tiger and tie; the seats as in the bull room.
 inline constexpr RoomRules kDragonTiger{.gameType = 3,
@@ -54,6 +81,16 @@ inline constexpr RoomRules kDragonTiger{.gameType = 3,
                                         .handKey = "betid",
                                         .ownWinsKey = "total_win",
                                         .ownGamesKey = "total_board",
-                                        .restOnZeroCountdown = true};
+                                        .restOnZeroCountdown = true,
+                                        .firstSeatCode = 10,
+                                        .crowdCode = 18,
+                                        .ownHeadCode = 19,
+                                        .repeatCode = 25,
+                                        .bankerHeadCode = 27,
+                                        .boardType = 3,
+                                        .boardToday = "lhd_jinri_list",
+                                        .boardYesterday = "lhd_zuori_list",
+                                        .rewardInfoCode = 1135,
+                                        .rewardClaimCode = 1136};
 
 }  // namespace hundred
