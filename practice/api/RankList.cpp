@@ -66,8 +66,8 @@ Json::Value rankList(const Call&, Services& services) {
   Json::Value profit(Json::arrayValue);
   rank = 0;
   for (const Account& regular : regulars) profit.append(rankRow(regular, ++rank, botProfit(regular.uid)));
-  // The bull room's winners boards: today the regulars by their week's profit, yesterday by the games they won,
-  // each with a seventh of it.
+  // The hundred-player rooms' winners boards (the bull and the dragon-tiger room show the same): today the regulars by
+  // their week's profit, yesterday by the games they won, each with a seventh of it.
   std::vector<Account> yesterday(regulars.begin(), regulars.end());
   std::stable_sort(yesterday.begin(), yesterday.end(),
                    [](const Account& a, const Account& b) { return a.wins > b.wins; });
@@ -80,6 +80,8 @@ Json::Value rankList(const Call&, Services& services) {
   Json::Value data(Json::objectValue);
   data["brnn_jinri_list"] = profit;
   data["brnn_zuori_list"] = yesterdayRows;
+  data["lhd_jinri_list"] = profit;
+  data["lhd_zuori_list"] = yesterdayRows;
   data["caifu_list"] = gold;
   data["r1_list"] = gold;
   data["r2_list"] = recharge;

@@ -1,5 +1,6 @@
 #include "rooms/hundred/HundredDialogs.h"
 
+#include <map>
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
@@ -16,19 +17,20 @@ constexpr int kMenuLeave = 22;
 constexpr int kMenuHelp = 24;
 constexpr int kMenuWinners = 18;
 
-Json::Value& jackpotInfo() {
-  static Json::Value kept;
-  return kept;
+struct KeptMessages {
+  Json::Value jackpotInfo;
+  Json::Value showCards;
+};
+
+/// One pair a room, by its game type.
+KeptMessages& kept(const RoomRules& rules) {
+  static std::map<int, KeptMessages> rooms;
+  return rooms[rules.gameType];
 }
 
 std::function<void()>& helpOpener(Help help) {
   static std::function<void()> openers[2];
   return openers[help == Help::Game ? 0 : 1];
-}
-
-Json::Value& showCards() {
-  static Json::Value kept;
-  return kept;
 }
 
 }  // namespace
@@ -64,18 +66,9 @@ void openHelp(Help help) {
   if (helpOpener(help)) helpOpener(help)();
 }
 
-void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }
-Json::Value& lastJackpotInfo() { return jackpotInfo(); }
-void keepShowCards(const Json::Value& message) { showCards() = message; }
-const Json::Value& keptShowCards() { return showCards(); }
+void keepJackpotInfo(const Json::Value& message, const RoomRules& rules) { kept(rules).jackpotInfo = message; }
+Json::Value& lastJackpotInfo(const RoomRules& rules) { return kept(rules).jackpotInfo; }
+void keepShowCards(const Json::Value& message, const RoomRules& rules) { kept(rules).showCards = message; }
+const Json::Value& keptShowCards(const RoomRules& rules) { return kept(rules).showCards; }
 
 }  // namespace hundred
-
-void RQ_AllkillTalk::stop() {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (!running) return;
-  if (engine::Node* talk = running->getChildByTag(kTag)) {
-    talk->stopAllActions();
-    talk->removeFromParent();
-  }
-}

@@ -4,16 +4,20 @@
 
 #include <functional>
 
+#include "RQ_MyGUI/base/ModalLayer.h"
 #include "core/model/MSGDATA.h"
 #include "engine/base/Callback.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/RoomRules.h"
 
 class RQ_PlayerModel;
 
 namespace engine {
+class ListView;
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 /// What the hundred-player bull room opens beside its own dialogs, and the messages it keeps whole for later
 /// steps: the last jackpot information and the last show-cards message.
@@ -37,10 +41,42 @@ enum class Help { Game, Hall };
 void setHelp(Help help, std::function<void()> opener);
 void openHelp(Help help);
 
-void keepJackpotInfo(const Json::Value& message);
-Json::Value& lastJackpotInfo();
-void keepShowCards(const Json::Value& message);
-const Json::Value& keptShowCards();
+/// The last jackpot information and show-cards messages of each room, kept for the process.
+void keepJackpotInfo(const Json::Value& message, const RoomRules& rules = kBull);
+Json::Value& lastJackpotInfo(const RoomRules& rules = kBull);
+void keepShowCards(const Json::Value& message, const RoomRules& rules = kBull);
+const Json::Value& keptShowCards(const RoomRules& rules = kBull);
+
+/// The winners board of today and yesterday of a room: its lists of the rank reply by the room's rules row, filled
+/// once a board from the reply the model keeps, which a fresh reply replaces.
+class WinnersBoard : public kit::ModalLayer {
+ public:
+  static constexpr const char* kLayout = "zjh_rank/zjh_rank_layer.json";
+  static constexpr int kTag = 2247;
+  static constexpr int kLevel = 50;
+
+  void keyBackClicked() override;
+  void closeCallBack() { keyBackClicked(); }
+  void touchHeadKuangEvent() {}
+  int tab() const { return tab_; }
+
+ protected:
+  bool initBoard(const RoomRules& rules);
+  void delayShowAlert();
+  void update(float dt) override;
+  void initTitle(int tab);
+  void initContent(int tab);
+  void touchJinBiBangBtnEvent() { showTab(0); }
+  void touchYingLiBangBtnEvent() { showTab(1); }
+  void touchCloseEvent();
+
+ private:
+  void fill(engine::ListView* list, const char* member);
+  void showTab(int tab);
+
+  const RoomRules* rules_ = &kBull;
+  int tab_ = 0;
+};
 
 }  // namespace hundred
 
@@ -64,11 +100,38 @@ class RQ_AllKillReward {
   static void stop();
 };
 
-/// The winners board of today and yesterday.
-class RQ_WinMoneyRank {
+/// The dragon-tiger room's jackpot: the pool, the shares of AAA, 豹子 and 顺金, and the last payouts. It shows the
+/// busy indicator until a reply fills it.
+class RQ_LhdReward {
  public:
-  static constexpr int kTag = 2247;
+  static constexpr int kTag = 2237;
+  static int start(const Json::Value& reply);
+  static void refresh(const Json::Value& reply);
+  static void stop();
+};
+
+/// The bull room's winners board.
+class RQ_WinMoneyRank : public hundred::WinnersBoard {
+ public:
   static void start();
+  static engine::Scene* scene();
+  bool init() override { return initBoard(hundred::kBull); }
+  void initRQ_WinMoneyRankTitle(int tab) { initTitle(tab); }
+  void initRQ_WinMoneyRankCnt(int tab) { initContent(tab); }
+  void initYingJiaRQ_WinMoneyRank() { initContent(0); }
+  void initZuoRiRQ_WinMoneyRank() { initContent(1); }
+  void initChongZhiRQ_WinMoneyRank() {}
+};
+
+/// The dragon-tiger room's winners board.
+class RQ_LhdRank : public hundred::WinnersBoard {
+ public:
+  static void start();
+  static engine::Scene* scene();
+  bool init() override { return initBoard(hundred::kDragonTiger); }
+  void initRQ_LhdRankTitle(int tab) { initTitle(tab); }
+  void initRQ_LhdRankCnt(int tab) { initContent(tab); }
+  void initChongZhiRQ_LhdRank() {}
 };
 
 /// The bet reward tiers with their claim, from the reply of the reward request.
@@ -76,11 +139,4 @@ class RQ_AllkillBetReward {
  public:
   static constexpr int kTag = 2584;
   static void start();
-};
-
-/// The old chat dialog that no screen opens; closing all dialogs still asks it to go.
-class RQ_AllkillTalk {
- public:
-  static constexpr int kTag = 2583;
-  static void stop();
 };
