@@ -1,23 +1,15 @@
 // The end of a round in the hundred-player bull room: the plan of the settlement played step by step on one time
 // line.
 
-#include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
-#include "engine/action/Composite.h"
-#include "engine/action/Instant.h"
-#include "rooms/hundred/BullCommands.h"
-#include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_AllKillAction.h"
 #include "rooms/hundred/RQ_AllKillCard.h"
 #include "rooms/hundred/RQ_AllKillPlayers.h"
-#include "rooms/hundred/RQ_AllKillRoomInfo.h"
 #include "rooms/hundred/RQ_AllKillTip.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
-#include "rooms/hundred/Timeline.h"
-#include "services/tasks/RQ_AchievementModel.h"
 
 using namespace hundred::bull;
 using engine::JsonView;
@@ -26,43 +18,34 @@ using hundred::forEach;
 namespace {
 
 constexpr int kShowEffect = 43;
-constexpr float kJackpotPulse = 1.4f;
 constexpr int kBestWinnerZ = 2;
-constexpr int kBurstsOff = 3;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
 }  // namespace
 
-void RQ_BRZjhRoom::onGameEnd(JPacket& packet) {
-  end_ = packet.tojson();
-  const JsonView end(end_);
-  flags_.resultShown = false;
-  tip_->playBaoZhuangAnim(kBurstsOff);
-  players_->showBaozhuang(false);
+std::vector<hundred::TimedStep<std::function<void()>>> RQ_BRZjhRoom::planSettlement(JsonView cards, JsonView end) {
   RQ_Sound::playGameEffect(kShowEffect, 0);
-  plan_ = planSettlement(JsonView(hundred::keptShowCards()), end, {.banker = flags_.banker, .onRichSeat = onRichSeat_});
+  plan_ = hundred::bull::planSettlement(cards, end, {.banker = flags_.banker, .onRichSeat = onRichSeat_});
   showIndex_ = 0;
   for (const SeatFloat& f : plan_.floats) players_->showFloatWord(static_cast<float>(f.at), f.seat, f.amount);
 
+  // The records take the round's gold at once; what the seats show waits for the coins.
   RQ_ZJHModel* m = model();
   m->rewardMoney = end["jackpotmoney"].asInt64();
   forEach(end["seatbetinfos"],
           [&](JsonView entry) { seats_.setMoney(entry["seatid"].asInt(), entry["hasmoney"].asInt64()); });
-  seats_.setMoney(hundred::kBull.bankerSeat, end["bankerinfo"]["money"].asInt64());
+  seats_.setMoney(rules_.bankerSeat, end["bankerinfo"]["money"].asInt64());
   if (!plan_.seatFlight) setOwnGold(end["hasmoney"].asInt64());
-  if (end["openautobet"].isNumber()) m->openAutoBet = end["openautobet"].asInt();
-  seats_.setMoney(hundred::kBull.ownSeat, m->money);
+  seats_.setMoney(rules_.ownSeat, m->money);
 
-  for (const TimedStep& step : plan_.steps) {
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(step.at)),
-                                 engine::CallFunc::create(std::function<void()>([this, step] { runStep(step); }))));
-  }
+  std::vector<hundred::TimedStep<std::function<void()>>> steps;
+  for (const TimedStep& step : plan_.steps) steps.push_back({step.at, [this, s = step.step] { runStep(s); }});
+  return steps;
 }
 
-void RQ_BRZjhRoom::runStep(const TimedStep& step) {
-  switch (step.step) {
+void RQ_BRZjhRoom::runStep(EndStep step) {
+  switch (step) {
     case EndStep::TurnHand: showCard(); break;
     case EndStep::Burst: showBaozhuang(); break;
     case EndStep::GoldToBanker: showGoldToBanker(); break;
@@ -80,7 +63,7 @@ engine::Vec2 RQ_BRZjhRoom::targetPoint(int target) const {
 }
 
 void RQ_BRZjhRoom::showCard() {
-  if (showIndex_ > 4) return;
+  if (showIndex_ > kBankerHand) return;
   // A hand the message did not bring is skipped; the fifth turn still reopens betting.
   if (showIndex_ < plan_.hands.size()) {
     const ShowCardModel& hand = plan_.hands[showIndex_];
@@ -88,7 +71,7 @@ void RQ_BRZjhRoom::showCard() {
     if (hand.result == 1) tip_->showWinEffect(hand.seat);
   }
   ++showIndex_;
-  if (showIndex_ == 5) flags_.resultShown = true;
+  if (showIndex_ == kBankerHand + 1) flags_.resultShown = true;
   if (RQ_AllKillTrend::open()) askTrend();
 }
 
@@ -96,12 +79,12 @@ void RQ_BRZjhRoom::showBaozhuang() { tip_->playBaoZhuangAnim(static_cast<int>(pl
 
 void RQ_BRZjhRoom::showGoldToBanker() {
   for (int area : plan_.losingAreas)
-    tip_->showGoldEffect(tip_->seatPoints[hundred::kBull.bankerSeat], area, 0, 0, false);
+    tip_->showGoldEffect(tip_->seatPoints[static_cast<std::size_t>(rules_.bankerSeat)], area, 0, 0, false);
   showBankerStake();
 }
 
 void RQ_BRZjhRoom::showBankerStake() {
-  const int64_t stake = JsonView(end_)["bankerinfo"]["hasmoney"].asInt64();
+  const int64_t stake = JsonView(gameEnd())["bankerinfo"]["hasmoney"].asInt64();
   players_->updateBankerMoney(stake);
   model()->bankerStake = stake;
 }
@@ -109,13 +92,6 @@ void RQ_BRZjhRoom::showBankerStake() {
 void RQ_BRZjhRoom::showGoldToBet() {
   tip_->showGoldEffect(plan_.hands);
   showBankerStake();
-}
-
-void RQ_BRZjhRoom::pulseJackpot() {
-  action_->showCaiChiAnim(true);
-  runAction(engine::Sequence::create(
-      engine::DelayTime::create(kJackpotPulse),
-      engine::CallFunc::create(std::function<void()>([action = action_.get()] { action->showCaiChiAnim(false); }))));
 }
 
 void RQ_BRZjhRoom::showGoldToSeat() {
@@ -126,7 +102,7 @@ void RQ_BRZjhRoom::showGoldToSeat() {
     pulseJackpot();
     action_->updateJiangchiInfo(model()->rewardMoney);
   }
-  const JsonView end(end_);
+  const JsonView end(gameEnd());
   forEach(end["seatbetinfos"],
           [&](JsonView entry) { players_->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64()); });
   setOwnGold(end["hasmoney"].asInt64());
@@ -140,7 +116,7 @@ void RQ_BRZjhRoom::showGoldFromJiangToSeat() {
 }
 
 void RQ_BRZjhRoom::showBestWinPlayer() {
-  const JsonView best = JsonView(end_)["winmaxplayerinfo"];
+  const JsonView best = JsonView(gameEnd())["winmaxplayerinfo"];
   if (!best.isObject()) return;
   const std::string avatar = model()->getRightAvatar(const_cast<Json::Value&>(best.value()));
   if (auto* tip = engine::createWith<RQ_BetWinPlayerTip>(best["sex"].asInt(), best["name"].asString(),
@@ -151,17 +127,8 @@ void RQ_BRZjhRoom::showBestWinPlayer() {
 }
 
 void RQ_BRZjhRoom::game_end() {
-  tip_->removeWinEffect();
-  autoBetPlaced_ = false;
-  if (plan_.ownWin >= 1) {
-    MyToast::show("恭喜您获得金币" + std::to_string(plan_.ownWin), 2);
-    RQ_AchievementModel::getInstance()->checkWinAmtNum(plan_.ownWin);
-  }
+  toastOwnWin(plan_.ownWin);
   if (plan_.jackpotAdded || plan_.jackpotPaid) action_->showCaiChiAnim(false);
-  hasBet_ = false;
-  pump_.rearm();
-  tip_->playBaoZhuangAnim(kBurstsOff);
-  tip_->reset();
+  finishRound();
   cards_->reset();
-  ++roundsEnded_;
 }

@@ -13,9 +13,6 @@ namespace hundred {
 namespace {
 
 constexpr float kMenuRise = 314;
-constexpr int kMenuLeave = 22;
-constexpr int kMenuHelp = 24;
-constexpr int kMenuWinners = 18;
 
 struct KeptMessages {
   Json::Value jackpotInfo;
@@ -52,10 +49,10 @@ void openChatPanel(engine::Node* room) {
   if (!room) return;
   if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
-void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode) {
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode,
+                    const rooms::CardMessages& messages) {
   RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
-  rooms::CardRules rules{
-      .messages = rooms::kHundredBullCard, .ownSeat = m->ownSeat, .touchedSeat = seatId, .magicCost = m->magicCost};
+  rooms::CardRules rules{.messages = messages, .ownSeat = m->ownSeat, .touchedSeat = seatId, .magicCost = m->magicCost};
   if (auto* card = rooms::RQ_RoomUserInfo::startRoomUserInfo(rooms::cardPlayerOf(seat), std::move(rules))) {
     card->setRoomTipNode(tipNode);
   }

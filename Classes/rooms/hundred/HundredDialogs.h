@@ -12,6 +12,9 @@
 #include "rooms/hundred/RoomRules.h"
 
 class RQ_PlayerModel;
+namespace rooms {
+struct CardMessages;
+}
 
 namespace engine {
 class ListView;
@@ -34,7 +37,8 @@ struct AutoSettings;
 AutoSettings savedAutoSettings();
 void saveAutoSettings(const AutoSettings& settings);
 void openChatPanel(engine::Node* room);
-void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode);
+/// The player card of a seat, sending faces with the room's messages.
+void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode, const rooms::CardMessages& messages);
 /// The helps that the application hands the room: the bull page of the games' help (menu code 24) and the hall's
 /// game help (code 25).
 enum class Help { Game, Hall };

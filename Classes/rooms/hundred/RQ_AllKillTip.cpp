@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "RQ_MyGUI/ChatLabel.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
@@ -37,30 +36,10 @@ constexpr int kGoldEffect = 49;
 constexpr int kClockTick = 44;
 constexpr int kClockLast = 45;
 constexpr int kArmatureZ = 111;
-constexpr int kBubbleZ = 10000;
-constexpr int kBubbleTag = 20000;
-constexpr int kOldBubbleTag = 100000;
-constexpr int kBubbleColumns = 20;
-constexpr float kBubbleFade = 0.3f;
-constexpr int kFaceTag = 1200;
-constexpr int kFaceZ = 11;
-constexpr float kFaceHop = 30;
-constexpr float kFaceStep = 0.6f;
-constexpr float kMagicFlight = 0.7f;
 constexpr int kWinTag = 2000;
 constexpr int kWinZ = 20;  // over the coins
 constexpr int kJackpotSpread = 15;
 constexpr const char* kCoinFrame = "comm_gold.png";
-
-struct Magic {
-  const char* name;
-  const char* movement;
-  int arrivalEffect;
-};
-constexpr Magic kMagics[] = {
-    {"mj_magic_fl", "fl", 73}, {"mj_magic_beer", "beer", 72}, {"mj_magic_fq", "fq", 75},
-    {"mj_magic_st", "st", 74}, {"mj_magic_zd", "zd", 76},
-};
 
 void loadArmature(const char* sheet, const char* file) {
   const std::string s(sheet);
@@ -116,6 +95,7 @@ bool RQ_AllKillTip::init(Widget* layout, const hundred::RoomRules& rules, const 
   if (Widget* label = *widgets.hiddenAtStart ? kit::widget(layout_, widgets.hiddenAtStart) : nullptr) {
     label->setVisible(false);
   }
+  effects_.emplace(rooms::kBullSeatEffects, layout_);
   reset();
   return true;
 }
@@ -216,74 +196,19 @@ void RQ_AllKillTip::updateShangZhuangCntVisible(bool) {
   if (Widget* w = kit::widget(layout_, widgets_->bankerTerms)) w->setVisible(true);
 }
 
-// Bubbles and faces.
+// Bubbles, faces and magic, over the seats as the room placed them.
 
-void RQ_AllKillTip::showTalk(int seat, const std::string& text) {
-  if (seat < 0 || seat > 9) return;
-  layout_->removeNodeByTag(kOldBubbleTag + seat);
-  layout_->removeNodeByTag(kBubbleTag + seat);
-  ChatLabel* bubble = ChatLabel::create();
-  if (!bubble) return;
-  const Vec2 point = layout_->convertToNodeSpace(seatPoints[static_cast<std::size_t>(seat)]);
-  float shown = 2;
-  if (seat <= 3) {
-    bubble->setPosition(point + Vec2{50, 0});
-    bubble->setAnchorPoint({0.5f, 0});
-    bubble->setContextRR(text, kBubbleColumns);
-    shown = 5;
-  } else if (seat <= 7) {
-    bubble->setPosition(point - Vec2{50, 0});
-    bubble->setAnchorPoint({0.5f, 0});
-    bubble->setContextLL(text, kBubbleColumns);
-  } else if (seat == 8) {
-    bubble->setPosition(point + Vec2{-30, 20});
-    bubble->setContextLB(text, kBubbleColumns);
-  } else {
-    bubble->setPosition(point + Vec2{-30, -46});
-    bubble->setContextLT(text, kBubbleColumns);
-  }
-  layout_->addNode(bubble, kBubbleZ, kBubbleTag + seat);
-  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(shown), engine::FadeTo::create(kBubbleFade, 0),
-                                             engine::RemoveSelf::create()));
+rooms::SeatEffects& RQ_AllKillTip::seatEffects() {
+  effects_->heads.assign(seatPoints.begin(), seatPoints.end());
+  return *effects_;
 }
 
-void RQ_AllKillTip::showFace(int, int seat, int faceIndex) {
-  if (seat < 0 || seat >= kSeats) return;
-  layout_->removeNodeByTag(kFaceTag + seat);
-  const std::string frame = "majaing_face_" + std::to_string(faceIndex) + ".png";
-  if (!engine::SpriteFrameCache::getInstance()->findSpriteFrame(frame)) return;
-  engine::Sprite* face = engine::Sprite::createWithSpriteFrameName(frame);
-  face->setPosition(layout_->convertToNodeSpace(seatPoints[static_cast<std::size_t>(seat)]));
-  layout_->addNode(face, kFaceZ, kFaceTag + seat);
-  auto hop = [] {
-    return engine::Sequence::create(engine::MoveBy::create(kFaceStep, {0, kFaceHop}),
-                                    engine::MoveBy::create(kFaceStep, {0, -kFaceHop}));
-  };
-  face->runAction(
-      engine::Sequence::create(hop(), hop(), engine::FadeTo::create(0.5f, 100), engine::RemoveSelf::create()));
-}
+void RQ_AllKillTip::showTalk(int seat, const std::string& text) { seatEffects().showTalk(seat, text); }
+
+void RQ_AllKillTip::showFace(int, int seat, int faceIndex) { seatEffects().showFace(seat, faceIndex); }
 
 void RQ_AllKillTip::showBigFace(int, int fromSeat, int toSeat, int magicId, int) {
-  if (fromSeat == toSeat || magicId < 1 || magicId > static_cast<int>(std::size(kMagics))) return;
-  if (fromSeat < 0 || toSeat < 0 || fromSeat >= kSeats || toSeat >= kSeats) return;
-  const Magic& magic = kMagics[magicId - 1];
-  const std::string file = std::string("zjh_comm/") + magic.name;
-  loadArmature((file + "0").c_str(), (file + ".ExportJson").c_str());
-  engine::Armature* armature = engine::Armature::create(magic.name);
-  if (!armature) return;
-  armature->setScale(1.0f);
-  armature->setPosition(layout_->convertToNodeSpace(seatPoints[static_cast<std::size_t>(fromSeat)]));
-  layout_->addNode(armature, kArmatureZ, magicId - 1);
-  // The face goes at its first movement event, whichever.
-  armature->getAnimation()->setMovementEventCallFunc(
-      {this, [](RQ_AllKillTip*, engine::Armature* a, engine::MovementEventType, const std::string&) {
-         a->removeFromParent();
-       }});
-  armature->getAnimation()->play(magic.movement);
-  const int effect = magic.arrivalEffect;
-  armature->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kMagicFlight, layout_->convertToNodeSpace(seatPoints[static_cast<std::size_t>(toSeat)])),
-      engine::CallFunc::create(std::function<void()>([effect] { RQ_Sound::playGameEffect(effect, 0); }))));
+  seatEffects().showMagic(fromSeat, toSeat, magicId);
 }
 
 void RQ_AllKillTip::playBaoZhuangAnim(int kind) {

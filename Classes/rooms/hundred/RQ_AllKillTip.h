@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "rooms/common/SeatEffects.h"
 #include "rooms/hundred/BullSettlement.h"
 #include "rooms/hundred/RoomRules.h"
 
@@ -124,6 +126,7 @@ class RQ_AllKillTip : public engine::Node {
  private:
   engine::Widget* area(const char* format, int a) const;
   engine::Widget* clockPanel() const;
+  rooms::SeatEffects& seatEffects();
   void showClock(bool shown);
   void writeClock();
   void flyTo(engine::Sprite* coin, float delay, engine::Vec2 target, bool hideOnArrival);
@@ -137,6 +140,7 @@ class RQ_AllKillTip : public engine::Node {
   std::vector<engine::RefPtr<engine::Sprite>> paidPool_;
   engine::RefPtr<engine::Armature> burst_;
   engine::RefPtr<engine::Armature> wave_;
+  std::optional<rooms::SeatEffects> effects_;
   int seconds_ = 0;
   int state_ = 0;
   bool running_ = false;

@@ -2,14 +2,21 @@
 
 #include <vector>
 
-#include "rooms/hundred/ActionBar.h"
+#include "rooms/hundred/BarPanel.h"
 
 /// The bottom strip of the dragon-tiger room on the layout's "action_root", the bull bar under other names:
 /// 1 menu, 2 apply for the bank, 3 trend (the button and the strip), 4-6 dragon, tiger and tie, 7 leave the bank;
 /// the jackpot button (9) stays hidden. It also draws the strip of the last results and the areas' multiples.
-class RQ_LhdAction : public hundred::ActionBar {
+class RQ_LhdAction : public hundred::BarPanel {
  public:
-  enum Code : int { kMenu = 1, kApply = 2, kTrend = 3, kFirstArea = 4, kLeaveBank = 7, kJackpot = 9 };
+  enum Code : int {
+    kMenu = hundred::kDragonTiger.codes.menu,
+    kApply = hundred::kDragonTiger.codes.applyBank,
+    kTrend = hundred::kDragonTiger.codes.trend,
+    kFirstArea = hundred::kDragonTiger.codes.firstArea,
+    kLeaveBank = hundred::kDragonTiger.codes.leaveBank,
+    kJackpot = hundred::kDragonTiger.codes.jackpot,
+  };
   static constexpr int kTrendSlots = 53;
   static constexpr hundred::BarButton kButtons[] = {
       {"menu_btn", kMenu}, {"shangzhuang_btn", kApply}, {"qushi_btn", kTrend}, {"trend_bg", kTrend}};
@@ -18,13 +25,11 @@ class RQ_LhdAction : public hundred::ActionBar {
                                                 .betAnchor = "",
                                                 .applyBank = "shangzhuang_btn",
                                                 .leaveBank = "xiazhuang_btn",
-                                                .leaveCode = kLeaveBank,
                                                 .shopTag = 7,
-                                                .jackpotCode = kJackpot,
                                                 .jackpotShown = false};
 
   static RQ_LhdAction* create(engine::Widget* layout) { return engine::createWith<RQ_LhdAction>(layout); }
-  bool init(engine::Widget* layout) { return ActionBar::init(layout, hundred::kDragonTiger, kWidgets); }
+  bool init(engine::Widget* layout) { return BarPanel::init(layout, hundred::kDragonTiger, kWidgets); }
 
   /// The strip of the last results: 0 dragon, 1 tiger, 2 tie, oldest first.
   void updateTableTrendInfo(const std::vector<int>& list);

@@ -1,44 +1,107 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
-/// What sets one hundred-player room apart from the others as plain numbers: the room's seats and areas and how long
-/// its lists grow. The shared table, bet memory and views read these and never ask which game they serve.
+#include "net/http/CCHttpAgent.h"
+#include "rooms/hundred/BullCommands.h"
+#include "rooms/hundred/DragonTigerCommands.h"
+#include "rooms/hundred/HundredMessages.h"
+
+/// What sets one hundred-player room apart from the others as plain data: its messages' numbers, its seats and
+/// areas, the keys its messages use, the codes its views report and how long its lists grow. The shared scene,
+/// table, bet memory and views read these and never ask which game they serve.
 namespace hundred {
 
+/// The codes a room's views report, by what was tapped; 0 where the room has no such widget.
+struct ViewCodes {
+  // The seats view.
+  int firstSeat = 0;  // rich seat 0; the others follow
+  int crowd = 0;
+  int ownHead = 0;
+  int firstChip = 0;  // chip 0; the others follow
+  int repeat = 0;
+  int bankerHead = 0;
+  int shop = 7;
+  // The action bar.
+  int menu = 1;
+  int applyBank = 2;
+  int trend = 3;
+  int firstArea = 4;  // area 0; the others follow
+  int leaveBank = 0;
+  int jackpot = 0;
+  int resetBankerAccount = 0;
+  int betReward = 11;
+  int lottery = 12;
+  int chatWindow = 0;
+  int winners = 0;
+  int bank = 30;
+};
+
+/// The codes of the slide-down menu, alike in every room that has one.
+enum MenuCode : int {
+  kMenuBetReward = 11,
+  kMenuWinners = 18,
+  kMenuLeave = 22,
+  kMenuHelp = 24,
+  kMenuGameHelp = 25,
+  kMenuQuickBuy = 28,
+  kMenuBank = 30,
+};
+
 struct RoomRules {
-  int gameType = 0;            // `gtype` of the room's requests
-  int areas = 0;               // bet areas, numbered from 0
-  int richSeats = 0;           // rich seats, numbered from 0
-  int crowdSeat = 0;           // the players without a seat, as one seat
-  int bankerSeat = -1;         // the banker's seat record; -1 in a room without a banker
-  int ownSeat = 0;             // the user's record while he sits on no rich seat
-  int chips = 0;               // chip buttons
-  int firstChipCode = 0;       // the code the first chip button reports
-  std::size_t trendLimit = 0;  // rounds the trend keeps
-  const char* handKey = "";    // the key of a hand's area in the show-cards message
+  std::span<const Command> commands;  // the room's messages by their numbers
+  int gameType = 0;                   // `gtype` of the room's requests; 0: none carries it
+  int loudspeakerGameType = 0;        // `gtype` of the banker notices on the loudspeaker connection
+  int areas = 0;                      // bet areas, numbered from 0
+  int richSeats = 0;                  // rich seats, numbered from 0
+  int crowdSeat = 0;                  // the players without a seat, as one seat
+  int bankerSeat = -1;                // the banker's seat record; -1 in a room without a banker
+  int ownSeat = 0;                    // the user's record while he sits on no rich seat
+  int chips = 0;                      // chip buttons
+  std::size_t trendLimit = 0;         // rounds the trend keeps
+  const char* handKey = "";           // the key of a hand's area in the show-cards message
   // The user's own info names his games won and played apart from the other player objects in some rooms.
   const char* ownWinsKey = "wintimes";
   const char* ownGamesKey = "totaltimes";
   bool restOnZeroCountdown = false;  // a state broadcast with no time left is the rest, whatever its state
+  bool betFallbacks = true;          // a refused bet without a text shows the room's own for "res" 2 and 8
+  bool bettingClockAtOnce = false;   // the betting clock starts with the state broadcast, not a frame later
+  bool repeatedGoldOnCrowd = false;  // the repeat reply's gold also lands on the crowd's record
+  int64_t autoUidLimit = 0;          // the highest uid the automatic mode serves
+  void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request
+  int betRewardCode = 0;                          // its slot
+  int boardType = 0;                              // the winners board's rank type
+  ViewCodes codes;
 
-  // What the views report and show. The seats view's codes: the rich seats count up from the first, the chips
-  // from `firstChipCode`. Its chip row: whether a chip needs its value times the table's multiple, and whether a
-  // chosen chip the gold no longer covers gives way to the next lower one or stays selected.
-  int firstSeatCode = 0;
-  int crowdCode = 0;
-  int ownHeadCode = 0;
-  int repeatCode = 0;
-  int bankerHeadCode = -1;  // -1 in a room without a banker
+  // What the views show. The seats view's chip row: whether a chip needs its value times the table's multiple, and
+  // whether a chosen chip the gold no longer covers gives way to the next lower one or stays selected. The winners
+  // board's lists in the rank reply.
   bool chipsTimesMultiple = true;
   bool chipStepsDown = true;
-  // The winners board's list in the rank reply, and the bet reward's requests.
-  int boardType = 0;
   const char* boardToday = "";
   const char* boardYesterday = "";
-  int rewardInfoCode = 0;
-  int rewardClaimCode = 0;
 };
+
+/// The number of a message in the room, 0 when the room has none.
+constexpr int cmdOf(const RoomRules& rules, Msg kind) {
+  for (const Command& c : rules.commands)
+    if (c.kind == kind) return c.cmd;
+  return 0;
+}
+/// What a received number means in the room.
+constexpr Msg kindOf(const RoomRules& rules, int cmd) {
+  for (const Command& c : rules.commands)
+    if (c.cmd == cmd) return c.kind;
+  return Msg::Unknown;
+}
+constexpr bool carriesGameType(const RoomRules& rules, Msg kind) {
+  if (rules.gameType == 0) return false;
+  for (const Command& c : rules.commands)
+    if (c.kind == kind) return c.gameType;
+  return true;
+}
 
 /// The seat records of a room run from 0 to the own seat.
 constexpr int seatRecords(const RoomRules& rules) { return rules.ownSeat + 1; }
@@ -47,50 +110,66 @@ constexpr bool isRichSeat(const RoomRules& rules, int seat) { return seat >= 0 &
 constexpr bool isSeatRecord(const RoomRules& rules, int seat) { return seat >= 0 && seat < seatRecords(rules); }
 
 /// One banker against four areas; eight rich seats, then the crowd, the banker and the user.
-inline constexpr RoomRules kBull{.gameType = 2,
+inline constexpr RoomRules kBull{.commands = bull::kCommands,
+                                 .gameType = 2,
+                                 .loudspeakerGameType = 2,
                                  .areas = 4,
                                  .richSeats = 8,
                                  .crowdSeat = 8,
                                  .bankerSeat = 9,
                                  .ownSeat = 10,
                                  .chips = 5,
-                                 .firstChipCode = 21,
                                  .trendLimit = 72,
                                  .handKey = "seatid",
-                                 .firstSeatCode = 11,
-                                 .crowdCode = 19,
-                                 .ownHeadCode = 20,
-                                 .repeatCode = 26,
-                                 .bankerHeadCode = 28,
+                                 .repeatedGoldOnCrowd = true,
+                                 .autoUidLimit = 999'999'999,
+                                 .askBetReward = &CCHttpAgent::doGetBetRewardInfo,
+                                 .betRewardCode = 1110,
                                  .boardType = 2,
+                                 .codes = {.firstSeat = 11,
+                                           .crowd = 19,
+                                           .ownHead = 20,
+                                           .firstChip = 21,
+                                           .repeat = 26,
+                                           .bankerHead = 28,
+                                           .leaveBank = 8,
+                                           .jackpot = 10,
+                                           .winners = 27},
                                  .boardToday = "brnn_jinri_list",
-                                 .boardYesterday = "brnn_zuori_list",
-                                 .rewardInfoCode = 1110,
-                                 .rewardClaimCode = 1111};
+                                 .boardYesterday = "brnn_zuori_list"};
 
 /// One banker against dragon, tiger and tie; the seats as in the bull room.
-inline constexpr RoomRules kDragonTiger{.gameType = 3,
+inline constexpr RoomRules kDragonTiger{.commands = dragon_tiger::kCommands,
+                                        .gameType = 3,
+                                        .loudspeakerGameType = 4,
                                         .areas = 3,
                                         .richSeats = 8,
                                         .crowdSeat = 8,
                                         .bankerSeat = 9,
                                         .ownSeat = 10,
                                         .chips = 5,
-                                        .firstChipCode = 20,
                                         .trendLimit = 53,
                                         .handKey = "betid",
                                         .ownWinsKey = "total_win",
                                         .ownGamesKey = "total_board",
                                         .restOnZeroCountdown = true,
-                                        .firstSeatCode = 10,
-                                        .crowdCode = 18,
-                                        .ownHeadCode = 19,
-                                        .repeatCode = 25,
-                                        .bankerHeadCode = 27,
+                                        .bettingClockAtOnce = true,
+                                        .autoUidLimit = 999'999'999,
+                                        .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
+                                        .betRewardCode = 1135,
                                         .boardType = 3,
+                                        .codes = {.firstSeat = 10,
+                                                  .crowd = 18,
+                                                  .ownHead = 19,
+                                                  .firstChip = 20,
+                                                  .repeat = 25,
+                                                  .bankerHead = 27,
+                                                  .leaveBank = 7,
+                                                  .jackpot = 9,
+                                                  .resetBankerAccount = 10,
+                                                  .chatWindow = 18,
+                                                  .winners = 26},
                                         .boardToday = "lhd_jinri_list",
-                                        .boardYesterday = "lhd_zuori_list",
-                                        .rewardInfoCode = 1135,
-                                        .rewardClaimCode = 1136};
+                                        .boardYesterday = "lhd_zuori_list"};
 
 }  // namespace hundred

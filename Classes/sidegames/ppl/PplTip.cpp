@@ -40,90 +40,17 @@ constexpr int kTotalZ = 2, kWinZ = 3, kMagicZ = 20;
 constexpr float kBubbleStay = 2.0f, kBubbleFade = 0.3f;
 constexpr float kBubblePadX = 100, kBubblePadY = 50, kBubbleRise = 80, kTextInset = 50, kTextRise = 87;
 constexpr int kBubbleZ = 1000, kBubbleTextZ = 10000;
-constexpr float kMagicFadeIn = 0.5f, kMagicTurn = 720;
 
 const char* const kOwnResults[] = {"BitmapLabel_1_2", "BitmapLabel_2_2", "BitmapLabel_3_2"};
 const char* const kOpponentResults[] = {"BitmapLabel_1_1", "BitmapLabel_2_1", "BitmapLabel_3_1"};
 const char* const kMasks[] = {"Image_gai_1", "Image_gai_2", "Image_gai_3"};
 
-/// A magic face: its pictures, how it flies and what it shows and sounds on arrival.
-struct MagicFace {
-  const char* pattern;
-  float flight;
-  float lowered;
-  bool spins;
-  std::vector<int> frames;
-  float frameTime;
-  const char* voice;
-  const char* arrivalFemale;
-  const char* arrivalOther;
+/// The sound of a magic face's landing, by its kind from 1, for a woman and for anyone else.
+constexpr const char* kLandingSounds[][2] = {
+    {"RQ_Sound/xianhua.mp3", "RQ_Sound/f_xianhua.mp3"}, {"RQ_Sound/pijiu.mp3", "RQ_Sound/f_pijiu.mp3"},
+    {"RQ_Sound/f_wen.mp3", "RQ_Sound/f_wen.mp3"},       {"RQ_Sound/jidan.mp3", "RQ_Sound/f_jidan.mp3"},
+    {"RQ_Sound/tuoxie.mp3", "RQ_Sound/f_tuoxie.mp3"},   {"RQ_Sound/zhadan.mp3", "RQ_Sound/f_zhadan.mp3"},
 };
-
-const MagicFace& magicFace(int fid) {
-  static const MagicFace kFaces[] = {
-      {"zjh_room/bigface/flower/flower%d.png",
-       0.5f,
-       0,
-       false,
-       {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-       0.2f,
-       "xianhua",
-       "RQ_Sound/xianhua.mp3",
-       "RQ_Sound/f_xianhua.mp3"},
-      {"zjh_room/bigface/cheers/cheers%d.png",
-       0.7f,
-       0,
-       false,
-       {2, 3, 4, 5, 6, 7, 7, 8, 8, 9, 9, 9, 10, 10, 10},
-       0.1f,
-       "pijiu",
-       "RQ_Sound/pijiu.mp3",
-       "RQ_Sound/f_pijiu.mp3"},
-      {"zjh_room/bigface/kiss/kiss%d.png",
-       0.5f,
-       0,
-       false,
-       {2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
-       0.2f,
-       "kiss",
-       "RQ_Sound/f_wen.mp3",
-       "RQ_Sound/f_wen.mp3"},
-      {"zjh_room/bigface/eggs/egg%d.png",
-       0.5f,
-       30,
-       true,
-       {2, 2, 2, 3, 4, 5, 6, 7, 7, 7},
-       0.2f,
-       "jidan",
-       "RQ_Sound/jidan.mp3",
-       "RQ_Sound/f_jidan.mp3"},
-      {"zjh_room/bigface/shoe/shoe%d.png",
-       0.5f,
-       10,
-       true,
-       {2, 2, 2, 3, 4, 5, 6, 7, 8, 9},
-       0.2f,
-       "tuoxie",
-       "RQ_Sound/tuoxie.mp3",
-       "RQ_Sound/f_tuoxie.mp3"},
-      {"zjh_room/bigface/bomb/bomb%d.png",
-       0.5f,
-       0,
-       true,
-       {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12, 12, 12, 13, 13, 13, 13},
-       0.1f,
-       "zhadan",
-       "RQ_Sound/zhadan.mp3",
-       "RQ_Sound/f_zhadan.mp3"},
-  };
-  return kFaces[fid - 1];
-}
-
-std::string framePath(const char* pattern, int frame) {
-  char path[80];
-  std::snprintf(path, sizeof path, pattern, frame);
-  return path;
-}
 
 bool isOwn(int uid) { return uid == RQ_ZJHModel::getInstance()->uid; }
 
@@ -294,43 +221,16 @@ void RQ_PPLTip::showFace(engine::Vec2 point, int faceid) {
 }
 
 void RQ_PPLTip::showBigFace(engine::Vec2 from, engine::Vec2 to, int fid, int sex) {
-  if (fid < 1 || fid > 6) {
+  if (fid < 1 || fid > rooms::SeatEffects::kFramedMagicKinds) {
     engine::logf("ppl effects: no magic face %d", fid);
     return;
   }
-  if (!layout_) return;
-  const MagicFace& face = magicFace(fid);
-  engine::Sprite* sprite = engine::Sprite::create(framePath(face.pattern, 1));
-  if (!sprite) return;
-  sprite->setPosition(layout_->convertToNodeSpace(from));
-  sprite->setOpacity(0);
-  layout_->addNode(sprite, kMagicZ, kMagicTag + fid);
-  const bool female = sex == 2;
-  RQ_Sound::playEffect(("RQ_Sound/" + std::string(female ? "f" : "m") + "_" + face.voice + ".mp3").c_str());
-  const engine::Vec2 target = layout_->convertToNodeSpace(to) - engine::Vec2{0, face.lowered};
-  std::vector<engine::FiniteTimeAction*> steps{engine::FadeIn::create(kMagicFadeIn)};
-  if (face.spins) {
-    steps.push_back(engine::Spawn::create(engine::MoveTo::create(face.flight, target),
-                                          engine::RotateBy::create(face.flight, kMagicTurn)));
-  } else {
-    steps.push_back(engine::MoveTo::create(face.flight, target));
-  }
-  const std::string arrival = female ? face.arrivalFemale : face.arrivalOther;
-  steps.push_back(
-      engine::CallFunc::create(std::function<void()>([arrival] { RQ_Sound::playEffect(arrival.c_str()); })));
-  for (int frame : face.frames) {
-    const std::string path = framePath(face.pattern, frame);
-    // Each frame shows for its time, the last one too.
-    steps.push_back(engine::CallFunc::create(std::function<void(engine::Node*)>(
-        [path](engine::Node* node) { static_cast<engine::Sprite*>(node)->setTexture(std::string_view(path)); })));
-    steps.push_back(engine::DelayTime::create(face.frameTime));
-  }
-  steps.push_back(engine::CallFunc::create(std::function<void(engine::Node*)>([](engine::Node* node) {
-    node->stopAllActions();
-    node->removeAllChildren();
-    node->removeFromParent(true);
-  })));
-  sprite->runAction(engine::Sequence::create(steps));
+  const std::string landing = kLandingSounds[fid - 1][sex == 2 ? 0 : 1];
+  rooms::throwFramedMagic(
+      layout_,
+      {.from = from, .to = to, .kind = fid, .sex = sex, .voices = "RQ_Sound/", .z = kMagicZ, .landed = [landing] {
+         RQ_Sound::playEffect(landing.c_str());
+       }});
 }
 
 void RQ_PPLTip::touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType) {

@@ -34,7 +34,7 @@ struct SeatWidgets {
 /// The seats of a hundred-player room on the layout's player panel: the rich seats, the crowd button, the banker's
 /// panel and the user's own with its chip buttons and the repeat button. It shows who sits where, keeps the chip
 /// row, and reports every tap, and every chip it chooses for the user, as the room's code.
-class SeatsView : public engine::Node {
+class SeatPanel : public engine::Node {
  public:
   bool init(engine::Widget* layout, const RoomRules& rules, const SeatWidgets& widgets);
   /// The Part's codes.

@@ -20,22 +20,21 @@ struct BarButton {
 };
 
 /// How one room's action bar is named: its plain buttons with their codes, the areas, the banker buttons, the
-/// shop button's tag and the jackpot button.
+/// shop button's tag and the jackpot button. The areas' codes come from the room's row.
 struct BarWidgets {
   std::span<const BarButton> buttons;
   const char* areaFormat;  // the areas' names, from area 0; they report 4 and up
   const char* betAnchor;   // the child of an area that coins fly to, or "" for the area itself
   const char* applyBank;
-  const char* leaveBank;
-  int leaveCode;
+  const char* leaveBank;  // reports the row's leave-bank code
   int shopTag;
-  int jackpotCode;
-  bool jackpotShown;  // the jackpot button is animated and takes taps, or stays hidden
+  bool jackpotShown;  // the jackpot button (the row's jackpot code) is animated and takes taps, or stays hidden  // the
+                      // jackpot button is animated and takes taps, or stays hidden
 };
 
 /// The bottom strip of a hundred-player room: the menu, the banker buttons, the trend, the bet areas, quick buy
 /// and the jackpot button. Taps reach the room as codes.
-class ActionBar : public engine::Node {
+class BarPanel : public engine::Node {
  public:
   bool init(engine::Widget* layout, const RoomRules& rules, const BarWidgets& widgets);
   void setSelector(engine::Callback<void(int)> selector) { selector_ = std::move(selector); }
@@ -59,7 +58,7 @@ class ActionBar : public engine::Node {
   engine::Widget* areaWidget(int area) const;
 
  private:
-  void bind(engine::Widget* w, int tag, void (ActionBar::*listener)(engine::Widget*, engine::Widget::TouchEventType));
+  void bind(engine::Widget* w, int tag, void (BarPanel::*listener)(engine::Widget*, engine::Widget::TouchEventType));
   void addJackpotArmature();
 
   const RoomRules* rules_ = &kBull;

@@ -1,4 +1,4 @@
-#include "rooms/hundred/SeatsView.h"
+#include "rooms/hundred/SeatPanel.h"
 
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/base/Bind.h"
@@ -81,21 +81,21 @@ constexpr ChipPictures kChipPictures[] = {
 
 }  // namespace
 
-std::string SeatsView::getBetStr(int64_t value) {
+std::string SeatPanel::getBetStr(int64_t value) {
   for (const ChipPictures& c : kChipPictures) {
     if (c.value == value) return c.button;
   }
   return "bairenchang_anniu_fama_1000wan.png";
 }
 
-std::string SeatsView::getBetKuangStr(int64_t value) {
+std::string SeatPanel::getBetKuangStr(int64_t value) {
   for (const ChipPictures& c : kChipPictures) {
     if (c.value == value) return c.halo;
   }
   return kChipPictures[0].halo;
 }
 
-bool SeatsView::init(Widget* layout, const RoomRules& rules, const SeatWidgets& widgets) {
+bool SeatPanel::init(Widget* layout, const RoomRules& rules, const SeatWidgets& widgets) {
   if (!layout) return false;
   rules_ = &rules;
   widgets_ = &widgets;
@@ -107,21 +107,21 @@ bool SeatsView::init(Widget* layout, const RoomRules& rules, const SeatWidgets& 
   lastMoney_ = m->money;
   layout_->setTouchEnabled(false);
   for (int s = 0; s < rules.richSeats; ++s) {
-    bind(seat(s), rules.firstSeatCode + s, false);
-    bind(kit::widget(seat(s), "noseat"), rules.firstSeatCode + s, true);
+    bind(seat(s), rules.codes.firstSeat + s, false);
+    bind(kit::widget(seat(s), "noseat"), rules.codes.firstSeat + s, true);
   }
-  bind(seat(rules.crowdSeat), rules.crowdCode, true);
+  bind(seat(rules.crowdSeat), rules.codes.crowd, true);
   if (Widget* banker = rules.bankerSeat >= 0 ? seat(rules.bankerSeat) : nullptr) {
     banker->setTouchEnabled(false);
-    bind(kit::widget(banker, "head_img"), rules.bankerHeadCode, true);
+    bind(kit::widget(banker, "head_img"), rules.codes.bankerHead, true);
   }
   if (Widget* own = seat(rules.ownSeat)) {
     own->setTouchEnabled(false);
-    bind(kit::widget(own, "head_img"), rules.ownHeadCode, true);
+    bind(kit::widget(own, "head_img"), rules.codes.ownHead, true);
     for (int i = 0; i < rules.chips; ++i) {
-      bind(kit::widget(own, "chouma" + std::to_string(i)), rules.firstChipCode + i, true);
+      bind(kit::widget(own, "chouma" + std::to_string(i)), rules.codes.firstChip + i, true);
     }
-    bind(kit::widget(own, "repeat"), rules.repeatCode, true);
+    bind(kit::widget(own, "repeat"), rules.codes.repeat, true);
   }
   row_.selected = 0;
   resetSelectedIndex();
@@ -131,23 +131,23 @@ bool SeatsView::init(Widget* layout, const RoomRules& rules, const SeatWidgets& 
   return true;
 }
 
-Widget* SeatsView::seat(int id) const { return kit::widget(layout_, "seat_" + std::to_string(id)); }
+Widget* SeatPanel::seat(int id) const { return kit::widget(layout_, "seat_" + std::to_string(id)); }
 
-bool SeatsView::seatTaken(int s) const { return isRich(s) && taken_[static_cast<std::size_t>(s)]; }
+bool SeatPanel::seatTaken(int s) const { return isRich(s) && taken_[static_cast<std::size_t>(s)]; }
 
-void SeatsView::bind(Widget* w, int tag, bool touch) {
+void SeatPanel::bind(Widget* w, int tag, bool touch) {
   if (!w) return;
   w->setTag(tag);
-  w->addTouchEventListener({this, &SeatsView::tapped});
+  w->addTouchEventListener({this, &SeatPanel::tapped});
   w->setTouchEnabled(touch);
 }
 
-void SeatsView::report(int code, bool byHand) const {
+void SeatPanel::report(int code, bool byHand) const {
   if (selector_) selector_(code);
   if (events_) events_(seatEvent(*rules_, code, byHand));
 }
 
-void SeatsView::tapped(Widget* sender, Widget::TouchEventType type) {
+void SeatPanel::tapped(Widget* sender, Widget::TouchEventType type) {
   if (type != Widget::TouchEventType::Ended) return;
   const int code = sender->getTag();
   const ViewEvent event = seatEvent(*rules_, code);
@@ -160,7 +160,7 @@ void SeatsView::tapped(Widget* sender, Widget::TouchEventType type) {
   setUserInfo();
 }
 
-engine::Vec2 SeatsView::getSeatPos(int id) const {
+engine::Vec2 SeatPanel::getSeatPos(int id) const {
   if (id >= 0 && id <= rules_->crowdSeat) {
     if (Widget* w = seat(id)) return w->convertToWorldSpaceAR({});
   }
@@ -170,7 +170,7 @@ engine::Vec2 SeatsView::getSeatPos(int id) const {
   return kElsewhere;
 }
 
-void SeatsView::resetTuhaoSeat(int s) {
+void SeatPanel::resetTuhaoSeat(int s) {
   Widget* w = isRich(s) ? seat(s) : nullptr;
   if (!w) return;
   if (Widget* head = kit::widget(w, "head_img")) {
@@ -182,25 +182,25 @@ void SeatsView::resetTuhaoSeat(int s) {
   if (Widget* vip = kit::widget(w, widgets_->seatVip)) vip->setVisible(false);
 }
 
-void SeatsView::setAvatar(int s, const std::string& avatar, int uid, int sex, float size) {
+void SeatPanel::setAvatar(int s, const std::string& avatar, int uid, int sex, float size) {
   if (!isRich(s) && s != rules_->bankerSeat && s != rules_->ownSeat) return;
   putNetAvatarInMiddle(kit::widget(seat(s), "head_img"), uid, avatar, sex, size, 0);
 }
 
-void SeatsView::fillPanel(Widget* panel, const std::string& name, int64_t money, int vip) {
+void SeatPanel::fillPanel(Widget* panel, const std::string& name, int64_t money, int vip) {
   if (!panel) return;
   kit::setText(panel, widgets_->panelName, cutName(name));
   kit::setMoney(panel, widgets_->panelMoney, money);
   ranks::showVipBadge(kit::widget(panel, "vip"), vip);
 }
 
-void SeatsView::updateClientInfo() {
+void SeatPanel::updateClientInfo() {
   RQ_ZJHModel* m = model();
   fillPanel(seat(rules_->ownSeat), m->name, m->money, m->vlevel);
   setAvatar(rules_->ownSeat, m->avatar, m->uid, m->sex, kOwnAvatar);
 }
 
-void SeatsView::updateUserInfo(engine::JsonView own) {
+void SeatPanel::updateUserInfo(engine::JsonView own) {
   RQ_ZJHModel* m = model();
   m->money = own["money"].asInt64();
   m->avatar = m->getRightAvatar(const_cast<Json::Value&>(own.value()));
@@ -208,9 +208,9 @@ void SeatsView::updateUserInfo(engine::JsonView own) {
   setAvatar(rules_->ownSeat, m->avatar, m->uid, m->sex, kOwnAvatar);
 }
 
-void SeatsView::updateUserMomey() { kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, model()->money); }
+void SeatPanel::updateUserMomey() { kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, model()->money); }
 
-void SeatsView::updateBankerInfo(engine::JsonView banker) {
+void SeatPanel::updateBankerInfo(engine::JsonView banker) {
   if (rules_->bankerSeat < 0) return;
   fillPanel(seat(rules_->bankerSeat), banker["name"].asString(), banker["bankermoney"].asInt64(),
             banker["viplevel"].asInt());
@@ -218,32 +218,32 @@ void SeatsView::updateBankerInfo(engine::JsonView banker) {
             banker["uid"].asInt(), banker["sex"].asInt(), kSeatAvatar);
 }
 
-void SeatsView::updateBankerMoney(int64_t amount) {
+void SeatPanel::updateBankerMoney(int64_t amount) {
   if (rules_->bankerSeat >= 0) kit::setMoney(seat(rules_->bankerSeat), widgets_->panelMoney, amount);
 }
 
-void SeatsView::updateBankerInfo1(int flag) {
+void SeatPanel::updateBankerInfo1(int flag) {
   banker_ = flag == 1;
   if (Widget* own = seat(rules_->ownSeat)) own->setVisible(!banker_);
   if (Widget* text = kit::widget(layout_, "Label_132")) text->setVisible(banker_);
 }
 
-void SeatsView::hideBottomLayerCallBack() {
+void SeatPanel::hideBottomLayerCallBack() {
   if (Widget* text = kit::widget(layout_, "Label_132")) text->setVisible(true);
 }
 
 // Chips.
 
-void SeatsView::updateFlagMoney(const std::vector<int64_t>& chips) {
+void SeatPanel::updateFlagMoney(const std::vector<int64_t>& chips) {
   row_.chips.assign(static_cast<std::size_t>(rules_->chips), 0);
   for (std::size_t k = 0; k < row_.chips.size() && k < chips.size(); ++k) row_.chips[k] = chips[k];
 }
 
-int64_t SeatsView::chip(int index) const {
+int64_t SeatPanel::chip(int index) const {
   return index >= 0 && index < static_cast<int>(row_.chips.size()) ? row_.chips[static_cast<std::size_t>(index)] : 0;
 }
 
-void SeatsView::resetSelectedIndex() {
+void SeatPanel::resetSelectedIndex() {
   for (std::size_t i = 0; i < row_.chips.size(); ++i) {
     if (row_.chips[i] == firstBet_) {
       row_.selected = static_cast<int>(i);
@@ -252,7 +252,7 @@ void SeatsView::resetSelectedIndex() {
   }
 }
 
-void SeatsView::chipLook(int index, bool enabled) {
+void SeatPanel::chipLook(int index, bool enabled) {
   Widget* button = kit::widget(seat(rules_->ownSeat), "chouma" + std::to_string(index));
   if (!button) return;
   Widget* label = kit::widget(button, widgets_->chipLabel);
@@ -268,58 +268,58 @@ void SeatsView::chipLook(int index, bool enabled) {
   setFont(label, selected ? kFontRed : widgets_->chipFont);
 }
 
-void SeatsView::showBetFlag(int index, bool enabled) {
+void SeatPanel::showBetFlag(int index, bool enabled) {
   chipLook(index, enabled);
   if (enabled || index != row_.selected || !rules_->chipStepsDown || model()->money < chip(0)) return;
   row_.userChose = false;
   dealChangeBet(index);
 }
 
-void SeatsView::chooseBestChip() {
+void SeatPanel::chooseBestChip() {
   RQ_ZJHModel* m = model();
   row_.selected = bestChip(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), chipRule());
-  report(rules_->firstChipCode + row_.selected, false);
+  report(rules_->codes.firstChip + row_.selected, false);
 }
 
-void SeatsView::dealChangeBet(int index) {
+void SeatPanel::dealChangeBet(int index) {
   RQ_ZJHModel* m = model();
   const int lower = lowerChip(row_, index, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), chipRule());
   if (lower < 0) return;
   row_.selected = lower;
   chipLook(lower, true);
   // The lower chip is reported as a chip code, so the stake follows the lit chip.
-  report(rules_->firstChipCode + lower, false);
+  report(rules_->codes.firstChip + lower, false);
 }
 
-void SeatsView::setUserInfo() {
+void SeatPanel::setUserInfo() {
   RQ_ZJHModel* m = model();
   const ChipRefresh refresh =
       refreshChips(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), m->openAutoBet == 1, chipRule());
   kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, m->money);
   for (int i = 0; i < rules_->chips; ++i) chipLook(i, i < refresh.enabled);
   showReselectBetFlag(refresh.repeatEnabled);
-  for (int index : refresh.reported) report(rules_->firstChipCode + index, false);
+  for (int index : refresh.reported) report(rules_->codes.firstChip + index, false);
 }
 
-void SeatsView::updateUser(float) {
+void SeatPanel::updateUser(float) {
   const int64_t money = model()->money;
   if (money == lastMoney_ || locked_) return;
   lastMoney_ = money;
   setUserInfo();
 }
 
-void SeatsView::reset() {
+void SeatPanel::reset() {
   locked_ = false;
   setUserInfo();
 }
 
-void SeatsView::updateSuoXizhu() {
+void SeatPanel::updateSuoXizhu() {
   locked_ = true;
   for (int i = 0; i < rules_->chips; ++i) suoBetFlag(i);
   showReselectBetFlag(false);
 }
 
-void SeatsView::showReselectBetFlag(bool enabled) {
+void SeatPanel::showReselectBetFlag(bool enabled) {
   Widget* button = kit::widget(seat(rules_->ownSeat), "repeat");
   if (!button) return;
   button->setTouchEnabled(enabled);
@@ -330,7 +330,7 @@ void SeatsView::showReselectBetFlag(bool enabled) {
 
 // Seats.
 
-void SeatsView::updateSeatInfo(engine::JsonView seats) {
+void SeatPanel::updateSeatInfo(engine::JsonView seats) {
   for (int s = 0; s < rules_->richSeats; ++s) {
     resetTuhaoSeat(s);
     if (Widget* w = seat(s)) w->setTouchEnabled(false);
@@ -360,14 +360,14 @@ void SeatsView::updateSeatInfo(engine::JsonView seats) {
   }
 }
 
-void SeatsView::updateSeatMoneyInfo(int s, int64_t amount) {
+void SeatPanel::updateSeatMoneyInfo(int s, int64_t amount) {
   if (isRich(s)) kit::setMoney(seat(s), widgets_->seatMoney, amount);
   if (s == rules_->ownSeat && widgets_->ownMoneyBySeat) kit::setMoney(seat(s), widgets_->panelMoney, amount);
 }
 
 // Animations.
 
-void SeatsView::showBaozhuang(bool on) {
+void SeatPanel::showBaozhuang(bool on) {
   Widget* head = rules_->bankerSeat >= 0 ? kit::widget(seat(rules_->bankerSeat), "head_img") : nullptr;
   if (!head) return;
   head->removeNodeByTag(kFireTag);
@@ -387,7 +387,7 @@ void SeatsView::showBaozhuang(bool on) {
   head->addNode(fire, kFireZ, kFireTag);
 }
 
-void SeatsView::jumpWhenSendBet(int s) {
+void SeatPanel::jumpWhenSendBet(int s) {
   Widget* w = s >= 0 && s <= rules_->crowdSeat ? seat(s) : nullptr;
   if (!w || static_cast<std::size_t>(s) >= places_.size()) return;
   const Vec2 home = places_[static_cast<std::size_t>(s)];
@@ -398,7 +398,7 @@ void SeatsView::jumpWhenSendBet(int s) {
                                         engine::DelayTime::create(kBounceTime), engine::Place::create(local)));
 }
 
-void SeatsView::showFloatWord(float delay, int s, int64_t amount) {
+void SeatPanel::showFloatWord(float delay, int s, int64_t amount) {
   Widget* w = isRich(s) ? seat(s) : nullptr;
   Widget* pattern = kit::widget(w, "floatbg");
   if (amount <= 0 || !pattern) return;
@@ -428,7 +428,7 @@ void SeatsView::showFloatWord(float delay, int s, int64_t amount) {
       engine::DelayTime::create(kFloatStay), onward, engine::RemoveSelf::create()));
 }
 
-void SeatsView::playWinGoldAnim(int s) {
+void SeatPanel::playWinGoldAnim(int s) {
   if (!isRich(s) || static_cast<std::size_t>(s) >= places_.size()) return;
   auto* frames = engine::SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("zjh_room/zjh_dh_bzf_js0.plist", "zjh_room/zjh_dh_bzf_js0.png");
@@ -439,7 +439,7 @@ void SeatsView::playWinGoldAnim(int s) {
   armature->setPosition(layout_->convertToNodeSpace(places_[static_cast<std::size_t>(s)]));
   layout_->addNode(armature, kFloatZ);
   armature->getAnimation()->setMovementEventCallFunc(
-      {this, [](SeatsView*, engine::Armature* a, engine::MovementEventType type, const std::string&) {
+      {this, [](SeatPanel*, engine::Armature* a, engine::MovementEventType type, const std::string&) {
          if (type != engine::MovementEventType::Start) a->removeFromParent();
        }});
   armature->getAnimation()->play("JS2");

@@ -1,4 +1,4 @@
-#include "rooms/hundred/ActionBar.h"
+#include "rooms/hundred/BarPanel.h"
 
 #include <cstdio>
 
@@ -21,24 +21,24 @@ constexpr int kLabelZ = 2;
 
 }  // namespace
 
-bool ActionBar::init(Widget* layout, const RoomRules& rules, const BarWidgets& widgets) {
+bool BarPanel::init(Widget* layout, const RoomRules& rules, const BarWidgets& widgets) {
   if (!layout) return false;
   rules_ = &rules;
   widgets_ = &widgets;
   layout_ = layout;
   layout_->setTouchEnabled(false);
   for (const BarButton& button : widgets.buttons) {
-    bind(kit::widget(layout_, button.name), button.code, &ActionBar::touchBtnEvent);
+    bind(kit::widget(layout_, button.name), button.code, &BarPanel::touchBtnEvent);
   }
-  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), kFirstAreaCode + a, &ActionBar::touchBtnEvent);
-  bind(kit::widget(layout_, widgets.leaveBank), widgets.leaveCode, &ActionBar::touchXiaZhuangEvent);
-  bind(kit::widget(layout_, "shop_btn"), widgets.shopTag, &ActionBar::touchShopBtnEvent);
+  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), rules.codes.firstArea + a, &BarPanel::touchBtnEvent);
+  bind(kit::widget(layout_, widgets.leaveBank), rules.codes.leaveBank, &BarPanel::touchXiaZhuangEvent);
+  bind(kit::widget(layout_, "shop_btn"), widgets.shopTag, &BarPanel::touchShopBtnEvent);
   if (Widget* jackpot = kit::widget(layout_, "jiangchi_btn")) {
-    jackpot->setTag(widgets.jackpotCode);
+    jackpot->setTag(rules.codes.jackpot);
     jackpot->setVisible(widgets.jackpotShown);
     jackpot->setTouchEnabled(widgets.jackpotShown);
     if (widgets.jackpotShown) {
-      jackpot->addTouchEventListener({this, &ActionBar::touchBtnEvent});
+      jackpot->addTouchEventListener({this, &BarPanel::touchBtnEvent});
       addJackpotArmature();
     }
   }
@@ -46,7 +46,7 @@ bool ActionBar::init(Widget* layout, const RoomRules& rules, const BarWidgets& w
   return true;
 }
 
-void ActionBar::addJackpotArmature() {
+void BarPanel::addJackpotArmature() {
   auto* frames = engine::SpriteFrameCache::getInstance();
   for (const char* sheet : {"brzjh_room/nn_dh_jc_p", "brzjh_room/nn_dh_jc_xx"}) {
     frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
@@ -65,45 +65,45 @@ void ActionBar::addJackpotArmature() {
   if (Widget* label = kit::widget(button, "goldNum")) label->setLocalZOrder(kLabelZ);
 }
 
-Widget* ActionBar::areaWidget(int a) const {
+Widget* BarPanel::areaWidget(int a) const {
   char name[32];
   std::snprintf(name, sizeof name, widgets_->areaFormat, a);
   return kit::widget(layout_, name);
 }
 
-void ActionBar::bind(Widget* w, int tag, void (ActionBar::*listener)(Widget*, Widget::TouchEventType)) {
+void BarPanel::bind(Widget* w, int tag, void (BarPanel::*listener)(Widget*, Widget::TouchEventType)) {
   if (!w) return;
   w->setTag(tag);
   w->setTouchEnabled(true);
   w->addTouchEventListener({this, listener});
 }
 
-void ActionBar::callback(int code) const {
+void BarPanel::callback(int code) const {
   if (selector_) selector_(code);
   if (events_) events_(barEvent(*rules_, code));
 }
 
-void ActionBar::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
+void BarPanel::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
   if (type == Widget::TouchEventType::Ended) callback(sender->getTag());
 }
 
-void ActionBar::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) { touchBtnEvent(sender, type); }
+void BarPanel::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) { touchBtnEvent(sender, type); }
 
-void ActionBar::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
+void BarPanel::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
   if (type != Widget::TouchEventType::Ended) return;
   RQ_Sound::playGameEffect(kClickEffect, 0);
   RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1);
 }
 
-void ActionBar::updateJiangchiInfo(int64_t amount) {
+void BarPanel::updateJiangchiInfo(int64_t amount) {
   kit::setMoney(kit::widget(layout_, "jiangchi_btn"), "goldNum", amount);
 }
 
-void ActionBar::showCaiChiAnim(bool on) {
+void BarPanel::showCaiChiAnim(bool on) {
   if (jackpot_) jackpot_->getAnimation()->play(on ? "jc_1" : "jc_0");
 }
 
-void ActionBar::setZhuangBnState(bool banker) {
+void BarPanel::setZhuangBnState(bool banker) {
   if (Widget* leave = kit::widget(layout_, widgets_->leaveBank)) {
     leave->setVisible(banker);
     leave->setTouchEnabled(banker);
@@ -114,21 +114,21 @@ void ActionBar::setZhuangBnState(bool banker) {
   }
 }
 
-void ActionBar::updateShangZhuangInfo(bool) { setZhuangBnState(RQ_ZJHModel::getInstance()->isBanker); }
+void BarPanel::updateShangZhuangInfo(bool) { setZhuangBnState(RQ_ZJHModel::getInstance()->isBanker); }
 
-void ActionBar::setXiaZhuangBtnState(bool on) {
+void BarPanel::setXiaZhuangBtnState(bool on) {
   if (!on) return;
   if (Widget* leave = kit::widget(layout_, widgets_->leaveBank)) leave->setTouchEnabled(true);
 }
 
-engine::Vec2 ActionBar::getBetPos(int a) const {
+engine::Vec2 BarPanel::getBetPos(int a) const {
   if (!isArea(*rules_, a)) return {};
   Widget* w = areaWidget(a);
   if (*widgets_->betAnchor) w = kit::widget(w, widgets_->betAnchor);
   return w ? w->convertToWorldSpaceAR({}) : engine::Vec2{};
 }
 
-engine::Vec2 ActionBar::getRewardPos() const {
+engine::Vec2 BarPanel::getRewardPos() const {
   Widget* button = kit::widget(layout_, "jiangchi_btn");
   return button ? button->convertToWorldSpaceAR({}) : engine::Vec2{};
 }

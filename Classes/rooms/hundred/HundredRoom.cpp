@@ -1,0 +1,611 @@
+#include "rooms/hundred/HundredRoom.h"
+
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/Level.h"
+#include "core/Screens.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "core/sound/RQ_Sound.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Looks.h"
+#include "engine/director/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetLayer.h"
+#include "net/http/CCHttpAgent.h"
+#include "net/socket/CCTcpClient.h"
+#include "net/socket/MyTcpClient.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/hundred/AutoMode.h"
+#include "rooms/hundred/HundredDialogs.h"
+#include "services/bank/RQ_BankScene.h"
+#include "services/loudspeaker/RQ_Marquee.h"
+#include "services/loudspeaker/RQ_WorldTalk.h"
+#include "services/pay/RQ_FastBuy.h"
+#include "services/tasks/RQ_AchievementModel.h"
+#include "sidegames/lottery/RQ_LotteryDataManager.h"
+#include "sidegames/lottery/RQ_LotteryDialog.h"
+
+namespace hundred {
+namespace {
+
+constexpr int kClickEffect = 40;
+constexpr int kQuickBuyLevel = 50;
+constexpr int kMarqueeZ = 1;
+constexpr int kMarqueeLevel = 11;
+constexpr int kMarqueeKind = 3;
+constexpr int kBankZ = 11;
+constexpr int kWorldChatZ = 5;
+constexpr float kUserInfoPeriod = 1.0f;
+constexpr float kRock = 10;
+constexpr float kRockTime = 0.1f;
+constexpr float kJackpotPulse = 1.4f;
+enum RoomNotice : int { kStopReading = 0 };
+
+RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
+
+void click() { RQ_Sound::playGameEffect(kClickEffect, 0); }
+
+/// The index of a code among `count` codes from `first`, or -1.
+int indexOf(int code, int first, int count) {
+  return first != 0 && code >= first && code < first + count ? code - first : -1;
+}
+
+}  // namespace
+
+HundredRoom::HundredRoom(const RoomRules& rules, HundredTable& table, const rooms::CardMessages& card)
+    : rules_(rules),
+      table_(table),
+      seats_(rules,
+             [](const Json::Value& player) { return model()->getRightAvatar(const_cast<Json::Value&>(player)); }),
+      betMemory_(rules),
+      card_(card),
+      pump_(rooms::kHundredPump, *this) {}
+
+HundredRoom::~HundredRoom() = default;
+
+void HundredRoom::toast(const std::string& text, int seconds) {
+  if (!text.empty()) MyToast::show(text, seconds);
+}
+
+bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets,
+                           float marqueeY) {
+  if (!Layer::init()) return false;
+  setName(name);
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* sheet : sheets) {
+    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+  }
+  RQ_ZJHModel* m = model();
+  if (RQ_PlayerModel* own = seats_.record(rules_.ownSeat)) own->seated = true;
+  m->ownSeat = rules_.ownSeat;
+  m->setRoomSelector(this, &HundredRoom::observerRoomUpdateState);
+  m->isBanker = m->inBankerList = false;
+  m->bankerState = 0;
+  m->roomHeartTime = 0;
+  m->inRoom = m->inHundredRoom = true;
+  m->inHall = false;
+  // A round left half-way on an earlier visit brings no hands into this one.
+  keepShowCards(Json::Value());
+
+  setKeypadEnabled(true);
+  RQ_Sound::StopBgRQ_Sound();
+  Level::getInstance()->setLevel(0);
+
+  layout_ = engine::LayoutReader::widgetFromFile(layoutFile);
+  if (!layout_) return false;
+  engine::WidgetLayer* widgets = engine::WidgetLayer::create(0, true, true);
+  widgets->addWidget(layout_);
+  addChild(widgets);
+  if (engine::Widget* packet = kit::widget(layout_, "hongbao")) {
+    packet->setVisible(false);
+    packet->setTouchEnabled(false);
+    packet->addTouchEventListener({this, &HundredRoom::tapRedPacket});
+  }
+  if (m->labaSwitch == 1) {
+    m->marqueeMode = kMarqueeKind;
+    engine::Widget* holder = kit::widget(layout_, "laba");
+    if (RQ_Marquee* marquee = RQ_Marquee::create(); marquee && holder) {
+      const engine::Size win = engine::Director::getInstance()->getWinSize();
+      marquee->setAnchorPoint({0.5f, 1});
+      marquee->setPosition(holder->convertToNodeSpace({win.width / 2, marqueeY}));
+      marquee->setTouchLevel(kMarqueeLevel);
+      marquee->setSelector(this, &HundredRoom::talkCallBack);
+      holder->addNode(marquee, kMarqueeZ, kMarqueeTag);
+    }
+  }
+  schedule(&HundredRoom::updateGame);
+  schedule(&HundredRoom::updateUserInfo, kUserInfoPeriod);
+  return true;
+}
+
+void HundredRoom::setViews(RoomViews views, std::unique_ptr<RoomDialogs> dialogs, engine::Node* tipNode) {
+  views_ = views;
+  dialogs_ = std::move(dialogs);
+  tipNode_ = tipNode;
+}
+
+void HundredRoom::onEnter() {
+  registerTouches(-Level::getInstance()->getLevel(), true);
+  Layer::onEnter();
+}
+
+void HundredRoom::onExit() {
+  unregisterTouches();
+  setKeypadEnabled(false);
+  model()->inBankerList = false;
+  Layer::onExit();
+}
+
+void HundredRoom::keyBackClicked() { dialogs_->openMenu({this, &HundredRoom::actionCallBack}); }
+
+// The connection.
+
+Json::Value HundredRoom::request(Msg kind) const {
+  Json::Value message(Json::objectValue);
+  message["cmd"] = cmdOf(rules_, kind);
+  message["uid"] = model()->uid;
+  if (carriesGameType(rules_, kind)) message["gtype"] = rules_.gameType;
+  return message;
+}
+
+void HundredRoom::send(const Json::Value& message) { rooms::RoomPump::send(message); }
+
+Json::Value HundredRoom::sessionRequest(Msg kind) const {
+  constexpr int kRoomVid = 101;
+  Json::Value message = request(kind);
+  message["vid"] = kRoomVid;
+  message["version"] = model()->versionName;
+  message["skey"] = model()->skey;
+  return message;
+}
+
+void HundredRoom::sendLoudspeaker(Msg kind) const {
+  Json::Value message(Json::objectValue);
+  message["cmd"] = cmdOf(rules_, kind);
+  message["uid"] = model()->uid;
+  message["skey"] = model()->skey;
+  message["gtype"] = rules_.loudspeakerGameType;
+  JPacket packet;
+  packet.tojson() = message;
+  packet.end();
+  MyTcpClient::getInstance()->send_data(packet.tostring());
+}
+
+void HundredRoom::updateGame(float) { pump_.frame(); }
+
+void HundredRoom::loginGame() { send(sessionRequest(Msg::RoomLogin)); }
+
+void HundredRoom::resync() { send(sessionRequest(Msg::Resync)); }
+
+void HundredRoom::beforeWatchdogReconnect() {
+  hasBet_ = false;
+  flags_.banker = false;
+}
+
+void HundredRoom::setPolling(bool polling) {
+  if (polling && !left_) {
+    schedule(&HundredRoom::updateGame);
+  } else {
+    unschedule(&HundredRoom::updateGame);
+  }
+}
+
+void HundredRoom::observerRoomUpdateState(int run) {
+  if (run == kStopReading) {
+    setPolling(false);
+    return;
+  }
+  pump_.readingResumed();
+  setPolling(true);
+}
+
+void HundredRoom::noticeExit() { send(request(Msg::LeaveRoom)); }
+
+void HundredRoom::exitCallBack(int flag) {
+  if (flag == 0 || left_) return;
+  noticeExit();
+  RQ_ZJHModel* m = model();
+  m->inHundredRoom = false;
+  m->leavingRoom = true;
+  m->setRoomSelector(engine::Callback<void(int)>());
+  left_ = true;
+  setPolling(false);
+  RQ_ZJHModel::replaceSceneToHall();
+}
+
+void HundredRoom::onLoginReply(engine::JsonView m) {
+  constexpr int kLoginRefused = 1;
+  if (m["ret"].asInt() != kLoginRefused) return;
+  core::AlertRequest alert;
+  alert.text = "登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～";
+  alert.onResult = {this, &HundredRoom::authAlertCallback};
+  core::screens().showAlert(alert);
+  setPolling(false);
+  CCTcpClient::getInstance()->disconnect(0);
+}
+
+void HundredRoom::authAlertCallback(int) { core::screens().openFirstScene(); }
+
+void HundredRoom::onKicked(engine::JsonView m) {
+  constexpr int kOtherDevice = 5;
+  if (m["type"].asInt() != kOtherDevice) return;
+  toast("账号在另一台设备登录", 2);
+  exitCallBack(1);
+}
+
+// The views' results.
+
+void HundredRoom::actionCallback(int code) {
+  const ViewCodes& c = rules_.codes;
+  if (const int area = indexOf(code, c.firstArea, rules_.areas); area >= 0) {
+    bet(area);
+    return;
+  }
+  if (code == c.menu) {
+    click();
+    dialogs_->openMenu({this, &HundredRoom::actionCallBack});
+  } else if (code == c.applyBank || (c.leaveBank != 0 && code == c.leaveBank)) {
+    willAskRoleCallBack();
+    click();
+  } else if (code == c.trend) {
+    click();
+    if (model()->chatWindowOpen) return;
+    askTrend();
+    dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
+  } else if (c.jackpot != 0 && code == c.jackpot) {
+    send(request(Msg::AskJackpot));
+    dialogs_->openJackpot(lastJackpotInfo());
+    click();
+  } else if (c.resetBankerAccount != 0 && code == c.resetBankerAccount) {
+    send(request(Msg::ResetBankerAccount));
+  } else if (code == c.betReward) {
+    openBetReward(false);
+  } else if (code == c.lottery) {
+    openLottery(0);
+  } else if (c.chatWindow != 0 && code == c.chatWindow) {
+    click();
+    dialogs_->openChatPanel(this);
+  } else if (c.winners != 0 && code == c.winners) {
+    if (!model()->chatWindowOpen) dialogs_->openWinners();
+  } else if (code == c.bank) {
+    openBank();
+  }
+}
+
+void HundredRoom::actionCallBack(int code) {
+  click();
+  switch (code) {
+    case kMenuWinners:
+      click();
+      if (!model()->chatWindowOpen) dialogs_->openWinners();
+      break;
+    case kMenuLeave:
+      if (flags_.banker) {
+        core::AlertRequest alert;
+        alert.text = "您正在上庄中，结束本局之后才可以返回。";
+        core::screens().showAlert(alert);
+      } else {
+        exitCallBack(1);
+      }
+      break;
+    case kMenuHelp: openHelp(Help::Game); break;
+    case kMenuBetReward: openBetReward(true); break;
+    case kMenuGameHelp: openHelp(Help::Hall); break;
+    case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
+    case kMenuBank: openBank(); break;
+    default: break;
+  }
+}
+
+void HundredRoom::playerCallback(int code) {
+  const ViewCodes& c = rules_.codes;
+  if (indexOf(code, c.firstChip, rules_.chips) >= 0) {
+    setBetDownMoney(code);
+    return;
+  }
+  click();
+  if (const int seat = indexOf(code, c.firstSeat, rules_.richSeats); seat >= 0) {
+    tapRichSeat(seat);
+  } else if (code == c.shop) {
+    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+  } else if (code == c.crowd) {
+    click();
+    dialogs_->openChatPanel(this);
+  } else if (code == c.repeat) {
+    repeatBet();
+  } else if (code == c.bankerHead) {
+    openBankerCard();
+  }
+}
+
+void HundredRoom::openBankerCard() {
+  RQ_PlayerModel* own = seats_.record(rules_.ownSeat);
+  const bool ownCard = flags_.banker && own && own->seated;
+  const int seat = ownCard ? rules_.ownSeat : rules_.bankerSeat;
+  if (RQ_PlayerModel* record = seats_.record(seat)) openPlayerCard(*record, seat, tipNode_, card_);
+}
+
+void HundredRoom::tapRichSeat(int seat) {
+  if (views_.seats->seatTaken(seat)) {
+    RQ_PlayerModel* record = seats_.record(seat);
+    if (record && record->seated) openPlayerCard(*record, seat, tipNode_, card_);
+    return;
+  }
+  if (flags_.banker) {
+    toast("你正在上庄中～", 2);
+  } else if (model()->money < richSeatMinimum_) {
+    core::AlertRequest alert;
+    alert.text = "坐下需要金币大于" + kit::moneyText(richSeatMinimum_) + "，您的金币不足。您要充值购买金币吗？";
+    alert.onResult = {this, &HundredRoom::fastBuyCallBack};
+    core::screens().showAlert(alert);
+  } else if (onRichSeat_ && hasBet_) {
+    toast("下注时间不能换座~", 2);
+  } else {
+    Json::Value sit = request(Msg::Sit);
+    sit["seatid"] = seat;
+    send(sit);
+  }
+}
+
+void HundredRoom::willAskRoleCallBack() {
+  // An open dialog stays the one dialog; the list is asked for again either way and refreshes it.
+  dialogs_->openBanker(flags_.running, {this, &HundredRoom::bankerCallBack});
+  send(request(Msg::AskBankerList));
+}
+
+void HundredRoom::bankerCallBack(int code) {
+  enum BankerCode : int { kApply = 0, kLeave = 1, kResetAccount = 3 };
+  click();
+  RQ_ZJHModel* m = model();
+  switch (code) {
+    case kApply:
+      if (m->money >= m->applyBankerMoney) {
+        Json::Value apply = request(Msg::ApplyBanker);
+        apply["bankermoney"] = static_cast<Json::Int64>(m->bankerMoney);
+        send(apply);
+        send(request(Msg::AskBankerList));
+      } else {
+        core::AlertRequest alert;
+        alert.text = "您的金币不足，上庄需要" + kit::moneyText(m->applyBankerMoney) + "金币！";
+        alert.onResult = {this, &HundredRoom::fastBuyCallBack};
+        core::screens().showAlert(alert);
+      }
+      break;
+    case kLeave:
+      send(request(Msg::AskBankerList));
+      send(request(Msg::LeaveBanker));
+      break;
+    case kResetAccount: send(request(Msg::ResetBankerAccount)); break;
+    default: break;
+  }
+}
+
+void HundredRoom::fastBuyCallBack(int result) {
+  click();
+  if (result != 0 && result != 1) return;
+  dialogs_->closeBanker();
+  RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+}
+
+void HundredRoom::talkCallBack(int) {
+  model()->worldChatOpen = false;
+  if (RQ_WorldTalk* talk = RQ_WorldTalk::create()) addChild(talk, kWorldChatZ, kWorldChatTag);
+}
+
+void HundredRoom::updateSeatMoney(int seat, int64_t money) { seats_.setMoney(seat, money); }
+
+void HundredRoom::askTrend() {
+  if (asksTrend(flags_, trendHeld())) send(request(Msg::AskTrend));
+}
+
+void HundredRoom::openBank() {
+  if (auto* bank = RQ_BankScene::create()) engine::Director::getInstance()->getRunningScene()->addChild(bank, kBankZ);
+}
+
+// Betting.
+
+void HundredRoom::setBetDownMoney(int code) {
+  const int index = code - rules_.codes.firstChip;
+  if (index >= 0 && index < static_cast<int>(chipTable_.size()))
+    chipAmount_ = chipTable_[static_cast<std::size_t>(index)];
+  selectedChip_ = code;
+}
+
+void HundredRoom::bet(int area) {
+  const AreaTap tap = tapArea(flags_, model()->money, views_.seats->getMinmoney());
+  if (tap == AreaTap::RestToast) {
+    toast("休息时间不能下注~", 2);
+    return;
+  }
+  if (tap == AreaTap::Ignored) return;
+  lastBetArea_ = area;
+  Json::Value message = request(Msg::Bet);
+  message["seatid"] = area;
+  message["money"] = static_cast<Json::Int64>(chipAmount_);
+  send(message);
+  betEffect(area, chipAmount_);
+}
+
+void HundredRoom::betEffect(int area, int64_t amount) {
+  if (model()->money < views_.seats->getMinmoney()) {
+    toast("当前金币不足~", 2);
+    return;
+  }
+  const int seat = seats_.ownSeat();
+  views_.tips->showSendCoinEffect(seat, area, amount, selectedChip_, true);
+  views_.seats->jumpWhenSendBet(seat);
+}
+
+void HundredRoom::repeatBet() {
+  if (!flags_.running || flags_.banker) return;
+  click();
+  betEffect(lastBetArea_, chipAmount_);
+  send(request(Msg::RepeatBets));
+  model()->openAutoBet = 0;
+  views_.seats->showReselectBetFlag(false);
+}
+
+void HundredRoom::openLottery(float) {
+  // Until the lottery is logged in the room looks again every frame.
+  if (!RQ_LotteryDataManager::getInstance()->connected) {
+    schedule(&HundredRoom::openLottery);
+    return;
+  }
+  unschedule(&HundredRoom::openLottery);
+  RQ_LotteryDialog::openOnRunningScene();
+}
+
+void HundredRoom::openBetReward(bool dimmed) {
+  RQ_ZJHModel* m = model();
+  if (m->jackpotRequestPending || !rules_.askBetReward) return;
+  if (dimmed) {
+    Loading::startLoading1AndBg("", true);
+  } else {
+    Loading::startLoading1("");
+  }
+  m->jackpotRequestPending = true;
+  (CCHttpAgent::getInstance()->*rules_.askBetReward)();
+  rewardPolling_ = true;
+  schedule(&HundredRoom::observerRewardServerInfo);
+}
+
+void HundredRoom::observerRewardServerInfo(float) {
+  CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(rules_.betRewardCode);
+  if (!reply || reply->status == CCHttpPacket::kWaiting) return;
+  Loading::stopLoading1();
+  unschedule(&HundredRoom::observerRewardServerInfo);
+  rewardPolling_ = false;
+  model()->jackpotRequestPending = false;
+  if (reply->status != CCHttpPacket::kParsed) return;
+  if (reply->respValue["ret"].asInt() == 0) {
+    dialogs_->openBetReward();
+  } else {
+    toast(reply->respValue["desc"].asString(), 2);
+  }
+}
+
+// The one-second timer and the automatic mode.
+
+void HundredRoom::updateUserInfo(float dt) {
+  views_.chat->updateInfo111(dt);
+  views_.tips->updateClock(dt);
+  views_.seats->updateUser(dt);
+  views_.tips->updateCurrTime(dt);
+  updateAutoAdInfo();
+}
+
+void HundredRoom::updateAutoAdInfo() {
+  RQ_ZJHModel* m = model();
+  const AutoSettings autoSettings = savedAutoSettings();
+  const AutoSeat seat{.onRichSeat = onRichSeat_, .vipLevel = m->vlevel, .uid = m->uid, .uidLimit = rules_.autoUidLimit};
+  const AutoRound roundNow{.bettingOpen = flags_.bettingOpen,
+                           .running = flags_.running,
+                           .resultShown = flags_.resultShown,
+                           .betPlaced = autoBetPlaced_};
+  const AutoStep step = autoSecond(autoSettings, seat, roundNow, autoTick_);
+  if (step.sendMessage) {
+    Json::Value chat = request(Msg::Chat);
+    chat["chatstr"] = autoSettings.message;
+    send(chat);
+  }
+  if (step.toastNoMessage) toast("您还没有设置自动广告发送的消息内容，请先设置", 2);
+  if (step.bet) {
+    Json::Value message = request(Msg::Bet);
+    message["seatid"] = 0;
+    message["money"] = static_cast<Json::Int64>(autoSettings.amount);
+    send(message);
+    autoBetPlaced_ = true;
+    betEffect(0, chipAmount_);
+  }
+}
+
+// The red packet.
+
+void HundredRoom::onRedPacket(engine::JsonView m) {
+  engine::Widget* packet = kit::widget(layout_, "hongbao");
+  if (!packet) return;
+  packet->stopAllActions();
+  packet->setRotation(0);
+  packet->setVisible(true);
+  packet->setTouchEnabled(true);
+  packet->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      engine::RotateTo::create(kRockTime, -kRock), engine::RotateTo::create(kRockTime, kRock))));
+  unschedule(&HundredRoom::hideHongBao);
+  scheduleOnce(&HundredRoom::hideHongBao, static_cast<float>(m["cd"].asDouble()));
+  redPacketTaken_ = false;
+}
+
+void HundredRoom::tapRedPacket(engine::Widget*, engine::Widget::TouchEventType type) {
+  if (type != engine::Widget::TouchEventType::Ended) return;
+  click();
+  if (redPacketTaken_) return;
+  redPacketTaken_ = true;
+  send(request(Msg::TapRedPacket));
+}
+
+void HundredRoom::hideHongBao(float) {
+  redPacketTaken_ = true;
+  engine::Widget* packet = kit::widget(layout_, "hongbao");
+  if (!packet) return;
+  packet->stopAllActions();
+  packet->setRotation(0);
+  packet->setVisible(false);
+  packet->setTouchEnabled(false);
+}
+
+void HundredRoom::onRedPacketOpened(engine::JsonView m) {
+  toast(m["alertStr"].asString(), 2);
+  unschedule(&HundredRoom::hideHongBao);
+  hideHongBao(0);
+}
+
+// The round's end.
+
+void HundredRoom::onGameEnd(JPacket& packet) {
+  end_ = packet.tojson();
+  const engine::JsonView end(end_);
+  flags_.resultShown = false;
+  views_.tips->playBaoZhuangAnim(3);
+  views_.seats->showBaozhuang(false);
+  if (end["openautobet"].isNumber()) model()->openAutoBet = end["openautobet"].asInt();
+  for (const auto& step : planSettlement(engine::JsonView(keptShowCards()), end)) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(step.at)),
+                                       engine::CallFunc::create(step.step)));
+  }
+}
+
+void HundredRoom::finishRound() {
+  views_.tips->removeWinEffect();
+  autoBetPlaced_ = false;
+  flags_.resultShown = true;
+  hasBet_ = false;
+  pump_.rearm();
+  views_.tips->playBaoZhuangAnim(3);
+  views_.tips->reset();
+  ++roundsEnded_;
+}
+
+void HundredRoom::toastOwnWin(int64_t won) {
+  if (won < 1) return;
+  MyToast::show("恭喜您获得金币" + std::to_string(won), 2);
+  RQ_AchievementModel::getInstance()->checkWinAmtNum(won);
+}
+
+void HundredRoom::pulseJackpot() {
+  views_.bar->showCaiChiAnim(true);
+  ActionBar* bar = views_.bar;
+  runAction(
+      engine::Sequence::create(engine::DelayTime::create(kJackpotPulse),
+                               engine::CallFunc::create(std::function<void()>([bar] { bar->showCaiChiAnim(false); }))));
+}
+
+void HundredRoom::startClockNextFrame() {
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(0),
+      engine::CallFunc::create(std::function<void()>([this] { views_.tips->startClock(state_, countdown_); }))));
+}
+
+}  // namespace hundred

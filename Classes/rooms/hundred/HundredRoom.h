@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "net/socket/JPacket.h"
+#include "rooms/common/RoomPump.h"
+#include "rooms/hundred/HundredTable.h"
+#include "rooms/hundred/HundredViews.h"
+#include "rooms/hundred/RoomRules.h"
+#include "rooms/hundred/RoundGate.h"
+#include "rooms/hundred/SeatRecords.h"
+#include "rooms/hundred/Timeline.h"
+
+class RQ_PlayerModel;
+namespace rooms {
+struct CardMessages;
+}
+
+namespace hundred {
+
+/// The dialogs a room opens beside its views: each room's own, or those of another room that it shares.
+class RoomDialogs {
+ public:
+  static constexpr int kBankerTag = 1157;
+
+  virtual ~RoomDialogs() = default;
+  virtual void openMenu(engine::Callback<void(int)> onCode) = 0;
+  virtual void openChatPanel(engine::Node* room) = 0;
+  /// The banker queue under `kBankerTag` on the running scene, unless one is open.
+  virtual void openBanker(bool running, engine::Callback<void(int)> onCode) = 0;
+  /// The open banker queue, if any: the round's state and the list again, and the button of the user's bank.
+  virtual void refreshBanker(bool running) = 0;
+  virtual void bankerButton(int state) = 0;
+  virtual void closeBanker() = 0;
+  virtual void openTrend(engine::Callback<void(int)> onClose) = 0;
+  virtual void openJackpot(Json::Value& info) = 0;
+  virtual void refreshJackpot(Json::Value& info) = 0;
+  virtual void openBetReward() = 0;
+  virtual void openWinners() = 0;
+};
+
+/// The scene of a hundred-player room, whichever its game: from the table loader on it owns the room connection,
+/// keeps the seat records, the round's flags and the bet memory, and answers every message that the rooms share —
+/// own info, seats, sitting, bets and their broadcasts, repeat, chat and faces, the banker desk, the red packet, the
+/// automatic mode, the reward tiers and leaving — through the room's rules row and its views. A game adds its table
+/// information, its round states and its settlement, planned as timed steps that one runner plays.
+class HundredRoom : public engine::Layer, public rooms::PumpOwner {
+ public:
+  static constexpr int kMarqueeTag = 1000;
+  static constexpr int kWorldChatTag = 1001;
+
+  ~HundredRoom() override;
+
+  void onEnter() override;
+  void onExit() override;
+  bool ccTouchBegan(engine::Touch*) override { return true; }
+  void ccTouchMoved(engine::Touch*) override {}
+  void ccTouchEnded(engine::Touch*) override {}
+  void keyBackClicked() override;
+  void keyMenuClicked() override {}
+
+  // The connection.
+  void updateGame(float dt);
+  void loginGame() override;
+  void handler_cmd(JPacket& packet) override;
+  void netError(int kind) { pump_.netError(kind); }
+  void alertConnCallback(int result) { pump_.alertResult(result); }
+  void observerRoomUpdateState(int run);
+  void exitCallBack(int flag);
+  /// The leave message alone.
+  void noticeExit();
+
+  // The views' and dialogs' results.
+  void actionCallback(int code);
+  void actionCallBack(int code);
+  void playerCallback(int code);
+  void bankerCallBack(int code);
+  void talkCallBack(int);
+  void fastBuyCallBack(int result);
+  void closeTrendCallBack(int) {}
+  void updateSeatMoney(int seat, int64_t money);
+  void setBetDownMoney(int code);
+  void willAskRoleCallBack();
+
+  // Timers.
+  void updateUserInfo(float dt);
+  void updateAutoAdInfo();
+  void observerRewardServerInfo(float dt);
+  void hideHongBao(float dt);
+  /// The lottery window, once the lottery is logged in.
+  void openLottery(float dt);
+
+  // What the tests and the driver read.
+  const RoomRules& rules() const { return rules_; }
+  const RoundFlags& round() const { return flags_; }
+  bool onRichSeat() const { return onRichSeat_; }
+  int64_t chipAmount() const { return chipAmount_; }
+  const rooms::RoomPump& pump() const { return pump_; }
+  int roundsEnded() const { return roundsEnded_; }
+  SeatRecords& records() { return seats_; }
+
+ protected:
+  HundredRoom(const RoomRules& rules, HundredTable& table, const rooms::CardMessages& card);
+
+  /// The layer, the sheets, the model's room state, the layout with its red packet and loudspeaker bar, and the
+  /// timers; the room then builds its views on the layout and hands them in.
+  bool initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets, float marqueeY);
+  void setViews(RoomViews views, std::unique_ptr<RoomDialogs> dialogs, engine::Node* tipNode);
+  engine::Widget* layout() const { return layout_; }
+
+  // What each game adds.
+  /// The game's keys of the table information, after the shared ones, in the given state.
+  virtual void onTableInfo(engine::JsonView m, int state, float countdown) = 0;
+  /// The game's part of a round-state broadcast, after the flags and the shared views.
+  virtual void onPhase(int state) = 0;
+  /// The settlement of the round from the kept cards and the game end, as steps for the runner.
+  virtual std::vector<TimedStep<std::function<void()>>> planSettlement(engine::JsonView cards,
+                                                                       engine::JsonView end) = 0;
+  /// The trend list of the trend reply.
+  virtual void onTrend(engine::JsonView m) = 0;
+  /// Whether the trend is held already.
+  virtual bool trendHeld() const = 0;
+
+  // For the games.
+  Json::Value request(Msg kind) const;
+  static void send(const Json::Value& message);
+  void sendLoudspeaker(Msg kind) const;
+  void askTrend();
+  void setOwnGold(int64_t gold);
+  /// The round's end that every game shares: the marks cleared, the flags and the watch re-armed.
+  void finishRound();
+  /// The gold toast and the achievement count of a won round.
+  static void toastOwnWin(int64_t won);
+  void pulseJackpot();
+  void startClockNextFrame();
+  static void toast(const std::string& text, int seconds);
+  const Json::Value& gameEnd() const { return end_; }
+  int state() const { return state_; }
+
+  const RoomRules& rules_;
+  HundredTable& table_;
+  RoomViews views_;
+  RoundFlags flags_;
+  SeatRecords seats_;
+  BetMemory betMemory_;
+  bool hasBet_ = false;
+  bool onRichSeat_ = false;  // set by the sit reply before the seat list says which seat
+  bool autoBetPlaced_ = false;
+
+ private:
+  // rooms::PumpOwner
+  void resync() override;
+  void giveUp() override { exitCallBack(1); }
+  void setPolling(bool polling) override;
+  engine::Callback<void(int)> reconnectAlertResult() override { return {this, &HundredRoom::alertConnCallback}; }
+  void beforeWatchdogReconnect() override;
+
+  Json::Value sessionRequest(Msg kind) const;
+  void dispatch(Msg kind, JPacket& packet);
+
+  // Messages.
+  void onOwnInfo(engine::JsonView m);
+  void onRichSeats(engine::JsonView m);
+  void onTable(engine::JsonView m);
+  void onTableBanker(engine::JsonView banker);
+  void applyBanker(bool own);
+  void onUnseated(engine::JsonView m);
+  void onBankerList(engine::JsonView m);
+  void onBankerChanged(engine::JsonView m);
+  void onLeaveBankerReply(engine::JsonView m);
+  void onBankerAccountReset(engine::JsonView m);
+  void onBetReply(engine::JsonView m);
+  void onBetBroadcast(engine::JsonView m);
+  void onSitReply(engine::JsonView m);
+  void onStoodUp(engine::JsonView m);
+  void onRoundState(engine::JsonView m);
+  void onShowCards(JPacket& packet);
+  void onGameEnd(JPacket& packet);
+  void onChatLine(engine::JsonView m);
+  void onFaceCharged(engine::JsonView m);
+  void onMagicShown(engine::JsonView m);
+  void onRepeated(engine::JsonView m);
+  void onRedPacket(engine::JsonView m);
+  void onRedPacketOpened(engine::JsonView m);
+  void onLoginReply(engine::JsonView m);
+  void onKicked(engine::JsonView m);
+  void authAlertCallback(int);
+  void bankerButtonsFollow();
+
+  // Taps.
+  void bet(int area);
+  void betEffect(int area, int64_t amount);
+  void repeatBet();
+  void tapRichSeat(int seat);
+  void openBankerCard();
+  void openBetReward(bool dimmed);
+  void openBank();
+  void tapRedPacket(engine::Widget* sender, engine::Widget::TouchEventType type);
+
+  const rooms::CardMessages& card_;
+  engine::Widget* layout_ = nullptr;
+  std::unique_ptr<RoomDialogs> dialogs_;
+  engine::Node* tipNode_ = nullptr;
+  rooms::RoomPump pump_;
+  int selectedChip_ = -1;
+  int64_t chipAmount_ = 0;
+  std::vector<int64_t> chipTable_;
+  int lastBetArea_ = 0;
+  int64_t richSeatMinimum_ = 0;
+  bool redPacketTaken_ = true;
+  int autoTick_ = 0;
+  int state_ = 0;
+  float countdown_ = 0;
+  bool left_ = false;
+  bool rewardPolling_ = false;
+  int roundsEnded_ = 0;
+  Json::Value end_;
+};
+
+}  // namespace hundred
