@@ -9,9 +9,12 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "hall/login/LoginFlow.h"
+#include "net/http/CCHttpAgent.h"
+#include "rooms/common/ChatPanel.h"
 #include "rooms/hundred/HelpDialogs.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/OldChatWindow.h"
+#include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
 #include "rooms/hundred/RQ_LhdAction.h"
 #include "rooms/hundred/RQ_LhdPlayers.h"
@@ -52,6 +55,8 @@ Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vi
   e["sex"] = sex;
   return e;
 }
+
+engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
 /// The stand-in room's scene, found again by its name.
 constexpr const char* kSceneName = "dragon-tiger views";
@@ -120,6 +125,21 @@ void fillMessages(hundred::HundredTable& table) {
                {"大富翁", 1, 10, "谢谢老板的红包"},
                {"小散户", 2, 1, "又输了，今天运气不佳"}};
   for (const auto& line : lines) table.recordMessage({line.name, "", 0, line.sex, line.vip, line.text});
+}
+
+void fillBankers() {
+  RQ_LhdRoomInfo* info = RQ_LhdRoomInfo::getInstance();
+  info->banker.clear();
+  info->bankerQueue.clear();
+  info->banker.emplace_back(0, 1, "系统坐庄", "", 50'000'000, 0);
+  info->bankerQueue.emplace_back(40001, 1, "清风", "", 12'000'000, 3);
+  info->bankerQueue.emplace_back(40002, 2, "明月", "", 8'000'000, 1);
+  info->banker.front().bankerMoney = 50'000'000;
+  info->bankerQueue[0].bankerMoney = 12'000'000;
+  info->bankerQueue[1].bankerMoney = 8'000'000;
+  RQ_ZJHModel* m = model();
+  m->applyBankerMoney = 5'000'000;
+  m->bankerMinMoney = 2'000'000;
 }
 
 }  // namespace
@@ -241,6 +261,42 @@ std::vector<ScreenEntry> hundredViewScreens() {
             RQ_AllkillTalk::start();
           },
           [](engine::Scene* s) { return onScene<RQ_AllkillTalk>(s, hundred::OldChatWindow::kTag); }),
+      overViews(
+          "dragon-tiger-banker",
+          [] {
+            fillBankers();
+            if (RQ_LhdBanker* banker = RQ_LhdBanker::create()) running()->addChild(banker, 1000, 1157);
+          },
+          [](engine::Scene* s) { return onScene<RQ_LhdBanker>(s, 1157); }),
+      overViews(
+          "dragon-tiger-chat",
+          [] {
+            fillMessages(*RQ_LhdRoomInfo::getInstance());
+            if (rooms::ChatPanel* panel = RQ_LhdNewTalk::create()) running()->addChild(panel, 1000);
+          },
+          [](engine::Scene* s) {
+            for (engine::Node* child : s ? s->getChildren() : std::vector<engine::Node*>{}) {
+              if (dynamic_cast<rooms::ChatPanel*>(child)) return true;
+            }
+            return false;
+          }),
+      overViews(
+          "dragon-tiger-menu", [] { RQ_LhdBack::startRQ_LhdBack(0, 1); },
+          [](engine::Scene* s) { return s && s->getChildByTag(rooms::RoomMenu::kTag) != nullptr; }),
+      {"dragon-tiger-bet-reward", true,
+       [](Player& player) {
+         openViews(player);
+         CCHttpAgent::getInstance()->doGetBetRewardInfoByLongHuDou();
+         player.harness().runUntil(
+             [] {
+               CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(1135);
+               return slot && slot->status != CCHttpPacket::kWaiting;
+             },
+             5);
+         RQ_LhdBetReward::start();
+         player.run(0.8);
+       },
+       [](engine::Scene* s) { return s && s->getChildByTag(RQ_LhdBetReward::kTag) != nullptr; }},
       overViews(
           "dragon-tiger-type-help", [] { RQ_LhdTypeHelp::start(); },
           [](engine::Scene* s) { return onScene<RQ_LhdTypeHelp>(s, hundred::TypeHelp::kTag); }),

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/RQ_LhdRoomInfo.h"
 
 namespace hundred {
 namespace {
@@ -40,6 +41,47 @@ rooms::MenuRules allKillMenuRules() {
           .buttons = {{.name = "menu_back", .code = kMenuLeave},
                       {.name = "menu_help", .code = kMenuHelp},
                       {.name = "menu_rank", .code = kMenuWinners, .locked = rankClosed}}};
+}
+
+rooms::ChatRules dragonTigerChatRules() {
+  rooms::ChatRules rules = allKillChatRules();
+  RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
+  rules.rememberedTab = &m->lhdChatTab;
+  rules.phrases = [] {
+    std::vector<rooms::Phrase> phrases;
+    const TalkList& all = RQ_ZJHModel::getInstance()->rbTalks;
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+      phrases.push_back({i, all[i] ? all[i]->text : std::string()});
+    return phrases;
+  };
+  rules.record = [] {
+    const auto& messages = RQ_LhdRoomInfo::getInstance()->messages;
+    std::vector<std::string> lines;
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+      lines.push_back("[" + message->name + "]:" + message->text);
+    }
+    return lines;
+  };
+  rules.recordCount = [] { return RQ_LhdRoomInfo::getInstance()->messageCount; };
+  // The same keys as the bull room's, under the dragon-tiger room's numbers.
+  auto retarget = [](Json::Value m, int cmd) {
+    if (m.isObject()) {
+      m["cmd"] = cmd;
+      m["gtype"] = kDragonTiger.gameType;
+    }
+    return m;
+  };
+  auto phrase = rules.phraseMessage;
+  rules.phraseMessage = [phrase, retarget](const rooms::Phrase& p) {
+    return retarget(phrase(p), cmdOf(kDragonTiger, Msg::Chat));
+  };
+  auto face = rules.faceMessage;
+  rules.faceMessage = [face, retarget](int f) { return retarget(face(f), cmdOf(kDragonTiger, Msg::Face)); };
+  auto line = rules.lineMessage;
+  rules.lineMessage = [line, retarget](const std::string& text) {
+    return retarget(line(text), cmdOf(kDragonTiger, Msg::Chat));
+  };
+  return rules;
 }
 
 void openRoomMenu(engine::Callback<void(int)> onCode) {

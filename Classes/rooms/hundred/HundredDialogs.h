@@ -32,6 +32,8 @@ void openRoomMenu(engine::Callback<void(int)> onCode);
 /// The bull room's rows of the chat panel, and its typed line: the automatic mode's commands, then the checks.
 rooms::ChatRules allKillChatRules();
 rooms::LineVerdict allKillLine(const std::string& typed);
+/// The dragon-tiger room's rows of the chat panel: its messages, its nine phrases, its record and its tab.
+rooms::ChatRules dragonTigerChatRules();
 /// The automatic mode's settings, which live in the model between rooms.
 struct AutoSettings;
 AutoSettings savedAutoSettings();
@@ -89,9 +91,19 @@ struct RQ_AllKillNewTalk {
   static rooms::ChatPanel* create() { return rooms::ChatPanel::create(hundred::allKillChatRules()); }
 };
 
+/// The dragon-tiger room's chat panel: the bull room's with the room's own messages, phrases, record and tab.
+struct RQ_LhdNewTalk {
+  static rooms::ChatPanel* create() { return rooms::ChatPanel::create(hundred::dragonTigerChatRules()); }
+};
+
 /// The bull room's menu; the arguments play no part.
 struct RQ_AllKillBack {
   static rooms::RoomMenu* startRQ_AllKillBack(int, int) { return rooms::RoomMenu::start(hundred::allKillMenuRules()); }
+};
+
+/// The dragon-tiger room's menu, the same in every respect.
+struct RQ_LhdBack {
+  static rooms::RoomMenu* startRQ_LhdBack(int, int) { return rooms::RoomMenu::start(hundred::allKillMenuRules()); }
 };
 
 /// The jackpot of the bull room: the pool, the three top hands' shares and the last winners.
@@ -142,5 +154,12 @@ class RQ_LhdRank : public hundred::WinnersBoard {
 class RQ_AllkillBetReward {
  public:
   static constexpr int kTag = 2584;
+  static void start();
+};
+
+/// The dragon-tiger room's bet reward: its own requests, alike otherwise.
+class RQ_LhdBetReward {
+ public:
+  static constexpr int kTag = RQ_AllkillBetReward::kTag;
   static void start();
 };

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <span>
+#include <vector>
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
@@ -44,11 +46,15 @@ T* openOn(int tag) {
   return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
 }
 
-void loadSheets(std::initializer_list<const char*> sheets) {
+void loadSheets(std::span<const char* const> sheets) {
   for (const char* sheet : sheets) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(sheet) + ".plist",
                                                                      std::string(sheet) + ".png");
   }
+}
+
+void loadSheets(std::initializer_list<const char*> sheets) {
+  loadSheets(std::span<const char* const>(sheets.begin(), sheets.size()));
 }
 
 using hundred::growIn;
@@ -316,13 +322,32 @@ namespace {
 
 // The bet reward.
 
+/// What one room's bet reward reads and sends: the slot of its reward state, its claim, and the sheets it loads.
+struct RewardLook {
+  int infoCode;
+  int claimCode;
+  void (CCHttpAgent::*claim)();
+  std::vector<const char*> sheets;
+};
+
+const RewardLook kBullReward{requests::kBetRewardInfo.code,
+                             requests::kBetRewardGet.code,
+                             &CCHttpAgent::doGetBetReward,
+                             {"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"}};
+const RewardLook kDragonTigerReward{requests::kLhdRewardInfo.code,
+                                    requests::kLhdRewardGet.code,
+                                    &CCHttpAgent::doGetLongHuDouReward,
+                                    {"zjh_comm/zjh_comm", "zjh_comm/dialog_bg", "brzjh_room/brzjh_room_p"}};
+
 class BetRewardDialog : public kit::ModalLayer {
  public:
   static constexpr const char* kLayout = "brzjh_room/bet_reward_layer_1.json";
   static constexpr int kLevel = 50;
 
-  bool init() override {
-    loadSheets({"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"});
+  using kit::ModalLayer::init;
+  bool init(const RewardLook& look) {
+    look_ = &look;
+    loadSheets(look.sheets);
     if (!initModal(kLayout, kLevel)) return false;
     setKeypadEnabled(true);
     if (root()) {
@@ -342,7 +367,7 @@ class BetRewardDialog : public kit::ModalLayer {
   }
 
  private:
-  static CCHttpPacket* state() { return CCHttpAgent::getInstance()->packetOf(requests::kBetRewardInfo.code); }
+  CCHttpPacket* state() const { return CCHttpAgent::getInstance()->packetOf(look_->infoCode); }
 
   void fillTiers() {
     if (Widget* award = widget("award_root")) {
@@ -400,8 +425,8 @@ class BetRewardDialog : public kit::ModalLayer {
 
   void claimTapped() {
     Loading::startLoading1AndBg("", true);
-    CCHttpAgent::getInstance()->doGetBetReward();
-    poll(requests::kBetRewardGet.code, &BetRewardDialog::claimed);
+    (CCHttpAgent::getInstance()->*look_->claim)();
+    poll(look_->claimCode, &BetRewardDialog::claimed);
   }
 
   void claimed(const CCHttpPacket& reply) {
@@ -429,6 +454,7 @@ class BetRewardDialog : public kit::ModalLayer {
     shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
   }
 
+  const RewardLook* look_ = &kBullReward;
   std::array<int, 4> claimed_{};
 };
 
@@ -497,8 +523,16 @@ engine::Scene* RQ_WinMoneyRank::scene() { return boardScene<RQ_WinMoneyRank>(); 
 void RQ_LhdRank::start() { startBoard<RQ_LhdRank>(); }
 engine::Scene* RQ_LhdRank::scene() { return boardScene<RQ_LhdRank>(); }
 
-void RQ_AllkillBetReward::start() {
+namespace {
+
+void startReward(const RewardLook& look) {
   engine::Scene* scene = running();
-  if (!scene || scene->getChildByTag(kTag)) return;
-  if (auto* dialog = engine::createWith<BetRewardDialog>()) scene->addChild(dialog, 1112, kTag);
+  if (!scene || scene->getChildByTag(RQ_AllkillBetReward::kTag)) return;
+  if (auto* dialog = engine::createWith<BetRewardDialog>(look))
+    scene->addChild(dialog, 1112, RQ_AllkillBetReward::kTag);
 }
+
+}  // namespace
+
+void RQ_AllkillBetReward::start() { startReward(kBullReward); }
+void RQ_LhdBetReward::start() { startReward(kDragonTigerReward); }

@@ -402,3 +402,12 @@ void RQ_AllKillTip::showGoldFromJiangEffect(const std::vector<Vec2>& targets) {
   }
   handOut(all, targets, kJackpotSpread);
 }
+
+void RQ_AllKillTip::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
+  if (type == Widget::TouchEventType::Ended && sender && sender->getTag() == 0) exitCallback(0);
+}
+
+void RQ_AllKillTip::actionEnd(engine::Node* node) {
+  node->stopAllActions();
+  node->removeFromParent();
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -100,6 +101,19 @@ class RQ_AllKillTip : public engine::Node {
   void showGoldEffect(const std::vector<engine::Vec2>& targets, const std::vector<ShowCardModel>& hands);
   void showGoldFromJiangEffect(const std::vector<engine::Vec2>& targets);
 
+  // Kept with the view though the room reaches none of them: a selector that a tap on a widget tagged 0 would
+  // report to, the result texts that show nothing, and the node callbacks of its old animations.
+  void setSelector(engine::Callback<void(int)> selector) { selector_ = std::move(selector); }
+  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  void exitCallback(int code) {
+    if (selector_) selector_(code);
+  }
+  void showJieSuan() {}
+  void showResultNum() {}
+  static void talkCallback(engine::Node* node) { node->setVisible(false); }
+  static void showResutNumCallback(engine::Node* node) { node->setVisible(true); }
+  static void actionEnd(engine::Node* node);
+
   /// The coins on the table, for the benchmark and the tests.
   std::size_t coinCount() const;
   engine::Node* coinLayer() const { return coinLayer_; }
@@ -133,6 +147,7 @@ class RQ_AllKillTip : public engine::Node {
   /// Shares the coins out among the targets, taking them from the end of the list.
   void handOut(std::vector<engine::Sprite*>& all, const std::vector<engine::Vec2>& targets, int spread);
 
+  engine::Callback<void(int)> selector_;
   const hundred::RoomRules* rules_ = &hundred::kBull;
   const hundred::TipWidgets* widgets_ = &kWidgets;
   engine::Widget* layout_ = nullptr;

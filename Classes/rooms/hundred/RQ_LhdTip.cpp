@@ -228,12 +228,3 @@ void RQ_LhdTip::showBigFace(int n, int fromSeat, int toSeat, int kind) {
   // The dragon-tiger messages count the magic faces from 0, the bull room's from 1.
   RQ_AllKillTip::showBigFace(n, fromSeat, toSeat, kind + 1, 0);
 }
-
-void RQ_LhdTip::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
-  if (type == Widget::TouchEventType::Ended && sender && sender->getTag() == 0) exitCallback(0);
-}
-
-void RQ_LhdTip::actionEnd(engine::Node* node) {
-  node->stopAllActions();
-  node->removeFromParent();
-}

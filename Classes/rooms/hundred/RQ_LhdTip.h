@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/Callback.h"
 #include "rooms/hundred/RQ_AllKillTip.h"
 
 /// The effects of the dragon-tiger room on the layout's "tip_root": the bull room's clock, totals, bubbles, faces and
@@ -25,7 +24,6 @@ class RQ_LhdTip : public RQ_AllKillTip {
 
   static RQ_LhdTip* create(engine::Widget* layout) { return engine::createWith<RQ_LhdTip>(layout); }
   bool init(engine::Widget* layout) { return RQ_AllKillTip::init(layout, hundred::kDragonTiger, kWidgets); }
-  void setSelector(engine::Callback<void(int)> selector) { selector_ = std::move(selector); }
 
   void reset();
   /// The user's own bet: smaller coins, lower jumps.
@@ -42,15 +40,6 @@ class RQ_LhdTip : public RQ_AllKillTip {
   void playCardJieSuanAnim(int result, int dragonCard, int tigerCard, bool deal);
   void showWinEffect(int result);
   void showBigFace(int n, int fromSeat, int toSeat, int kind);
-  void showJieSuan() {}
-  void showResultNum() {}
-  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
-  void exitCallback(int code) {
-    if (selector_) selector_(code);
-  }
-  static void talkCallback(engine::Node* node) { node->setVisible(false); }
-  static void showResutNumCallback(engine::Node* node) { node->setVisible(true); }
-  static void actionEnd(engine::Node* node);
 
   /// The card-turning armature on show, for the tests.
   engine::Armature* result() const { return result_.get(); }
@@ -60,7 +49,6 @@ class RQ_LhdTip : public RQ_AllKillTip {
   void dealt(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
   void dropDeal();
 
-  engine::Callback<void(int)> selector_;
   engine::RefPtr<engine::Armature> result_;
   engine::RefPtr<engine::Armature> dragonDeal_;
   engine::RefPtr<engine::Armature> tigerDeal_;
