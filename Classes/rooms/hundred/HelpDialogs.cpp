@@ -56,8 +56,6 @@ constexpr Section kSections[] = {
 
 }  // namespace
 
-engine::Scene* RulesHelp::running() { return engine::Director::getInstance()->getRunningScene(); }
-
 bool RulesHelp::init() {
   auto* frames = engine::SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("zjh_comm/zjh_comm.plist", "zjh_comm/zjh_comm.png");
@@ -102,8 +100,7 @@ bool RulesHelp::init() {
 }
 
 void RulesHelp::stopHelp() {
-  engine::Scene* scene = running();
-  if (auto* help = scene ? dynamic_cast<RulesHelp*>(scene->getChildByTag(kTag)) : nullptr) help->close();
+  if (auto* help = kit::findOnScene<RulesHelp>(kTag)) help->close();
 }
 
 void RulesHelp::keyBackClicked() {
@@ -134,8 +131,7 @@ bool TypeHelp::init() {
 }
 
 void TypeHelp::stop() {
-  engine::Scene* scene = RulesHelp::running();
-  auto* help = scene ? dynamic_cast<TypeHelp*>(scene->getChildByTag(kTag)) : nullptr;
+  auto* help = kit::findOnScene<TypeHelp>(kTag);
   if (!help) return;
   help->stopAllActions();
   help->close();

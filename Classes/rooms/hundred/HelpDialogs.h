@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "RQ_MyGUI/base/PopUps.h"
 
 /// The hundred-player rooms' help dialogs that no screen opens: the rules in five sections, and the full-screen
 /// picture of the card types.
@@ -15,17 +16,11 @@ class RulesHelp : public kit::ModalLayer {
   /// The one on the running scene, or a new one added there.
   template <class Help>
   static Help* startHelp() {
-    engine::Scene* scene = running();
-    if (!scene) return nullptr;
-    if (auto* open = dynamic_cast<Help*>(scene->getChildByTag(kTag))) return open;
-    Help* help = engine::createWith<Help>();
-    if (help) scene->addChild(help, 0, kTag);
-    return help;
+    return kit::startOnScene<Help>(kTag, 0, [] { return engine::createWith<Help>(); });
   }
   static void stopHelp();
   bool init() override;
   void keyBackClicked() override;
-  static engine::Scene* running();
 
  private:
   void closeTapped();
@@ -39,12 +34,7 @@ class TypeHelp : public kit::ModalLayer {
 
   template <class Help>
   static Help* startHelp() {
-    engine::Scene* scene = RulesHelp::running();
-    if (!scene) return nullptr;
-    if (auto* open = dynamic_cast<Help*>(scene->getChildByTag(kTag))) return open;
-    Help* help = engine::createWith<Help>();
-    if (help) scene->addChild(help, 0, kTag);
-    return help;
+    return kit::startOnScene<Help>(kTag, 0, [] { return engine::createWith<Help>(); });
   }
   static void stop();
   bool init() override;

@@ -10,6 +10,7 @@
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
@@ -42,8 +43,7 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 
 template <class T>
 T* openOn(int tag) {
-  engine::Scene* scene = running();
-  return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+  return kit::findOnScene<T>(tag);
 }
 
 void loadSheets(std::span<const char* const> sheets) {
@@ -354,22 +354,29 @@ class BetRewardDialog : public kit::ModalLayer {
       root()->setTag(100);
       root()->setTouchEnabled(true);
     }
-    onTap("close", &BetRewardDialog::closeTapped, kit::Click::Silent);
-    Loading::stopLoading1();
-    fillTiers();
+    onTap("close", &BetRewardDialog::touchCloseEvent, kit::Click::Silent);
+    changeTab(0);
     growIn(widget("bgView"), [] {});
     return true;
   }
 
-  void keyBackClicked() override {
+  void keyBackClicked() override { removeSelf(); }
+  void removeSelf() {
     Loading::stopLoading1();
     close();
+  }
+  /// Only the tiers: the log of collected rewards is left out.
+  void changeTab(int tab) {
+    if (tab != 0 || tab_ == 0) return;
+    tab_ = 0;
+    Loading::stopLoading1();
+    doInitXiaRewardRoot();
   }
 
  private:
   CCHttpPacket* state() const { return CCHttpAgent::getInstance()->packetOf(look_->infoCode); }
 
-  void fillTiers() {
+  void doInitXiaRewardRoot() {
     if (Widget* award = widget("award_root")) {
       award->setVisible(true);
       award->setLocalZOrder(11);
@@ -393,7 +400,7 @@ class BetRewardDialog : public kit::ModalLayer {
       if (!gift) continue;
       gift->loadTexture("zjh_shop/shop_goods_gold_0" + std::to_string(i + 1) + ".png");
       gift->setTag(i);
-      kit::onTap(gift, this, &BetRewardDialog::giftTapped);
+      kit::onTap(gift, this, &BetRewardDialog::touchGiftIconViewEvent);
     }
     if (auto* bar = widget<engine::LoadingBar>("progress")) {
       bar->setPercent(hundred::rewardPercent(data["curr_bet_num"].asInt64(), top));
@@ -401,7 +408,7 @@ class BetRewardDialog : public kit::ModalLayer {
     if (Widget* progress = widget("cur_progress_bg")) kit::setMoney(progress, "num", data["curr_bet_num"].asInt64());
     Widget* claim = widget("lingquBtn");
     if (!claim) return;
-    kit::onTap(claim, this, &BetRewardDialog::claimTapped);
+    kit::onTap(claim, this, &BetRewardDialog::touchLingquBtnEvent);
     claimLook(data["has_get"].asInt64() != 0);
   }
 
@@ -417,19 +424,19 @@ class BetRewardDialog : public kit::ModalLayer {
       label->setColor(open ? engine::Color3B{40, 63, 120} : engine::Color3B{80, 80, 80});
   }
 
-  void giftTapped(Widget* gift) {
+  void touchGiftIconViewEvent(Widget* gift) {
     CCHttpPacket* slot = state();
     if (!slot) return;
     MyToast::show(JsonView(slot->respValue)["data"]["bet_config"][gift->getTag()]["tips"].asString(), 2);
   }
 
-  void claimTapped() {
+  void touchLingquBtnEvent() {
     Loading::startLoading1AndBg("", true);
     (CCHttpAgent::getInstance()->*look_->claim)();
-    poll(look_->claimCode, &BetRewardDialog::claimed);
+    poll(look_->claimCode, &BetRewardDialog::observerLinquCallback);
   }
 
-  void claimed(const CCHttpPacket& reply) {
+  void observerLinquCallback(const CCHttpPacket& reply) {
     if (reply.status != CCHttpPacket::kParsed) return;
     MyToast::show(reply.respValue["desc"].asString(), 2);
     if (reply.respValue["ret"].asInt() != 0) return;
@@ -449,12 +456,13 @@ class BetRewardDialog : public kit::ModalLayer {
     }
   }
 
-  void closeTapped() {
+  void touchCloseEvent() {
     kit::playClick();
     shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
   }
 
   const RewardLook* look_ = &kBullReward;
+  int tab_ = -1;
   std::array<int, 4> claimed_{};
 };
 

@@ -68,11 +68,8 @@ MyButton* wordButton(engine::Size size, const std::string& text, OldChatWindow* 
 
 }  // namespace
 
-engine::Scene* OldChatWindow::running() { return engine::Director::getInstance()->getRunningScene(); }
-
 void OldChatWindow::stop() {
-  engine::Scene* scene = running();
-  auto* window = scene ? dynamic_cast<OldChatWindow*>(scene->getChildByTag(kTag)) : nullptr;
+  auto* window = kit::findOnScene<OldChatWindow>(kTag);
   if (!window) return;
   window->stopAllActions();
   window->removeSelf();

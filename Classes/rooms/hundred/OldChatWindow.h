@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "rooms/hundred/HundredTable.h"
 
 class MyListView;
@@ -34,11 +35,7 @@ class OldChatWindow : public kit::ModalLayer {
   /// The one on the running scene, or a new one added there.
   template <class Window>
   static Window* start() {
-    if (auto* open = find<Window>()) return open;
-    engine::Scene* scene = running();
-    Window* window = scene ? engine::createWith<Window>() : nullptr;
-    if (window) scene->addChild(window, kZOrder, kTag);
-    return window;
+    return kit::startOnScene<Window>(kTag, kZOrder, [] { return engine::createWith<Window>(); });
   }
   /// Stops and removes the one on the running scene, if any.
   static void stop();
@@ -63,12 +60,6 @@ class OldChatWindow : public kit::ModalLayer {
   bool initWindow(OldChatRules rules);
 
  private:
-  template <class Window>
-  static Window* find() {
-    engine::Scene* scene = running();
-    return scene ? dynamic_cast<Window*>(scene->getChildByTag(kTag)) : nullptr;
-  }
-  static engine::Scene* running();
   void showBulletSwitch();
   void sendAndClose(const std::string& text);
 

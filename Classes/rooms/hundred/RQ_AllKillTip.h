@@ -50,8 +50,9 @@ struct TipWidgets {
 /// all-pay armatures and every flight of coins. It decides nothing and reports nothing.
 class RQ_AllKillTip : public engine::Node {
  public:
-  static constexpr int kSeats = 11;
-  static constexpr int kAreas = 4;
+  // Room enough for the seats and areas of any room's row; the bull room fills all of them.
+  static constexpr int kSeats = hundred::seatRecords(hundred::kBull);
+  static constexpr int kAreas = hundred::kBull.areas;
 
   static constexpr hundred::TipWidgets kWidgets{.totalFormat = "total_bet%d",
                                                 .ownFormat = "single_bet%d",

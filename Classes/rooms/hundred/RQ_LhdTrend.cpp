@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "RQ_MyGUI/base/PopUps.h"
 #include "core/sound/RQ_Sound.h"
-#include "engine/director/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "rooms/hundred/BeadRoad.h"
@@ -35,19 +35,9 @@ void drawBead(Widget* cell, int value) {
 
 RQ_LhdTrend* RQ_LhdTrend::create() { return engine::createWith<RQ_LhdTrend>(); }
 
-RQ_LhdTrend* RQ_LhdTrend::open() {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  return running ? dynamic_cast<RQ_LhdTrend*>(running->getChildByTag(kTag)) : nullptr;
-}
+RQ_LhdTrend* RQ_LhdTrend::open() { return kit::findOnScene<RQ_LhdTrend>(kTag); }
 
-RQ_LhdTrend* RQ_LhdTrend::showTrend() {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (!running) return nullptr;
-  if (RQ_LhdTrend* shown = open()) return shown;
-  RQ_LhdTrend* dialog = create();
-  if (dialog) running->addChild(dialog, kZ, kTag);
-  return dialog;
-}
+RQ_LhdTrend* RQ_LhdTrend::showTrend() { return kit::startOnScene<RQ_LhdTrend>(kTag, kZ, &RQ_LhdTrend::create); }
 
 bool RQ_LhdTrend::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist",

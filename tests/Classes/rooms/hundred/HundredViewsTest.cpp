@@ -10,9 +10,12 @@
 #include "engine/director/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
+#include "rooms/common/RoomMenu.h"
 #include "rooms/hundred/HelpDialogs.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/OldChatWindow.h"
+#include "rooms/hundred/RQ_AllKillBanker.h"
+#include "rooms/hundred/RQ_AllKillChat.h"
 #include "rooms/hundred/RQ_LhdAction.h"
 #include "rooms/hundred/RQ_LhdPlayers.h"
 #include "rooms/hundred/RQ_LhdRoomInfo.h"
@@ -249,6 +252,7 @@ TEST_F(DragonTigerViews, TheClockCountsDownWithItsWarnings) {
 TEST_F(DragonTigerViews, CoinsAndSharesOfTheWinners) {
   EXPECT_EQ(RQ_LhdTip::coinsFor(99'999), 5);
   EXPECT_EQ(RQ_LhdTip::coinsFor(100'000), 8);
+  EXPECT_EQ(RQ_LhdTip::coinsFor(999'999), 8);
   EXPECT_EQ(RQ_LhdTip::coinsFor(1'000'000), 10);
   EXPECT_EQ(RQ_LhdTip::shares(25, 2), (std::vector<std::size_t>{12, 13}));
   EXPECT_EQ(RQ_LhdTip::shares(1, 3), (std::vector<std::size_t>{0, 0, 1}));
@@ -376,6 +380,61 @@ TEST_F(DragonTigerViews, TheOldChatWindowListsTheNewestLineFirst) {
   };
   ASSERT_GT(top("第一句"), 0);
   EXPECT_GT(top("第二句"), top("第一句")) << "redrawn once the count changed, newest on top";
+}
+
+TEST_F(DragonTigerViews, TheChatStripShowsCopiesOfLinesTheRoomStateHasDropped) {
+  model()->bulletChatOn = 1;
+  RQ_LhdChat* strip = RQ_LhdChat::create(kit::widget(views.layout, "chat_root"));
+  ASSERT_NE(strip, nullptr);
+  running()->addChild(strip);
+  RQ_LhdRoomInfo* info = RQ_LhdRoomInfo::getInstance();
+  for (int i = 0; i < 12; ++i) {
+    info->recordMessage({"p" + std::to_string(i), "", i % 8, 1, 0, "line " + std::to_string(i)});
+    strip->startTalk(info->messages.back());
+  }
+  ASSERT_EQ(strip->queued(), 12u);
+  strip->updateInfo111(1);
+  EXPECT_TRUE(harness::shows(kit::widget(views.layout, "chat_root"), "line 0"))
+      << "the first line, long gone from the room state, still runs";
+  player.run(12.5);
+  EXPECT_FALSE(harness::shows(kit::widget(views.layout, "chat_root"), "line 0")) << "gone after its crossing";
+}
+
+TEST_F(DragonTigerViews, AnOpenTrendIsFoundOnItsOwnSceneOnly) {
+  RQ_LhdTrend* first = RQ_LhdTrend::showTrend();
+  ASSERT_NE(first, nullptr);
+  harness::DragonTigerViews again = harness::buildDragonTigerViews();
+  player.run(0.2);
+  EXPECT_EQ(RQ_LhdTrend::open(), nullptr) << "a new room has no trend open";
+  RQ_LhdTrend* second = RQ_LhdTrend::showTrend();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->getParent(), again.scene);
+}
+
+TEST_F(DragonTigerViews, TheMenuLocksItsWinnersBoardWhileTheSwitchIsOff) {
+  model()->allkillRankOpen = 0;
+  ASSERT_NE(RQ_LhdBack::startRQ_LhdBack(0, 1), nullptr);
+  player.run(0.5);
+  engine::Node* menu = running()->getChildByTag(rooms::RoomMenu::kTag);
+  ASSERT_NE(menu, nullptr);
+  engine::Widget* rank = kit::widget(menu, "menu_rank");
+  ASSERT_NE(rank, nullptr);
+  EXPECT_FALSE(rank->isTouchEnabled());
+}
+
+TEST_F(DragonTigerViews, TheBankerStakeRunsFromTheApplyAmountToTheGold) {
+  EXPECT_EQ(RQ_AllKillBanker::stakeAt(0, 5'000'000, 5'000'000), 5'000'000) << "gold equal to the apply amount";
+  EXPECT_EQ(RQ_AllKillBanker::stakeAt(100, 9'000'000, 5'000'000), 9'000'000);
+  EXPECT_EQ(RQ_AllKillBanker::stakeAt(50, 9'000'000, 5'000'000), 7'000'000);
+  RQ_LhdRoomInfo* info = RQ_LhdRoomInfo::getInstance();
+  info->bankerQueue.clear();
+  info->bankerQueue.emplace_back(7, 1, "a", "", 1, 0);
+  info->bankerQueue.emplace_back(model()->uid, 1, "me", "", 1, 0);
+  RQ_LhdBanker* banker = RQ_LhdBanker::create();
+  ASSERT_NE(banker, nullptr);
+  running()->addChild(banker, 1000, 1157);
+  EXPECT_EQ(banker->getBankerNum(), 1) << "the dragon-tiger queue, not the bull room's";
+  EXPECT_TRUE(model()->inBankerList);
 }
 
 TEST_F(DragonTigerViews, TheHelpsOpenOnceAndCloseOnATouch) {
