@@ -10,6 +10,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 set(CARDHALL_DEPLOYMENT ${CMAKE_SOURCE_DIR}/deploy/practice.json CACHE FILEPATH "Hosts, keys and texts of the operator")
 set(CARDHALL_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
+option(CARDHALL_FUZZ "Build the fuzzers as libFuzzer programs, the library instrumented for them" OFF)
 
 # Programs find the built skin at ../resources, seen from their own folder.
 set(CARDHALL_RESOURCES ${CMAKE_BINARY_DIR}/resources)

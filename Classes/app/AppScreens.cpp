@@ -176,8 +176,6 @@ void AppScreens::openActivityCentre(int activityId) {
   centre->enterTabByActId(activityId);
   scene->addChild(centre, RQ_ActScene::kZOrder);
 }
-void AppScreens::setInRedBlackVenue(bool inVenue) { inRedBlackVenue_ = inVenue; }
-bool AppScreens::isInRedBlackVenue() { return inRedBlackVenue_; }
 void AppScreens::startLotteryTimer() { RQ_LotteryDataManager::getInstance()->startLotteryTime(); }
 
 void AppScreens::setLotteryPush(std::optional<int64_t> jackpot, std::optional<int> closeDelay) {

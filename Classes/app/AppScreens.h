@@ -39,8 +39,6 @@ class AppScreens : public core::Screens {
   void showReliefDialog(const core::ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
   void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
   void openActivityCentre(int activityId) override;
-  void setInRedBlackVenue(bool inVenue) override;
-  bool isInRedBlackVenue() override;
   void reviewAchievements(const core::AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const core::AchievementUpdate& update) override;
   void startLotteryTimer() override;
@@ -62,7 +60,6 @@ class AppScreens : public core::Screens {
   static void wireTaskAndBankWindows();
   /// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat.
   void wireSocialWindows();
-  bool inRedBlackVenue_ = false;  // kept here until the hundred-player rooms keep it
 };
 
 }  // namespace app

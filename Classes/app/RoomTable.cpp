@@ -5,26 +5,24 @@
 #include "hall/settings/RQ_GameHelp.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/hundred/RQ_LhdRoom.h"
 #include "rooms/niuniu/RQ_NiuNiuHelp.h"
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhRoomManager.h"
 
 namespace app {
-namespace {
-
-constexpr int kBullHelpPage = 2;
-
-}  // namespace
-
 void registerRooms() {
   // A room set up before the launch (a test's stand-in) stays.
   if (!login::hasRoomScene(login::RoomScene::Zjh)) login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene);
   if (!login::hasRoomScene(login::RoomScene::HundredBull)) {
     login::setRoomScene(login::RoomScene::HundredBull, &RQ_BRZjhRoom::scene);
   }
-  hundred::setHelp(hundred::Help::Game, [] { RQ_NiuNiuHelp::startHelpInfo(kBullHelpPage); });
-  hundred::setHelp(hundred::Help::Hall, [] { RQ_GameHelp::start(); });
+  if (!login::hasRoomScene(login::RoomScene::DragonTiger)) {
+    login::setRoomScene(login::RoomScene::DragonTiger, &RQ_LhdRoom::scene);
+  }
+  hundred::setHelp(hundred::Help::Game, [](int page) { RQ_NiuNiuHelp::startHelpInfo(page); });
+  hundred::setHelp(hundred::Help::Hall, [](int) { RQ_GameHelp::start(); });
   if (!login::hasRoomScene(login::RoomScene::NiuNiu)) {
     login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene);
   }

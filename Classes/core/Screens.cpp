@@ -82,8 +82,6 @@ void RecordingScreens::showActivityPicture(int activityId, engine::Callback<void
   record("showActivityPicture", {}, activityId);
 }
 void RecordingScreens::openActivityCentre(int activityId) { record("openActivityCentre", {}, activityId); }
-void RecordingScreens::setInRedBlackVenue(bool inVenue) { record("setInRedBlackVenue", {}, inVenue ? 1 : 0); }
-bool RecordingScreens::isInRedBlackVenue() { return inRedBlackVenue; }
 void RecordingScreens::reviewAchievements(const AchievementCounters& counters, bool phoneBound) {
   lastReview = counters;
   record("reviewAchievements", {}, phoneBound ? 1 : 0);

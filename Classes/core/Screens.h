@@ -108,9 +108,6 @@ class Screens {
   // Activities.
   virtual void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) = 0;
   virtual void openActivityCentre(int activityId) = 0;
-  /// Whether the red-black room is the venue entered, as its data manager keeps it.
-  virtual void setInRedBlackVenue(bool inVenue) = 0;
-  virtual bool isInRedBlackVenue() = 0;
 
   // Achievements.
   /// Has the achievement model look at the counters again; `phoneBound` when the player has a phone number.
@@ -155,7 +152,6 @@ class RecordingScreens : public Screens {
   engine::Callback<void()> lastPayChannelCallback;
   bool chargeOfferOpens = false;  // what `offerCharge` answers
   bool chargeDealHeld = false;    // what `hasChargeDeal` answers
-  bool inRedBlackVenue = false;   // what `isInRedBlackVenue` answers
   std::optional<AchievementCounters> lastReview;
   std::optional<AchievementUpdate> lastUpdate;
 
@@ -187,8 +183,6 @@ class RecordingScreens : public Screens {
   void showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) override;
   void showActivityPicture(int activityId, engine::Callback<void(int)> onResult) override;
   void openActivityCentre(int activityId) override;
-  void setInRedBlackVenue(bool inVenue) override;
-  bool isInRedBlackVenue() override;
   void reviewAchievements(const AchievementCounters& counters, bool phoneBound) override;
   void updateAchievements(const AchievementUpdate& update) override;
   void startLotteryTimer() override;

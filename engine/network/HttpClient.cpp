@@ -25,6 +25,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 bool isWebUrl(std::string_view url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
 
+HttpClient::ReplyFilter& replyFilter() {
+  static HttpClient::ReplyFilter filter;
+  return filter;
+}
+
 // Completions stay on the main thread; the worker only carries an id. Shared, so that a reply posted just before
 // the client ends still finds its completion.
 struct Completions {
@@ -46,7 +51,11 @@ struct Completions {
       completion = std::move(it->second);
       waiting.erase(it);
     }
-    if (completion) completion(response);
+    if (!completion) return;
+    if (!replyFilter()) return completion(response);
+    HttpResponse seen = response;
+    replyFilter()(seen);
+    completion(seen);
   }
 };
 
@@ -199,6 +208,8 @@ HttpClient::~HttpClient() {
   state_->queued.clear();
   curl_multi_cleanup(state_->multi);
 }
+
+void HttpClient::setReplyFilter(ReplyFilter filter) { replyFilter() = std::move(filter); }
 
 void HttpClient::send(HttpRequest request, HttpCompletion completion) {
   auto transfer = std::make_unique<Transfer>();

@@ -46,6 +46,10 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   void send(HttpRequest request, HttpCompletion completion);
+  /// Sees, and may change, every reply on the main thread before its completion does: the means for a test or a
+  /// fuzzer to record the replies or to answer in the server's place. One for all clients; empty ends it.
+  using ReplyFilter = std::function<void(HttpResponse&)>;
+  static void setReplyFilter(ReplyFilter filter);
   /// Requests sent whose reply has not yet been posted to the MainQueue: work that goes on without the main
   /// thread, and ends without the clock moving. A test that steps the clock holds it while this is not 0.
   std::size_t inFlight() const;

@@ -80,7 +80,8 @@ Json::Value venueList(const Call&, Services& services) {
         record["info_ext"] = friendStakes(venue);
         data["venue_pk"] = record;
         break;
-      case GameKind::Ppl: break;  // no hall lists it
+      case GameKind::RedBlack:
+      case GameKind::Ppl: break;  // no hall lists them
     }
   }
   return ok(data);

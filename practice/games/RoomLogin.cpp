@@ -9,16 +9,19 @@ enum Command : int {
   kLeaveTable = 1002,
   kHundredLogin = 10000,
   kDragonTigerLogin = 3001,
+  kRedBlackLogin = 6001,
   kZjhReply = 4000,
   kRefused = 4002,
   kHundredReply = 10001,
   kDragonTigerReply = 3002,
+  kRedBlackReply = 6002,
 };
 
 int loginCommand(GameKind game) {
   switch (game) {
     case GameKind::HundredBull: return kHundredLogin;
     case GameKind::DragonTiger: return kDragonTigerLogin;
+    case GameKind::RedBlack: return kRedBlackLogin;
     default: return kZjhLogin;
   }
 }
@@ -27,6 +30,7 @@ int replyCommand(GameKind game) {
   switch (game) {
     case GameKind::HundredBull: return kHundredReply;
     case GameKind::DragonTiger: return kDragonTigerReply;
+    case GameKind::RedBlack: return kRedBlackReply;
     default: return kZjhReply;
   }
 }
@@ -38,7 +42,9 @@ bool intMember(const Json::Value& message, const char* name) {
 }  // namespace
 
 RoomLoginResult checkRoomLogin(const Venue& venue, const Json::Value& message, Sessions& sessions, Time now) {
-  const bool hundred = venue.game == GameKind::HundredBull || venue.game == GameKind::DragonTiger;
+  const bool hundred =
+      venue.game == GameKind::HundredBull || venue.game == GameKind::DragonTiger || venue.game == GameKind::RedBlack;
+  const bool typed = gameType(venue.game) >= 0;
   Json::Value reply(Json::objectValue);
   reply["cmd"] = replyCommand(venue.game);
   auto refuse = [&](int zjhCode, int hundredRet, const char* text) {
@@ -51,9 +57,9 @@ RoomLoginResult checkRoomLogin(const Venue& venue, const Json::Value& message, S
     reply["alertStr"] = text;
     return RoomLoginResult{0, reply};
   };
-  const bool forThisRoom = intMember(message, "cmd") && intMember(message, "gtype") &&
-                           message["cmd"].asInt() == loginCommand(venue.game) &&
-                           message["gtype"].asInt() == gameType(venue.game);
+  const bool forThisRoom =
+      intMember(message, "cmd") && message["cmd"].asInt() == loginCommand(venue.game) &&
+      (!typed || (intMember(message, "gtype") && message["gtype"].asInt() == gameType(venue.game)));
   if (!forThisRoom) return refuse(3, 4, "非法请求");
   if (!intMember(message, "uid") || !message.isMember("skey") || !message["skey"].isString()) {
     return refuse(3, 2, "uid 不存在");

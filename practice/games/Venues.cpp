@@ -17,7 +17,8 @@ int gameType(GameKind game) {
     case GameKind::CrazyNiuNiu: return 6;
     case GameKind::HundredBull: return 2;
     case GameKind::DragonTiger: return 3;
-    case GameKind::Ppl: return -1;  // its login carries none
+    case GameKind::RedBlack:
+    case GameKind::Ppl: return -1;  // their logins carry none
   }
   return -1;
 }

@@ -6,8 +6,8 @@
 
 namespace practice {
 
-/// The games behind the venues, with the `gtype` that their room login carries.
-enum class GameKind { Zjh, NiuNiu, CrazyNiuNiu, FriendZjh, HundredBull, DragonTiger, Ppl };
+/// The games behind the venues, with the `gtype` that their room login carries (none for red-black and PPL).
+enum class GameKind { Zjh, NiuNiu, CrazyNiuNiu, FriendZjh, HundredBull, DragonTiger, RedBlack, Ppl };
 
 /// One venue of the halls. Its id is also its socket endpoint id in the host list, and each venue has a port.
 struct Venue {
@@ -39,7 +39,8 @@ inline constexpr std::array kVenues = {
     Venue{10, GameKind::FriendZjh, "好友房", 100, 2'000, -1, {100, 200, 500, 1'000, 2'000}},
     Venue{60, GameKind::HundredBull, "百人牛牛", 0, 50'000, -1, {100, 1'000, 10'000, 100'000, 1'000'000}},
     Venue{61, GameKind::DragonTiger, "龙虎斗", 0, 10'000, -1, {100, 1'000, 10'000, 100'000, 1'000'000}},
-    // PPL: no hall lists its venues.
+    // Red-black and PPL: no hall lists their venues.
+    Venue{62, GameKind::RedBlack, "红黑大战", 0, 10'000, -1, {100, 1'000, 10'000, 100'000, 1'000'000}},
     Venue{21, GameKind::Ppl, "中级场", 1'000, 20'000, -1, {1, 2, 3, 4, 5}},
     Venue{23, GameKind::Ppl, "土豪场", 10'000, 200'000, -1, {1, 2, 3, 4, 5}},
 };

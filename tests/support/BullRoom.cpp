@@ -11,6 +11,7 @@
 #include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
+#include "rooms/hundred/RQ_LhdRoom.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
@@ -19,6 +20,7 @@ namespace harness {
 namespace {
 
 constexpr int kBullVenue = 60;
+constexpr int kDragonTigerVenue = 61;
 constexpr double kLoginPatience = 10;
 constexpr double kEntryPatience = 10;
 constexpr double kRoundPatience = 60;
@@ -41,76 +43,94 @@ bool onScene(engine::Scene* scene, int tag) {
   return scene && dynamic_cast<T*>(scene->getChildByTag(tag)) != nullptr;
 }
 
+/// One hundred-player room: its name, how the loader opens it, and its scene's layer.
+struct RoomEntry {
+  const char* name;
+  int roomType;
+  int venue;
+  hundred::HundredRoom* (*find)(engine::Scene*);
+};
+
+template <class Room>
+Room* roomOn(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* room = dynamic_cast<Room*>(child)) return room;
+  }
+  return nullptr;
+}
+
+const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
+                      [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }};
+const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
+                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }};
+
+void openRoom(Player& player, const RoomEntry& entry) {
+  if (entry.find(player.scene())) return;
+  const std::string name = entry.name;
+  player.open("first-scene");
+  const bool loggedIn = player.harness().runUntil(
+      [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
+  if (!loggedIn) throw Failure(name + ": the login did not end within 10 s");
+  model()->venueId = entry.venue;
+  login::openTableLoader(entry.roomType, entry.venue);
+  if (!player.harness().runUntil([&] { return entry.find(player.scene()) != nullptr; }, kEntryPatience)) {
+    throw Failure(name + ": no room scene 10 s after the table loader opened");
+  }
+  player.run(1);
+}
+
 /// A room dialog opened by the room's own code, after the room.
-ScreenEntry roomDialog(std::string name, int code, bool bar, std::function<bool(engine::Scene*)> showing) {
-  return {std::move(name), true,
-          [code, bar](Player& player) {
-            openBullRoom(player);
-            RQ_BRZjhRoom* room = bullRoom(player.scene());
+ScreenEntry roomDialog(const RoomEntry& entry, const std::string& dialog, int code, bool bar,
+                       std::function<bool(engine::Scene*)> showing) {
+  return {std::string(entry.name) + "-" + dialog, true,
+          [&entry, code, bar](Player& player) {
+            openRoom(player, entry);
+            hundred::HundredRoom* room = entry.find(player.scene());
             bar ? room->actionCallback(code) : room->actionCallBack(code);
             player.run(0.6);
           },
           std::move(showing)};
 }
 
-}  // namespace
-
-RQ_BRZjhRoom* bullRoom(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* room = dynamic_cast<RQ_BRZjhRoom*>(child)) return room;
-  }
-  return nullptr;
-}
-
-void openBullRoom(Player& player) {
-  if (bullRoom(player.scene())) return;
-  player.open("first-scene");
-  const bool loggedIn = player.harness().runUntil(
-      [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
-  if (!loggedIn) throw Failure("bull: the login did not end within 10 s");
-  model()->venueId = kBullVenue;
-  login::openTableLoader(login::kRoomHundredBull, kBullVenue);
-  if (!player.harness().runUntil([&] { return bullRoom(player.scene()) != nullptr; }, kEntryPatience)) {
-    throw Failure("bull: no room scene 10 s after the table loader opened");
-  }
-  player.run(1);
-}
-
-std::vector<ScreenEntry> bullScreens() {
+std::vector<ScreenEntry> roomScreens(const RoomEntry& entry) {
   return {
-      {"bull", false, [](Player& player) { openBullRoom(player); },
-       [](engine::Scene* scene) { return bullRoom(scene) != nullptr; }},
-      roomDialog("bull-banker", 2, true,
-                 [](engine::Scene* s) { return onScene<RQ_AllKillBanker>(s, RQ_BRZjhRoom::kBankerDialogTag); }),
-      roomDialog("bull-trend", 3, true,
+      {entry.name, false, [&entry](Player& player) { openRoom(player, entry); },
+       [&entry](engine::Scene* scene) { return entry.find(scene) != nullptr; }},
+      roomDialog(entry, "banker", 2, true,
+                 [](engine::Scene* s) { return onScene<RQ_AllKillBanker>(s, hundred::RoomDialogs::kBankerTag); }),
+      roomDialog(entry, "trend", 3, true,
                  [](engine::Scene* s) { return onScene<RQ_AllKillTrend>(s, RQ_AllKillTrend::kTag); }),
-      roomDialog("bull-jackpot", 10, true,
+      roomDialog(entry, "jackpot", 10, true,
                  [](engine::Scene* s) { return s && s->getChildByTag(RQ_AllKillReward::kTag) != nullptr; }),
-      roomDialog("bull-winners", 18, false,
+      roomDialog(entry, "winners", 18, false,
                  [](engine::Scene* s) { return s && s->getChildByTag(RQ_WinMoneyRank::kTag) != nullptr; }),
-      roomDialog("bull-bet-reward", 11, false,
+      roomDialog(entry, "bet-reward", 11, false,
                  [](engine::Scene* s) { return s && s->getChildByTag(RQ_AllkillBetReward::kTag) != nullptr; }),
   };
 }
 
-GameEntry bullGame() {
-  return {"bull", [](Player& player, int rounds) {
+/// Rounds with a few bets by touch on random areas of the room.
+GameEntry roomGame(const RoomEntry& entry) {
+  return {entry.name, [&entry](Player& player, int rounds) {
+            const std::string name = entry.name;
             std::mt19937 random(static_cast<unsigned>(player.harness().options().seed));
+            auto room = [&](int round) {
+              hundred::HundredRoom* found = entry.find(player.scene());
+              if (!found) throw Failure("rounds: the " + name + " room was left in round " + std::to_string(round));
+              return found;
+            };
             for (int round = 1; round <= rounds; ++round) {
-              RQ_BRZjhRoom* room = bullRoom(player.scene());
-              if (!room) throw Failure("rounds: the bull room was left in round " + std::to_string(round));
-              const int ended = room->roundsEnded();
+              const int ended = room(round)->roundsEnded();
+              const int areas = room(round)->rules().areas;
               int bets = 0;
               bool done = false;
               for (double waited = 0; waited < kRoundPatience && !done; waited += kStep) {
-                room = bullRoom(player.scene());
-                if (!room) throw Failure("rounds: the bull room was left in round " + std::to_string(round));
-                done = room->roundsEnded() > ended;
-                const auto& flags = room->round();
+                done = room(round)->roundsEnded() > ended;
+                const auto& flags = room(round)->round();
                 if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
                     std::uniform_int_distribution<int>(0, 9)(random) == 0) {
-                  const int area = std::uniform_int_distribution<int>(0, 3)(random);
+                  const int area = std::uniform_int_distribution<int>(0, areas - 1)(random);
                   if (engine::Widget* w = tappable(player.scene(), "quyu" + std::to_string(area))) {
                     press(player, w);
                     ++bets;
@@ -122,5 +142,16 @@ GameEntry bullGame() {
             }
           }};
 }
+
+}  // namespace
+
+RQ_BRZjhRoom* bullRoom(engine::Scene* scene) { return roomOn<RQ_BRZjhRoom>(scene); }
+RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return roomOn<RQ_LhdRoom>(scene); }
+void openBullRoom(Player& player) { openRoom(player, kBull); }
+void openDragonTigerRoom(Player& player) { openRoom(player, kDragonTiger); }
+std::vector<ScreenEntry> bullScreens() { return roomScreens(kBull); }
+std::vector<ScreenEntry> dragonTigerScreens() { return roomScreens(kDragonTiger); }
+GameEntry bullGame() { return roomGame(kBull); }
+GameEntry dragonTigerGame() { return roomGame(kDragonTiger); }
 
 }  // namespace harness

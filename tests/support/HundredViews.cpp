@@ -235,20 +235,20 @@ std::vector<ScreenEntry> hundredViewScreens() {
        },
        onViews},
       overViews(
-          "dragon-tiger-trend",
+          "dragon-tiger-views-trend",
           [] {
             fillTrend();
             RQ_LhdTrend::showTrend();
           },
           [](engine::Scene* s) { return onScene<RQ_LhdTrend>(s, RQ_LhdTrend::kTag); }),
       overViews(
-          "dragon-tiger-jackpot", [] { RQ_LhdReward::start(jackpotReply()); },
+          "dragon-tiger-views-jackpot", [] { RQ_LhdReward::start(jackpotReply()); },
           [](engine::Scene* s) { return s && s->getChildByTag(RQ_LhdReward::kTag) != nullptr; }),
       overViews(
-          "dragon-tiger-winners", [] { RQ_LhdRank::start(); },
+          "dragon-tiger-views-winners", [] { RQ_LhdRank::start(); },
           [](engine::Scene* s) { return onScene<RQ_LhdRank>(s, hundred::WinnersBoard::kTag); }),
       overViews(
-          "dragon-tiger-talk",
+          "dragon-tiger-views-talk",
           [] {
             fillMessages(*RQ_LhdRoomInfo::getInstance());
             RQ_LhdTalk::start();
@@ -262,14 +262,14 @@ std::vector<ScreenEntry> hundredViewScreens() {
           },
           [](engine::Scene* s) { return onScene<RQ_AllkillTalk>(s, hundred::OldChatWindow::kTag); }),
       overViews(
-          "dragon-tiger-banker",
+          "dragon-tiger-views-banker",
           [] {
             fillBankers();
             if (RQ_LhdBanker* banker = RQ_LhdBanker::create()) running()->addChild(banker, 1000, 1157);
           },
           [](engine::Scene* s) { return onScene<RQ_LhdBanker>(s, 1157); }),
       overViews(
-          "dragon-tiger-chat",
+          "dragon-tiger-views-chat",
           [] {
             fillMessages(*RQ_LhdRoomInfo::getInstance());
             if (rooms::ChatPanel* panel = RQ_LhdNewTalk::create()) running()->addChild(panel, 1000);
@@ -281,9 +281,9 @@ std::vector<ScreenEntry> hundredViewScreens() {
             return false;
           }),
       overViews(
-          "dragon-tiger-menu", [] { RQ_LhdBack::startRQ_LhdBack(0, 1); },
+          "dragon-tiger-views-menu", [] { RQ_LhdBack::startRQ_LhdBack(0, 1); },
           [](engine::Scene* s) { return s && s->getChildByTag(rooms::RoomMenu::kTag) != nullptr; }),
-      {"dragon-tiger-bet-reward", true,
+      {"dragon-tiger-views-bet-reward", true,
        [](Player& player) {
          openViews(player);
          CCHttpAgent::getInstance()->doGetBetRewardInfoByLongHuDou();
@@ -298,13 +298,13 @@ std::vector<ScreenEntry> hundredViewScreens() {
        },
        [](engine::Scene* s) { return s && s->getChildByTag(RQ_LhdBetReward::kTag) != nullptr; }},
       overViews(
-          "dragon-tiger-type-help", [] { RQ_LhdTypeHelp::start(); },
+          "dragon-tiger-views-type-help", [] { RQ_LhdTypeHelp::start(); },
           [](engine::Scene* s) { return onScene<RQ_LhdTypeHelp>(s, hundred::TypeHelp::kTag); }),
       overViews(
           "bull-type-help", [] { RQ_AllKillTypeHelp::start(); },
           [](engine::Scene* s) { return onScene<RQ_AllKillTypeHelp>(s, hundred::TypeHelp::kTag); }),
       overViews(
-          "dragon-tiger-help", [] { RQ_LhdHelp::startRQ_FastBuy(0, 0); },
+          "dragon-tiger-views-help", [] { RQ_LhdHelp::startRQ_FastBuy(0, 0); },
           [](engine::Scene* s) { return onScene<RQ_LhdHelp>(s, hundred::RulesHelp::kTag); }),
       overViews(
           "bull-help", [] { RQ_AllKillHelp::startRQ_FastBuy(0, 0); },

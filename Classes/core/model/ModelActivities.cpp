@@ -103,7 +103,7 @@ void RQ_ZJHModel::enterActivityVenue(const char* venueMember, int roomType) {
   if (roomType == kHundredBullRoom) {
     hundredEntry = true;
   } else {
-    core::screens().setInRedBlackVenue(true);
+    inRedBlackVenue = true;
   }
   core::screens().openTableLoader(roomType, id);
 }

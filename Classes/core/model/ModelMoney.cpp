@@ -54,7 +54,7 @@ void RQ_ZJHModel::updateMoneyInAllKillRoom() {
 }
 
 void RQ_ZJHModel::updateMoneyInRedBlackRoom() {
-  if (!core::screens().isInRedBlackVenue()) return;
+  if (!inRedBlackVenue) return;
   core::transport().sendRoom(roomMoneyRequest(*this, kRedBlackRoomMoney));
 }
 

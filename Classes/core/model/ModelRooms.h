@@ -12,8 +12,9 @@
 struct ModelRooms {
   int venueId = 0;  // venue being entered or played; 10 a friend room
   bool inRoom = false;
-  bool inHundredRoom = false;  // the model then refreshes money on the room socket
-  bool hundredEntry = false;   // a hundred-player venue entered from a hall or an activity
+  bool inHundredRoom = false;    // the model then refreshes money on the room socket
+  bool hundredEntry = false;     // a hundred-player venue entered from a hall or an activity
+  bool inRedBlackVenue = false;  // the red-black venue was entered; it then refreshes money on the room socket
   bool inHall = false;
   bool backgroundInRoom = false;  // went to the background inside a room
   bool leavingRoom = false;       // a room was left and no hall has opened since

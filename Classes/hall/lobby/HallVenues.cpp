@@ -38,7 +38,7 @@ void HallBase::enterVenue(const VenueEntry& entry) {
   if (record->status != kVenueOpen) return;
   if (entry.setsVenueId) model_->venueId = id;
   if (entry.setsHundredEntry) model_->hundredEntry = true;
-  if (entry.marksRedBlack) core::screens().setInRedBlackVenue(true);
+  if (entry.marksRedBlack) model_->inRedBlackVenue = true;
   core::screens().openTableLoader(entry.roomType, id);
 }
 

@@ -16,6 +16,7 @@
 #include "net/socket/Connection.h"
 #include "net/socket/Network.h"
 #include "net/socket/RetryPause.h"
+#include "net/socket/Scramble.h"
 
 namespace net {
 
@@ -101,11 +102,31 @@ void SocketClient::disconnect(int now) {
 
 void SocketClient::send_data(std::string& frame) { create_request(CCTcpRequest::Send, frame); }
 
+namespace {
+SocketClient::Tap& tap() {
+  static SocketClient::Tap recorder;
+  return recorder;
+}
+}  // namespace
+
 CCTcpResponse* SocketClient::get() {
   CCTcpResponse* response = nullptr;
   if (responses_) responses_->pop_msg(response);
+  if (response && response->type == CCTcpResponse::Message && tap()) {
+    std::string plain = response->data;
+    xorfunc(plain);
+    tap()(rules_.name, plain);
+  }
   return response;
 }
+
+void SocketClient::receive(std::string plain) {
+  if (!responses_) return;
+  xorfunc(plain);
+  create_response(CCTcpResponse::Message, std::move(plain));
+}
+
+void SocketClient::setTap(Tap recorder) { tap() = std::move(recorder); }
 
 void SocketClient::reset_response_queue() {
   if (!responses_) return;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,13 @@ class SocketClient {
   void send_data(std::string& frame);
   /// The oldest response without waiting, or null; the caller deletes it.
   CCTcpResponse* get();
+  /// Queues a body as if the peer had sent it, `plain` being its text before scrambling: a test or a fuzzer plays
+  /// a server that sends what no server should, while the real connection goes on.
+  void receive(std::string plain);
+  /// Sees each received body, unscrambled, as the main thread takes it with `get()`, with the client's name: the
+  /// means to record real traffic. One for all clients; an empty function ends it.
+  using Tap = std::function<void(const char* client, const std::string& plain)>;
+  static void setTap(Tap tap);
   /// Deletes every queued response.
   void reset_response_queue();
   bool isConnect() const { return connected_; }

@@ -77,14 +77,16 @@ bool ChatPanel::init(ChatRules rules) {
     setKeypadEnabled(true);
     return true;
   }
-  kit::onTap(root(), this, &ChatPanel::goLeft);
+  kit::onTap(root(), this, &ChatPanel::touchCloseBgEvent);
   panel_ = widget("bgView");
   if (panel_) {
     panel_->setTouchEnabled(true);
     rest_ = panel_->getPosition();
   }
-  for (const char* name : kTabs) onTap(name, &ChatPanel::touchTab);
-  onTap("send_btn", &ChatPanel::touchSend);
+  onTap(kTabs[kPhrases], &ChatPanel::touchChatTabEvent);
+  onTap(kTabs[kFaces], &ChatPanel::touchFaceTabEvent);
+  onTap(kTabs[kRecord], &ChatPanel::touchRecordTabEvent);
+  onTap("send_btn", &ChatPanel::touchSendChatEvent);
   if (engine::Widget* layer = widget("record_layout")) layer->setVisible(false);
   if (engine::Widget* danmu = widget("danmu")) danmu->setVisible(false);
   if (engine::Widget* field = widget("chat_bg")) field->setTouchEnabled(false);
@@ -106,13 +108,11 @@ void ChatPanel::onExit() {
   kit::ModalLayer::onExit();
 }
 
-void ChatPanel::touchTab(engine::Widget* tab) {
-  for (int t = kPhrases; t <= kRecord; ++t) {
-    if (tab != widget(kTabs[t]) || t == tab_) continue;
-    changeTab(t);
-    initTabContent(t);
-    if (t == kRecord && rules_.recordCount) schedule(&ChatPanel::refreshRecord, 1.0f);
-  }
+void ChatPanel::selectTab(int tab) {
+  if (tab == tab_) return;
+  changeTab(tab);
+  initTabContent(tab);
+  if (tab == kRecord && rules_.recordCount) schedule(&ChatPanel::refreshRecord, 1.0f);
 }
 
 void ChatPanel::changeTab(int tab) {
@@ -138,7 +138,8 @@ void ChatPanel::initTabContent(int tab) {
     facesBound_ = true;
     engine::Widget* faces = widget("face_layout");
     for (int i = 0; i < kFaceCount; ++i) {
-      if (engine::Widget* face = onTap(faces, "face" + std::to_string(i), &ChatPanel::touchFace)) face->setTag(i);
+      if (engine::Widget* face = onTap(faces, "face" + std::to_string(i), &ChatPanel::touchFaceItemEvent))
+        face->setTag(i);
     }
   } else if (tab == kRecord) {
     fillRecord();
@@ -163,7 +164,7 @@ void ChatPanel::fillPhrases() {
     }
     item->setTag(phrase.index);
     item->setVisible(true);
-    kit::onTap(item, this, &ChatPanel::touchPhrase);
+    kit::onTap(item, this, &ChatPanel::touchChatItemEvent);
     list->pushBackCustomItem(item);
   }
   list->jumpToTop();
@@ -207,7 +208,7 @@ void ChatPanel::refreshRecord(float) {
   if (rules_.recordCount && rules_.recordCount() != recordSeen_) fillRecord();
 }
 
-void ChatPanel::touchPhrase(engine::Widget* item) {
+void ChatPanel::touchChatItemEvent(engine::Widget* item) {
   auto* label = widget<engine::Text>(item, "label");
   if (label && !label->getString().empty() && rules_.phraseMessage) {
     send(rules_.phraseMessage({item->getTag(), label->getString()}));
@@ -215,12 +216,12 @@ void ChatPanel::touchPhrase(engine::Widget* item) {
   goLeft();
 }
 
-void ChatPanel::touchFace(engine::Widget* item) {
+void ChatPanel::touchFaceItemEvent(engine::Widget* item) {
   if (rules_.faceMessage) send(rules_.faceMessage(item->getTag()));
   goLeft();
 }
 
-void ChatPanel::touchSend() {
+void ChatPanel::touchSendChatEvent() {
   if (!field_) return;
   const LineVerdict verdict = rules_.checkLine(field_->getString());
   if (verdict.clearField) {

@@ -77,6 +77,16 @@ class ChatPanel : public kit::ModalLayer {
   /// Removes the panel: the end of `goLeft`.
   void hideCallBack() { close(); }
 
+  // The touch handlers of its widgets, on touch-ended after the click: the three tabs, a phrase, a face, the send
+  // button and the root outside the panel.
+  void touchChatTabEvent() { selectTab(kPhrases); }
+  void touchFaceTabEvent() { selectTab(kFaces); }
+  void touchRecordTabEvent() { selectTab(kRecord); }
+  void touchChatItemEvent(engine::Widget* item);
+  void touchFaceItemEvent(engine::Widget* item);
+  void touchSendChatEvent();
+  void touchCloseBgEvent() { goLeft(); }
+
   // Kept with the panel though nothing calls them: the panel is never scheduled, and its line is typed in its own
   // field rather than through the platform's input.
   void update(float) override {}
@@ -90,10 +100,8 @@ class ChatPanel : public kit::ModalLayer {
 
  private:
   void onBack() override { goLeft(); }
-  void touchTab(engine::Widget* tab);
-  void touchPhrase(engine::Widget* item);
-  void touchFace(engine::Widget* item);
-  void touchSend();
+  /// A touch on another tab than the current one chooses it.
+  void selectTab(int tab);
   void fillPhrases();
   void fillRecord();
   void refreshRecord(float);

@@ -68,6 +68,14 @@ void RoomMenu::touchButton(engine::Widget* button) {
   stop();
 }
 
+void RoomMenu::touchCloseEvent(engine::Widget*, engine::Widget::TouchEventType type) {
+  if (type == engine::Widget::TouchEventType::Ended) goBack();
+}
+
+void RoomMenu::touchRow(const char* name, engine::Widget::TouchEventType type) {
+  if (type == engine::Widget::TouchEventType::Ended && panel_) touchButton(widget(panel_, name));
+}
+
 void RoomMenu::touchMenuHelpEvent(engine::Widget*, engine::Widget::TouchEventType type) { reportAndStop(27, type); }
 
 void RoomMenu::touchMenuBankEvent(engine::Widget*, engine::Widget::TouchEventType type) { reportAndStop(44, type); }

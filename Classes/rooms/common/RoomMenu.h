@@ -51,11 +51,21 @@ class RoomMenu : public kit::ModalLayer {
   void setBackType(int type) { backType_ = type; }
   /// Called once the menu has gone.
   void setCloseCallback(engine::Callback<void()> callback) { closed_ = std::move(callback); }
+  /// The room's hearer of the codes (the first), and the close callback by the same name (the second).
+  using kit::ModalLayer::setSelector;
+  void setSelector(engine::Callback<void()> closed) { setCloseCallback(std::move(closed)); }
   /// Removes the menu now, then tells the close callback.
   void stop();
+  void removeSelf() { stop(); }
   /// Closes the way the rules say: at once, or after the slide up.
   void goBack();
   bool sliding() const { return sliding_; }
+  /// The root's touch and the three buttons of the five-seat tables' rows, by their handlers' names (the table
+  /// switch's keeps the card-type name it has always had); each acts on touch-ended only.
+  void touchCloseEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  void touchMenuBackEvent(engine::Widget*, engine::Widget::TouchEventType type) { touchRow("menu_back", type); }
+  void touchMenuSetBtnEvent(engine::Widget*, engine::Widget::TouchEventType type) { touchRow("menu_set", type); }
+  void touchMenuCardTypeEvent(engine::Widget*, engine::Widget::TouchEventType type) { touchRow("menu_switch", type); }
   /// A help button (27) and a bank button (44) report like the others; the layout binds no widget to them.
   void touchMenuHelpEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
   void touchMenuBankEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
@@ -63,6 +73,7 @@ class RoomMenu : public kit::ModalLayer {
  private:
   void onBack() override;
   void touchButton(engine::Widget* button);
+  void touchRow(const char* name, engine::Widget::TouchEventType type);
   void downOver() { sliding_ = false; }
   void reportAndStop(int code, engine::Widget::TouchEventType type);
 

@@ -123,8 +123,9 @@ void SeatEffects::showChat(int pos, Vec2 point, const std::string& text) {
   layout->addNode(bubble, kBubbleZ, kBubbleTag + pos);
   if (bubble->label()) fadeAway(bubble->label(), place.stay);
   if (bubble->bubble()) fadeAway(bubble->bubble(), place.stay);
-  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(place.stay),
-                                             engine::FadeTo::create(kBubbleFade, 0), engine::RemoveSelf::create()));
+  bubble->runAction(engine::Sequence::create(
+      engine::DelayTime::create(place.stay), engine::FadeTo::create(kBubbleFade, 0),
+      engine::CallFunc::create(std::function<void(engine::Node*)>(&SeatEffects::chatCallback))));
 }
 
 void SeatEffects::showFace(int pos, int face) {
@@ -143,9 +144,9 @@ bool showFaceAt(engine::Widget* layout, engine::Vec2 point, int face, int tag) {
   layout->addNode(sprite, SeatEffects::kFaceZ, tag);
   auto* hop = engine::Sequence::create(engine::MoveBy::create(kFaceStep, {0, kFaceHop}),
                                        engine::MoveBy::create(kFaceStep, {0, -kFaceHop}));
-  sprite->runAction(engine::Sequence::create(engine::Repeat::create(hop, 2),
-                                             engine::FadeTo::create(kFaceFade, kFaceFadedOpacity),
-                                             engine::RemoveSelf::create()));
+  sprite->runAction(engine::Sequence::create(
+      engine::Repeat::create(hop, 2), engine::FadeTo::create(kFaceFade, kFaceFadedOpacity),
+      engine::CallFunc::create(std::function<void(engine::Node*)>(&SeatEffects::faceCallback))));
   return true;
 }
 
@@ -221,10 +222,21 @@ void SeatEffects::showMagic(int from, int to, int kind, int sex) {
   if (!anyEvent) armature->getAnimation()->setMovementEventCallFunc(ended);
   armature->getAnimation()->play(magic.movement);
   if (anyEvent) armature->getAnimation()->setMovementEventCallFunc(ended);
-  const int effect = magic.arrivalEffect;
   armature->runAction(engine::Sequence::create(
       engine::MoveTo::create(kMagicFlight, layout->convertToNodeSpace(heads[to])),
-      engine::CallFunc::create(std::function<void()>([effect] { RQ_Sound::playGameEffect(effect, 0); }))));
+      engine::CallFunc::create(
+          std::function<void(engine::Node*)>([](engine::Node* node) { bigFaceCallBack(node->getTag()); }))));
+}
+
+void SeatEffects::chatCallback(engine::Node* bubble) { bubble->removeFromParent(true); }
+
+void SeatEffects::faceCallback(engine::Node* face) {
+  face->removeAllChildren();
+  face->removeFromParent(true);
+}
+
+void SeatEffects::bigFaceCallBack(int index) {
+  if (index >= 0 && index < kMagicKinds) RQ_Sound::playGameEffect(kMagics[index].arrivalEffect, 0);
 }
 
 }  // namespace rooms

@@ -11,8 +11,9 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
+class Node;
 class Widget;
-}
+}  // namespace engine
 
 /// The effects that every table shows over its seats on its tip layout: a player's chat line as a bubble by his
 /// head, a bouncing face, and the magic expression that one player throws at another, flying from head to head. The
@@ -133,6 +134,12 @@ class SeatEffects {
   /// The magic expression `kind` (counted from the look's first) from one head to another; to oneself, nothing.
   /// The thrower's sex chooses the voice of a framed one.
   void showMagic(int from, int to, int kind, int sex = 0);
+
+  /// The ends of the effects' own actions: a bubble goes, a face goes with its children, and a magic expression
+  /// that has arrived plays its sound, by its index among the kinds (none outside them).
+  static void chatCallback(engine::Node* bubble);
+  static void faceCallback(engine::Node* face);
+  static void bigFaceCallBack(int index);
 
  private:
   bool hasHead(int pos) const { return pos >= 0 && pos < look_.seats && pos < static_cast<int>(heads.size()); }

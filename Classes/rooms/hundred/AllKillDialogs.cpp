@@ -21,7 +21,7 @@ RQ_AllKillBanker* bankerDialog() {
 
 void AllKillDialogs::openMenu(engine::Callback<void(int)> onCode) { openRoomMenu(std::move(onCode)); }
 
-void AllKillDialogs::openChatPanel(engine::Node* room) { hundred::openChatPanel(room); }
+void AllKillDialogs::openChatPanel(engine::Node* room) { hundred::openChatPanel(room, rules_); }
 
 void AllKillDialogs::openBanker(bool runningRound, engine::Callback<void(int)> onCode) {
   engine::Scene* scene = running();
@@ -60,5 +60,7 @@ void AllKillDialogs::refreshJackpot(Json::Value& info) { RQ_AllKillReward::refre
 void AllKillDialogs::openBetReward() { RQ_AllkillBetReward::start(); }
 
 void AllKillDialogs::openWinners() { RQ_WinMoneyRank::start(); }
+
+bool AllKillDialogs::trendOpen() const { return RQ_AllKillTrend::open() != nullptr; }
 
 }  // namespace hundred

@@ -8,6 +8,9 @@ namespace hundred {
 /// board. The dragon-tiger room opens them too, where it has none of its own.
 class AllKillDialogs : public RoomDialogs {
  public:
+  /// The chat panel speaks the room's messages.
+  explicit AllKillDialogs(const RoomRules& rules) : rules_(rules) {}
+
   void openMenu(engine::Callback<void(int)> onCode) override;
   void openChatPanel(engine::Node* room) override;
   void openBanker(bool running, engine::Callback<void(int)> onCode) override;
@@ -19,6 +22,10 @@ class AllKillDialogs : public RoomDialogs {
   void refreshJackpot(Json::Value& info) override;
   void openBetReward() override;
   void openWinners() override;
+  bool trendOpen() const override;
+
+ private:
+  const RoomRules& rules_;
 };
 
 }  // namespace hundred

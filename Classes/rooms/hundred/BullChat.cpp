@@ -15,21 +15,24 @@
 namespace hundred {
 namespace {
 
-constexpr int kChat = 10026;
-constexpr int kFace = 10036;
-constexpr int kGameType = 2;
 constexpr int kMostCharacters = 40;
 constexpr const char* kBulletOn = "zjh_talk/zjh_fj_chact_wenzi_dm1.png";
 constexpr const char* kBulletOff = "zjh_talk/zjh_fj_chact_wenzi_dm0.png";
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-Json::Value chatLine(const std::string& text) {
+/// A message of the room, with `gtype` where the room's requests carry it.
+Json::Value roomMessage(const RoomRules& room, Msg kind) {
   Json::Value m(Json::objectValue);
-  m["cmd"] = kChat;
+  m["cmd"] = cmdOf(room, kind);
+  if (carriesGameType(room, kind)) m["gtype"] = room.gameType;
+  return m;
+}
+
+Json::Value chatLine(const RoomRules& room, const std::string& text) {
+  Json::Value m = roomMessage(room, Msg::Chat);
   m["uid"] = model()->uid;
   m["chatstr"] = text;
-  m["gtype"] = kGameType;
   return m;
 }
 
@@ -82,7 +85,7 @@ rooms::LineVerdict allKillLine(const std::string& typed) {
   return {rooms::LineVerdict::Send, line};
 }
 
-rooms::ChatRules allKillChatRules() {
+rooms::ChatRules allKillChatRules(const RoomRules& room) {
   rooms::ChatRules rules;
   rules.rememberedTab = &model()->bullChatTab;
   rules.phrases = [] {
@@ -101,18 +104,16 @@ rooms::ChatRules allKillChatRules() {
     return lines;
   };
   rules.recordCount = [] { return RQ_AllKillRoomInfo::getInstance()->messageCount; };
-  rules.phraseMessage = [](const rooms::Phrase& phrase) {
-    return phrase.text.empty() ? Json::Value() : chatLine(phrase.text);
+  rules.phraseMessage = [&room](const rooms::Phrase& phrase) {
+    return phrase.text.empty() ? Json::Value() : chatLine(room, phrase.text);
   };
-  rules.faceMessage = [](int face) {
-    Json::Value m(Json::objectValue);
-    m["cmd"] = kFace;
+  rules.faceMessage = [&room](int face) {
+    Json::Value m = roomMessage(room, Msg::Face);
     m["seatid"] = model()->ownSeat;
     m["expressionid"] = face + 1;
-    m["gtype"] = kGameType;
     return m;
   };
-  rules.lineMessage = chatLine;
+  rules.lineMessage = [&room](const std::string& text) { return chatLine(room, text); };
   rules.checkLine = allKillLine;
   rules.recordAt = {75, 110};
   rules.recordLineWidth = 420;

@@ -1,7 +1,6 @@
 // The end of a round in the hundred-player bull room: the plan of the settlement played step by step on one time
 // line.
 
-#include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "rooms/hundred/RQ_AllKillAction.h"
@@ -18,7 +17,6 @@ using hundred::forEach;
 namespace {
 
 constexpr int kShowEffect = 43;
-constexpr int kBestWinnerZ = 2;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -115,19 +113,9 @@ void RQ_BRZjhRoom::showGoldFromJiangToSeat() {
   if (plan_.jackpotPaid) pulseJackpot();
 }
 
-void RQ_BRZjhRoom::showBestWinPlayer() {
-  const JsonView best = JsonView(gameEnd())["winmaxplayerinfo"];
-  if (!best.isObject()) return;
-  const std::string avatar = model()->getRightAvatar(const_cast<Json::Value&>(best.value()));
-  if (auto* tip = engine::createWith<RQ_BetWinPlayerTip>(best["sex"].asInt(), best["name"].asString(),
-                                                         best["winmoney"].asInt64(), best["viplevel"].asInt(), avatar,
-                                                         best["uid"].asInt())) {
-    addChild(tip, kBestWinnerZ);
-  }
-}
-
 void RQ_BRZjhRoom::game_end() {
-  toastOwnWin(plan_.ownWin);
+  toastWin(plan_.ownWin);
+  countWin(plan_.ownWin);
   if (plan_.jackpotAdded || plan_.jackpotPaid) action_->showCaiChiAnim(false);
   finishRound();
   cards_->reset();

@@ -26,8 +26,8 @@ KeptMessages& kept(const RoomRules& rules) {
   return rooms[rules.gameType];
 }
 
-std::function<void()>& helpOpener(Help help) {
-  static std::function<void()> openers[2];
+std::function<void(int)>& helpOpener(Help help) {
+  static std::function<void(int)> openers[2];
   return openers[help == Help::Game ? 0 : 1];
 }
 
@@ -87,9 +87,10 @@ rooms::ChatRules dragonTigerChatRules() {
 void openRoomMenu(engine::Callback<void(int)> onCode) {
   if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
 }
-void openChatPanel(engine::Node* room) {
+void openChatPanel(engine::Node* room, const RoomRules& rules) {
   if (!room) return;
-  if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
+  if (rooms::ChatPanel* panel = rooms::ChatPanel::create(allKillChatRules(rules)))
+    room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode,
                     const rooms::CardMessages& messages) {
@@ -100,9 +101,9 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
   }
 }
 
-void setHelp(Help help, std::function<void()> opener) { helpOpener(help) = std::move(opener); }
-void openHelp(Help help) {
-  if (helpOpener(help)) helpOpener(help)();
+void setHelp(Help help, std::function<void(int)> opener) { helpOpener(help) = std::move(opener); }
+void openHelp(Help help, int page) {
+  if (helpOpener(help)) helpOpener(help)(page);
 }
 
 void keepJackpotInfo(const Json::Value& message, const RoomRules& rules) { kept(rules).jackpotInfo = message; }

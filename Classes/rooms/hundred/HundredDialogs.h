@@ -9,6 +9,7 @@
 #include "engine/base/Callback.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/OldChatWindow.h"
 #include "rooms/hundred/RoomRules.h"
 
 class RQ_PlayerModel;
@@ -30,7 +31,7 @@ namespace hundred {
 rooms::MenuRules allKillMenuRules();
 void openRoomMenu(engine::Callback<void(int)> onCode);
 /// The bull room's rows of the chat panel, and its typed line: the automatic mode's commands, then the checks.
-rooms::ChatRules allKillChatRules();
+rooms::ChatRules allKillChatRules(const RoomRules& room = kBull);
 rooms::LineVerdict allKillLine(const std::string& typed);
 /// The dragon-tiger room's rows of the chat panel: its messages, its nine phrases, its record and its tab.
 rooms::ChatRules dragonTigerChatRules();
@@ -38,14 +39,15 @@ rooms::ChatRules dragonTigerChatRules();
 struct AutoSettings;
 AutoSettings savedAutoSettings();
 void saveAutoSettings(const AutoSettings& settings);
-void openChatPanel(engine::Node* room);
+void openChatPanel(engine::Node* room, const RoomRules& rules = kBull);
 /// The player card of a seat, sending faces with the room's messages.
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode, const rooms::CardMessages& messages);
 /// The helps that the application hands the room: the bull page of the games' help (menu code 24) and the hall's
 /// game help (code 25).
 enum class Help { Game, Hall };
-void setHelp(Help help, std::function<void()> opener);
-void openHelp(Help help);
+/// The game help opens on the room's page of the games' help.
+void setHelp(Help help, std::function<void(int page)> opener);
+void openHelp(Help help, int page = 0);
 
 /// The last jackpot information and show-cards messages of each room, kept for the process.
 void keepJackpotInfo(const Json::Value& message, const RoomRules& rules = kBull);

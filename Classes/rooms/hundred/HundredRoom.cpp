@@ -2,6 +2,7 @@
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/Screens.h"
@@ -47,11 +48,6 @@ enum RoomNotice : int { kStopReading = 0 };
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
 void click() { RQ_Sound::playGameEffect(kClickEffect, 0); }
-
-/// The index of a code among `count` codes from `first`, or -1.
-int indexOf(int code, int first, int count) {
-  return first != 0 && code >= first && code < first + count ? code - first : -1;
-}
 
 }  // namespace
 
@@ -102,7 +98,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   if (engine::Widget* packet = kit::widget(layout_, "hongbao")) {
     packet->setVisible(false);
     packet->setTouchEnabled(false);
-    packet->addTouchEventListener({this, &HundredRoom::tapRedPacket});
+    packet->addTouchEventListener({this, &HundredRoom::touchHongBaoEvent});
   }
   if (m->labaSwitch == 1) {
     m->marqueeMode = kMarqueeKind;
@@ -216,7 +212,7 @@ void HundredRoom::exitCallBack(int flag) {
   RQ_ZJHModel::replaceSceneToHall();
 }
 
-void HundredRoom::onLoginReply(engine::JsonView m) {
+void HundredRoom::handler_server_jian_quan(engine::JsonView m) {
   constexpr int kLoginRefused = 1;
   if (m["ret"].asInt() != kLoginRefused) return;
   core::AlertRequest alert;
@@ -229,7 +225,7 @@ void HundredRoom::onLoginReply(engine::JsonView m) {
 
 void HundredRoom::authAlertCallback(int) { core::screens().openFirstScene(); }
 
-void HundredRoom::onKicked(engine::JsonView m) {
+void HundredRoom::handler_server_tick_people(engine::JsonView m) {
   constexpr int kOtherDevice = 5;
   if (m["type"].asInt() != kOtherDevice) return;
   toast("账号在另一台设备登录", 2);
@@ -239,39 +235,60 @@ void HundredRoom::onKicked(engine::JsonView m) {
 // The views' results.
 
 void HundredRoom::actionCallback(int code) {
-  const ViewCodes& c = rules_.codes;
-  if (const int area = indexOf(code, c.firstArea, rules_.areas); area >= 0) {
+  const BarCodes& c = rules_.codes;
+  auto is = [code](int buttonCode) { return buttonCode != 0 && code == buttonCode; };
+  if (const int area = code - c.firstArea; area >= 0 && area < rules_.areas) {
     bet(area);
-    return;
-  }
-  if (code == c.menu) {
+  } else if (is(c.menu)) {
     click();
     dialogs_->openMenu({this, &HundredRoom::actionCallBack});
-  } else if (code == c.applyBank || (c.leaveBank != 0 && code == c.leaveBank)) {
+  } else if (is(c.applyBank) || is(c.leaveBank)) {
     willAskRoleCallBack();
     click();
-  } else if (code == c.trend) {
+  } else if (is(c.trend)) {
     click();
     if (model()->chatWindowOpen) return;
     askTrend();
     dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
-  } else if (c.jackpot != 0 && code == c.jackpot) {
+  } else if (is(c.jackpot)) {
     send(request(Msg::AskJackpot));
     dialogs_->openJackpot(lastJackpotInfo());
     click();
-  } else if (c.resetBankerAccount != 0 && code == c.resetBankerAccount) {
+  } else if (is(c.resetBankerAccount)) {
     send(request(Msg::ResetBankerAccount));
-  } else if (code == c.betReward) {
+  } else if (is(c.betReward)) {
     openBetReward(false);
-  } else if (code == c.lottery) {
+  } else if (is(c.lottery)) {
     openLottery(0);
-  } else if (c.chatWindow != 0 && code == c.chatWindow) {
+  } else if (is(c.chatWindow)) {
     click();
     dialogs_->openChatPanel(this);
-  } else if (c.winners != 0 && code == c.winners) {
+  } else if (is(c.winners)) {
     if (!model()->chatWindowOpen) dialogs_->openWinners();
-  } else if (code == c.bank) {
+  } else if (is(c.bank)) {
     openBank();
+  }
+}
+
+void HundredRoom::playerCallback(int code) {
+  const RoomRules& r = rules_;
+  // A chip is chosen in silence: the view may choose one for the user.
+  if (code >= r.firstChipCode && code < r.firstChipCode + r.chips) {
+    setBetDownMoney(code);
+    return;
+  }
+  click();
+  if (code >= r.firstSeatCode && code < r.firstSeatCode + r.richSeats) {
+    tapRichSeat(code - r.firstSeatCode);
+  } else if (code == r.codes.shop) {
+    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+  } else if (code == r.crowdCode) {
+    click();
+    dialogs_->openChatPanel(this);
+  } else if (code == r.repeatCode) {
+    repeatBet();
+  } else if (code == r.bankerHeadCode) {
+    openBankerCard();
   }
 }
 
@@ -291,33 +308,12 @@ void HundredRoom::actionCallBack(int code) {
         exitCallBack(1);
       }
       break;
-    case kMenuHelp: openHelp(Help::Game); break;
+    case kMenuHelp: openHelp(Help::Game, rules_.helpPage); break;
     case kMenuBetReward: openBetReward(true); break;
     case kMenuGameHelp: openHelp(Help::Hall); break;
     case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kMenuBank: openBank(); break;
     default: break;
-  }
-}
-
-void HundredRoom::playerCallback(int code) {
-  const ViewCodes& c = rules_.codes;
-  if (indexOf(code, c.firstChip, rules_.chips) >= 0) {
-    setBetDownMoney(code);
-    return;
-  }
-  click();
-  if (const int seat = indexOf(code, c.firstSeat, rules_.richSeats); seat >= 0) {
-    tapRichSeat(seat);
-  } else if (code == c.shop) {
-    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
-  } else if (code == c.crowd) {
-    click();
-    dialogs_->openChatPanel(this);
-  } else if (code == c.repeat) {
-    repeatBet();
-  } else if (code == c.bankerHead) {
-    openBankerCard();
   }
 }
 
@@ -408,7 +404,7 @@ void HundredRoom::openBank() {
 // Betting.
 
 void HundredRoom::setBetDownMoney(int code) {
-  const int index = code - rules_.codes.firstChip;
+  const int index = code - rules_.firstChipCode;
   if (index >= 0 && index < static_cast<int>(chipTable_.size()))
     chipAmount_ = chipTable_[static_cast<std::size_t>(index)];
   selectedChip_ = code;
@@ -473,7 +469,7 @@ void HundredRoom::openBetReward(bool dimmed) {
 }
 
 void HundredRoom::observerRewardServerInfo(float) {
-  CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(rules_.betRewardCode);
+  CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(rules_.rewardInfoCode);
   if (!reply || reply->status == CCHttpPacket::kWaiting) return;
   Loading::stopLoading1();
   unschedule(&HundredRoom::observerRewardServerInfo);
@@ -524,7 +520,7 @@ void HundredRoom::updateAutoAdInfo() {
 
 // The red packet.
 
-void HundredRoom::onRedPacket(engine::JsonView m) {
+void HundredRoom::handler_server_product_hongbao(engine::JsonView m) {
   engine::Widget* packet = kit::widget(layout_, "hongbao");
   if (!packet) return;
   packet->stopAllActions();
@@ -538,7 +534,7 @@ void HundredRoom::onRedPacket(engine::JsonView m) {
   redPacketTaken_ = false;
 }
 
-void HundredRoom::tapRedPacket(engine::Widget*, engine::Widget::TouchEventType type) {
+void HundredRoom::touchHongBaoEvent(engine::Widget*, engine::Widget::TouchEventType type) {
   if (type != engine::Widget::TouchEventType::Ended) return;
   click();
   if (redPacketTaken_) return;
@@ -556,7 +552,7 @@ void HundredRoom::hideHongBao(float) {
   packet->setTouchEnabled(false);
 }
 
-void HundredRoom::onRedPacketOpened(engine::JsonView m) {
+void HundredRoom::handler_server_get_hongbao_return(engine::JsonView m) {
   toast(m["alertStr"].asString(), 2);
   unschedule(&HundredRoom::hideHongBao);
   hideHongBao(0);
@@ -564,7 +560,7 @@ void HundredRoom::onRedPacketOpened(engine::JsonView m) {
 
 // The round's end.
 
-void HundredRoom::onGameEnd(JPacket& packet) {
+void HundredRoom::handler_server_game_end(JPacket& packet) {
   end_ = packet.tojson();
   const engine::JsonView end(end_);
   flags_.resultShown = false;
@@ -588,15 +584,29 @@ void HundredRoom::finishRound() {
   ++roundsEnded_;
 }
 
-void HundredRoom::toastOwnWin(int64_t won) {
-  if (won < 1) return;
-  MyToast::show("恭喜您获得金币" + std::to_string(won), 2);
-  RQ_AchievementModel::getInstance()->checkWinAmtNum(won);
+void HundredRoom::toastWin(int64_t won) {
+  if (won >= 1) MyToast::show("恭喜您获得金币" + std::to_string(won), 2);
+}
+
+void HundredRoom::countWin(int64_t won) {
+  if (won >= 1) RQ_AchievementModel::getInstance()->checkWinAmtNum(won);
+}
+
+void HundredRoom::showBestWinPlayer() {
+  constexpr int kBestWinnerZ = 2;
+  const engine::JsonView best = engine::JsonView(end_)["winmaxplayerinfo"];
+  if (!best.isObject()) return;
+  const std::string avatar = model()->getRightAvatar(const_cast<Json::Value&>(best.value()));
+  if (auto* tip = engine::createWith<RQ_BetWinPlayerTip>(best["sex"].asInt(), best["name"].asString(),
+                                                         best["winmoney"].asInt64(), best["viplevel"].asInt(), avatar,
+                                                         best["uid"].asInt())) {
+    addChild(tip, kBestWinnerZ);
+  }
 }
 
 void HundredRoom::pulseJackpot() {
   views_.bar->showCaiChiAnim(true);
-  ActionBar* bar = views_.bar;
+  RoomBar* bar = views_.bar;
   runAction(
       engine::Sequence::create(engine::DelayTime::create(kJackpotPulse),
                                engine::CallFunc::create(std::function<void()>([bar] { bar->showCaiChiAnim(false); }))));

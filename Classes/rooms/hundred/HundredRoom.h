@@ -46,6 +46,7 @@ class RoomDialogs {
   virtual void refreshJackpot(Json::Value& info) = 0;
   virtual void openBetReward() = 0;
   virtual void openWinners() = 0;
+  virtual bool trendOpen() const = 0;
 };
 
 /// The scene of a hundred-player room, whichever its game: from the table loader on it owns the room connection,
@@ -138,13 +139,18 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void setOwnGold(int64_t gold);
   /// The round's end that every game shares: the marks cleared, the flags and the watch re-armed.
   void finishRound();
-  /// The gold toast and the achievement count of a won round.
-  static void toastOwnWin(int64_t won);
+  /// The gold toast of a won round, for any gold won.
+  static void toastWin(int64_t won);
+  /// The won gold counted for the achievements.
+  static void countWin(int64_t won);
+  /// The round's best winner over the table, when the game end names one.
+  void showBestWinPlayer();
   void pulseJackpot();
   void startClockNextFrame();
   static void toast(const std::string& text, int seconds);
   const Json::Value& gameEnd() const { return end_; }
   int state() const { return state_; }
+  bool trendWindowOpen() const { return dialogs_->trendOpen(); }
 
   const RoomRules& rules_;
   HundredTable& table_;
@@ -168,31 +174,31 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void dispatch(Msg kind, JPacket& packet);
 
   // Messages.
-  void onOwnInfo(engine::JsonView m);
-  void onRichSeats(engine::JsonView m);
-  void onTable(engine::JsonView m);
+  void handler_server_playerinfo(engine::JsonView m);
+  void handler_server_richaseainfo(engine::JsonView m);
+  void handler_server_tableinfo(engine::JsonView m);
   void onTableBanker(engine::JsonView banker);
   void applyBanker(bool own);
-  void onUnseated(engine::JsonView m);
-  void onBankerList(engine::JsonView m);
-  void onBankerChanged(engine::JsonView m);
-  void onLeaveBankerReply(engine::JsonView m);
-  void onBankerAccountReset(engine::JsonView m);
-  void onBetReply(engine::JsonView m);
-  void onBetBroadcast(engine::JsonView m);
-  void onSitReply(engine::JsonView m);
-  void onStoodUp(engine::JsonView m);
-  void onRoundState(engine::JsonView m);
-  void onShowCards(JPacket& packet);
-  void onGameEnd(JPacket& packet);
-  void onChatLine(engine::JsonView m);
-  void onFaceCharged(engine::JsonView m);
-  void onMagicShown(engine::JsonView m);
-  void onRepeated(engine::JsonView m);
-  void onRedPacket(engine::JsonView m);
-  void onRedPacketOpened(engine::JsonView m);
-  void onLoginReply(engine::JsonView m);
-  void onKicked(engine::JsonView m);
+  void handler_server_noseatinfo(engine::JsonView m);
+  void handler_server_applylist(engine::JsonView m);
+  void handler_server_shangzhuang(engine::JsonView m);
+  void handler_server_xiazhuang_result(engine::JsonView m);
+  void handler_server_reset_banker_money(engine::JsonView m);
+  void handler_server_xiazhu(engine::JsonView m);
+  void handler_server_xiazhu_bc(engine::JsonView m);
+  void handler_server_seat_result(engine::JsonView m);
+  void handler_server_tick_tuhao(engine::JsonView m);
+  void handler_server_state_bc(engine::JsonView m);
+  void handler_server_show_cards(JPacket& packet);
+  void handler_server_game_end(JPacket& packet);
+  void handler_server_talk_info(engine::JsonView m);
+  void handler_server_bigface_uc(engine::JsonView m);
+  void handler_server_bigface_bc(engine::JsonView m);
+  void handler_server_repeat_xiazhu_bc(engine::JsonView m);
+  void handler_server_product_hongbao(engine::JsonView m);
+  void handler_server_get_hongbao_return(engine::JsonView m);
+  void handler_server_jian_quan(engine::JsonView m);
+  void handler_server_tick_people(engine::JsonView m);
   void authAlertCallback(int);
   void bankerButtonsFollow();
 
@@ -204,7 +210,7 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void openBankerCard();
   void openBetReward(bool dimmed);
   void openBank();
-  void tapRedPacket(engine::Widget* sender, engine::Widget::TouchEventType type);
+  void touchHongBaoEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 
   const rooms::CardMessages& card_;
   engine::Widget* layout_ = nullptr;

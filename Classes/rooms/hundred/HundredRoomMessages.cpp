@@ -4,9 +4,9 @@
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
-#include "rooms/hundred/BullRules.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/HundredRoom.h"
+#include "rooms/hundred/TableReadings.h"
 
 namespace hundred {
 namespace {
@@ -38,33 +38,33 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
   switch (kind) {
     case Msg::Heartbeat: pump_.heartbeat(); break;
     case Msg::MoneyRefreshed: setOwnGold(m["money"].asInt64()); break;
-    case Msg::LoginReply: onLoginReply(m); break;
-    case Msg::OwnInfo: onOwnInfo(m); break;
-    case Msg::RichSeats: onRichSeats(m); break;
-    case Msg::TableInfo: onTable(m); break;
-    case Msg::Unseated: onUnseated(m); break;
-    case Msg::BankerList: onBankerList(m); break;
-    case Msg::BankerChanged: onBankerChanged(m); break;
-    case Msg::LeaveBankerReply: onLeaveBankerReply(m); break;
-    case Msg::BankerAccountReset: onBankerAccountReset(m); break;
-    case Msg::BetReply: onBetReply(m); break;
-    case Msg::BetBroadcast: onBetBroadcast(m); break;
-    case Msg::SitReply: onSitReply(m); break;
-    case Msg::StoodUp: onStoodUp(m); break;
-    case Msg::RoundState: onRoundState(m); break;
-    case Msg::ShowCards: onShowCards(packet); break;
-    case Msg::GameEnd: onGameEnd(packet); break;
+    case Msg::LoginReply: handler_server_jian_quan(m); break;
+    case Msg::OwnInfo: handler_server_playerinfo(m); break;
+    case Msg::RichSeats: handler_server_richaseainfo(m); break;
+    case Msg::TableInfo: handler_server_tableinfo(m); break;
+    case Msg::Unseated: handler_server_noseatinfo(m); break;
+    case Msg::BankerList: handler_server_applylist(m); break;
+    case Msg::BankerChanged: handler_server_shangzhuang(m); break;
+    case Msg::LeaveBankerReply: handler_server_xiazhuang_result(m); break;
+    case Msg::BankerAccountReset: handler_server_reset_banker_money(m); break;
+    case Msg::BetReply: handler_server_xiazhu(m); break;
+    case Msg::BetBroadcast: handler_server_xiazhu_bc(m); break;
+    case Msg::SitReply: handler_server_seat_result(m); break;
+    case Msg::StoodUp: handler_server_tick_tuhao(m); break;
+    case Msg::RoundState: handler_server_state_bc(m); break;
+    case Msg::ShowCards: handler_server_show_cards(packet); break;
+    case Msg::GameEnd: handler_server_game_end(packet); break;
     case Msg::ChatResult:
       if (m["res"].asInt() != 0) toast(m["alertStr"].asString(), 1);
       break;
     case Msg::ChatRefused:
       if (m["res"].asInt() != 0) toast(m["alertStr"].asString(), 2);
       break;
-    case Msg::ChatLine: onChatLine(m); break;
-    case Msg::FaceCharged: onFaceCharged(m); break;
-    case Msg::MagicShown: onMagicShown(m); break;
+    case Msg::ChatLine: handler_server_talk_info(m); break;
+    case Msg::FaceCharged: handler_server_bigface_uc(m); break;
+    case Msg::MagicShown: handler_server_bigface_bc(m); break;
     case Msg::SeatFace:
-      views_.tips->showFace(m["uid"].asInt(), m["seatid"].asInt(), bull::seatFace(m["expressionid"].asInt()));
+      views_.tips->showFace(m["uid"].asInt(), m["seatid"].asInt(), seatFace(m["expressionid"].asInt()));
       break;
     case Msg::JackpotInfo:
       keepJackpotInfo(m.value());
@@ -75,10 +75,10 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
       views_.tips->playBaoZhuangAnim(0);
       RQ_Sound::playBaozhuang();
       break;
-    case Msg::Repeated: onRepeated(m); break;
-    case Msg::RedPacket: onRedPacket(m); break;
-    case Msg::RedPacketOpened: onRedPacketOpened(m); break;
-    case Msg::Kicked: onKicked(m); break;
+    case Msg::Repeated: handler_server_repeat_xiazhu_bc(m); break;
+    case Msg::RedPacket: handler_server_product_hongbao(m); break;
+    case Msg::RedPacketOpened: handler_server_get_hongbao_return(m); break;
+    case Msg::Kicked: handler_server_tick_people(m); break;
     default: break;
   }
 }
@@ -89,7 +89,7 @@ void HundredRoom::setOwnGold(int64_t gold) {
   views_.seats->updateUserMomey();
 }
 
-void HundredRoom::onOwnInfo(JsonView m) {
+void HundredRoom::handler_server_playerinfo(JsonView m) {
   RQ_ZJHModel* zm = model();
   if (m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
   views_.seats->showReselectBetFlag(zm->openAutoBet == 1);
@@ -99,7 +99,7 @@ void HundredRoom::onOwnInfo(JsonView m) {
   views_.seats->updateUserInfo(m);
 }
 
-void HundredRoom::onRichSeats(JsonView m) {
+void HundredRoom::handler_server_richaseainfo(JsonView m) {
   const bool sat = seats_.takeRichSeats(m["seatinfos"], model()->uid);
   onRichSeat_ = sat;
   model()->ownSeat = seats_.ownSeat();
@@ -111,14 +111,14 @@ void HundredRoom::onRichSeats(JsonView m) {
   views_.seats->updateSeatInfo(m["seatinfos"]);
 }
 
-void HundredRoom::onStoodUp(JsonView m) {
+void HundredRoom::handler_server_tick_tuhao(JsonView m) {
   seats_.standUp();
   onRichSeat_ = false;
   model()->ownSeat = rules_.ownSeat;
   if (m["res"].asInt() == 0) toast("长时间没有操作被系统踢出座位", 2);
 }
 
-void HundredRoom::onUnseated(JsonView m) {
+void HundredRoom::handler_server_noseatinfo(JsonView m) {
   table_.unseated.clear();
   forEach(m["infos"], [this](JsonView p) { table_.unseated.push_back(bankerUnit(p)); });
   table_.unseatedCount = m["noSeatNum"].asInt();
@@ -146,7 +146,7 @@ void HundredRoom::applyBanker(bool own) {
   views_.tips->updateShangZhuangCntVisible(!own);
 }
 
-void HundredRoom::onTable(JsonView m) {
+void HundredRoom::handler_server_tableinfo(JsonView m) {
   RQ_ZJHModel* zm = model();
   zm->applyBankerMoney = m["applybankermoney"].asInt64();
   zm->bankerMinMoney = m["bankerminmoney"].asInt64();
@@ -157,18 +157,18 @@ void HundredRoom::onTable(JsonView m) {
   onTableBanker(banker);
   applyBanker(banker["uid"].asInt() == zm->uid);
 
-  zm->wuhuaniuDouble = static_cast<int>(bull::stakeUnit(m["wuhuaniudouble"]));
+  zm->wuhuaniuDouble = static_cast<int>(stakeUnit(m["wuhuaniudouble"]));
   if (m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
   richSeatMinimum_ = m["richseatwinmoney"].asInt64();
   views_.tips->updateZhuangInfo(zm->applyBankerMoney);
-  chipTable_ = bull::chipTable(m["canbetmoney"], rules_.chips);
+  chipTable_ = chipTable(m["canbetmoney"], rules_.chips);
   views_.seats->updateFlagMoney(chipTable_);
   zm->rewardMoney = m["rewardmoney"].asInt64();
   views_.bar->updateJiangchiInfo(zm->rewardMoney);
   views_.seats->setSignMoney(m["firstbetmoney"].asInt64());
   views_.seats->resetSelectedIndex();
   views_.seats->setUserInfo();
-  setBetDownMoney(views_.seats->getSelectedIndex() + rules_.codes.firstChip);
+  setBetDownMoney(views_.seats->getSelectedIndex() + rules_.firstChipCode);
 
   const int state = m["state"].asInt();
   const float cd = static_cast<float>(m["cd"].asDouble());
@@ -199,13 +199,13 @@ void HundredRoom::bankerButtonsFollow() {
 
 // The banker desk.
 
-void HundredRoom::onBankerList(JsonView m) {
+void HundredRoom::handler_server_applylist(JsonView m) {
   table_.bankerQueue.clear();
   forEach(m["infos"], [this](JsonView p) { table_.bankerQueue.push_back(bankerUnit(p)); });
   dialogs_->refreshBanker(flags_.running);
 }
 
-void HundredRoom::onBankerChanged(JsonView m) {
+void HundredRoom::handler_server_shangzhuang(JsonView m) {
   RQ_ZJHModel* zm = model();
   onTableBanker(m);
   const bool own = m["uid"].asInt() == zm->uid;
@@ -219,7 +219,7 @@ void HundredRoom::onBankerChanged(JsonView m) {
   if (change.notice == BankNotice::BecameBanker) sendLoudspeaker(Msg::BecameBanker);
 }
 
-void HundredRoom::onLeaveBankerReply(JsonView m) {
+void HundredRoom::handler_server_xiazhuang_result(JsonView m) {
   RQ_ZJHModel* zm = model();
   const int res = m["res"].asInt();
   const BankerChange change = leaveAnswered(static_cast<BankerState>(zm->bankerState), res);
@@ -239,7 +239,7 @@ void HundredRoom::onLeaveBankerReply(JsonView m) {
   if (change.notice == BankNotice::LeftBank) sendLoudspeaker(Msg::LeftBank);
 }
 
-void HundredRoom::onBankerAccountReset(JsonView m) {
+void HundredRoom::handler_server_reset_banker_money(JsonView m) {
   if (m["res"].asInt() != 0) return;
   model()->bankerStake = m["bankermoney"].asInt64();
   seats_.setMoney(rules_.bankerSeat, m["hasmoney"].asInt64());
@@ -249,7 +249,7 @@ void HundredRoom::onBankerAccountReset(JsonView m) {
 
 // Bets.
 
-void HundredRoom::onBetReply(JsonView m) {
+void HundredRoom::handler_server_xiazhu(JsonView m) {
   RQ_ZJHModel* zm = model();
   setOwnGold(m["hasmoney"].asInt64());
   const std::string text = m["alertStr"].asString();
@@ -272,7 +272,7 @@ void HundredRoom::onBetReply(JsonView m) {
   toast(text, 1);
 }
 
-void HundredRoom::onBetBroadcast(JsonView m) {
+void HundredRoom::handler_server_xiazhu_bc(JsonView m) {
   if (!flags_.resultShown) return;
   forEach(m["betinfos"], [this](JsonView entry) {
     const int seat = entry["seatid"].asInt();
@@ -293,7 +293,7 @@ void HundredRoom::onBetBroadcast(JsonView m) {
   });
 }
 
-void HundredRoom::onRepeated(JsonView m) {
+void HundredRoom::handler_server_repeat_xiazhu_bc(JsonView m) {
   if (m["ret"].asInt() != 0) return;
   const int64_t gold = m["hasmoney"].asInt64();
   if (rules_.repeatedGoldOnCrowd) seats_.setMoney(rules_.crowdSeat, gold);
@@ -303,7 +303,7 @@ void HundredRoom::onRepeated(JsonView m) {
   for (int area = 0; area < rules_.areas; ++area) views_.tips->showSelfBetInfo(area, last[area].asInt64());
 }
 
-void HundredRoom::onSitReply(JsonView m) {
+void HundredRoom::handler_server_seat_result(JsonView m) {
   switch (m["res"].asInt()) {
     case 0: onRichSeat_ = true; break;
     case 1: toast("玩家金币不满足", 2); break;
@@ -315,7 +315,7 @@ void HundredRoom::onSitReply(JsonView m) {
 
 // The round.
 
-void HundredRoom::onRoundState(JsonView m) {
+void HundredRoom::handler_server_state_bc(JsonView m) {
   state_ = m["state"].asInt();
   countdown_ = static_cast<float>(m["cd"].asDouble());
   const int phase = stateOf(rules_, state_, static_cast<int>(countdown_));
@@ -346,7 +346,7 @@ void HundredRoom::onRoundState(JsonView m) {
   bankerButtonsFollow();
 }
 
-void HundredRoom::onShowCards(JPacket& packet) {
+void HundredRoom::handler_server_show_cards(JPacket& packet) {
   flags_.running = true;
   views_.seats->updateSuoXizhu();
   RQ_Sound::stopBaozhuang();
@@ -356,7 +356,7 @@ void HundredRoom::onShowCards(JPacket& packet) {
 
 // Chat and faces.
 
-void HundredRoom::onChatLine(JsonView m) {
+void HundredRoom::handler_server_talk_info(JsonView m) {
   MSGDATA line;
   line.name = m["name"].asString();
   line.sex = 1;
@@ -368,7 +368,7 @@ void HundredRoom::onChatLine(JsonView m) {
   views_.tips->showTalk(line.seatid, line.text);
 }
 
-void HundredRoom::onFaceCharged(JsonView m) {
+void HundredRoom::handler_server_bigface_uc(JsonView m) {
   if (flags_.banker) {
     views_.seats->updateBankerMoney(m["money"].asInt64());
     model()->bankerStake = m["money"].asInt64();
@@ -377,7 +377,7 @@ void HundredRoom::onFaceCharged(JsonView m) {
   }
 }
 
-void HundredRoom::onMagicShown(JsonView m) {
+void HundredRoom::handler_server_bigface_bc(JsonView m) {
   // Some rooms tell the thrower's gold after the price.
   if (m["money"].isNumber()) seats_.setMoney(m["sendseatid"].asInt(), m["money"].asInt64());
   views_.tips->showBigFace(m["uid"].asInt(), m["sendseatid"].asInt(), m["reciveseatid"].asInt(),

@@ -26,6 +26,16 @@ void HundredTable::clear() {
   unseated.clear();
   messages.clear();
   messageCount = 0;
+  chatRecords_.clear();
+  cleanRoomGameResult();
+}
+
+void HundredTable::recordChatContent(AllKillChatRecord record) {
+  appendBounded(chatRecords_, std::move(record), kChatRecordLimit);
+}
+
+void HundredTable::cleanRoomGameResult() {
+  for (AllKillRoomResult& result : results) result.clean();
 }
 
 void HundredTable::recordMessage(MSGDATA message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -50,6 +51,32 @@ struct AllKillBankerUint {
   int vipLevel = 0;         // only in the list of players without a seat
 };
 
+/// One past round: the result flag of each area, as the server sends them.
+struct AllKillTrendUnit {
+  std::array<int, 4> flags{};
+};
+
+/// One entry of a room's chat record: who, when and what.
+struct AllKillChatRecord {
+  std::string name;
+  std::string time;
+  std::string text;
+};
+
+/// One hand's result of the last round, as the rooms' result panels would show it.
+struct AllKillRoomResult {
+  void clean() { *this = AllKillRoomResult(); }
+
+  int cardType = 0;
+  int multiple = 0;
+  int64_t winMoney = 0;
+  int result = -1;  // -1 none, then as the hand's "flag"
+  int shownCards = 1;
+  int shownType = 1;
+  std::string typePicture;
+  std::string resultPicture = "mm_1.png";
+};
+
 namespace hundred {
 
 /// The lists that a hundred-player room and its dialogs share: the banker queue, the current banker, the players
@@ -57,13 +84,24 @@ namespace hundred {
 class HundredTable {
  public:
   static constexpr std::size_t kMessageLimit = 10;
+  static constexpr std::size_t kChatRecordLimit = 20;
+  static constexpr std::size_t kHands = 5;
 
+  /// Every list emptied and the results cleaned; the count of players without a seat stays.
   void clear();
   /// Keeps the message among the last ten and counts it, so that open chat windows see that something arrived.
   void recordMessage(MSGDATA message);
   /// Takes the first queue entry of the uid out of the banker queue.
   void removeQueued(int uid);
   void setBanker(AllKillBankerUint banker);
+  /// Keeps a chat record among the last twenty.
+  void recordChatContent(AllKillChatRecord record);
+  const std::deque<AllKillChatRecord>& getChatRecord() const { return chatRecords_; }
+  void cleanChatContent() { chatRecords_.clear(); }
+  void cleanRoomGameResult();
+  void resetRoomInfo() { cleanRoomGameResult(); }
+  void cleanPlayerList() { unseated.clear(); }
+  void cleanBankerList() { bankerQueue.clear(); }
 
   std::vector<AllKillBankerUint> bankerQueue;  // in the server's order
   std::vector<AllKillBankerUint> banker;       // the current banker: none or one
@@ -71,6 +109,10 @@ class HundredTable {
   int unseatedCount = 0;                       // "noSeatNum"; kept over a room entry
   std::deque<MSGDATA> messages;                // oldest first
   int messageCount = 0;
+  std::vector<AllKillRoomResult> results = std::vector<AllKillRoomResult>(kHands);  // the banker's, then the areas'
+
+ private:
+  std::deque<AllKillChatRecord> chatRecords_;  // oldest first
 };
 
 }  // namespace hundred

@@ -13,9 +13,9 @@
 /// more of a view than these names.
 namespace hundred {
 
-class SeatsView {
+class RoomSeats {
  public:
-  virtual ~SeatsView() = default;
+  virtual ~RoomSeats() = default;
   virtual void updateFlagMoney(const std::vector<int64_t>& chips) = 0;
   virtual void setSignMoney(int64_t amount) = 0;
   virtual void resetSelectedIndex() = 0;
@@ -39,9 +39,9 @@ class SeatsView {
   virtual void showFloatWord(float delay, int seat, int64_t amount) = 0;
 };
 
-class TableTips {
+class RoomTips {
  public:
-  virtual ~TableTips() = default;
+  virtual ~RoomTips() = default;
   virtual void reset() = 0;
   virtual void startClock(int state, float seconds) = 0;
   virtual void updateClock(float dt) = 0;
@@ -60,9 +60,9 @@ class TableTips {
   virtual void showSendCoinEffect(int seat, int area, int64_t amount, bool animate) = 0;
 };
 
-class ActionBar {
+class RoomBar {
  public:
-  virtual ~ActionBar() = default;
+  virtual ~RoomBar() = default;
   virtual void updateJiangchiInfo(int64_t amount) = 0;
   virtual void showCaiChiAnim(bool on) = 0;
   virtual void setZhuangBnState(bool banker) = 0;
@@ -70,19 +70,19 @@ class ActionBar {
   virtual void setXiaZhuangBtnState(bool on) = 0;
 };
 
-class ChatStrip {
+class RoomChat {
  public:
-  virtual ~ChatStrip() = default;
+  virtual ~RoomChat() = default;
   virtual void startTalk(const MSGDATA& message) = 0;
   virtual void updateInfo111(float dt) = 0;
 };
 
 /// The four views of a room, held by the scene for as long as it lives.
 struct RoomViews {
-  SeatsView* seats = nullptr;
-  TableTips* tips = nullptr;
-  ActionBar* bar = nullptr;
-  ChatStrip* chat = nullptr;
+  RoomSeats* seats = nullptr;
+  RoomTips* tips = nullptr;
+  RoomBar* bar = nullptr;
+  RoomChat* chat = nullptr;
 };
 
 /// A room's concrete views seen through the scene's interfaces; it keeps them alive.
@@ -93,7 +93,7 @@ class ViewsOf {
   RoomViews views() { return {&seats_, &tips_, &bar_, &chat_}; }
 
  private:
-  struct SeatsOf final : SeatsView {
+  struct SeatsOf final : RoomSeats {
     explicit SeatsOf(Seats* v) : v(v) {}
     void updateFlagMoney(const std::vector<int64_t>& chips) override { v->updateFlagMoney(chips); }
     void setSignMoney(int64_t amount) override { v->setSignMoney(amount); }
@@ -118,7 +118,7 @@ class ViewsOf {
     void showFloatWord(float delay, int seat, int64_t amount) override { v->showFloatWord(delay, seat, amount); }
     engine::RefPtr<Seats> v;
   };
-  struct TipsOf final : TableTips {
+  struct TipsOf final : RoomTips {
     explicit TipsOf(Tips* v) : v(v) {}
     void reset() override { v->reset(); }
     void startClock(int state, float seconds) override { v->startClock(state, seconds); }
@@ -144,7 +144,7 @@ class ViewsOf {
     }
     engine::RefPtr<Tips> v;
   };
-  struct BarOf final : ActionBar {
+  struct BarOf final : RoomBar {
     explicit BarOf(Bar* v) : v(v) {}
     void updateJiangchiInfo(int64_t amount) override { v->updateJiangchiInfo(amount); }
     void showCaiChiAnim(bool on) override { v->showCaiChiAnim(on); }
@@ -153,7 +153,7 @@ class ViewsOf {
     void setXiaZhuangBtnState(bool on) override { v->setXiaZhuangBtnState(on); }
     engine::RefPtr<Bar> v;
   };
-  struct ChatOf final : ChatStrip {
+  struct ChatOf final : RoomChat {
     explicit ChatOf(Chat* v) : v(v) {}
     void startTalk(const MSGDATA& message) override { v->startTalk(message); }
     void updateInfo111(float dt) override { v->updateInfo111(dt); }

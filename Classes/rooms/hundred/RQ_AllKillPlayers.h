@@ -8,12 +8,12 @@
 class RQ_AllKillPlayers : public hundred::SeatPanel {
  public:
   static constexpr int kRichSeats = hundred::kBull.richSeats;
-  static constexpr int kFirstSeatCode = hundred::kBull.codes.firstSeat;
-  static constexpr int kCrowdCode = hundred::kBull.codes.crowd;
-  static constexpr int kOwnHeadCode = hundred::kBull.codes.ownHead;
-  static constexpr int kFirstChipCode = hundred::kBull.codes.firstChip;
-  static constexpr int kRepeatCode = hundred::kBull.codes.repeat;
-  static constexpr int kBankerHeadCode = hundred::kBull.codes.bankerHead;
+  static constexpr int kFirstSeatCode = hundred::kBull.firstSeatCode;
+  static constexpr int kCrowdCode = hundred::kBull.crowdCode;
+  static constexpr int kOwnHeadCode = hundred::kBull.ownHeadCode;
+  static constexpr int kFirstChipCode = hundred::kBull.firstChipCode;
+  static constexpr int kRepeatCode = hundred::kBull.repeatCode;
+  static constexpr int kBankerHeadCode = hundred::kBull.bankerHeadCode;
   static constexpr hundred::SeatWidgets kWidgets{.seatMoney = "goldNum",
                                                  .seatVip = "vipIcon",
                                                  .panelName = "userName",

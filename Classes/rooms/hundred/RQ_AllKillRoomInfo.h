@@ -6,11 +6,6 @@
 
 #include "rooms/hundred/HundredTable.h"
 
-/// One past round of the hundred-player bull room: the result flag of each area, as the server sends them.
-struct AllKillTrendUnit {
-  std::array<int, 4> flags{};
-};
-
 /// The lists of the hundred-player bull room and its dialogs: the shared table and the trend of past rounds, newest
 /// first as the server sends them. Kept for the process and emptied by `init` at every room entry; main thread only.
 class RQ_AllKillRoomInfo : public hundred::HundredTable {

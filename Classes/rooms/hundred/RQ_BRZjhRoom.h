@@ -53,7 +53,6 @@ class RQ_BRZjhRoom : public hundred::HundredRoom {
   void showBankerStake();
   void showGoldToSeat();
   void showGoldFromJiangToSeat();
-  void showBestWinPlayer();
   void game_end();
   engine::Vec2 targetPoint(int target) const;
 

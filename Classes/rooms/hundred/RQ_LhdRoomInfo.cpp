@@ -10,6 +10,7 @@ RQ_LhdRoomInfo* RQ_LhdRoomInfo::getInstance() {
 void RQ_LhdRoomInfo::init() {
   clear();
   tabIndex = 1;
+  trendUnits_.clear();
   deskTrend.clear();
   trend.clear();
   winningSeats.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "rooms/hundred/HundredTable.h"
@@ -9,6 +10,8 @@
 /// Kept for the process and emptied by `init` at every room entry; main thread only.
 class RQ_LhdRoomInfo : public hundred::HundredTable {
  public:
+  static constexpr std::size_t kTrendUnitLimit = 12;
+
   static RQ_LhdRoomInfo* getInstance();
 
   void init();
@@ -16,9 +19,16 @@ class RQ_LhdRoomInfo : public hundred::HundredTable {
   void removeMySelf(int ownUid) { removeQueued(ownUid); }
   /// The strip's dots: the first results of the desk trend, as many as it has dots.
   std::vector<int> stripValues() const;
+  /// Trend units as the bull room keeps them; nothing of this room fills them.
+  void recordAllKillTrend(AllKillTrendUnit unit) { hundred::appendBounded(trendUnits_, unit, kTrendUnitLimit); }
+  const std::deque<AllKillTrendUnit>& getAllKillTrend() const { return trendUnits_; }
+  void cleanAllKillTrend() { trendUnits_.clear(); }
 
   int tabIndex = 1;               // the chat window's last tab
   std::vector<int> deskTrend;     // "newcardtypes"
   std::vector<int> trend;         // "trendCardlist"
   std::vector<int> winningSeats;  // the crowd always last
+
+ private:
+  std::deque<AllKillTrendUnit> trendUnits_;
 };

@@ -14,17 +14,9 @@
 /// table, bet memory and views read these and never ask which game they serve.
 namespace hundred {
 
-/// The codes a room's views report, by what was tapped; 0 where the room has no such widget.
-struct ViewCodes {
-  // The seats view.
-  int firstSeat = 0;  // rich seat 0; the others follow
-  int crowd = 0;
-  int ownHead = 0;
-  int firstChip = 0;  // chip 0; the others follow
-  int repeat = 0;
-  int bankerHead = 0;
-  int shop = 7;
-  // The action bar.
+/// The codes of the action bar's buttons, and the seats view's quick buy; 0 where the room has no such button.
+struct BarCodes {
+  int shop = 7;  // the seats view's
   int menu = 1;
   int applyBank = 2;
   int trend = 3;
@@ -52,7 +44,7 @@ enum MenuCode : int {
 
 struct RoomRules {
   std::span<const Command> commands;  // the room's messages by their numbers
-  int gameType = 0;                   // `gtype` of the room's requests; 0: none carries it
+  int gameType = 0;                   // `gtype` of the room's requests; 0 or below: none carries it
   int loudspeakerGameType = 0;        // `gtype` of the banker notices on the loudspeaker connection
   int areas = 0;                      // bet areas, numbered from 0
   int richSeats = 0;                  // rich seats, numbered from 0
@@ -60,28 +52,38 @@ struct RoomRules {
   int bankerSeat = -1;                // the banker's seat record; -1 in a room without a banker
   int ownSeat = 0;                    // the user's record while he sits on no rich seat
   int chips = 0;                      // chip buttons
+  int firstChipCode = 0;              // the code the first chip button reports
   std::size_t trendLimit = 0;         // rounds the trend keeps
   const char* handKey = "";           // the key of a hand's area in the show-cards message
   // The user's own info names his games won and played apart from the other player objects in some rooms.
   const char* ownWinsKey = "wintimes";
   const char* ownGamesKey = "totaltimes";
   bool restOnZeroCountdown = false;  // a state broadcast with no time left is the rest, whatever its state
+
+  // What the views report and show. The seats view's codes: the rich seats count up from the first, the chips
+  // from `firstChipCode`. Its chip row: whether a chip needs its value times the table's multiple, and whether a
+  // chosen chip the gold no longer covers gives way to the next lower one or stays selected.
+  int firstSeatCode = 0;
+  int crowdCode = 0;
+  int ownHeadCode = 0;
+  int repeatCode = 0;
+  int bankerHeadCode = -1;  // -1 in a room without a banker
+  bool chipsTimesMultiple = true;
+  bool chipStepsDown = true;
+  // The winners board's list in the rank reply, and the bet reward's requests.
+  int boardType = 0;
+  const char* boardToday = "";
+  const char* boardYesterday = "";
+  int rewardInfoCode = 0;
+  int rewardClaimCode = 0;
+
   bool betFallbacks = true;          // a refused bet without a text shows the room's own for "res" 2 and 8
   bool bettingClockAtOnce = false;   // the betting clock starts with the state broadcast, not a frame later
   bool repeatedGoldOnCrowd = false;  // the repeat reply's gold also lands on the crowd's record
   int64_t autoUidLimit = 0;          // the highest uid the automatic mode serves
-  void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request
-  int betRewardCode = 0;                          // its slot
-  int boardType = 0;                              // the winners board's rank type
-  ViewCodes codes;
-
-  // What the views show. The seats view's chip row: whether a chip needs its value times the table's multiple, and
-  // whether a chosen chip the gold no longer covers gives way to the next lower one or stays selected. The winners
-  // board's lists in the rank reply.
-  bool chipsTimesMultiple = true;
-  bool chipStepsDown = true;
-  const char* boardToday = "";
-  const char* boardYesterday = "";
+  void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request, answered in `rewardInfoCode`'s slot
+  int helpPage = 0;                               // the room's page of the games' help
+  BarCodes codes;
 };
 
 /// The number of a message in the room, 0 when the room has none.
@@ -97,7 +99,7 @@ constexpr Msg kindOf(const RoomRules& rules, int cmd) {
   return Msg::Unknown;
 }
 constexpr bool carriesGameType(const RoomRules& rules, Msg kind) {
-  if (rules.gameType == 0) return false;
+  if (rules.gameType <= 0) return false;
   for (const Command& c : rules.commands)
     if (c.kind == kind) return c.gameType;
   return true;
@@ -119,57 +121,70 @@ inline constexpr RoomRules kBull{.commands = bull::kCommands,
                                  .bankerSeat = 9,
                                  .ownSeat = 10,
                                  .chips = 5,
+                                 .firstChipCode = 21,
                                  .trendLimit = 72,
                                  .handKey = "seatid",
+                                 .firstSeatCode = 11,
+                                 .crowdCode = 19,
+                                 .ownHeadCode = 20,
+                                 .repeatCode = 26,
+                                 .bankerHeadCode = 28,
+                                 .boardType = 2,
+                                 .boardToday = "brnn_jinri_list",
+                                 .boardYesterday = "brnn_zuori_list",
+                                 .rewardInfoCode = 1110,
+                                 .rewardClaimCode = 1111,
                                  .repeatedGoldOnCrowd = true,
                                  .autoUidLimit = 999'999'999,
                                  .askBetReward = &CCHttpAgent::doGetBetRewardInfo,
-                                 .betRewardCode = 1110,
-                                 .boardType = 2,
-                                 .codes = {.firstSeat = 11,
-                                           .crowd = 19,
-                                           .ownHead = 20,
-                                           .firstChip = 21,
-                                           .repeat = 26,
-                                           .bankerHead = 28,
-                                           .leaveBank = 8,
-                                           .jackpot = 10,
-                                           .winners = 27},
-                                 .boardToday = "brnn_jinri_list",
-                                 .boardYesterday = "brnn_zuori_list"};
+                                 .helpPage = 2,
+                                 .codes = {.leaveBank = 8, .jackpot = 10, .winners = 27}};
 
 /// One banker against dragon, tiger and tie; the seats as in the bull room.
-inline constexpr RoomRules kDragonTiger{.commands = dragon_tiger::kCommands,
-                                        .gameType = 3,
-                                        .loudspeakerGameType = 4,
-                                        .areas = 3,
-                                        .richSeats = 8,
-                                        .crowdSeat = 8,
-                                        .bankerSeat = 9,
-                                        .ownSeat = 10,
-                                        .chips = 5,
-                                        .trendLimit = 53,
-                                        .handKey = "betid",
-                                        .ownWinsKey = "total_win",
-                                        .ownGamesKey = "total_board",
-                                        .restOnZeroCountdown = true,
-                                        .bettingClockAtOnce = true,
-                                        .autoUidLimit = 999'999'999,
-                                        .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
-                                        .betRewardCode = 1135,
-                                        .boardType = 3,
-                                        .codes = {.firstSeat = 10,
-                                                  .crowd = 18,
-                                                  .ownHead = 19,
-                                                  .firstChip = 20,
-                                                  .repeat = 25,
-                                                  .bankerHead = 27,
-                                                  .leaveBank = 7,
-                                                  .jackpot = 9,
-                                                  .resetBankerAccount = 10,
-                                                  .chatWindow = 18,
-                                                  .winners = 26},
-                                        .boardToday = "lhd_jinri_list",
-                                        .boardYesterday = "lhd_zuori_list"};
+inline constexpr RoomRules kDragonTiger{
+    .commands = dragon_tiger::kCommands,
+    .gameType = 3,
+    .loudspeakerGameType = 4,
+    .areas = 3,
+    .richSeats = 8,
+    .crowdSeat = 8,
+    .bankerSeat = 9,
+    .ownSeat = 10,
+    .chips = 5,
+    .firstChipCode = 20,
+    .trendLimit = 53,
+    .handKey = "betid",
+    .ownWinsKey = "total_win",
+    .ownGamesKey = "total_board",
+    .restOnZeroCountdown = true,
+    .firstSeatCode = 10,
+    .crowdCode = 18,
+    .ownHeadCode = 19,
+    .repeatCode = 25,
+    .bankerHeadCode = 27,
+    .boardType = 3,
+    .boardToday = "lhd_jinri_list",
+    .boardYesterday = "lhd_zuori_list",
+    .rewardInfoCode = 1135,
+    .rewardClaimCode = 1136,
+    .bettingClockAtOnce = true,
+    .autoUidLimit = 999'999'999,
+    .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
+    .helpPage = 1,
+    .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
+
+/// Red, black and the lucky strike, with no banker; six rich seats, then the crowd and the user. Its requests carry
+/// no `gtype`.
+inline constexpr RoomRules kRedBlack{.gameType = 0,
+                                     .areas = 3,
+                                     .richSeats = 6,
+                                     .crowdSeat = 6,
+                                     .bankerSeat = -1,
+                                     .ownSeat = 7,
+                                     .chips = 5,
+                                     .firstChipCode = 17,
+                                     .trendLimit = 72,
+                                     .handKey = "betid",
+                                     .firstSeatCode = 9};
 
 }  // namespace hundred

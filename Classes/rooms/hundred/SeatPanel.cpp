@@ -107,21 +107,21 @@ bool SeatPanel::init(Widget* layout, const RoomRules& rules, const SeatWidgets& 
   lastMoney_ = m->money;
   layout_->setTouchEnabled(false);
   for (int s = 0; s < rules.richSeats; ++s) {
-    bind(seat(s), rules.codes.firstSeat + s, false);
-    bind(kit::widget(seat(s), "noseat"), rules.codes.firstSeat + s, true);
+    bind(seat(s), rules.firstSeatCode + s, false);
+    bind(kit::widget(seat(s), "noseat"), rules.firstSeatCode + s, true);
   }
-  bind(seat(rules.crowdSeat), rules.codes.crowd, true);
+  bind(seat(rules.crowdSeat), rules.crowdCode, true);
   if (Widget* banker = rules.bankerSeat >= 0 ? seat(rules.bankerSeat) : nullptr) {
     banker->setTouchEnabled(false);
-    bind(kit::widget(banker, "head_img"), rules.codes.bankerHead, true);
+    bind(kit::widget(banker, "head_img"), rules.bankerHeadCode, true);
   }
   if (Widget* own = seat(rules.ownSeat)) {
     own->setTouchEnabled(false);
-    bind(kit::widget(own, "head_img"), rules.codes.ownHead, true);
+    bind(kit::widget(own, "head_img"), rules.ownHeadCode, true);
     for (int i = 0; i < rules.chips; ++i) {
-      bind(kit::widget(own, "chouma" + std::to_string(i)), rules.codes.firstChip + i, true);
+      bind(kit::widget(own, "chouma" + std::to_string(i)), rules.firstChipCode + i, true);
     }
-    bind(kit::widget(own, "repeat"), rules.codes.repeat, true);
+    bind(kit::widget(own, "repeat"), rules.repeatCode, true);
   }
   row_.selected = 0;
   resetSelectedIndex();
@@ -278,7 +278,7 @@ void SeatPanel::showBetFlag(int index, bool enabled) {
 void SeatPanel::chooseBestChip() {
   RQ_ZJHModel* m = model();
   row_.selected = bestChip(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), chipRule());
-  report(rules_->codes.firstChip + row_.selected, false);
+  report(rules_->firstChipCode + row_.selected, false);
 }
 
 void SeatPanel::dealChangeBet(int index) {
@@ -288,7 +288,7 @@ void SeatPanel::dealChangeBet(int index) {
   row_.selected = lower;
   chipLook(lower, true);
   // The lower chip is reported as a chip code, so the stake follows the lit chip.
-  report(rules_->codes.firstChip + lower, false);
+  report(rules_->firstChipCode + lower, false);
 }
 
 void SeatPanel::setUserInfo() {
@@ -298,7 +298,7 @@ void SeatPanel::setUserInfo() {
   kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, m->money);
   for (int i = 0; i < rules_->chips; ++i) chipLook(i, i < refresh.enabled);
   showReselectBetFlag(refresh.repeatEnabled);
-  for (int index : refresh.reported) report(rules_->codes.firstChip + index, false);
+  for (int index : refresh.reported) report(rules_->firstChipCode + index, false);
 }
 
 void SeatPanel::updateUser(float) {
@@ -399,9 +399,10 @@ void SeatPanel::jumpWhenSendBet(int s) {
 }
 
 void SeatPanel::showFloatWord(float delay, int s, int64_t amount) {
-  Widget* w = isRich(s) ? seat(s) : nullptr;
+  if (!isRich(s) || amount <= 0) return;
+  Widget* w = seat(s);
   Widget* pattern = kit::widget(w, "floatbg");
-  if (amount <= 0 || !pattern) return;
+  if (!pattern) return;
   Widget* clone = pattern->clone();
   clone->setVisible(false);
   clone->setPosition(pattern->getPosition() - Vec2{kFloatShift, 0});

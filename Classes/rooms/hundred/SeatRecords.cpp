@@ -3,11 +3,14 @@
 namespace hundred {
 
 SeatRecords::SeatRecords(const RoomRules& rules, AvatarOf avatarOf)
-    : rules_(rules),
-      avatarOf_(std::move(avatarOf)),
-      records_(static_cast<std::size_t>(seatRecords(rules))),
-      ownSeat_(rules.ownSeat) {
-  for (int seat = 0; seat < seatRecords(rules); ++seat) records_[static_cast<std::size_t>(seat)].seatid = seat;
+    : rules_(rules), avatarOf_(std::move(avatarOf)), ownSeat_(rules.ownSeat) {
+  clear();
+}
+
+void SeatRecords::clear() {
+  records_.assign(static_cast<std::size_t>(seatRecords(rules_)), RQ_PlayerModel());
+  for (int seat = 0; seat < seatRecords(rules_); ++seat) records_[static_cast<std::size_t>(seat)].seatid = seat;
+  ownSeat_ = rules_.ownSeat;
 }
 
 RQ_PlayerModel* SeatRecords::record(int seat) {

@@ -19,6 +19,8 @@ class SeatRecords {
 
   SeatRecords(const RoomRules& rules, AvatarOf avatarOf);
 
+  /// Every seat empty and the user on his own record.
+  void clear();
   /// Null for a seat the room does not have.
   RQ_PlayerModel* record(int seat);
   int ownSeat() const { return ownSeat_; }

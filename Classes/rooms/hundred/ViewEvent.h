@@ -27,14 +27,14 @@ struct ViewEvent {
 /// A code of the seats view, read by the room's rules.
 constexpr ViewEvent seatEvent(const RoomRules& rules, int code, bool byHand = true) {
   using K = ViewEvent::Kind;
-  if (code >= rules.codes.firstSeat && code < rules.codes.firstSeat + rules.richSeats)
-    return {K::RichSeat, code - rules.codes.firstSeat, code};
-  if (code >= rules.codes.firstChip && code < rules.codes.firstChip + rules.chips)
-    return {K::Chip, code - rules.codes.firstChip, code, byHand};
-  if (code == rules.codes.crowd) return {K::Crowd, rules.crowdSeat, code};
-  if (code == rules.codes.ownHead) return {K::OwnHead, rules.ownSeat, code};
-  if (code == rules.codes.repeat) return {K::Repeat, 0, code};
-  if (code == rules.codes.bankerHead && rules.bankerSeat >= 0) return {K::BankerHead, rules.bankerSeat, code};
+  if (code >= rules.firstSeatCode && code < rules.firstSeatCode + rules.richSeats)
+    return {K::RichSeat, code - rules.firstSeatCode, code};
+  if (code >= rules.firstChipCode && code < rules.firstChipCode + rules.chips)
+    return {K::Chip, code - rules.firstChipCode, code, byHand};
+  if (code == rules.crowdCode) return {K::Crowd, rules.crowdSeat, code};
+  if (code == rules.ownHeadCode) return {K::OwnHead, rules.ownSeat, code};
+  if (code == rules.repeatCode) return {K::Repeat, 0, code};
+  if (code == rules.bankerHeadCode && rules.bankerSeat >= 0) return {K::BankerHead, rules.bankerSeat, code};
   return {K::Other, 0, code};
 }
 

@@ -93,7 +93,7 @@ rooms::MenuRules menuRules(const RoomVariant& variant) {
 
 void openRoomMenu(const RoomVariant& variant, engine::Callback<void(int)> onCode) {
   rooms::RoomMenu* menu = rooms::RoomMenu::start(menuRules(variant));
-  if (menu) menu->setResultCallback(std::move(onCode));
+  if (menu) menu->setSelector(std::move(onCode));
 }
 
 void openChatPanel(const RoomVariant& variant, engine::Node* room, int z) {

@@ -1,18 +1,20 @@
 #include "rooms/niuniu/NiuNiuRestore.h"
 
+#include "engine/base/Json.h"
 #include "rooms/common/SeatMap.h"
 
 namespace niuniu {
 namespace {
 
+// A server's entries may be of any type, and numbers of any size: they are read through the view, which never throws.
 int number(const Json::Value& object, const char* key, int fallback = 0) {
-  const Json::Value& v = object[key];
-  return v.isNumeric() ? v.asInt() : fallback;
+  const engine::JsonView v = engine::JsonView(object)[key];
+  return v.isNumber() ? v.asInt() : fallback;
 }
 
 const Json::Value& list(const Json::Value& object, const char* key) {
   static const Json::Value kEmpty(Json::arrayValue);
-  const Json::Value& v = object[key];
+  const Json::Value& v = engine::JsonView(object)[key].value();
   return v.isArray() ? v : kEmpty;
 }
 
@@ -51,7 +53,7 @@ void readTable(const RoomVariant& variant, const Json::Value& info, int ownUid, 
 void readEntry(RestorePlan& plan, RestoredSeat& entry) {
   const Json::Value& p = entry.player;
   const int seat = entry.seat;
-  const int pos = rooms::positionOf(seat, plan.ownSeat.value_or(0));
+  const int pos = rooms::positionOf(seat, plan.positionsFrom);
   const bool mine = plan.ownSeat == seat;
   const int action = number(p, "action");
   const bool betting = number(p, "betting") == 1;
@@ -140,18 +142,18 @@ void readPowers(const Json::Value& entries, const char* power, const char* flag,
   }
 }
 
-RestorePlan planRestore(const RoomVariant& variant, const Json::Value& info, int ownUid, int ownBetMultiple,
-                        bool resync) {
+RestorePlan planRestore(const RoomVariant& variant, const Json::Value& info, int ownUid, const HeldTable& held) {
   RestorePlan plan;
   readTable(variant, info, ownUid, plan);
+  plan.positionsFrom = plan.ownSeat.value_or(held.ownSeat);
   for (RestoredSeat& entry : plan.seats) readEntry(plan, entry);
 
   plan.gameState = plan.tableState >= 1 && plan.tableState <= 3 ? plan.tableState : 0;
-  if (plan.ownPhase == 2 && ownBetMultiple != -1) plan.gameState = 5;
+  if (plan.ownPhase == 2 && held.ownBetMultiple != -1) plan.gameState = 5;
   if (plan.ownPhase == 0 || plan.ownPhase == 5) {
     plan.waiting = true;
     const int t = plan.tableState;
-    plan.askOtherTable = resync && t != 0 && t != 5 && t != 7;
+    plan.askOtherTable = held.resync && t != 0 && t != 5 && t != 7;
   } else {
     plan.takingPart = true;
   }

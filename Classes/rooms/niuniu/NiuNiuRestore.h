@@ -46,6 +46,7 @@ struct RestorePlan {
   int gameState = 0;
   int countdown = 10;
   std::optional<int> ownSeat;  // empty when the list lacks the user
+  int positionsFrom = 0;  // the own seat that the views' positions count from: the user's entry's, else the held one
   int ownPhase = -1;
   bool takingPart = false;
   std::vector<int> takingPartSeats;
@@ -68,9 +69,15 @@ struct RestorePlan {
 void readPowers(const Json::Value& entries, const char* power, const char* flag, std::vector<int>& powers,
                 std::vector<int>& flags);
 
-/// `ownBetMultiple` is the multiple that the scene last sent (-1 none); `resync` whether the scene asked for the
-/// table after the background. Entries whose seat id lies outside 0 to 4 are ignored.
-RestorePlan planRestore(const RoomVariant& variant, const Json::Value& info, int ownUid, int ownBetMultiple,
-                        bool resync);
+/// What the scene holds when the table information arrives: the own seat id (kept when the list lacks the user),
+/// the multiple that it last sent (-1 none) and whether it asked for the table after the background.
+struct HeldTable {
+  int ownSeat = 0;
+  int ownBetMultiple = 0;
+  bool resync = false;
+};
+
+/// Entries whose seat id lies outside 0 to 4 are ignored.
+RestorePlan planRestore(const RoomVariant& variant, const Json::Value& info, int ownUid, const HeldTable& held);
 
 }  // namespace niuniu

@@ -326,9 +326,11 @@ void RQ_NiuNiuRoomScene::handler_server_tableinfo(engine::JsonView m) {
     for (unsigned i = 0; i < powers.size(); ++i) data_->cardTypePowers.push_back(powers[static_cast<int>(i)].asInt());
   }
 
-  const niuniu::RestorePlan plan = niuniu::planRestore(variant_, m.value(), mm->uid, ownBetMultiple_, resyncing_);
+  const niuniu::RestorePlan plan =
+      niuniu::planRestore(variant_, m.value(), mm->uid,
+                          {.ownSeat = data_->ownSeat, .ownBetMultiple = ownBetMultiple_, .resync = resyncing_});
   data_->shownum = plan.faceUp;
-  if (plan.ownSeat) data_->ownSeat = *plan.ownSeat;
+  data_->ownSeat = plan.positionsFrom;
   for (auto& [seat, record] : data_->seats) record->seated = false;
   for (const niuniu::RestoredSeat& entry : plan.seats) {
     if (RQ_PlayerModel* record = seatModel(entry.seat)) fillSeat(*record, engine::JsonView(entry.player));

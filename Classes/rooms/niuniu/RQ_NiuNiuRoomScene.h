@@ -133,6 +133,8 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   const rooms::RoomPump& pump() const { return pump_; }
   /// The settlement's timed steps are under way: from 4040 to the reset of the game's end.
   bool settling() const { return settling_; }
+  /// The banker roulette runs through the candidates.
+  bool rouletteRunning() const { return isScheduled(&RQ_NiuNiuRoomScene::updateQiangZhuangState); }
   int ownBetMultiple() const { return ownBetMultiple_; }
 
  protected:

@@ -296,7 +296,6 @@ void RQ_NiuNiuTip::actionEnd(engine::Node* node) {
 void RQ_NiuNiuTip::cardTypeFadeOutCallback(engine::Node* node) { node->removeFromParent(); }
 
 void RQ_NiuNiuTip::tipFadeOutCallback(engine::Node* node) {
-  const int tag = node->getTag();
+  report(node->getTag());
   node->removeFromParent();
-  report(tag);
 }

@@ -63,10 +63,4 @@ enum Command : int {
 constexpr int kTrendLimit = 72;
 constexpr int kJackpotWinnersKept = 10;
 
-inline Json::Value cardList(const BullCards& cards) {
-  Json::Value list(Json::arrayValue);
-  for (int card : cards) list.append(card);
-  return list;
-}
-
 }  // namespace practice::hundred::protocol

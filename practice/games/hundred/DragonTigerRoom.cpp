@@ -32,6 +32,9 @@ enum Command : int {
   kChatLine = 3023,
   kTrendAsk = 3027,
   kTrend = 3028,
+  kMagic = 3024,
+  kMagicCharged = 3025,
+  kMagicThrown = 3026,
   kFace = 3029,
   kFaceShown = 3030,
   kRepeatBets = 3031,
@@ -88,7 +91,12 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .redPacket = kRedPacket,
                                     .redPacketTap = kRedPacketTap,
                                     .redPacketOpened = kRedPacketOpened,
-                                    .resync = kResync};
+                                    .resync = kResync,
+                                    .face = kFace,
+                                    .faceShown = kFaceShown,
+                                    .magic = kMagic,
+                                    .magicCharged = kMagicCharged,
+                                    .magicThrown = kMagicThrown};
 
 // The game end's "res": only a win is announced with the gold; other results follow with the gold on its own.
 constexpr int kWon = kPlayed;
@@ -112,7 +120,7 @@ bool DragonTigerRoom::bankerCovers(const Bets& more) const {
   return round_.bankerRisk({more[kDragon], more[kTiger], more[kTie]}) <= banker_.stake;
 }
 
-void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value& message) {
+void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value&) {
   switch (cmd) {
     case kTrendAsk: send(uid, trendList(kTrend, "trendCardlist")); break;
     case kJackpotAsk: {
@@ -129,14 +137,6 @@ void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value& message) {
       reset["hasmoney"] = Json::Int64(gold(uid));
       reset["bankermoney"] = Json::Int64(banker_.stake);
       send(uid, reset);
-      break;
-    }
-    case kFace: {
-      Json::Value face = command(kFaceShown);
-      face["seatid"] = static_cast<int>(readInt(message, "seatid"));
-      face["uid"] = uid;
-      face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
-      sendAll(face);
       break;
     }
     default: break;
@@ -193,57 +193,22 @@ Json::Value DragonTigerRoom::trendList(int cmd, const char* key) const {
 }
 
 Json::Value DragonTigerRoom::tableInfo(int uid) const {
-  Json::Value info = trendList(kTableInfo, "newcardtypes");
-  info["state"] = static_cast<int>(phase_);
-  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
+  Json::Value info = tableKeys(kTableInfo, uid, jackpot_);
+  info["newcardtypes"] = trendList(kTableInfo, "newcardtypes")["newcardtypes"];
   info["applybankermoney"] = Json::Int64(kApplyBanker);
   info["bankerminmoney"] = Json::Int64(kBankerMinimum);
-  info["megiccost"] = 1'000;
-  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
   info["longhudouble"] = kSideMultiple;
   info["hedouble"] = kTieMultiple;
   info["bankerinfo"] = bankerKeys();
   info["wuhuaniudouble"] = 1;
   info["betflag"] = Json::Int64(kBigChips);
-  info["openautobet"] = 1;
-  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
-  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
-  info["rewardmoney"] = Json::Int64(jackpot_);
-  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
-  const dragon_tiger::Bets own = round_.betsOf(uid);
-  for (int area = 0; area < dragon_tiger::kAreas; ++area) {
-    Json::Value entry;
-    entry["id"] = area;
-    entry["totalbet"] = Json::Int64(round_.areaTotal(area));
-    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
-    info["betinfos"].append(entry);
-  }
   return info;
 }
 
 Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   const Result& result = *result_;
   Json::Value message = command(kGameEnd);
-  std::map<int, int64_t> bySeat;
-  int bestUid = 0;
-  int64_t best = 0;
-  for (const auto& [uid, payout] : result.payouts) {
-    bySeat[seatSeenBy(uid, viewer)] += payout.net;
-    if (payout.net > best) {
-      best = payout.net;
-      bestUid = uid;
-    }
-  }
-  message["seatbetinfos"] = Json::arrayValue;
-  for (const auto& [seat, net] : bySeat) {
-    if (seat == kBankerSeat) continue;
-    Json::Value entry;
-    entry["seatid"] = seat;
-    entry["winmoney"] = Json::Int64(net);
-    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
-    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
-    message["seatbetinfos"].append(entry);
-  }
+  message["seatbetinfos"] = seatResults(result.payouts, viewer);
   const auto own = result.payouts.find(viewer);
   const int64_t won = own == result.payouts.end() ? 0 : own->second.net;
   message["res"] = own == result.payouts.end() ? kWatched : won > 0 ? kWon : kLost;
@@ -251,12 +216,7 @@ Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   message["hasmoney"] = Json::Int64(gold(viewer));
   message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
   message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);
-  message["winmaxplayerinfo"] = Json::nullValue;
-  if (bestUid != 0) {
-    Json::Value winner = playerKeys(bestUid);
-    winner["winmoney"] = Json::Int64(best);
-    message["winmaxplayerinfo"] = winner;
-  }
+  message["winmaxplayerinfo"] = bestWinner(result.payouts);
   message["newcardtypes"] = trendList(kGameEnd, "newcardtypes")["newcardtypes"];
   message["doubleinfos"] = Json::arrayValue;
   return message;

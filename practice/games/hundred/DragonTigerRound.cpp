@@ -15,17 +15,6 @@ int halvesPerUnit(int area, Area winner) {
   return winner == kTie ? -1 : -2;
 }
 
-Bets Round::betsOf(int uid) const {
-  const auto found = bets_.find(uid);
-  return found == bets_.end() ? Bets{} : found->second;
-}
-
-int64_t Round::areaTotal(int area) const {
-  int64_t total = 0;
-  for (const auto& [uid, bets] : bets_) total += bets[static_cast<std::size_t>(area)];
-  return total;
-}
-
 int64_t Round::bankerRisk(const Bets& more) const {
   int64_t most = 0;
   for (Area winner : {kDragon, kTiger, kTie}) {
@@ -43,7 +32,7 @@ Result Round::settle(std::mt19937_64& random) const {
     for (int rank = 1; rank <= 13; ++rank) deck.push_back(suit * 16 + rank);
   }
   std::shuffle(deck.begin(), deck.end(), random);
-  return settleDealt(bets_, deck[0], deck[1]);
+  return settleDealt(bets(), deck[0], deck[1]);
 }
 
 Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCard) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "practice/games/hundred/BetBook.h"
 #include "practice/games/hundred/BullRound.h"
 
 /// One round of the dragon-tiger table as the house settles it. The dragon and the tiger get one card each (rank in
@@ -30,19 +31,12 @@ struct Result {
   int64_t jackpotAdded = 0;
 };
 
-class Round {
+class Round : public BetBook<kAreas> {
  public:
-  void bet(int uid, int area, int64_t amount) { bets_[uid][static_cast<std::size_t>(area)] += amount; }
-  const std::map<int, Bets>& bets() const { return bets_; }
-  Bets betsOf(int uid) const;
-  int64_t areaTotal(int area) const;
   /// The most the banker pays out over the three results, were these bets added.
   int64_t bankerRisk(const Bets& more = {}) const;
   /// Deals two cards from a shuffled deck and settles every bet against the banker.
   Result settle(std::mt19937_64& random) const;
-
- private:
-  std::map<int, Bets> bets_;
 };
 
 /// The settlement of two dealt cards, for a test that deals exact cards.

@@ -15,29 +15,14 @@ Json::Value HundredBullRoom::ownInfo(int uid) const {
 }
 
 Json::Value HundredBullRoom::tableInfo(int uid) const {
-  Json::Value info = command(kTableInfo);
+  Json::Value info = tableKeys(kTableInfo, uid, jackpot_);
   info["applybankermoney"] = Json::Int64(kApplyBanker);
   info["bankerminmoney"] = Json::Int64(kBankerMinimum);
-  info["megiccost"] = Json::Int64(kMagicCost);
-  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
   info["bankerinfo"] = bankerKeys();
   info["wuhuaniudouble"] = kMostMultiple;
-  info["openautobet"] = 1;
-  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
-  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
-  info["rewardmoney"] = Json::Int64(jackpot_);
-  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
-  const AreaBets own = round_.betsOf(uid);
   for (int area = 0; area < kAreas; ++area) {
-    Json::Value entry;
-    entry["id"] = area;
-    entry["totalbet"] = Json::Int64(round_.areaTotal(area));
-    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
-    entry["res"] = result_ && result_->areaWins[static_cast<std::size_t>(area)] ? kAreaWon : kAreaLost;
-    info["betinfos"].append(entry);
+    info["betinfos"][area]["res"] = result_ && result_->areaWins[static_cast<std::size_t>(area)] ? kAreaWon : kAreaLost;
   }
-  info["state"] = static_cast<int>(phase_);
-  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
   if (result_) {
     for (int area = 0; area <= kAreas; ++area) {
       const bool bankerHand = area == kAreas;

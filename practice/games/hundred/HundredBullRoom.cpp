@@ -41,7 +41,12 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .redPacket = kRedPacket,
                                     .redPacketTap = kRedPacketTap,
                                     .redPacketOpened = kRedPacketOpened,
-                                    .resync = kResync};
+                                    .resync = kResync,
+                                    .face = kFaceAsk,
+                                    .faceShown = kFaceShown,
+                                    .magic = kMagicAsk,
+                                    .magicCharged = kMagicCharged,
+                                    .magicThrown = kMagicThrown};
 
 }  // namespace
 
@@ -63,42 +68,9 @@ bool HundredBullRoom::bankerCovers(const Bets& more) const {
   return (round_.total() + sum(more)) * kMostMultiple <= banker_.stake;
 }
 
-void HundredBullRoom::handleGame(int uid, int cmd, const Json::Value& message) {
+void HundredBullRoom::handleGame(int uid, int cmd, const Json::Value&) {
   if (cmd == kJackpotAsk) send(uid, jackpotInfo());
   if (cmd == kTrendAsk) send(uid, trend());
-  if (cmd == kFaceAsk) showFace(uid, message);
-  if (cmd == kMagicAsk) throwMagic(uid, message);
-}
-
-void HundredBullRoom::showFace(int uid, const Json::Value& message) {
-  Json::Value face = command(kFaceShown);
-  face["uid"] = uid;
-  face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
-  sendEach([&](int viewer) {
-    face["seatid"] = seatSeenBy(uid, viewer);
-    return face;
-  });
-}
-
-void HundredBullRoom::throwMagic(int uid, const Json::Value& message) {
-  const int target = static_cast<int>(readInt(message, "reciveseatid"));
-  if (target < 0 || target > kBankerSeat) return;
-  // A banker pays from his stake, anyone else from his gold; who cannot pay throws nothing.
-  const bool banker = uid == banker_.uid;
-  if (banker ? banker_.stake < kMagicCost : !takeGold(uid, kMagicCost)) return;
-  if (banker) banker_.stake -= kMagicCost;
-  Json::Value charged = command(kMagicCharged);
-  charged["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
-  send(uid, charged);
-  Json::Value thrown = command(kMagicThrown);
-  thrown["uid"] = uid;
-  thrown["sex"] = players_[uid].sex;
-  thrown["reciveseatid"] = target;
-  thrown["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
-  sendEach([&](int viewer) {
-    thrown["sendseatid"] = seatSeenBy(uid, viewer);
-    return thrown;
-  });
 }
 
 void HundredBullRoom::settle(Time now) {

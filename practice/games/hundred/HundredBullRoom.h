@@ -16,7 +16,6 @@ class HundredBullRoom : public HundredRoom {
   static constexpr Time kBetting = std::chrono::seconds(15);
   static constexpr Time kSettling = std::chrono::seconds(15);
   static constexpr Time kRest = std::chrono::seconds(3);
-  static constexpr int64_t kMagicCost = 1'000;  // a paid face
 
   HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed);
 
@@ -43,8 +42,6 @@ class HundredBullRoom : public HundredRoom {
   void handleGame(int uid, int cmd, const Json::Value& message) override;
   /// The banker speaks from his own seat.
   int chatSeat(int uid) const override { return seatSeenBy(uid, 0); }
-  void showFace(int uid, const Json::Value& message);
-  void throwMagic(int uid, const Json::Value& message);
 
   Json::Value gameEnd(int viewer) const;
   Json::Value trend() const;

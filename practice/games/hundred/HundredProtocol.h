@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 
 #include "practice/base/Clock.h"
@@ -18,6 +19,8 @@ enum LeaveBankerResult : int { kLeftQueue = 0, kLeavesAfterRound = 1, kNotQueued
 enum EndResult : int { kPlayed = 0, kWatched = 3 };
 
 constexpr int kMoney = 5001;
+/// A message that a room does not have.
+constexpr int kNoCommand = INT_MIN;
 constexpr int kRichSeats = 8;
 constexpr int kCrowdSeat = 8;
 constexpr int kBankerSeat = 9;
@@ -47,6 +50,14 @@ inline Json::Value command(int cmd) {
   Json::Value message(Json::objectValue);
   message["cmd"] = cmd;
   return message;
+}
+
+/// A hand's cards as the messages list them.
+template <typename Cards>
+Json::Value cardList(const Cards& cards) {
+  Json::Value list(Json::arrayValue);
+  for (int card : cards) list.append(card);
+  return list;
 }
 
 inline int64_t seconds(Time time) { return std::chrono::duration_cast<std::chrono::seconds>(time).count(); }

@@ -11,8 +11,9 @@ using namespace std::chrono_literals;
 using namespace protocol;
 
 HundredRoom::HundredRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed,
-                         const HundredCommands& commands, HundredTiming timing, int areas)
+                         const HundredCommands& commands, HundredTiming timing, int areas, HundredSeats seats)
     : venue_(venue),
+      layout_(seats),
       random_(seed),
       sessions_(sessions),
       wallet_(wallet),
@@ -100,11 +101,47 @@ void HundredRoom::handle(int uid, int cmd, const Json::Value& message) {
     Json::Value money = command(kMoney);
     money["money"] = Json::Int64(gold(uid));
     send(uid, money);
+  } else if (cmd == c.face) {
+    showFace(uid, message);
+  } else if (cmd == c.magic) {
+    throwMagic(uid, message);
   } else if (cmd == c.unseatedAsk) {
     send(uid, unseated());
   } else {
     handleGame(uid, cmd, message);
   }
+}
+
+void HundredRoom::showFace(int uid, const Json::Value& message) {
+  Json::Value face = command(commands_.faceShown);
+  face["uid"] = uid;
+  face["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  sendEach([&](int viewer) {
+    face["seatid"] = seatSeenBy(uid, viewer);
+    return face;
+  });
+}
+
+void HundredRoom::throwMagic(int uid, const Json::Value& message) {
+  const int target = static_cast<int>(readInt(message, "reciveseatid"));
+  if (target < 0 || target > protocol::kBankerSeat) return;
+  // A banker pays from his stake, anyone else from his gold; who cannot pay throws nothing.
+  const bool banker = uid == banker_.uid;
+  if (banker ? banker_.stake < kMagicCost : !takeGold(uid, kMagicCost)) return;
+  if (banker) banker_.stake -= kMagicCost;
+  Json::Value charged = command(commands_.magicCharged);
+  charged["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
+  send(uid, charged);
+  Json::Value thrown = command(commands_.magicThrown);
+  thrown["uid"] = uid;
+  thrown["sex"] = players_[uid].sex;
+  thrown["reciveseatid"] = target;
+  thrown["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  thrown["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
+  sendEach([&](int viewer) {
+    thrown["sendseatid"] = seatSeenBy(uid, viewer);
+    return thrown;
+  });
 }
 
 Outbox HundredRoom::left(ConnectionId connection, Time) {
@@ -142,7 +179,7 @@ void HundredRoom::enter(Phase phase, Time length, Time now) {
   if (phase == Phase::Betting) {
     nextTick_ = now + 1s;
     newRound();
-    if (++rounds_ % kRedPacketRounds == 0) redPacketAt_ = now + kRedPacketAfter;
+    if (++rounds_ % kRedPacketRounds == 0 && commands_.redPacket != kNoCommand) redPacketAt_ = now + kRedPacketAfter;
   }
   phase_ = phase;
   phaseEnds_ = now + length;
@@ -181,6 +218,7 @@ void HundredRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
     result = kBankerFull;
   } else if (areaTotal(area) + amount > kAreaLimit) {
     result = kAreaFull;
+    if (layout_.namesEveryRefusal) alert = "该区域已达到最大下注额度～";
   } else if (!takeGold(uid, amount)) {
     result = kBetRefused;
     alert = "您的金币不足";
@@ -229,7 +267,7 @@ void HundredRoom::openRedPacket(int uid) {
 
 void HundredRoom::standIdlePlayers() {
   bool changed = false;
-  for (int seat = 0; seat < kRichSeats; ++seat) {
+  for (int seat = 0; seat < layout_.rich; ++seat) {
     const int uid = rich_[static_cast<std::size_t>(seat)];
     if (uid == 0 || players_[uid].bot) continue;
     int& idle = idleRounds_[uid];
@@ -264,7 +302,7 @@ void HundredRoom::sit(int uid, int seat) {
     result = kSitAlready;
   } else if (gold(uid) < kRichSeatMinimum) {
     result = kSitTooPoor;
-  } else if (seat < 0 || seat >= kRichSeats ||
+  } else if (seat < 0 || seat >= layout_.rich ||
              (rich_[static_cast<std::size_t>(seat)] != 0 && !players_[rich_[static_cast<std::size_t>(seat)]].bot)) {
     result = kSitTaken;
   }
@@ -313,7 +351,7 @@ void HundredRoom::changeBanker() {
   const bool due = banker_.leaving || bankerBust_ || (!house && banker_.rounds >= kBankerTerm) ||
                    (house && !queue_.empty()) || (!house && gold(banker_.uid) < banker_.stake);
   bankerBust_ = false;
-  if (!due) return;
+  if (!due || commands_.bankerChanged == kNoCommand) return;
   banker_ = {.uid = kHouseBanker, .stake = kHouseStake};
   while (!queue_.empty()) {
     const Queued next = queue_.front();
@@ -401,12 +439,19 @@ std::optional<int> HundredRoom::richSeatOf(int uid) const {
   return static_cast<int>(seat - rich_.begin());
 }
 
-int HundredRoom::chatSeat(int uid) const { return richSeatOf(uid).value_or(kCrowdSeat); }
+int HundredRoom::chatSeat(int uid) const { return richSeatOf(uid).value_or(layout_.crowd); }
 
 int HundredRoom::seatSeenBy(int uid, int viewer) const {
-  if (uid == banker_.uid) return kBankerSeat;
+  if (uid == banker_.uid) return layout_.banker;
   if (const auto seat = richSeatOf(uid)) return *seat;
-  return uid == viewer ? kOwnSeat : kCrowdSeat;
+  return uid == viewer ? layout_.own : layout_.crowd;
+}
+
+int64_t HundredRoom::seatGold(int seat, int viewer) const {
+  const int uid = seat == layout_.own                ? viewer
+                  : seat >= 0 && seat < layout_.rich ? rich_[static_cast<std::size_t>(seat)]
+                                                     : 0;
+  return uid != 0 ? gold(uid) : 0;
 }
 
 Json::Value HundredRoom::playerKeys(int uid) const {
@@ -426,6 +471,57 @@ Json::Value HundredRoom::playerKeys(int uid) const {
   return keys;
 }
 
+Json::Value HundredRoom::tableKeys(int cmd, int viewer, int64_t jackpot) const {
+  Json::Value info = command(cmd);
+  info["state"] = static_cast<int>(phase_);
+  info["cd"] = std::max<int64_t>(0, seconds(phaseEnds_ - now_));
+  info["megiccost"] = Json::Int64(kMagicCost);
+  info["speakerminmoney"] = Json::Int64(kSpeakerMinimum);
+  info["richseatwinmoney"] = Json::Int64(kRichSeatMinimum);
+  info["openautobet"] = 1;
+  for (int64_t chip : venue_.chips) info["canbetmoney"].append(Json::Int64(chip));
+  info["rewardmoney"] = Json::Int64(jackpot);
+  info["firstbetmoney"] = Json::Int64(venue_.chips[0]);
+  const Bets own = betsOf(viewer);
+  for (int area = 0; area < areas_; ++area) {
+    Json::Value entry;
+    entry["id"] = area;
+    entry["totalbet"] = Json::Int64(areaTotal(area));
+    entry["mybet"] = Json::Int64(own[static_cast<std::size_t>(area)]);
+    info["betinfos"].append(entry);
+  }
+  return info;
+}
+
+Json::Value HundredRoom::seatResults(const std::map<int, Payout>& payouts, int viewer) const {
+  std::map<int, int64_t> bySeat;
+  for (const auto& [uid, payout] : payouts) bySeat[seatSeenBy(uid, viewer)] += payout.net;
+  Json::Value results(Json::arrayValue);
+  for (const auto& [seat, net] : bySeat) {
+    if (seat == layout_.banker) continue;
+    Json::Value entry;
+    entry["seatid"] = seat;
+    entry["winmoney"] = Json::Int64(net);
+    entry["hasmoney"] = Json::Int64(seatGold(seat, viewer));
+    results.append(entry);
+  }
+  return results;
+}
+
+Json::Value HundredRoom::bestWinner(const std::map<int, Payout>& payouts) const {
+  int bestUid = 0;
+  int64_t best = 0;
+  for (const auto& [uid, payout] : payouts) {
+    if (payout.net <= best) continue;
+    best = payout.net;
+    bestUid = uid;
+  }
+  if (bestUid == 0) return Json::nullValue;
+  Json::Value winner = playerKeys(bestUid);
+  winner["winmoney"] = Json::Int64(best);
+  return winner;
+}
+
 Json::Value HundredRoom::bankerKeys() const {
   Json::Value banker = playerKeys(banker_.uid);
   banker["bankermoney"] = Json::Int64(banker_.stake);
@@ -436,7 +532,7 @@ Json::Value HundredRoom::bankerKeys() const {
 Json::Value HundredRoom::seats() const {
   Json::Value message = command(commands_.seats);
   message["seatinfos"] = Json::arrayValue;
-  for (int seat = 0; seat < kRichSeats; ++seat) {
+  for (int seat = 0; seat < layout_.rich; ++seat) {
     const int uid = rich_[static_cast<std::size_t>(seat)];
     if (uid == 0) continue;
     Json::Value entry = playerKeys(uid);
@@ -472,8 +568,7 @@ Json::Value HundredRoom::betBroadcast(int viewer) const {
   for (const auto& [seat, bets] : bySeat) {
     Json::Value entry;
     entry["seatid"] = seat;
-    const int uid = seat == kOwnSeat ? viewer : seat < kRichSeats ? rich_[static_cast<std::size_t>(seat)] : 0;
-    entry["hasmoney"] = Json::Int64(uid != 0 ? gold(uid) : 0);
+    entry["hasmoney"] = Json::Int64(seatGold(seat, viewer));
     for (int area = 0; area < areas_; ++area) {
       Json::Value bet;
       bet["id"] = area;

@@ -14,6 +14,8 @@
 #include "practice/games/Game.h"
 #include "practice/games/Heartbeats.h"
 #include "practice/games/Venues.h"
+#include "practice/games/hundred/BullRound.h"
+#include "practice/games/hundred/HundredProtocol.h"
 
 namespace practice::hundred {
 
@@ -23,6 +25,17 @@ struct HundredCommands {
       bankerChanged, leaveBanker, leftBanker, bet, betReply, betBroadcast, sit, sitReply, stoodUp, state, leaveRoom,
       chat, chatRefused, chatLine, bankerBust, refreshMoney, repeat, repeated, redPacket, redPacketTap, redPacketOpened,
       resync;
+  // Faces: one shown on the sender's seat, one thrown at another seat for a price.
+  int face, faceShown, magic, magicCharged, magicThrown;
+};
+
+/// Where a room puts its players in messages, and what it says of a refused bet.
+struct HundredSeats {
+  int rich = protocol::kRichSeats;
+  int crowd = protocol::kCrowdSeat;
+  int banker = protocol::kBankerSeat;  // -1: the house banks and nobody can take the bank
+  int own = protocol::kOwnSeat;
+  bool namesEveryRefusal = false;  // a bet refused for a full area comes with its text
 };
 
 /// How long each state of a round lasts.
@@ -44,6 +57,7 @@ class HundredRoom : public Game {
   static constexpr int64_t kRichSeatMinimum = 50'000;
   static constexpr int64_t kSpeakerMinimum = 100'000;
   static constexpr int64_t kAreaLimit = 10'000'000;
+  static constexpr int64_t kMagicCost = 1'000;  // a paid face
   static constexpr int kBankerTerm = 5;
   static constexpr int kHouseBanker = 1;
 
@@ -88,7 +102,7 @@ class HundredRoom : public Game {
   };
 
   HundredRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed, const HundredCommands& commands,
-              HundredTiming timing, int areas);
+              HundredTiming timing, int areas, HundredSeats seats = {});
 
   static int64_t sum(const Bets& bets) { return std::accumulate(bets.begin(), bets.end(), int64_t{0}); }
   /// A game's round, read the shared way.
@@ -136,7 +150,16 @@ class HundredRoom : public Game {
   int seatSeenBy(int uid, int viewer) const;
   /// The seat a chat line comes from.
   virtual int chatSeat(int uid) const;
+  /// The gold of whoever a viewer sees on a seat; 0 for the crowd and the banker.
+  int64_t seatGold(int seat, int viewer) const;
   Json::Value playerKeys(int uid) const;
+  /// The table information's keys that every room sends: the state and the seconds left, the table's terms, the
+  /// venue's chips, the jackpot and each area's total with the viewer's own bets.
+  Json::Value tableKeys(int cmd, int viewer, int64_t jackpot) const;
+  /// What each seat a viewer sees won, with its gold after the round; the banker's seat is left out.
+  Json::Value seatResults(const std::map<int, Payout>& payouts, int viewer) const;
+  /// The player who won most, with his keys and "winmoney"; null when nobody won.
+  Json::Value bestWinner(const std::map<int, Payout>& payouts) const;
   Json::Value seats() const;
   Json::Value bankerKeys() const;
   void send(int uid, Json::Value message);
@@ -147,6 +170,7 @@ class HundredRoom : public Game {
   }
 
   const Venue& venue_;
+  const HundredSeats layout_;
   std::mt19937_64 random_;
   std::map<int, Player> players_;  // everybody who was in the room, bots included
   std::array<int, 8> rich_{};
@@ -170,6 +194,8 @@ class HundredRoom : public Game {
   void leaveBanker(int uid);
   void changeBanker();
   void chat(int uid, const std::string& text);
+  void showFace(int uid, const Json::Value& message);
+  void throwMagic(int uid, const Json::Value& message);
   void botsBet();
   Json::Value unseated() const;
   Json::Value betBroadcast(int viewer) const;

@@ -35,6 +35,7 @@ const std::vector<ActionCase> kAnswered = {
     {"GetPacket", {{"pkg", "a.b,c.d"}}, {}},
     {"CaptCallback", {{"capt_ret", int64_t{0}}, {"capt_token", "t"}}, {}},
     {"RankList", {{"rankType", int64_t{2}}}, {"caifu_list", "r2_list", "yingli_list", "r1_list"}},
+    {"RankList", {{"rankType", int64_t{3}}}, {"r8_list", "r7_list"}},
     {"EmailList", {{"needContent", int64_t{0}}}, {"emails", "unread_nu"}},
     {"ChargeList", {}, {"item_list"}},
     {"MoneyTransferLog", {}, {}},

@@ -11,7 +11,7 @@ struct Case {
   const char* what;
   int venue;
   int cmd;
-  int gtype;
+  int gtype;    // -1: none sent
   bool ownKey;  // the player's live session key, else a stranger's
   int replyCmd;
   const char* field;  // "code" for refusals of the ZJH family, "ret" otherwise
@@ -30,7 +30,7 @@ TEST_P(RoomLoginCheck, AnswersOrRefusesFirst) {
   const std::string other = sessions.open(8, now);
   Json::Value login(Json::objectValue);
   login["cmd"] = c.cmd;
-  login["gtype"] = c.gtype;
+  if (c.gtype >= 0) login["gtype"] = c.gtype;
   login["uid"] = 7;
   login["vid"] = 101;
   login["skey"] = c.ownKey ? key : other;
@@ -40,17 +40,20 @@ TEST_P(RoomLoginCheck, AnswersOrRefusesFirst) {
   EXPECT_EQ(result.uid, c.replyCmd == 4002 || c.value != 0 ? 0 : 7) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomLoginCheck,
-                         ::testing::Values(Case{"zjh", 5, 1001, 1, true, 4000, "ret", 0},
-                                           Case{"niuniu", 1, 1001, 0, true, 4000, "ret", 0},
-                                           Case{"crazy niuniu", 18, 1001, 6, true, 4000, "ret", 0},
-                                           Case{"friend room", 10, 1001, 1, true, 4000, "ret", 0},
-                                           Case{"hundred bull", 60, 10000, 2, true, 10001, "ret", 0},
-                                           Case{"dragon tiger", 61, 3001, 3, true, 3002, "ret", 0},
-                                           Case{"zjh, another's key", 5, 1001, 1, false, 4002, "code", 1},
-                                           Case{"zjh login on a niuniu venue", 1, 1001, 1, true, 4002, "code", 3},
-                                           Case{"bull, another's key", 60, 10000, 2, false, 10001, "ret", 1},
-                                           Case{"dragon tiger with a zjh login", 61, 1001, 1, true, 3002, "ret", 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomLoginCheck,
+    ::testing::Values(Case{"zjh", 5, 1001, 1, true, 4000, "ret", 0}, Case{"niuniu", 1, 1001, 0, true, 4000, "ret", 0},
+                      Case{"crazy niuniu", 18, 1001, 6, true, 4000, "ret", 0},
+                      Case{"friend room", 10, 1001, 1, true, 4000, "ret", 0},
+                      Case{"hundred bull", 60, 10000, 2, true, 10001, "ret", 0},
+                      Case{"dragon tiger", 61, 3001, 3, true, 3002, "ret", 0},
+                      Case{"zjh, another's key", 5, 1001, 1, false, 4002, "code", 1},
+                      Case{"zjh login on a niuniu venue", 1, 1001, 1, true, 4002, "code", 3},
+                      Case{"bull, another's key", 60, 10000, 2, false, 10001, "ret", 1},
+                      Case{"dragon tiger with a zjh login", 61, 1001, 1, true, 3002, "ret", 4},
+                      Case{"red black carries no gtype", 62, 6001, -1, true, 6002, "ret", 0},
+                      Case{"red black, another's key", 62, 6001, -1, false, 6002, "ret", 1},
+                      Case{"red black with a dragon-tiger login", 62, 3001, 3, true, 6002, "ret", 4}));
 
 TEST(LoginOnlyRoom, RepliesBeforeAnythingAndClosesARefusal) {
   Sessions sessions{std::chrono::hours(1)};

@@ -131,7 +131,7 @@ TEST_F(Relief, RoomsAreAskedForTheMoneyOnlyWhileThePlayerIsInThem) {
   EXPECT_TRUE(link->roomSent.empty());
 
   model->inHundredRoom = true;
-  screens->inRedBlackVenue = true;
+  model->inRedBlackVenue = true;
   model->updateMoneyInAllKillRoom();
   model->updateMoneyInRedBlackRoom();
   ASSERT_EQ(link->roomSent.size(), 2u);

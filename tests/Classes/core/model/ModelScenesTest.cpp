@@ -112,10 +112,7 @@ TEST_F(Scenes, AConfirmedActivityDoesWhatItsActionSays) {
     model->currentActivityId = 5;
     model->autoActivityActions = {{5, c.action}};
     model->showActivityCallback(1);
-    std::vector<core::ScreenCall> calls;
-    for (const auto& call : screens->calls) {
-      if (call.what != "setInRedBlackVenue") calls.push_back(call);
-    }
+    const std::vector<core::ScreenCall>& calls = screens->calls;
     ASSERT_EQ(calls.size(), c.call ? 1u : 0u) << "action " << c.action;
     if (c.call) {
       EXPECT_EQ(calls[0].what, c.call);

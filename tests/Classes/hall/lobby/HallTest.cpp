@@ -123,7 +123,7 @@ TEST_F(Hall, ADeepLinkActsOnceInItsOrderAndIsDroppedInsideARoom) {
   player.run(0.1);
   EXPECT_EQ(screens->tables, (std::vector<Table>{{5, 61}, {10, 2}, {4, 10}}));
   EXPECT_EQ(model()->inviteRoomId, 100023);
-  EXPECT_TRUE(screens->isInRedBlackVenue());
+  EXPECT_TRUE(model()->inRedBlackVenue);
 
   player.open("review-hall");
   model()->inRoom = true;

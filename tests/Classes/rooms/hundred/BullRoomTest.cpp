@@ -23,6 +23,7 @@
 #include "rooms/hundred/RQ_BRZjhRoom.h"
 #include "tests/Classes/core/sound/RecordingOutput.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
+#include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Nodes.h"
 
@@ -30,47 +31,11 @@ namespace test {
 namespace {
 
 constexpr int kVenue = 60;
-constexpr double kRound = 40;
 
-RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-/// In the bull room of the practice server, with its crowd of bots.
-class BullRoom : public LoginFixture {
+class BullRoom : public HundredRoomFixture<RQ_BRZjhRoom, practice::hundred::HundredBullRoom, login::kRoomHundredBull,
+                                           kVenue, harness::bullRoom> {
  protected:
-  void SetUp() override {
-    launch();
-    ASSERT_TRUE(reachesHall());
-    model()->venueId = kVenue;
-    core::screens().openTableLoader(login::kRoomHundredBull, kVenue);
-    ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
-    player.run(1);
-  }
-
-  RQ_BRZjhRoom* room() { return harness::bullRoom(player.scene()); }
-  practice::hundred::HundredBullRoom& game() {
-    return *dynamic_cast<practice::hundred::HundredBullRoom*>(harness.server()->game(kVenue));
-  }
-  int64_t serverGold() { return harness.server()->wallet().gold(model()->uid); }
-  engine::Widget* widget(const std::string& name) {
-    return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
-  }
-  bool pressable(const std::string& name) {
-    engine::Widget* w = widget(name);
-    return w && w->isVisibleInTree() && w->isTouchEnabled();
-  }
-  void press(const std::string& name) {
-    const engine::Rect box = harness::worldBox(widget(name));
-    player.tap(box.midX(), box.midY());
-  }
-  bool untilBetting() {
-    return harness.runUntil([&] { return room()->round().bettingOpen && room()->round().resultShown; }, kRound);
-  }
-  /// A message from the server, straight into the room's dispatch.
-  void deliver(const std::string& json) {
-    JPacket packet;
-    Json::Reader().parse(json, packet.tojson());
-    room()->handler_cmd(packet);
-  }
   /// Gives the user gold enough and taps a free rich seat; the seat, or -1 when none was free or he was not seated.
   int sitOnAFreeRichSeat() {
     harness.server()->wallet().credit(model()->uid, 5'000'000);
@@ -373,22 +338,7 @@ TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 3));
 }
 
-TEST_F(BullRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) {
-  using State = hundred::RoundState;
-  for (State state : {State::Betting, State::Settling, State::Rest}) {
-    for (bool cut : {true, false}) {
-      ASSERT_TRUE(harness.runUntil([&] { return model()->hundredRoundState == static_cast<int>(state); }, kRound))
-          << static_cast<int>(state);
-      player.run(cut ? 1 : 2);
-      cut ? player.cut() : player.background(3);
-      player.run(4);
-      ASSERT_NE(room(), nullptr) << "still at the table";
-    }
-  }
-  player.rounds(1);
-  EXPECT_EQ(model()->money, serverGold());
-  EXPECT_TRUE(room()->round().resultShown);
-}
+TEST_F(BullRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) { resumesInEveryState(); }
 
 TEST_F(BullRoom, ChatLinesQueueForTheStripOneASecondWhileItIsOn) {
   RQ_AllKillChat* strip = room()->chatStrip();

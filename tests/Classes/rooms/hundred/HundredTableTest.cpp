@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Json.h"
-#include "rooms/hundred/BullRules.h"
 #include "rooms/hundred/HundredTable.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
+#include "rooms/hundred/TableReadings.h"
 
 namespace hundred {
 namespace {
@@ -63,15 +63,35 @@ TEST(HundredTable, ABroadcastFliesChipsOnlyForNewTotals) {
 
 TEST(BullRules, TableValuesAreReadSafely) {
   const auto read = [](const char* text) { return *engine::parseJson(text, false); };
-  EXPECT_EQ(bull::chipTable(read("[100,1000,5000]"), 5), (std::vector<int64_t>{100, 1'000, 5'000, 0, 0}));
-  EXPECT_EQ(bull::chipTable(read("[1,2,3,4,5,6,7]"), 5), (std::vector<int64_t>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(bull::chipTable(read("null"), 5), (std::vector<int64_t>(5, 0)));
-  EXPECT_EQ(bull::stakeUnit(read("0")), 1);
-  EXPECT_EQ(bull::stakeUnit(read("null")), 1);
-  EXPECT_EQ(bull::stakeUnit(read("10")), 10);
-  EXPECT_EQ(bull::seatFace(31), bull::seatFace(5));
-  EXPECT_EQ(bull::seatFace(22), 0);
-  EXPECT_EQ(bull::seatFace(4), 3);
+  EXPECT_EQ(chipTable(read("[100,1000,5000]"), 5), (std::vector<int64_t>{100, 1'000, 5'000, 0, 0}));
+  EXPECT_EQ(chipTable(read("[1,2,3,4,5,6,7]"), 5), (std::vector<int64_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(chipTable(read("null"), 5), (std::vector<int64_t>(5, 0)));
+  EXPECT_EQ(stakeUnit(read("0")), 1);
+  EXPECT_EQ(stakeUnit(read("null")), 1);
+  EXPECT_EQ(stakeUnit(read("10")), 10);
+  EXPECT_EQ(seatFace(31), seatFace(5));
+  EXPECT_EQ(seatFace(22), 0);
+  EXPECT_EQ(seatFace(4), 3);
+}
+
+}  // namespace
+}  // namespace hundred
+
+namespace hundred {
+namespace {
+
+TEST(RoomRules, EachNumberOfARoomMeansOneMessageAndFindsItBack) {
+  for (const RoomRules* rules : {&kBull, &kDragonTiger}) {
+    for (const Command& c : rules->commands) {
+      EXPECT_EQ(kindOf(*rules, c.cmd), c.kind) << c.cmd;
+      EXPECT_EQ(cmdOf(*rules, c.kind), c.cmd) << c.cmd;
+    }
+  }
+  EXPECT_EQ(kindOf(kBull, 3006), Msg::Unknown) << "one room's numbers mean nothing in the other";
+  EXPECT_EQ(cmdOf(kBull, Msg::Kicked), 0) << "the bull room has no kick";
+  EXPECT_FALSE(carriesGameType(kDragonTiger, Msg::AskTrend));
+  EXPECT_TRUE(carriesGameType(kDragonTiger, Msg::Bet));
+  EXPECT_TRUE(carriesGameType(kBull, Msg::AskTrend));
 }
 
 }  // namespace

@@ -1,11 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "practice/games/niuniu/NiuNiuHands.h"
 #include "rooms/niuniu/NiuNiuHands.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
+
+namespace {
+/// Every allocation of this test program, so that a test can tell whether a stretch of code made one.
+std::atomic<int64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace niuniu {
 namespace {
@@ -89,7 +108,8 @@ TEST(NiuNiuHands, AnOpenedHandShowsItsBullFirst) {
   }
 }
 
-/// The types over the whole deck, and hand by hand the same as the practice server's own reading.
+/// The types over the whole deck, hand by hand the same as the practice server's own reading, and not one
+/// allocation on the way.
 TEST(NiuNiuHands, EveryHandOfTheDeck) {
   std::vector<int> deck;
   for (int suit = 0; suit < 4; ++suit) {
@@ -98,13 +118,16 @@ TEST(NiuNiuHands, EveryHandOfTheDeck) {
   std::array<int64_t, 15> counts{};
   std::array<int, kHandCards> hand{};
   int64_t disagreements = 0;
+  int64_t allocated = 0;
   for (int a = 0; a < 52; ++a) {
     for (int b = a + 1; b < 52; ++b) {
       for (int c = b + 1; c < 52; ++c) {
         for (int d = c + 1; d < 52; ++d) {
           for (int e = d + 1; e < 52; ++e) {
             hand = {deck[a], deck[b], deck[c], deck[d], deck[e]};
+            const int64_t before = allocations.load(std::memory_order_relaxed);
             const int type = bestType(hand);
+            allocated += allocations.load(std::memory_order_relaxed) - before;
             ++counts[type];
             disagreements += type != practice::niuniu::handType(hand) ? 1 : 0;
           }
@@ -116,6 +139,11 @@ TEST(NiuNiuHands, EveryHandOfTheDeck) {
                                          168'072, 177'408, 168'072, 171'288, 168'072, 171'288, 870'984};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(disagreements, 0);
+  EXPECT_EQ(allocated, 0);
+  // The counter sees the allocations it is meant to catch.
+  const int64_t before = allocations.load();
+  std::vector<int> copy(hand.begin(), hand.end());
+  EXPECT_EQ(allocations.load() - before, 1);
 }
 
 TEST(NiuNiuDataManager, SelectionAndLayOutOfTheOwnHand) {

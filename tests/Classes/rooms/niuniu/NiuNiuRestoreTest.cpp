@@ -8,6 +8,8 @@ namespace niuniu {
 namespace {
 
 constexpr int kOwnUid = 500;
+/// A scene at seat 0 that has sent no bet.
+constexpr HeldTable kNoBetSent{.ownBetMultiple = -1};
 
 Json::Value entry(int seat, int uid, int action, int betting = 1) {
   Json::Value p(Json::objectValue);
@@ -36,7 +38,7 @@ bool has(const RestorePlan& plan, RestoreOp op, int position) {
 }
 
 TEST(NiuNiuRestore, TheLastPhaseInTheListIsTheTables) {
-  const RestorePlan plan = planRestore(kNiuNiu, table({entry(1, 9, 2), entry(3, kOwnUid, 3)}), kOwnUid, -1, false);
+  const RestorePlan plan = planRestore(kNiuNiu, table({entry(1, 9, 2), entry(3, kOwnUid, 3)}), kOwnUid, kNoBetSent);
   EXPECT_EQ(plan.ownSeat, 3);
   EXPECT_EQ(plan.tableState, 3);
   EXPECT_EQ(plan.gameState, 3);
@@ -49,14 +51,15 @@ TEST(NiuNiuRestore, TheLastPhaseInTheListIsTheTables) {
 TEST(NiuNiuRestore, AnotherSeatsUnfinishedHandDoesNotReopenTheOwnArrangement) {
   Json::Value own = entry(0, kOwnUid, 3);
   own["peipaistate"] = 1;
-  const RestorePlan plan = planRestore(kNiuNiu, table({own, entry(2, 9, 3)}), kOwnUid, -1, false);
+  const RestorePlan plan = planRestore(kNiuNiu, table({own, entry(2, 9, 3)}), kOwnUid, kNoBetSent);
   EXPECT_FALSE(std::any_of(plan.steps.begin(), plan.steps.end(),
                            [](const RestoreStep& s) { return s.op == RestoreOp::Arrange; }));
   EXPECT_TRUE(has(plan, RestoreOp::OwnArranged, 0));
 }
 
 TEST(NiuNiuRestore, AnOwnBetStillOpenShowsTheButtonsYetWaitsInStateFive) {
-  const RestorePlan plan = planRestore(kNiuNiu, table({entry(0, kOwnUid, 2), entry(1, 9, 2)}, 1), kOwnUid, 0, false);
+  const RestorePlan plan =
+      planRestore(kNiuNiu, table({entry(0, kOwnUid, 2), entry(1, 9, 2)}, 1), kOwnUid, {.ownBetMultiple = 0});
   EXPECT_TRUE(has(plan, RestoreOp::BetButtons, 0));
   EXPECT_EQ(plan.gameState, 5);
   EXPECT_EQ(plan.countdown, 10);
@@ -65,10 +68,10 @@ TEST(NiuNiuRestore, AnOwnBetStillOpenShowsTheButtonsYetWaitsInStateFive) {
 
 TEST(NiuNiuRestore, AWatcherAsksForAnotherTableOnlyAfterTheBackground) {
   const Json::Value info = table({entry(0, kOwnUid, 0, 0), entry(1, 9, 2)});
-  const RestorePlan resynced = planRestore(kNiuNiu, info, kOwnUid, -1, true);
+  const RestorePlan resynced = planRestore(kNiuNiu, info, kOwnUid, {.ownBetMultiple = -1, .resync = true});
   EXPECT_TRUE(resynced.waiting);
   EXPECT_TRUE(resynced.askOtherTable);
-  const RestorePlan entered = planRestore(kNiuNiu, info, kOwnUid, -1, false);
+  const RestorePlan entered = planRestore(kNiuNiu, info, kOwnUid, kNoBetSent);
   EXPECT_TRUE(entered.waiting);
   EXPECT_FALSE(entered.askOtherTable);
 }
@@ -76,13 +79,35 @@ TEST(NiuNiuRestore, AWatcherAsksForAnotherTableOnlyAfterTheBackground) {
 TEST(NiuNiuRestore, OddEntriesAndAMissingPlayer) {
   Json::Value info = table({entry(7, 9, 3), entry(-1, 8, 1), entry(2, 9, 1)});
   info["shownum"] = 0;
-  const RestorePlan plan = planRestore(kNiuNiu, info, kOwnUid, -1, false);
+  const RestorePlan plan = planRestore(kNiuNiu, info, kOwnUid, {.ownSeat = 3, .ownBetMultiple = -1});
   EXPECT_EQ(plan.seats.size(), 1u) << "seats outside 0 to 4 are ignored";
   EXPECT_EQ(plan.tableState, 1);
   EXPECT_FALSE(plan.ownSeat.has_value());
+  EXPECT_EQ(plan.positionsFrom, 3) << "the own seat stays the one held";
+  EXPECT_TRUE(has(plan, RestoreOp::Deal, 4)) << "seat 2 sits at position 4 from seat 3";
   EXPECT_TRUE(plan.takingPart) << "without his entry the user counts as playing";
   EXPECT_EQ(plan.faceUp, 3) << "a shownum of 0 deals three face up";
-  EXPECT_EQ(planRestore(kCrazyNiuNiu, info, kOwnUid, -1, false).faceUp, 5);
+  EXPECT_EQ(planRestore(kCrazyNiuNiu, info, kOwnUid, kNoBetSent).faceUp, 5);
+}
+
+TEST(NiuNiuRestore, EntriesOfTheWrongTypeReadAsNothing) {
+  // A multiples list of a number, an entry that is no object and a power beyond 32 bits ended the process.
+  Json::Value entries(Json::arrayValue);
+  entries.append(Json::Value(Json::Int64{1} << 40));
+  entries.append(Json::Value("x"));
+  Json::Value huge(Json::objectValue);
+  huge["betpower"] = Json::Value(Json::Int64{1} << 40);
+  huge["state"] = 1;
+  entries.append(huge);
+  std::vector<int> powers, flags;
+  readPowers(entries, "betpower", "state", powers, flags);
+  EXPECT_EQ(powers, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(flags, (std::vector<int>{0, 0, 1}));
+
+  Json::Value info = table({entry(1, 9, 2)});
+  info["players"].append(Json::Value(7));
+  info["betpowers"] = 3;
+  EXPECT_EQ(planRestore(kNiuNiu, info, kOwnUid, kNoBetSent).seats.size(), 1u);
 }
 
 }  // namespace

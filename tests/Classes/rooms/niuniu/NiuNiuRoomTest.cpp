@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/common/ChatPanel.h"
+#include "rooms/common/RoomMenu.h"
+#include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -102,48 +105,162 @@ class NiuNiuRoom : public RoomTableFixture {
   }
   bool rouletteEnded() { return table()->countdown >= 30; }
 
-  /// A cut connection and a return from the background in each game state bring the table back, and the game
-  /// goes on to be paid out to the coin.
+  /// A button of the room menu's own panel (the menu's layout holds another room's panel too).
+  engine::Widget* menuButton(const std::string& name) {
+    engine::Widget* panel = widget("nn_bgview");
+    return panel ? engine::findWidgetByName(panel, name) : nullptr;
+  }
+  bool menuButtonTakesTouches(const std::string& name) {
+    engine::Widget* button = menuButton(name);
+    return button && button->isVisibleInTree() && button->isTouchEnabled();
+  }
+  void pressMenuButton(const std::string& name) {
+    const engine::Rect box = harness::worldBox(menuButton(name));
+    player.tap(box.midX(), box.midY());
+  }
+  bool crazy() const { return roomType_ == login::kRoomCrazyNiuNiu; }
+  /// The user's table on the practice server.
+  const practice::niuniu::Table* serverTable() { return game().tableOf(model()->uid); }
+  /// The card shows its face, not its back.
+  bool faceUp(int pos, int index) {
+    engine::Widget* card = widget("card" + std::to_string(pos) + "_" + std::to_string(index));
+    engine::Widget* face = card ? engine::findWidgetByName(card, "type") : nullptr;
+    return card && card->isVisibleInTree() && face && face->isVisible();
+  }
+  /// Every hand in the game lies open.
+  bool handsOpen() {
+    const std::vector<int>& seats = table()->takingPart;
+    return !seats.empty() &&
+           std::all_of(seats.begin(), seats.end(), [&](int seat) { return faceUp(table()->getPosBySeatid(seat), 4); });
+  }
+  /// The five multiple buttons, for a grab or a bet, take a touch.
+  bool multiplesShow() { return pressable("qiang_btn1") && pressable("qiang_btn5"); }
+
+  /// The connection is cut, or the room goes to the background for a moment, and the table information that
+  /// follows has been read.
+  void dropAndRestore(bool cut, const std::string& what) {
+    constexpr int64_t kUnread = -1;
+    table()->magicexpressioncost = kUnread;  // the table information sets it again
+    if (cut) {
+      player.cut();
+    } else {
+      player.background(1);
+    }
+    // The first reconnect goes to the same host; after that, with no other host left, the room asks.
+    ASSERT_TRUE(harness.runUntil(
+        [&] {
+          if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
+          return room() && table()->magicexpressioncost != kUnread;
+        },
+        5))
+        << what << ": no table information";
+  }
+
+  /// A cut connection and a return from the background in each game state bring the table back as the server has
+  /// it, and the game goes on to be paid out to the coin.
   void restoresInEveryState() {
     struct Stage {
       const char* what;
       std::function<bool()> reached;
+      std::function<void(const std::string& what)> restored;  // what the table shows once the information is read
+      bool getsReady = true;  // the player gets ready at the crazy table while the stage waits
+    };
+    const auto inGameAt = [&](int state) { return table()->inGame && table()->gameState == state; };
+    const auto bets = [&](const std::string& what) {
+      EXPECT_EQ(table()->gameState, 5) << what << ": the own bet phase waits in state 5";
+      EXPECT_EQ(table()->countdown, 10) << what;
+      EXPECT_FALSE(room()->rouletteRunning()) << what;
+      const bool banker = table()->isMyPlayer(table()->dealseatid);
+      EXPECT_EQ(multiplesShow(), !banker && !table()->betDone) << what << ": the bet buttons, unless banker";
+    };
+    const auto opened = [&](const std::string& what) {
+      EXPECT_FALSE(room()->settling()) << what;
+      EXPECT_EQ(table()->gameState, 0) << what;
+      if (serverTable()->handRunning()) EXPECT_TRUE(handsOpen()) << what << ": the hands lie open";
     };
     const Stage stages[] = {
-        {"grabbing", [&] { return table()->inGame && table()->gameState == 1; }},
-        {"betting", [&] { return table()->inGame && table()->gameState == 2; }},
-        {"arranging", [&] { return table()->inGame && table()->gameState == 3; }},
-        {"opening", [&] { return table()->inGame && !table()->openingOrder.empty() && table()->gameState == 0; }},
-        {"settling", [&] { return room()->settling(); }},
+        {crazy() ? "asked to get ready" : "start countdown",
+         [&] { return table()->gameState == 7 && (!crazy() || pressable("ready_btn")); },
+         [&](const std::string& what) {
+           EXPECT_EQ(table()->gameState, 0) << what;
+           EXPECT_FALSE(table()->inGame) << what;
+         },
+         false},
+        {"grabbing", [&] { return inGameAt(1); },
+         [&](const std::string& what) {
+           EXPECT_EQ(table()->gameState, 1) << what;
+           EXPECT_EQ(table()->countdown, 10) << what;
+           EXPECT_TRUE(table()->grabMode) << what;
+           EXPECT_TRUE(multiplesShow()) << what << ": the grab buttons";
+         }},
+        {"roulette", [&] { return table()->inGame && room()->rouletteRunning(); }, bets},
+        {"betting", [&] { return inGameAt(2) && !room()->rouletteRunning(); }, bets},
+        {"arranging", [&] { return inGameAt(3); },
+         [&](const std::string& what) {
+           EXPECT_EQ(table()->gameState, 3) << what;
+           EXPECT_TRUE(visible("pinPai_bg")) << what << ": the calculator";
+           EXPECT_TRUE(pressable("hasNiu_btn")) << what;
+           EXPECT_TRUE(pressable("noNiu_btn")) << what;
+         }},
+        {"opening",
+         [&] {
+           const std::vector<int>& seats = table()->takingPart;
+           return table()->inGame && !room()->settling() && std::any_of(seats.begin(), seats.end(), [&](int seat) {
+                    return !table()->isMyPlayer(seat) && faceUp(table()->getPosBySeatid(seat), 4);
+                  });
+         },
+         opened},
+        {"settling", [&] { return room()->settling(); }, opened},
     };
     for (const Stage& stage : stages) {
       for (const bool cut : {true, false}) {
         const std::string what = std::string(stage.what) + (cut ? ", cut" : ", background");
-        ASSERT_TRUE(until(stage.reached)) << what;
+        ASSERT_TRUE(stage.getsReady ? until(stage.reached) : harness.runUntil(stage.reached, kGame)) << what;
         const int seat = table()->ownSeat;
         const std::vector<int> cards = table()->hand(0);
-        const bool settling = room()->settling();
-        if (cut) {
-          player.cut();
-          // The first reconnect goes to the same host; after that, with no other host left, the room asks.
-          player.run(1);
-          if (alertText() == "网络发生异常，是否重试？") answerAlert("assure");
-        } else {
-          player.background(20);
-        }
-        player.run(2);
+        const bool playing = table()->inGame;
+        dropAndRestore(cut, what);
         ASSERT_NE(room(), nullptr) << what;
         EXPECT_EQ(table()->ownSeat, seat) << what;
-        if (!settling) {
+        if (playing) {
           EXPECT_TRUE(table()->inGame) << what;
           EXPECT_GE(table()->hand(0).size(), cards.size()) << what << ": the own cards come back";
           EXPECT_TRUE(visible("card0_0")) << what;
         }
+        stage.restored(what);
         ASSERT_TRUE(until([&] { return !room()->settling(); }, 30)) << what;
-        if (!settling) ASSERT_TRUE(untilSettled()) << what;
+        if (playing) ASSERT_TRUE(untilSettled()) << what;
         EXPECT_EQ(model()->money, serverGold()) << what;
       }
     }
+  }
+
+  /// A player left out of the bots' game, waiting for the bets (5) or the opening (6), comes back from a cut or the
+  /// background to the same: the waiting hint and nothing of his own to do. At the crazy table he never gets
+  /// ready; at the NiuNiu table, which gets ready by itself, the server finds his gold gone into the bank.
+  void watcherStillWatches() {
+    const int uid = model()->uid;
+    const int64_t gold = serverGold();
+    if (!crazy()) ASSERT_TRUE(harness.server()->wallet().deposit(uid, gold));
+    for (const int state : {5, 6}) {
+      for (const bool cut : {true, false}) {
+        const std::string what = "state " + std::to_string(state) + (cut ? ", cut" : ", background");
+        ASSERT_TRUE(harness.runUntil(
+            [&] { return !table()->inGame && !table()->takingPart.empty() && table()->gameState == state; }, kGame))
+            << what;
+        dropAndRestore(cut, what);
+        EXPECT_FALSE(table()->inGame) << what;
+        EXPECT_TRUE(visible("client_tip")) << what << ": the waiting hint";
+        // The table's phase may be the arranging of the others; nothing of it is his own.
+        EXPECT_FALSE(visible("pinPai_bg")) << what << ": no arrangement of his own";
+        EXPECT_FALSE(pressable("hasNiu_btn")) << what;
+        EXPECT_FALSE(multiplesShow()) << what;
+        EXPECT_TRUE(visible("player0")) << what;
+        ASSERT_TRUE(harness.runUntil([&] { return table()->takingPart.empty() || room()->settling(); }, 30)) << what;
+        ASSERT_TRUE(harness.runUntil([&] { return !room()->settling(); }, 10)) << what;
+      }
+    }
+    if (!crazy()) ASSERT_TRUE(harness.server()->wallet().withdraw(uid, gold));
   }
 
   /// A lost game whose new money falls below the table minimum: the crazy room opens the charge offer right after
@@ -213,49 +330,91 @@ TEST_F(CrazyNiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
 }
 
 TEST_F(NiuNiuRoom, ThePlayerGrabsBetsLiftsHisBullAndClaimsIt) {
-  ASSERT_TRUE(until([&] { return pressable("qiang_btn2"); }));
-  press("qiang_btn2");
-  ASSERT_TRUE(until([&] { return table()->grabDone; }, 5));
-  EXPECT_EQ(text("qiangzhu_tip1"), "抢X1");
-  EXPECT_FALSE(pressable("qiang_btn2")) << "the grab buttons go once the grab is taken";
-
-  // Unless he became the banker, he bets the second multiple.
-  ASSERT_TRUE(until([&] { return table()->gameState >= 2 && table()->gameState != 7; }, 20));
-  if (until([&] { return pressable("qiang_btn2"); }, 4)) {
-    const int multiple = table()->betPowers[1];
+  // Game after game until his hand holds a bull of three cards beside three that make none.
+  bool lifted = false;
+  for (int game = 0; game < 12 && !lifted; ++game) {
+    ASSERT_TRUE(until([&] { return pressable("qiang_btn2"); }));
     press("qiang_btn2");
-    ASSERT_TRUE(until([&] { return table()->betDone; }, 5));
-    EXPECT_EQ(text("qiangzhu_tip1"), std::to_string(multiple) + "倍");
-  }
+    ASSERT_TRUE(until([&] { return table()->grabDone; }, 5));
+    EXPECT_EQ(text("qiangzhu_tip1"), "抢X1");
+    EXPECT_FALSE(pressable("qiang_btn2")) << "the grab buttons go once the grab is taken";
 
-  // The hint lifts the best bull and the calculator adds it up.
-  ASSERT_TRUE(until([&] { return arranging(); }, 20));
-  const std::vector<int> hand = table()->hand(0);
-  ASSERT_EQ(hand.size(), 5u);
-  const auto best = niuniu::bestTriple(hand);
-  for (int i = 0; i < 5; ++i) {
-    const bool wanted = best && (i == (*best)[0] || i == (*best)[1] || i == (*best)[2]);
-    EXPECT_EQ(room()->cards()->lifted(i), wanted) << "card " << i;
-  }
-  if (best) {
-    int total = 0;
-    for (int i : *best) total += niuniu::pointsOf(hand[i]);
-    EXPECT_EQ(text("total"), std::to_string(total));
-  }
+    // Unless he became the banker, he bets the second multiple.
+    ASSERT_TRUE(until([&] { return table()->gameState == 2; }, 20));
+    const bool banker = table()->isMyPlayer(table()->dealseatid);
+    ASSERT_EQ(pressable("qiang_btn2"), !banker) << "the bet buttons show unless he is the banker";
+    if (!banker) {
+      const int multiple = table()->betPowers[1];
+      press("qiang_btn2");
+      ASSERT_TRUE(until([&] { return table()->betDone; }, 5));
+      EXPECT_EQ(text("qiangzhu_tip1"), std::to_string(multiple) + "倍");
+    }
 
-  // First the wrong claim, which only tells him so; then the right one, which ends his arrangement.
-  const bool bull = table()->ownCardType != niuniu::kNoBull;
-  press(bull ? "noNiu_btn" : "hasNiu_btn");
-  player.run(0.3);
-  EXPECT_TRUE(shows(bull ? "手中的牌是有牛的哦" : "当前牌型没牛哦"));
-  EXPECT_EQ(table()->gameState, 3);
-  press(bull ? "hasNiu_btn" : "noNiu_btn");
-  ASSERT_TRUE(until([&] { return table()->gameState == 6; }, 5));
-  EXPECT_TRUE(visible("card0_fill"));
-  EXPECT_FALSE(pressable("hasNiu_btn"));
-  EXPECT_TRUE(pressable("chat1")) << "the quick faces come back";
-  ASSERT_TRUE(untilSettled());
-  EXPECT_EQ(model()->money, serverGold());
+    // The hint lifts the best bull and the calculator adds it up.
+    ASSERT_TRUE(until([&] { return arranging(); }, 20));
+    player.run(1.1);
+    const std::vector<int> hand = table()->hand(0);
+    ASSERT_EQ(hand.size(), 5u);
+    const auto best = niuniu::bestTriple(hand);
+    const auto in = [](const std::optional<niuniu::Triple>& triple, int i) {
+      return triple && std::find(triple->begin(), triple->end(), i) != triple->end();
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(room()->cards()->lifted(i), in(best, i)) << "card " << i;
+    const auto sumOf = [&](const niuniu::Triple& triple) {
+      int total = 0;
+      for (int i : triple) total += niuniu::pointsOf(hand[i]);
+      return total;
+    };
+    if (best) EXPECT_EQ(text("total"), std::to_string(sumOf(*best)));
+
+    // Three cards that make no bull, lifted by hand.
+    std::optional<niuniu::Triple> wrong;
+    for (int i = 0; i < 5 && !wrong; ++i) {
+      for (int j = i + 1; j < 5 && !wrong; ++j) {
+        for (int k = j + 1; k < 5 && !wrong; ++k) {
+          if (sumOf({i, j, k}) % 10 != 0) wrong = niuniu::Triple{i, j, k};
+        }
+      }
+    }
+    const bool bull = table()->ownCardType != niuniu::kNoBull;
+    if (bull && wrong && !niuniu::needsNoArrangement(hand)) {
+      // Lowered first: a fourth card does not go up.
+      const auto lift = [&](const std::optional<niuniu::Triple>& triple) {
+        for (const bool up : {false, true}) {
+          for (int i = 0; i < 5; ++i) {
+            if (room()->cards()->lifted(i) != up && in(triple, i) == up) press("card0_" + std::to_string(i));
+          }
+        }
+      };
+      lift(wrong);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(text("num" + std::to_string(k + 1)), std::to_string(niuniu::pointsOf(hand[(*wrong)[k]])));
+      }
+      EXPECT_EQ(text("total"), std::to_string(sumOf(*wrong)));
+      press("hasNiu_btn");
+      player.run(0.3);
+      EXPECT_TRUE(shows("请选择正确的牛"));
+      EXPECT_EQ(table()->gameState, 3);
+      lift(best);
+      EXPECT_EQ(text("total"), std::to_string(sumOf(*best)));
+      lifted = true;
+      player.run(2);  // one toast at a time
+    }
+
+    // The wrong claim only tells him so; the right one ends his arrangement.
+    press(bull ? "noNiu_btn" : "hasNiu_btn");
+    player.run(0.3);
+    EXPECT_TRUE(shows(bull ? "手中的牌是有牛的哦" : "当前牌型没牛哦"));
+    EXPECT_EQ(table()->gameState, 3);
+    press(bull ? "hasNiu_btn" : "noNiu_btn");
+    ASSERT_TRUE(until([&] { return table()->gameState == 6; }, 5));
+    EXPECT_TRUE(visible("card0_fill"));
+    EXPECT_FALSE(pressable("hasNiu_btn"));
+    EXPECT_TRUE(pressable("chat1")) << "the quick faces come back";
+    ASSERT_TRUE(untilSettled());
+    EXPECT_EQ(model()->money, serverGold());
+  }
+  EXPECT_TRUE(lifted) << "no hand with a bull and a wrong three in twelve games";
 }
 
 TEST_F(NiuNiuRoom, ThePlayerWhoGrabsTheMostBecomesTheBankerAndBetsNothing) {
@@ -360,8 +519,8 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
   press("back_btn");
   player.run(0.5);
-  EXPECT_FALSE(pressable("menu_switch")) << "no table switch while taking part";
-  press("menu_back");
+  EXPECT_FALSE(menuButtonTakesTouches("menu_switch")) << "no table switch while taking part";
+  pressMenuButton("menu_back");
   player.run(0.5);
   EXPECT_EQ(alertText(), "您正在游戏中，牌局结束才可以返回大厅~");
   EXPECT_NE(room(), nullptr);
@@ -370,7 +529,7 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return !table()->inGame; }, 10));
   press("back_btn");
   player.run(0.5);
-  press("menu_back");
+  pressMenuButton("menu_back");
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
   EXPECT_TRUE(model()->leavingRoom);
 }
@@ -415,20 +574,9 @@ TEST_F(NiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { 
 
 TEST_F(CrazyNiuNiuRoom, ACutConnectionOrTheBackgroundRestoresTheTableInEveryState) { restoresInEveryState(); }
 
-TEST_F(CrazyNiuNiuRoom, AWatcherBackFromTheBackgroundStillWatches) {
-  // Never ready: the player watches the bots' game.
-  ASSERT_TRUE(harness.runUntil([&] { return !table()->takingPart.empty() && table()->gameState == 6; }, kGame));
-  ASSERT_FALSE(table()->inGame);
-  player.background(1);
-  player.run(1.5);
-  ASSERT_NE(room(), nullptr);
-  EXPECT_FALSE(table()->inGame);
-  EXPECT_TRUE(visible("client_tip")) << "the waiting hint";
-  EXPECT_NE(table()->gameState, 3) << "no arrangement of his own";
-  EXPECT_FALSE(pressable("hasNiu_btn"));
-  EXPECT_TRUE(visible("player0"));
-  ASSERT_TRUE(harness.runUntil([&] { return table()->takingPart.empty() || room()->settling(); }, 30));
-}
+TEST_F(NiuNiuRoom, AWatcherBackFromACutOrTheBackgroundStillWatches) { watcherStillWatches(); }
+
+TEST_F(CrazyNiuNiuRoom, AWatcherBackFromACutOrTheBackgroundStillWatches) { watcherStillWatches(); }
 
 TEST_F(NiuNiuRoom, ATableInformationStopsTheLastGamesRouletteAndSettlement) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
@@ -524,7 +672,10 @@ TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != nullptr; }, 5));
   const practice::niuniu::Table* before = game().tableOf(model()->uid);
   ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
-  room()->actionCallback(2);
+  press("back_btn");
+  player.run(0.5);
+  ASSERT_TRUE(menuButtonTakesTouches("menu_switch"));
+  pressMenuButton("menu_switch");
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != before; }, 5));
   player.run(1.5);
   ASSERT_NE(room(), nullptr);
@@ -621,6 +772,29 @@ TEST_F(NiuNiuRoom, TheHelpDialogGoesByItsOwnStopAndTheCardTypesByTheirUnboundHan
   player.run(0.5);
   EXPECT_EQ(reported, 61);
   EXPECT_EQ(scene->getChildByTag(RQ_NiuNiuCardType::kTag), nullptr) << "it slid out and went";
+}
+
+TEST_F(NiuNiuRoom, TheMenusNamedHandlersReportTheirCodesAndTheSecondSelectorHearsItGo) {
+  const struct {
+    void (rooms::RoomMenu::*handler)(engine::Widget*, engine::Widget::TouchEventType);
+    int code;
+  } rows[] = {{&rooms::RoomMenu::touchMenuBackEvent, 26},
+              {&rooms::RoomMenu::touchMenuSetBtnEvent, 50},
+              {&rooms::RoomMenu::touchMenuCardTypeEvent, 2}};
+  for (const auto& row : rows) {
+    rooms::RoomMenu* menu = RQ_NiuNiuBack::startNiuNiuBack(50, 1);
+    ASSERT_NE(menu, nullptr);
+    int reported = -1;
+    bool gone = false;
+    menu->setSelector(engine::Callback<void(int)>(room(), [&](RQ_NiuNiuRoomScene*, int code) { reported = code; }));
+    menu->setSelector(engine::Callback<void()>(room(), [&](RQ_NiuNiuRoomScene*) { gone = true; }));
+    (menu->*row.handler)(nullptr, engine::Widget::TouchEventType::Began);
+    EXPECT_EQ(reported, -1) << "only a touch that ends counts";
+    (menu->*row.handler)(nullptr, engine::Widget::TouchEventType::Ended);
+    EXPECT_EQ(reported, row.code);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(rooms::RoomMenu::find(), nullptr);
+  }
 }
 
 TEST_F(NiuNiuRoom, EveryCoinInTheAirIsDrawnAtOnce) {

@@ -1,8 +1,8 @@
-#include "rooms/hundred/BullRules.h"
+#include "rooms/hundred/TableReadings.h"
 
 #include <algorithm>
 
-namespace hundred::bull {
+namespace hundred {
 
 std::vector<int64_t> chipTable(engine::JsonView values, int chips) {
   std::vector<int64_t> table(static_cast<std::size_t>(chips), 0);
@@ -23,4 +23,4 @@ int seatFace(int expressionId) {
   }
 }
 
-}  // namespace hundred::bull
+}  // namespace hundred

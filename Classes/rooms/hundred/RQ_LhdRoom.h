@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Ref.h"
+#include "rooms/hundred/DragonTigerSettlement.h"
+#include "rooms/hundred/DragonTigerViews.h"
+#include "rooms/hundred/HundredRoom.h"
+#include "rooms/hundred/HundredViews.h"
+
+class RQ_AllKillAction;
+class RQ_AllKillPlayers;
+class RQ_AllKillTip;
+class RQ_AllKillChat;
+
+/// The dragon-tiger room: one banker against dragon, tiger and tie, eight rich seats and a crowd, on the shared
+/// hundred-player scene. It adds the areas' multiples, the desk trend, the big-chip flag of its first table, and the
+/// settlement's fixed time line: the cards, the result, the coins, the money and the reopened betting at 10.6 s.
+class RQ_LhdRoom : public hundred::HundredRoom {
+ public:
+  static constexpr int kMenuTag = 2203;
+
+  static engine::Scene* scene();
+  static RQ_LhdRoom* create();
+  RQ_LhdRoom();
+  ~RQ_LhdRoom() override;
+
+  bool init() override;
+
+  // What no path of the room calls; each does what its name says.
+  void closeDialog();
+  void cancelCallbackAlert();
+  void alertCallback(int);
+  void handler_server_baozhuang(JPacket&);
+  void showBoxCallBack();
+  void stopJiangchiAnim(float);
+  void testAnim();
+  void sendXianCoinEffect(int seat, int area, int64_t amount);
+  int getBankerNum() const;
+  void tabCallBack(int x);
+  void helpCallBack() { actionCallBack(hundred::kMenuHelp); }
+  void shopCallBack() { actionCallBack(hundred::kMenuQuickBuy); }
+  void listenLotteryConn(float dt) { openLottery(dt); }
+  // These show nothing.
+  void changeState(float) {}
+  void chatCloseCallBack() {}
+  void showPlayerCallBack() {}
+  void playWinAnim(float) {}
+  void delayToTickTuhaoOut(float) {}
+
+  int bigChipFlag() const { return bigChip_; }
+  RQ_AllKillTip* tips() const { return tip_.get(); }
+
+ private:
+  using Views = hundred::ViewsOf<RQ_AllKillPlayers, RQ_AllKillTip, RQ_AllKillAction, RQ_AllKillChat>;
+  class BullLook;
+
+  void onTableInfo(engine::JsonView m, int state, float countdown) override;
+  void onPhase(int) override {}
+  std::vector<hundred::TimedStep<std::function<void()>>> planSettlement(engine::JsonView cards,
+                                                                        engine::JsonView end) override;
+  void onTrend(engine::JsonView m) override;
+  /// The room keeps no trend units, so the trend is always asked for.
+  bool trendHeld() const override { return false; }
+
+  // The settlement's steps (LhdRoomEnd.cpp).
+  void runStep(hundred::dragon_tiger::EndStep step);
+  void startShowCards();
+  void playResultSound();
+  void updateDeskTrend();
+  void showFailAreaCoinToZhuang();
+  void showZhuangCoinToWinArea();
+  void showWinGoldToSeat();
+  void updateJieSuanPlayerMoney();
+  void game_end();
+
+  engine::RefPtr<RQ_AllKillAction> action_;
+  engine::RefPtr<RQ_AllKillPlayers> players_;
+  engine::RefPtr<RQ_AllKillTip> tip_;
+  engine::RefPtr<RQ_AllKillChat> chat_;
+  std::unique_ptr<Views> viewSet_;
+  std::unique_ptr<hundred::DragonTigerTable> dtViews_;
+  bool firstTable_ = true;
+  int bigChip_ = 0;
+  hundred::dragon_tiger::SettlementPlan plan_;
+};

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Json.h"
+#include "rooms/hundred/TableReadings.h"
+#include "rooms/hundred/RedBlackChips.h"
+
+namespace hundred::red_black {
+namespace {
+
+TEST(RedBlackChips, GoldFromTheBetFlagOnShowsTheLargerFiveAndAMissingEntryKeepsTheChip) {
+  Json::Value sent;
+  for (int64_t chip : {100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000}) sent.append(Json::Int64(chip));
+  const std::vector<int64_t> values = chipTable(engine::JsonView(sent), kChipValues);
+  EXPECT_EQ(chipOffset(50'000'000, 50'000'000), 1);
+  EXPECT_EQ(chipOffset(49'999'999, 50'000'000), 0);
+  EXPECT_EQ(buttonChips(values, 0), (std::vector<int64_t>{100, 1'000, 10'000, 100'000, 1'000'000}));
+  EXPECT_EQ(buttonChips(values, 1), (std::vector<int64_t>{1'000, 10'000, 100'000, 1'000'000, 10'000'000}));
+  EXPECT_EQ(buttonChip(values, 1, 4), 10'000'000);
+
+  const std::vector<int64_t> short_ = {100, 1'000, 10'000, 100'000, 1'000'000};
+  EXPECT_FALSE(buttonChip(short_, 1, 4)) << "the current chip stays";
+  EXPECT_EQ(buttonChips(short_, 1).back(), 0);
+  EXPECT_FALSE(buttonChip(short_, 0, -1));
+}
+
+}  // namespace
+}  // namespace hundred::red_black
