@@ -39,7 +39,9 @@ class RQ_LhdTip : public RQ_AllKillTip {
   /// Deals the dragon's and the tiger's card and turns them with the result: 0 dragon, 1 tiger, 2 tie.
   void playCardJieSuanAnim(int result, int dragonCard, int tigerCard, bool deal);
   void showWinEffect(int result);
+  /// A magic face of kind 0 to 4, as the dragon-tiger messages count them; the sex plays no part.
   void showBigFace(int n, int fromSeat, int toSeat, int kind);
+  void showBigFace(int n, int fromSeat, int toSeat, int kind, int) { showBigFace(n, fromSeat, toSeat, kind); }
 
   /// The card-turning armature on show, for the tests.
   engine::Armature* result() const { return result_.get(); }

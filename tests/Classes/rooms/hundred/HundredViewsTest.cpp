@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/DragonTigerLook.h"
 #include "rooms/hundred/HelpDialogs.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/OldChatWindow.h"
@@ -178,6 +179,9 @@ TEST_F(DragonTigerViews, TheBarReportsItsAreasAndTrendAndDrawsTheStrip) {
   EXPECT_EQ(shownDots(), 53);
   views.action->updateTableTrendInfo({0, 2});
   EXPECT_EQ(shownDots(), 2);
+  RQ_LhdRoomInfo::getInstance()->deskTrend = std::vector<int>(5, 0);
+  views.action->updateTableTrendInfo();
+  EXPECT_EQ(shownDots(), 5) << "from the room state's desk trend";
   views.action->updateXiaZhuAreaBeiShu(2, 8);
   views.action->updateXiaZhuAreaBeiShu(3, 9);
   EXPECT_EQ(harness::textOf(widget(widget(views.layout, "bet2"), "num")), "x8");
@@ -277,7 +281,9 @@ TEST_F(DragonTigerViews, CoinsAndSharesOfTheWinners) {
 
 TEST_F(DragonTigerViews, TheCardsAreDealtThenTurnedWithTheResult) {
   RQ_LhdTip* tip = views.tip;
-  tip->playCardJieSuanAnim(1, 0x0d, 0x25, true);
+  hundred::DragonTigerLook look(views.tip, views.action);
+  hundred::DragonTigerTable& table = look;
+  table.playCardJieSuanAnim(1, 0x0d, 0x25, true);
   EXPECT_EQ(tip->result(), nullptr) << "dealing first";
   player.run(2.5);
   ASSERT_NE(tip->result(), nullptr);
