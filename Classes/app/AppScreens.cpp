@@ -22,7 +22,6 @@
 #include "rooms/common/RQ_AssureInviteDialog.h"
 #include "rooms/common/RQ_HallPkRoomDialog.h"
 #include "rooms/niuniu/RQ_NiuNiuHelp.h"
-#include "rooms/zjh/ZjhPopUps.h"
 #include "services/activities/RQ_ActScene.h"
 #include "services/activities/RQ_ActivityLayer.h"
 #include "services/loudspeaker/RQ_Marquee.h"
@@ -189,12 +188,5 @@ void AppScreens::setLotteryAvatar(const std::string& picture) { GlobalInstance::
 void AppScreens::openRoomSettings() { RQ_RoomSettingScene::startSettings(); }
 void AppScreens::openCardTypeHelp() { RQ_GameHelp::start(); }
 void AppScreens::closeCardTypeHelp() { RQ_GameHelp::stop(); }
-
-void AppScreens::openRoomMenu(int backType, engine::Callback<void(int)> onCode) {
-  rooms::RoomMenu* menu = RQ_ZJhRoomBack::startRoomBack(50, 0);
-  if (!menu) return;
-  menu->setBackType(backType);
-  menu->setResultCallback(std::move(onCode));
-}
 
 }  // namespace app

@@ -47,7 +47,6 @@ class AppScreens : public core::Screens {
   void openRoomSettings() override;
   void openCardTypeHelp() override;
   void closeCardTypeHelp() override;
-  void openRoomMenu(int backType, engine::Callback<void(int)> onCode) override;
 
  private:
   /// Logs the screen's name, once in the process.

@@ -98,6 +98,5 @@ void RecordingScreens::setLotteryAvatar(const std::string& picture) { record("se
 void RecordingScreens::openRoomSettings() { record("openRoomSettings"); }
 void RecordingScreens::openCardTypeHelp() { record("openCardTypeHelp"); }
 void RecordingScreens::closeCardTypeHelp() { record("closeCardTypeHelp"); }
-void RecordingScreens::openRoomMenu(int, engine::Callback<void(int)>) { record("openRoomMenu"); }
 
 }  // namespace core

@@ -127,8 +127,6 @@ class Screens {
   /// The card-type chart over the room, and its way out.
   virtual void openCardTypeHelp() = 0;
   virtual void closeCardTypeHelp() = 0;
-  /// The slide-down room menu as the ZJH room opens it, for a room of another game: its codes go to `onCode`.
-  virtual void openRoomMenu(int backType, engine::Callback<void(int)> onCode) = 0;
 };
 
 /// The screens in use: the application's, or the recording stand-in.
@@ -191,7 +189,6 @@ class RecordingScreens : public Screens {
   void openRoomSettings() override;
   void openCardTypeHelp() override;
   void closeCardTypeHelp() override;
-  void openRoomMenu(int backType, engine::Callback<void(int)> onCode) override;
 
  private:
   void record(std::string what, std::string text = {}, int64_t number = 0);

@@ -56,6 +56,8 @@ const RoomTarget kTargets[] = {
     {"ppl", "ppl", roomClient, "room", kPplCommands},
     {"lottery", "lottery", lotteryClient, "lottery", kLotteryCommands},
     {"loudspeaker", "world-talk", loudspeakerClient, "loudspeaker", kLoudspeakerCommands},
+    // Its commands are those that its recordings hold.
+    {"bull", "bull", roomClient, "room", {}},
 };
 
 constexpr long kLongestGap = 10;

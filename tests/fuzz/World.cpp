@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
@@ -19,10 +18,16 @@ struct World {
   harness::Player player{harness};
 };
 
-std::unique_ptr<World>& world() {
-  static std::unique_ptr<World> made;
-  if (!made) made = std::make_unique<World>();
-  return made;
+// Made on first use and, but for a replay that ends it, never destroyed: libFuzzer leaves by exit(), while the
+// world's threads still run and the engine's statics go.
+World*& made() {
+  static World* world = nullptr;
+  return world;
+}
+
+World* world() {
+  if (!made()) made() = new World();
+  return made();
 }
 
 [[noreturn]] void stuck(const std::exception& failure) {
@@ -53,20 +58,30 @@ bool showing(std::string_view screen) {
   }
   harness::Player& me = player();
   if (me.scene() && entry->showing(me.scene())) return true;
-  // A room left or a dialog closed by what the last input did: it is opened again, from wherever the player is.
+  // A room left or a dialog closed by what the last input did: it is opened again, from wherever the player is. A
+  // world where it never opens again is a finding of its own, not a place to go on fuzzing in.
+  static int failedInARow = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     try {
       entry->open(me);
+      failedInARow = 0;
       return true;
     } catch (const harness::Failure& failure) {
       std::fprintf(stderr, "fuzz: cannot open %s: %s\n", entry->name.c_str(), failure.what());
       frames(60);
     }
   }
+  if (++failedInARow >= 3) {
+    std::fprintf(stderr, "fuzz: %s no longer opens\n", entry->name.c_str());
+    std::abort();
+  }
   return false;
 }
 
-void endWorld() { world().reset(); }
+void endWorld() {
+  delete made();
+  made() = nullptr;
+}
 
 std::filesystem::path recordFolder() {
   const char* folder = std::getenv("CARDHALL_FUZZ_RECORD");

@@ -150,7 +150,8 @@ RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return roomOn<RQ_LhdRoom>(sc
 void openBullRoom(Player& player) { openRoom(player, kBull); }
 void openDragonTigerRoom(Player& player) { openRoom(player, kDragonTiger); }
 std::vector<ScreenEntry> bullScreens() { return roomScreens(kBull); }
-std::vector<ScreenEntry> dragonTigerScreens() { return roomScreens(kDragonTiger); }
+// The dragon-tiger dialogs have rows of their own, opened over their views.
+std::vector<ScreenEntry> dragonTigerScreens() { return {roomScreens(kDragonTiger).front()}; }
 GameEntry bullGame() { return roomGame(kBull); }
 GameEntry dragonTigerGame() { return roomGame(kDragonTiger); }
 

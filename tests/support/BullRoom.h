@@ -12,7 +12,8 @@ class HundredRoom;
 
 namespace harness {
 
-/// The hundred-player rooms' rows: each room, its dialogs, and its game, which bets by tapping the areas.
+/// The hundred-player rooms' rows: each room (the bull room with its dialogs), and its game, which bets by tapping
+/// the areas.
 std::vector<ScreenEntry> bullScreens();
 GameEntry bullGame();
 std::vector<ScreenEntry> dragonTigerScreens();

@@ -2,6 +2,8 @@
 
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/PopUps.h"
+#include "core/model/LoudspeakerCommands.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Motion.h"
@@ -23,7 +25,37 @@ void showLocked(engine::Widget* button, const char* picture) {
   }
 }
 
+constexpr int kZjhLeave = 25;
+constexpr int kZjhStandUp = 22;
+constexpr int kZjhSettings = 34;
+constexpr int kZjhSwitch = 26;
+constexpr int kLeastVipToSwitchInFriendRoom = 10;
+
 }  // namespace
+
+MenuRules zjhMenuRules() {
+  auto switchLocked = [] {
+    const RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
+    return (m->venueId == kFriendRoomVenue && m->vlevel < kLeastVipToSwitchInFriendRoom) || m->zjhRoundActive ||
+           m->pplRoundActive;
+  };
+  return {.panel = "zjh_bgview",
+          .rise = 217,
+          .buttons = {{.name = "menu_back", .code = kZjhLeave, .codeForOtherBackType = kZjhStandUp},
+                      {.name = "menu_set", .code = kZjhSettings},
+                      {.name = "menu_switch",
+                       .code = kZjhSwitch,
+                       .locked = switchLocked,
+                       .lockedPicture = RoomMenu::kSwitchLocked}}};
+}
+
+RoomMenu* RoomMenu::open(MenuRules rules, engine::Callback<void(int)> onCode, int backType) {
+  RoomMenu* menu = start(std::move(rules));
+  if (!menu) return nullptr;
+  menu->setBackType(backType);
+  menu->setResultCallback(std::move(onCode));
+  return menu;
+}
 
 RoomMenu* RoomMenu::start(MenuRules rules) {
   return kit::startOnScene<RoomMenu>(kTag, kZOrder, [&] { return create(std::move(rules)); });

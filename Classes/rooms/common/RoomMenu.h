@@ -41,6 +41,8 @@ class RoomMenu : public kit::ModalLayer {
   /// The menu on the running scene, or a new one with these rules.
   static RoomMenu* start(MenuRules rules);
   static RoomMenu* find();
+  /// The menu on the running scene, or a new one, with its back type and the hearer of its codes.
+  static RoomMenu* open(MenuRules rules, engine::Callback<void(int)> onCode, int backType = 0);
   /// Removes the open menu at once, if any.
   static void stopRoomMenu();
 
@@ -86,4 +88,18 @@ class RoomMenu : public kit::ModalLayer {
   engine::Callback<void()> closed_;
 };
 
+/// The ZJH room's rows, which the PPL room opens too: 25 leave (22 for another back type), 34 settings, 26 switch
+/// table, locked in a friend room below VIP 10 and while a ZJH or PPL hand runs with the player in it.
+MenuRules zjhMenuRules();
+
 }  // namespace rooms
+
+/// The room menu as the ZJH and the PPL rooms open it; the arguments of `startRoomBack` play no part.
+struct RQ_ZJhRoomBack {
+  static rooms::RoomMenu* startRoomBack(int, int) { return rooms::RoomMenu::start(rooms::zjhMenuRules()); }
+  static void stopRoomBack() { rooms::RoomMenu::stopRoomMenu(); }
+  /// Opened by the room's back key, with back type 0.
+  static void open(engine::Callback<void(int)> onCode) {
+    rooms::RoomMenu::open(rooms::zjhMenuRules(), std::move(onCode));
+  }
+};

@@ -1,31 +1,75 @@
 #pragma once
 
+#include "engine/director/Director.h"
+#include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/HundredRoom.h"
+#include "rooms/hundred/RQ_AllKillBanker.h"
+#include "rooms/hundred/RQ_AllKillTrend.h"
 
 namespace hundred {
 
-/// The bull room's dialogs: its menu and chat panel, its banker queue, trend, jackpot, reward tiers and winners
-/// board. The dragon-tiger room opens them too, where it has none of its own.
-class AllKillDialogs : public RoomDialogs {
+/// A room's dialogs from its dialog classes: `Traits` names the banker queue and trend classes and opens the menu,
+/// the chat panel, the jackpot, the reward tiers and the winners board.
+template <class Traits>
+class DialogsOf final : public RoomDialogs {
  public:
-  /// The chat panel speaks the room's messages.
-  explicit AllKillDialogs(const RoomRules& rules) : rules_(rules) {}
+  using Banker = typename Traits::Banker;
+  using Trend = typename Traits::Trend;
+  static constexpr int kDialogZ = 1000;
 
-  void openMenu(engine::Callback<void(int)> onCode) override;
-  void openChatPanel(engine::Node* room) override;
-  void openBanker(bool running, engine::Callback<void(int)> onCode) override;
-  void refreshBanker(bool running) override;
-  void bankerButton(int state) override;
-  void closeBanker() override;
-  void openTrend(engine::Callback<void(int)> onClose) override;
-  void openJackpot(Json::Value& info) override;
-  void refreshJackpot(Json::Value& info) override;
-  void openBetReward() override;
-  void openWinners() override;
-  bool trendOpen() const override;
+  void openMenu(engine::Callback<void(int)> onCode) override { Traits::openMenu(std::move(onCode)); }
+  void openChatPanel(engine::Node* room) override { Traits::openChatPanel(room); }
+  void openBanker(bool running, engine::Callback<void(int)> onCode) override {
+    engine::Scene* scene = runningScene();
+    if (!scene || bankerDialog()) return;
+    if (Banker* dialog = Banker::create()) {
+      dialog->setTag(kBankerTag);
+      dialog->setNowGameState(running);
+      dialog->setResultCallback(std::move(onCode));
+      scene->addChild(dialog, kDialogZ);
+    }
+  }
+  void refreshBanker(bool running) override {
+    if (Banker* dialog = bankerDialog()) {
+      dialog->setNowGameState(running);
+      dialog->refresh();
+    }
+  }
+  void bankerButton(int state) override {
+    if (Banker* dialog = bankerDialog()) dialog->changeButtonState(state);
+  }
+  void closeBanker() override {
+    if (Banker* dialog = bankerDialog()) dialog->removeSelf();
+  }
+  void openTrend(engine::Callback<void(int)> onClose) override {
+    if (Trend* dialog = Trend::showTrend()) dialog->setResultCallback(std::move(onClose));
+  }
+  void openJackpot(Json::Value& info) override { Traits::openJackpot(info); }
+  void refreshJackpot(Json::Value& info) override { Traits::refreshJackpot(info); }
+  void openBetReward() override { Traits::openBetReward(); }
+  void openWinners() override { Traits::openWinners(); }
+  bool trendOpen() const override { return Trend::open() != nullptr; }
 
  private:
-  const RoomRules& rules_;
+  static engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+  static Banker* bankerDialog() {
+    engine::Scene* scene = runningScene();
+    return scene ? dynamic_cast<Banker*>(scene->getChildByTag(kBankerTag)) : nullptr;
+  }
+};
+
+/// The bull room's dialogs. The dragon-tiger room opens them too where it has none of its own, its chat panel
+/// speaking the room's messages.
+template <const RoomRules& kRules>
+struct AllKillDialogTraits {
+  using Banker = RQ_AllKillBanker;
+  using Trend = RQ_AllKillTrend;
+  static void openMenu(engine::Callback<void(int)> onCode) { openRoomMenu(std::move(onCode)); }
+  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room, kRules); }
+  static void openJackpot(Json::Value& info) { RQ_AllKillReward::start(info); }
+  static void refreshJackpot(Json::Value& info) { RQ_AllKillReward::refresh(info); }
+  static void openBetReward() { RQ_AllkillBetReward::start(); }
+  static void openWinners() { RQ_WinMoneyRank::start(); }
 };
 
 }  // namespace hundred

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 /// What the dragon-tiger room asks of its views beyond what every room does: the two cards and the coins of the
 /// settlement, the areas' multiples and the desk trend strip.
 namespace hundred {
@@ -15,8 +17,8 @@ class DragonTigerTable {
   virtual void sendCoinToWinSeat() = 0;
   /// "x%d" on an area.
   virtual void updateXiaZhuAreaBeiShu(int area, int multiple) = 0;
-  /// The strip drawn again from the room data's desk trend.
-  virtual void updateTableTrendInfo() = 0;
+  /// The strip of the last results: 0 dragon, 1 tiger, 2 tie, oldest first.
+  virtual void updateTableTrendInfo(const std::vector<int>& list) = 0;
 };
 
 }  // namespace hundred

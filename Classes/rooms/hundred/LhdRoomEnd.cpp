@@ -48,7 +48,7 @@ void RQ_LhdRoom::playResultSound() { RQ_Sound::playGameEffect(kFirstResultSound 
 
 void RQ_LhdRoom::updateDeskTrend() {
   info()->deskTrend = *plan_.deskTrend;
-  dtViews_->updateTableTrendInfo();
+  dtViews_->updateTableTrendInfo(info()->stripValues());
 }
 
 void RQ_LhdRoom::showFailAreaCoinToZhuang() {

@@ -75,7 +75,7 @@ class RQ_LhdRoom::BullLook final : public hundred::DragonTigerTable {
     winner_ = -1;
   }
   void updateXiaZhuAreaBeiShu(int, int) override {}
-  void updateTableTrendInfo() override {}
+  void updateTableTrendInfo(const std::vector<int>&) override {}
 
  private:
   engine::Vec2 bankerPoint() const { return tip_->seatPoints[static_cast<std::size_t>(kRules.bankerSeat)]; }
@@ -110,7 +110,7 @@ bool RQ_LhdRoom::init() {
   if (engine::Widget* hands = child("card")) hands->setVisible(false);
   viewSet_ = std::make_unique<Views>(players_.get(), tip_.get(), action_.get(), chat_.get());
   dtViews_ = std::make_unique<BullLook>(tip_.get());
-  setViews(viewSet_->views(), std::make_unique<hundred::AllKillDialogs>(kRules), tip_.get());
+  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits<kRules>>>(), tip_.get());
   action_->setSelector({this, &RQ_LhdRoom::actionCallback});
   players_->setSelector({this, &RQ_LhdRoom::playerCallback});
   for (int seat = 0; seat < kRules.richSeats; ++seat) players_->resetTuhaoSeat(seat);
@@ -129,7 +129,7 @@ void RQ_LhdRoom::onTableInfo(JsonView m, int, float) {
   }
   info()->deskTrend.clear();
   forEach(m["newcardtypes"], [](JsonView v) { info()->deskTrend.push_back(v.asInt()); });
-  dtViews_->updateTableTrendInfo();
+  dtViews_->updateTableTrendInfo(info()->stripValues());
   RQ_ZJHModel* zm = model();
   zm->betFlag = m["betflag"].asInt64();
   if (firstTable_) {

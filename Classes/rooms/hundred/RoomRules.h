@@ -8,6 +8,7 @@
 #include "rooms/hundred/BullCommands.h"
 #include "rooms/hundred/DragonTigerCommands.h"
 #include "rooms/hundred/HundredMessages.h"
+#include "rooms/hundred/RedBlackCommands.h"
 
 /// What sets one hundred-player room apart from the others as plain data: its messages' numbers, its seats and
 /// areas, the keys its messages use, the codes its views report and how long its lists grow. The shared scene,
@@ -173,9 +174,10 @@ inline constexpr RoomRules kDragonTiger{
     .helpPage = 1,
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
 
-/// Red, black and the lucky strike, with no banker; six rich seats, then the crowd and the user. Its requests carry
-/// no `gtype`.
-inline constexpr RoomRules kRedBlack{.gameType = 0,
+/// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
+/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order, so no
+/// first area code stands for them.
+inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .areas = 3,
                                      .richSeats = 6,
                                      .crowdSeat = 6,
@@ -185,6 +187,27 @@ inline constexpr RoomRules kRedBlack{.gameType = 0,
                                      .firstChipCode = 17,
                                      .trendLimit = 72,
                                      .handKey = "betid",
-                                     .firstSeatCode = 9};
+                                     .firstSeatCode = 9,
+                                     .crowdCode = 15,
+                                     .ownHeadCode = 16,
+                                     .repeatCode = 22,
+                                     .chipsTimesMultiple = false,
+                                     .chipStepsDown = false,
+                                     .boardType = 3,
+                                     .boardToday = "r8_list",
+                                     .boardYesterday = "r7_list",
+                                     .rewardInfoCode = 1117,
+                                     .rewardClaimCode = 1118,
+                                     .betFallbacks = false,
+                                     .autoUidLimit = 99'999'999,
+                                     .askBetReward = &CCHttpAgent::doGetBetRewardInfoByRedBlack,
+                                     .codes = {.shop = 23,
+                                               .applyBank = 0,
+                                               .trend = 5,
+                                               .firstArea = 0,
+                                               .betReward = 25,
+                                               .lottery = 2,
+                                               .chatWindow = 4,
+                                               .winners = 24}};
 
 }  // namespace hundred

@@ -62,7 +62,7 @@ void readEntry(RestorePlan& plan, RestoredSeat& entry) {
   if (mine) readPowerLists(p, plan);
   if (p.isMember("face")) {
     std::vector<int> cards;
-    for (const Json::Value& card : list(p, "face")) cards.push_back(card.asInt());
+    for (const Json::Value& card : list(p, "face")) cards.push_back(engine::JsonView(card).asInt());
     entry.cards = std::move(cards);
   }
   if (action == 0 && number(p, "zhunbei") == 1) step(RestoreOp::ReadyOn);

@@ -337,10 +337,10 @@ void RQ_NiuNiuRoomScene::handler_server_tableinfo(engine::JsonView m) {
   }
   for (const niuniu::RestoredSeat& entry : plan.seats) {
     showSeat(entry.seat);
-    tableInfoLog("table info: seat " + std::to_string(entry.seat) + " uid " +
-                 std::to_string(entry.player["uid"].asInt()) + " action " +
-                 std::to_string(entry.player["action"].asInt()) + " betting " +
-                 std::to_string(entry.player["betting"].asInt()));
+    const engine::JsonView player(entry.player);
+    tableInfoLog("table info: seat " + std::to_string(entry.seat) + " uid " + std::to_string(player["uid"].asInt()) +
+                 " action " + std::to_string(player["action"].asInt()) + " betting " +
+                 std::to_string(player["betting"].asInt()));
   }
   if (plan.banker) {
     data_->dealseatid = *plan.banker;

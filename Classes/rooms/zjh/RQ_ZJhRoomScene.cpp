@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/ChargeRules.h"
+#include "rooms/common/RoomMenu.h"
 #include "rooms/zjh/RQ_ZjhRoomAction.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "rooms/zjh/RQ_ZjhRoomPlayerAndCard.h"
@@ -145,7 +146,7 @@ bool RQ_ZJhRoomScene::ccTouchBegan(engine::Touch*) { return true; }
 
 void RQ_ZJhRoomScene::keyBackClicked() {
   if (data()->choosingTarget || data()->compareUnderWay) return;
-  zjh::openRoomMenu({this, &RQ_ZJhRoomScene::zjhRoomActionCallBack});
+  RQ_ZJhRoomBack::open({this, &RQ_ZJhRoomScene::zjhRoomActionCallBack});
 }
 
 void RQ_ZJhRoomScene::updateClientUserMoney(float) {

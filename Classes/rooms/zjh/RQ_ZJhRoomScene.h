@@ -58,6 +58,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void alertConnCallback(int result);
   void observerRoomUpdateState(int run);
   void exitGame();
+  /// Closes the player card and the room menu before the scene goes.
+  void closeDialog();
   void exitCallBack(int result);
   void send_enter_pk_roomInfo();
   void send_quit_pk_roomInfo();

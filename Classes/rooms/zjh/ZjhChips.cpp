@@ -26,9 +26,15 @@ ChipSplit splitIntoChips(int64_t amount, int64_t ante, const std::array<int, 5>&
   std::sort(denominations.begin(), denominations.end(), std::greater<>());
   int64_t rest = amount;
   for (int64_t denomination : denominations) {
+    if (denomination <= 0) continue;
     const int64_t count = rest / denomination;
     if (count <= 0) continue;
     split.amounts.push_back(denomination);
+    if (count > kMostOfOneChip) {
+      // A stake beyond any the table holds: a stack of the largest chip, not one sprite for every 900,000,000.
+      split.counts.push_back(kMostOfOneChip);
+      break;
+    }
     split.counts.push_back(count);
     rest -= denomination * count;
   }

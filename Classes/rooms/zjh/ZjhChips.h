@@ -15,8 +15,12 @@ struct ChipSplit {
   std::vector<int64_t> counts;
 };
 
+/// The most chips of one denomination that a split draws.
+inline constexpr int64_t kMostOfOneChip = 9;
+
 /// The ante or a chip of the room is one chip of exactly that amount; any other stake is split into the largest
-/// denominations first, and what remains below 100 is not drawn.
+/// denominations first, and what remains below 100 is not drawn. A stake that would take more than
+/// `kMostOfOneChip` of a denomination is drawn as that many of it alone.
 ChipSplit splitIntoChips(int64_t amount, int64_t ante, const std::array<int, 5>& roomChips,
                          std::vector<int64_t> denominations);
 

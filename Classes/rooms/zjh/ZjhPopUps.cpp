@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "rooms/common/FriendRoomKeypads.h"
@@ -17,11 +16,6 @@ constexpr int kFaceCommand = 1006;
 constexpr int kGameType = 1;
 constexpr int kPhrasesPerSex = 15;
 constexpr int kFemale = 2;
-constexpr int kMenuLeave = 25;
-constexpr int kMenuStandUp = 22;
-constexpr int kMenuSettings = 34;
-constexpr int kMenuSwitch = 26;
-constexpr int kLeastVipToSwitchInFriendRoom = 10;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 int ownSeat() { return RQ_ZjhRoomDataManager::getInstance()->ownSeat; }
@@ -74,31 +68,6 @@ rooms::ChatRules chatRules() {
   };
   return rules;
 }
-
-rooms::MenuRules menuRules() {
-  auto switchLocked = [] {
-    const RQ_ZJHModel* m = model();
-    return (m->venueId == kFriendRoomVenue && m->vlevel < kLeastVipToSwitchInFriendRoom) || m->zjhRoundActive ||
-           m->pplRoundActive;
-  };
-  return {.panel = "zjh_bgview",
-          .rise = 217,
-          .buttons = {{.name = "menu_back", .code = kMenuLeave, .codeForOtherBackType = kMenuStandUp},
-                      {.name = "menu_set", .code = kMenuSettings},
-                      {.name = "menu_switch",
-                       .code = kMenuSwitch,
-                       .locked = switchLocked,
-                       .lockedPicture = rooms::RoomMenu::kSwitchLocked}}};
-}
-
-void openRoomMenu(engine::Callback<void(int)> onCode) {
-  rooms::RoomMenu* menu = RQ_ZJhRoomBack::startRoomBack(50, 0);
-  if (!menu) return;
-  menu->setBackType(0);
-  menu->setResultCallback(std::move(onCode));
-}
-
-void closeRoomMenu() { rooms::RoomMenu::stopRoomMenu(); }
 
 void openChatPanel(engine::Node* room) {
   if (!room) return;

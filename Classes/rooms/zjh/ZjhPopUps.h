@@ -3,7 +3,6 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 #include "rooms/common/ChatPanel.h"
-#include "rooms/common/RoomMenu.h"
 
 class RQ_PlayerModel;
 
@@ -11,9 +10,6 @@ class RQ_PlayerModel;
 /// the friend-room invitation. Each opens over the running scene.
 namespace zjh {
 
-/// The slide-down menu; its buttons report the room's action codes (25 leave, 26 switch table, 34 settings).
-void openRoomMenu(engine::Callback<void(int)> onCode);
-void closeRoomMenu();
 /// The chat panel, added to the room.
 void openChatPanel(engine::Node* room);
 /// The player card of a seat; effects it starts show on the tip node.
@@ -21,19 +17,12 @@ void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNod
 /// The invitation of friends into the friend room.
 void openInviteDialog();
 
-/// The rows of the common pieces for this room.
+/// The rows of the chat panel for this room.
 rooms::ChatRules chatRules();
-rooms::MenuRules menuRules();
 
 }  // namespace zjh
 
 /// The ZJH room's chat panel.
 struct RQ_ZjhRoomTalk {
   static rooms::ChatPanel* create() { return rooms::ChatPanel::create(zjh::chatRules()); }
-};
-
-/// The room menu as the ZJH and the PPL rooms open it; the arguments play no part.
-struct RQ_ZJhRoomBack {
-  static rooms::RoomMenu* startRoomBack(int, int) { return rooms::RoomMenu::start(zjh::menuRules()); }
-  static void stopRoomBack() { rooms::RoomMenu::stopRoomMenu(); }
 };

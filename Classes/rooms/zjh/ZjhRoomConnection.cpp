@@ -6,6 +6,7 @@
 #include "core/sound/RQ_Sound.h"
 #include "engine/base/Json.h"
 #include "net/socket/MyTcpClient.h"
+#include "rooms/common/RoomDialogs.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "rooms/zjh/ZjhProtocol.h"
@@ -183,8 +184,11 @@ void RQ_ZJhRoomScene::exitGame() {
   m->setSelector(engine::Callback<void(int)>());
   left_ = true;
   setPolling(false);
+  closeDialog();
   RQ_ZJHModel::replaceSceneToHall();
 }
+
+void RQ_ZJhRoomScene::closeDialog() { rooms::closeRoomDialogs(); }
 
 void RQ_ZJhRoomScene::send_enter_pk_roomInfo() {
   if (model()->venueId == kFriendVenue) sendOnLoudspeaker(kEnterFriendRoom);

@@ -90,9 +90,11 @@ void RQ_ZJhRoomScene::showSeat(int seatId) {
 }
 
 void RQ_ZJhRoomScene::throwChips(int pos, int64_t amount, int times, bool sound) {
+  // A stake's ratio is 1 or 2 at a real table; a server's larger one still throws the stake a bounded number of times.
+  constexpr int kMostThrows = 10;
   std::vector<int64_t> amounts, counts;
   data()->dealBetChouMa(amount, amounts, counts);
-  for (int time = 0; time < times; ++time) {
+  for (int time = 0; time < std::min(times, kMostThrows); ++time) {
     for (std::size_t i = 0; i < amounts.size(); ++i) {
       for (int64_t chip = 0; chip < counts[i]; ++chip) {
         seats_->sendBet(pos, amounts[i], 0);

@@ -85,6 +85,7 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
       setPolling(false);
       data()->set_hasExecuteJiaSuan(false);
       RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr);
+      closeDialog();
       engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kRebuildFade, scene()));
       break;
     case kNetworkLost: leaveWith("网络连接断开"); break;

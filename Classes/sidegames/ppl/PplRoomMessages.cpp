@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "net/socket/JPacket.h"
+#include "rooms/common/RoomDialogs.h"
 #include "sidegames/ppl/PplProtocol.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
@@ -169,6 +170,7 @@ void RQ_PPLRoom::logout(JsonView message) {
 void RQ_PPLRoom::moveToNewTable() {
   // The connection stays: the new room reads what the server sends next, without a login of its own.
   setPolling(false);
+  rooms::closeRoomDialogs();
   engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kSceneFade, scene()));
 }
 

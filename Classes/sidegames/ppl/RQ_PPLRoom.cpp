@@ -17,6 +17,8 @@
 #include "engine/ui/WidgetLayer.h"
 #include "net/socket/JPacket.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/common/RoomDialogs.h"
+#include "rooms/common/RoomMenu.h"
 #include "services/pay/RQ_ChargeManager.h"
 #include "sidegames/ppl/PplProtocol.h"
 
@@ -226,6 +228,7 @@ void RQ_PPLRoom::exitCallBack(int code) {
   if (code != 1) return;
   send(request(ppl::kLeave));
   setPolling(false);
+  rooms::closeRoomDialogs();
   RQ_ZJHModel::replaceSceneToHall();
 }
 
@@ -301,7 +304,7 @@ void RQ_PPLRoom::closeReadAnim(float) {
   turnBanner_ = nullptr;
 }
 
-void RQ_PPLRoom::openMenu() { core::screens().openRoomMenu(0, {this, &RQ_PPLRoom::actionCallBack}); }
+void RQ_PPLRoom::openMenu() { RQ_ZJhRoomBack::open({this, &RQ_PPLRoom::actionCallBack}); }
 
 void RQ_PPLRoom::openPlayerCard(int seat) {
   const std::shared_ptr<RQ_PlayerModel>& record = model()->pplSeats[seat];

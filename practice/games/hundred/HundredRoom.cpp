@@ -136,7 +136,7 @@ void HundredRoom::throwMagic(int uid, const Json::Value& message) {
   thrown["uid"] = uid;
   thrown["sex"] = players_[uid].sex;
   thrown["reciveseatid"] = target;
-  thrown["expressionid"] = static_cast<int>(readInt(message, "expressionid"));
+  thrown["expressionid"] = static_cast<int>(readInt(message, "expressionid")) + commands_.magicShownFrom;
   thrown["money"] = Json::Int64(banker ? banker_.stake : gold(uid));
   sendEach([&](int viewer) {
     thrown["sendseatid"] = seatSeenBy(uid, viewer);

@@ -27,6 +27,7 @@ struct HundredCommands {
       resync;
   // Faces: one shown on the sender's seat, one thrown at another seat for a price.
   int face, faceShown, magic, magicCharged, magicThrown;
+  int magicShownFrom = 0;  // added to the thrown face's number: some rooms show from 1 what the card counts from 0
 };
 
 /// Where a room puts its players in messages, and what it says of a refused bet.
@@ -141,6 +142,8 @@ class HundredRoom : public Game {
   void settleBanker(int64_t net);
   /// Players on a rich seat who bet nothing for a few rounds give it up.
   void standIdlePlayers();
+  /// A face on the sender's seat, to everybody.
+  void showFace(int uid, const Json::Value& message);
 
   int64_t gold(int uid) const;
   void addGold(int uid, int64_t amount);
@@ -194,7 +197,6 @@ class HundredRoom : public Game {
   void leaveBanker(int uid);
   void changeBanker();
   void chat(int uid, const std::string& text);
-  void showFace(int uid, const Json::Value& message);
   void throwMagic(int uid, const Json::Value& message);
   void botsBet();
   Json::Value unseated() const;

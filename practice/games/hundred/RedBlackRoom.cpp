@@ -27,7 +27,7 @@ enum Command : int {
   kChat = 6019,
   kChatRefused = 6020,
   kChatLine = 6021,
-  kMagicAnswer = 6023,
+  kMagicCharged = 6023,
   kMagicShown = 6024,
   kTrendAsk = 6027,
   kTrend = 6028,
@@ -36,7 +36,8 @@ enum Command : int {
   kRepeatBets = 6031,
   kRepeated = 6032,
   kResync = 6038,
-  // The player card that the room opens speaks the dragon-tiger room's faces.
+  // The player card that the room opens speaks the dragon-tiger room's faces; it counts its magic faces from 0, the
+  // room shows them from 1.
   kCardFace = 3029,
   kCardMagic = 3024,
 };
@@ -72,7 +73,13 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .redPacket = kNoCommand,
                                     .redPacketTap = kNoCommand,
                                     .redPacketOpened = kNoCommand,
-                                    .resync = kResync};
+                                    .resync = kResync,
+                                    .face = kFace,
+                                    .faceShown = kFaceShown,
+                                    .magic = kCardMagic,
+                                    .magicCharged = kMagicCharged,
+                                    .magicThrown = kMagicShown,
+                                    .magicShownFrom = 1};
 
 // Six rich seats, then the crowd and the one a message is for; the house banks.
 constexpr HundredSeats kSeatsOfRoom{.rich = 6, .crowd = 6, .banker = -1, .own = 7, .namesEveryRefusal = true};
@@ -129,39 +136,9 @@ void RedBlackRoom::newRound() {
 void RedBlackRoom::handleGame(int uid, int cmd, const Json::Value& message) {
   switch (cmd) {
     case kTrendAsk: send(uid, trend()); break;
-    case kFace:
-    case kCardFace: showFace(uid, static_cast<int>(readInt(message, "expressionid"))); break;
-    case kCardMagic: showMagic(uid, message); break;
+    case kCardFace: showFace(uid, message); break;
     default: break;
   }
-}
-
-void RedBlackRoom::showFace(int uid, int expression) {
-  sendEach([&](int viewer) {
-    Json::Value face = command(kFaceShown);
-    face["seatid"] = seatSeenBy(uid, viewer);
-    face["uid"] = uid;
-    face["expressionid"] = expression;
-    return face;
-  });
-}
-
-// The card counts its magic faces from 0; the room shows them from 1.
-void RedBlackRoom::showMagic(int uid, const Json::Value& message) {
-  Json::Value answer = command(kMagicAnswer);
-  answer["res"] = 0;
-  send(uid, answer);
-  const int target = static_cast<int>(readInt(message, "reciveseatid"));
-  const int expression = static_cast<int>(readInt(message, "expressionid")) + 1;
-  sendEach([&](int viewer) {
-    Json::Value magic = command(kMagicShown);
-    magic["sendseatid"] = seatSeenBy(uid, viewer);
-    magic["reciveseatid"] = target;
-    magic["expressionid"] = expression;
-    magic["uid"] = uid;
-    magic["sex"] = players_[uid].sex;
-    return magic;
-  });
 }
 
 void RedBlackRoom::settle(Time) {

@@ -51,8 +51,6 @@ class RedBlackRoom : public HundredRoom {
   std::string roundsSince(int code) const;
   /// Colours and codes of the last `count` rounds, oldest first.
   void appendResults(Json::Value& message, const char* colours, const char* codes, std::size_t count) const;
-  void showFace(int uid, int expression);
-  void showMagic(int uid, const Json::Value& message);
 
   red_black::Round round_;
   std::optional<red_black::Result> result_;

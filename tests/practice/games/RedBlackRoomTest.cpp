@@ -144,7 +144,7 @@ TEST_F(RedBlackRoomTest, TheUnseatedSpeakFromSeatSixAndTheCardsFacesAreAnsweredI
   magic["reciveseatid"] = 2;
   magic["expressionid"] = 0;
   send(magic);
-  EXPECT_EQ(untilCmd(6023, 1s)["res"].asInt(), 0);
+  EXPECT_EQ(untilCmd(6023, 1s)["money"].asInt64(), kGold - 1'000) << "a magic face costs its price";
   const Json::Value flown = untilCmd(6024, 1s);
   EXPECT_EQ(flown["sendseatid"].asInt(), 7);
   EXPECT_EQ(flown["reciveseatid"].asInt(), 2);

@@ -4,7 +4,6 @@
 
 #include "core/model/RQ_ZJHModel.h"
 #include "rooms/common/RoomMenu.h"
-#include "rooms/zjh/ZjhPopUps.h"
 #include "tests/Classes/RQ_MyGUI/KitFixture.h"
 #include "tests/support/Nodes.h"
 
@@ -82,8 +81,8 @@ TEST_F(RoomMenu, AButtonReportsItsCodeAndTheMenuGoesAtOnce) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     listener->codes.clear();
-    rooms::RoomMenu* menu = open(zjh::menuRules());
-    EXPECT_EQ(open(zjh::menuRules()), menu) << "one menu at a time";
+    rooms::RoomMenu* menu = open(rooms::zjhMenuRules());
+    EXPECT_EQ(open(rooms::zjhMenuRules()), menu) << "one menu at a time";
     menu->setBackType(row.backType);
     seconds(0.4f);
     press(button(menu, "zjh_bgview", row.name));

@@ -5,46 +5,26 @@
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
-#include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
 #include "practice/server/Server.h"
-#include "tests/Classes/hall/login/LoginFixture.h"
-#include "tests/support/Nodes.h"
+#include "tests/Classes/rooms/common/RoomTableFixture.h"
 
 namespace test {
 
 /// In one hundred-player room of the practice server, with its crowd of bots: entered through the table loader of
 /// the given room type and venue, `Room` its scene's layer, `Game` the server's room.
 template <class Room, class Game, int kRoomType, int kVenue, Room* (*kFind)(engine::Scene*)>
-class HundredRoomFixture : public LoginFixture {
+class HundredRoomFixture : public RoomTableFixture {
  protected:
   static constexpr double kRound = 40;
 
+  HundredRoomFixture() : RoomTableFixture(kRoomType, kVenue) {}
   static RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-  void SetUp() override {
-    launch();
-    ASSERT_TRUE(reachesHall());
-    model()->venueId = kVenue;
-    core::screens().openTableLoader(kRoomType, kVenue);
-    ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
-    player.run(1);
-  }
+  bool seated() override { return room() != nullptr; }
 
   Room* room() { return kFind(player.scene()); }
   Game& game() { return *dynamic_cast<Game*>(harness.server()->game(kVenue)); }
-  int64_t serverGold() { return harness.server()->wallet().gold(model()->uid); }
-  engine::Widget* widget(const std::string& name) {
-    return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
-  }
-  bool pressable(const std::string& name) {
-    engine::Widget* w = widget(name);
-    return w && w->isVisibleInTree() && w->isTouchEnabled();
-  }
-  void press(const std::string& name) {
-    const engine::Rect box = harness::worldBox(widget(name));
-    player.tap(box.midX(), box.midY());
-  }
   bool untilBetting() {
     return harness.runUntil([&] { return room()->round().bettingOpen && room()->round().resultShown; }, kRound);
   }

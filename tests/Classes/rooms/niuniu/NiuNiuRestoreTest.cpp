@@ -104,10 +104,15 @@ TEST(NiuNiuRestore, EntriesOfTheWrongTypeReadAsNothing) {
   EXPECT_EQ(powers, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(flags, (std::vector<int>{0, 0, 1}));
 
-  Json::Value info = table({entry(1, 9, 2)});
+  Json::Value odd = entry(1, 9, 2);
+  odd["face"].append("x");
+  odd["face"].append(Json::Value(Json::objectValue));
+  Json::Value info = table({odd});
   info["players"].append(Json::Value(7));
   info["betpowers"] = 3;
-  EXPECT_EQ(planRestore(kNiuNiu, info, kOwnUid, kNoBetSent).seats.size(), 1u);
+  const RestorePlan plan = planRestore(kNiuNiu, info, kOwnUid, kNoBetSent);
+  ASSERT_EQ(plan.seats.size(), 1u);
+  EXPECT_EQ(plan.seats[0].cards, std::optional(std::vector<int>{0, 0})) << "cards that are no numbers read as none";
 }
 
 }  // namespace

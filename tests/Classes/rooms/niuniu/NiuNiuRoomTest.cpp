@@ -472,6 +472,14 @@ TEST_F(NiuNiuRoom, AJoinerOfARunningGameWatchesWithTheWaitingHint) {
   EXPECT_FALSE(visible("card0_0"));
 }
 
+TEST_F(NiuNiuRoom, ATableOfPlayersWithValuesOfTheWrongTypeIsTaken) {
+  // A uid, action or betting that was text, or beyond 32 bits, ended the process while the table was logged.
+  const std::string other = std::to_string((table()->ownSeat + 1) % 5);
+  deliver(R"({"cmd":4006,"state":0,"players":[{"seatid":)" + other +
+          R"(,"uid":"x","action":1e300,"betting":{},"face":["a",[]]}]})");
+  EXPECT_TRUE(room());
+}
+
 TEST_F(NiuNiuRoom, APhraseAndAFaceFromTheChatShowOverTheOwnSeat) {
   press("chat_btn");
   player.run(0.3);

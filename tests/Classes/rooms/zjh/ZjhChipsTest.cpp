@@ -18,6 +18,7 @@ TEST(ZjhChips, AStakeIsDrawnWithTheFewestChips) {
   const Split cases[] = {
       {"neither ante nor room chip; the 50 left is not drawn", 2'350, {2'000, 300}, {1, 1}},
       {"the largest denomination twice", 1'800'000'000, {900'000'000}, {2}},
+      {"a stake beyond any table is a stack of the largest", INT64_MAX, {900'000'000}, {kMostOfOneChip}},
       {"a room chip is one chip of its own value", 2'500, {2'500}, {1}},
       {"the ante is one chip", 150, {150}, {1}},
       {"below a hundred nothing", 99, {}, {}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +18,8 @@
 #include "net/socket/JPacket.h"
 #include "practice/games/zjh/ZjhRoom.h"
 #include "practice/server/Server.h"
+#include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/common/RoomMenu.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomAction.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
@@ -37,6 +41,20 @@ TEST_F(ZjhRoom, HandsWithBotsEndPaidOutToTheCoin) {
   EXPECT_EQ(model()->money, serverGold());
   EXPECT_LT(serverGold(), 100'000) << "at least the antes went";
   EXPECT_TRUE(player.stats().missing.empty()) << player.stats().missing.front();
+}
+
+TEST_F(ZjhRoom, AHugeBetRatioOrStakeFromTheServerThrowsFewChips) {
+  // Once a ratio of 2^31 - 1 and a stake of 2^63 - 1 threw chips for hours.
+  const int other = (data()->ownSeat + 1) % 5;
+  JPacket bet;
+  bet.tojson()["cmd"] = 4011;
+  bet.tojson()["action"] = 2001;
+  bet.tojson()["seatid"] = other;
+  bet.tojson()["bet_ratio"] = INT32_MAX;
+  bet.tojson()["cur_bet"] = Json::Int64{INT64_MAX};
+  const auto start = std::chrono::steady_clock::now();
+  room()->handler_cmd(bet);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(ZjhRoom, ThePlayerLooksRaisesAndFolds) {
@@ -122,6 +140,75 @@ TEST_F(ZjhRoom, FollowToTheEndCallsEveryTurnByItself) {
   const int64_t before = serverGold();
   ASSERT_TRUE(harness.runUntil([&] { return serverGold() < before || !model()->zjhRoundActive; }, kHand));
   if (model()->zjhRoundActive) EXPECT_EQ(before - serverGold(), data()->curBet) << "one call, without a tap";
+}
+
+TEST_F(ZjhRoom, ReadyCallAllInAndCompareWithOneOrSeveralCandidatesGoByTouch) {
+  ASSERT_TRUE(harness.runUntil([&] { return pressable("ready_btn"); }, 10));
+  press("ready_btn");
+  ASSERT_TRUE(harness.runUntil([&] { return shown("ready0") || model()->zjhRoundActive; }, 2)) << "his ready mark";
+  EXPECT_FALSE(pressable("ready_btn"));
+
+  bool called = false, allIn = false, several = false, one = false;
+  for (int turn = 0; turn < 300 && !(called && allIn && several && one); ++turn) {
+    ASSERT_TRUE(untilOwnTurn([&] { return !data()->compareUnderWay && !data()->choosingTarget; }));
+    const int64_t before = serverGold();
+    if (!allIn && pressable("quya_btn")) {
+      press("quya_btn");
+      ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the all-in is staked";
+      allIn = true;
+    } else if ((!several || !one) && pressable("bipai_btn")) {
+      press("bipai_btn");
+      player.run(0.2);
+      const std::vector<int> candidates = data()->compareCandidates;
+      if (data()->choosingTarget) {
+        ASSERT_GE(candidates.size(), 2u);
+        for (int pos : candidates) {
+          EXPECT_TRUE(shown("player" + std::to_string(pos) + "/choose_bipai")) << "candidate " << pos << " marked";
+        }
+        press("player" + std::to_string(candidates.back()));
+        several = true;
+      } else {
+        ASSERT_EQ(candidates.size(), 1u);
+        one = true;
+      }
+      ASSERT_TRUE(harness.runUntil([&] { return data()->compareUnderWay; }, 2)) << "the compare goes out";
+      ASSERT_TRUE(harness.runUntil([&] { return !data()->compareUnderWay; }, 6));
+      EXPECT_LT(serverGold(), before) << "a compare costs a bet";
+    } else if (pressable("genzhu_btn")) {
+      const int64_t cost = data()->curBet * (own()->see == 1 ? 2 : 1);
+      press("genzhu_btn");
+      ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the call is staked";
+      EXPECT_EQ(before - serverGold(), cost);
+      called = true;
+    } else {
+      player.run(0.3);  // the buttons of his turn are still to come
+      continue;
+    }
+    ASSERT_TRUE(harness.runUntil([&] { return data()->curSeat != data()->ownSeat || !model()->zjhRoundActive; }, 10))
+        << "the turn passes on";
+  }
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(allIn);
+  EXPECT_TRUE(several) << "a compare among several candidates";
+  EXPECT_TRUE(one) << "a compare with the one player left";
+  ASSERT_TRUE(harness.runUntil([&] { return !model()->zjhRoundActive; }, kHand));
+  player.run(6);
+  EXPECT_EQ(model()->money, serverGold());
+}
+
+TEST_F(ZjhRoom, TheMenuSwitchesToAnotherTable) {
+  const practice::zjh::Table* first = table();
+  ASSERT_NE(first, nullptr);
+  press("menu_btn");
+  ASSERT_TRUE(harness.runUntil([] { return rooms::RoomMenu::find() != nullptr; }, 1));
+  player.run(0.4);
+  press("menu_switch");
+  ASSERT_TRUE(harness.runUntil([&] { return table() != nullptr && table() != first; }, 5)) << "another table";
+  ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr && shown("player0"); }, 3));
+  EXPECT_EQ(rooms::RoomMenu::find(), nullptr);
+  EXPECT_TRUE(harness.runUntil([&] { return table()->seatOf(model()->uid) == data()->ownSeat; }, 3))
+      << "the new room shows him where the server sat him";
+  EXPECT_TRUE(harness.runUntil([&] { return pressable("ready_btn"); }, 10));
 }
 
 /// A friend room of his own, where nothing is played until he is ready.
@@ -446,6 +533,30 @@ TEST_F(ZjhScriptedTable, MessagesNamingNoSeatOfTheTableChangeNothing) {
   player.run(1);
   EXPECT_NE(room(), nullptr);
 }
+
+/// The player card and the room menu open when the server sends the player away, by the leave type.
+class ZjhDialogsAtTheEnd : public ZjhScriptedTable, public testing::WithParamInterface<int> {};
+
+TEST_P(ZjhDialogsAtTheEnd, ThePlayerCardAndTheMenuCloseBeforeTheTableGoes) {
+  press("player0");
+  ASSERT_TRUE(harness.runUntil([] { return rooms::RQ_RoomUserInfo::find() != nullptr; }, 1));
+  engine::WeakRef<rooms::RQ_RoomUserInfo> card(rooms::RQ_RoomUserInfo::find());
+  engine::WeakRef<rooms::RoomMenu> menu(RQ_ZJhRoomBack::startRoomBack(50, 0));
+  ASSERT_NE(menu.get(), nullptr);
+  Json::Value leave = message(zjh::kPlayerLeft);
+  leave["seatid"] = own_;
+  leave["uid"] = model()->uid;
+  leave["type"] = GetParam();
+  deliver(leave);
+  for (engine::Node* gone : {static_cast<engine::Node*>(card.get()), static_cast<engine::Node*>(menu.get())}) {
+    EXPECT_TRUE(!gone || !gone->getParent()) << "closed at once, not with the old scene after its fade";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeaveTypes, ZjhDialogsAtTheEnd, testing::Values(2, 0, 5),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param == 2 ? "Rebuilt" : info.param == 0 ? "SentAway" : "Idle";
+                         });
 
 TEST_F(ZjhScriptedTable, AmountsBeyondThirtyTwoBitsArriveWhole) {
   Json::Value rich = entry(1);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/base/Json.h"
 #include "rooms/hundred/TableReadings.h"
 #include "rooms/hundred/RedBlackChips.h"
+#include "rooms/hundred/RoomRules.h"
 
 namespace hundred::red_black {
 namespace {
@@ -21,6 +24,19 @@ TEST(RedBlackChips, GoldFromTheBetFlagOnShowsTheLargerFiveAndAMissingEntryKeepsT
   EXPECT_FALSE(buttonChip(short_, 1, 4)) << "the current chip stays";
   EXPECT_EQ(buttonChips(short_, 1).back(), 0);
   EXPECT_FALSE(buttonChip(short_, 0, -1));
+}
+
+TEST(RedBlackRules, TheRoomSpeaksItsOwnNumbersWithoutAGameTypeAndIgnoresTheHeartbeat) {
+  std::set<int> numbers;
+  for (const Command& c : kRedBlack.commands) {
+    EXPECT_TRUE(numbers.insert(c.cmd).second) << c.cmd << " twice";
+    EXPECT_EQ(c.cmd / 100, 60) << c.cmd;
+    EXPECT_FALSE(carriesGameType(kRedBlack, c.kind)) << c.cmd;
+  }
+  EXPECT_EQ(kindOf(kRedBlack, -1), Msg::Unknown);
+  EXPECT_EQ(kindOf(kRedBlack, 6023), Msg::Unknown) << "the magic face's reply is read by nothing";
+  EXPECT_EQ(cmdOf(kRedBlack, Msg::MoneyRefreshed), 0);
+  EXPECT_EQ(cmdOf(kRedBlack, Msg::RedPacket), 0);
 }
 
 }  // namespace
