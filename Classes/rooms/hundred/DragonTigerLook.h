@@ -22,7 +22,7 @@ class DragonTigerLook final : public DragonTigerTable {
   void moveZhuangCoinToWinArea(int area) override { tip_->moveZhuangCoinToWinArea(area); }
   void sendCoinToWinSeat() override { tip_->sendCoinToWinSeat(); }
   void updateXiaZhuAreaBeiShu(int area, int multiple) override { bar_->updateXiaZhuAreaBeiShu(area, multiple); }
-  void updateTableTrendInfo() override { bar_->updateTableTrendInfo(); }
+  void updateTableTrendInfo(const std::vector<int>& list) override { bar_->updateTableTrendInfo(list); }
 
  private:
   engine::RefPtr<RQ_LhdTip> tip_;

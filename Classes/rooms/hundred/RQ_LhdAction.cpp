@@ -4,7 +4,6 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "engine/ui/ImageView.h"
-#include "rooms/hundred/RQ_LhdRoomInfo.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ void RQ_LhdAction::updateTableTrendInfo(const std::vector<int>& list) {
     slot->setVisible(true);
   }
 }
-
-void RQ_LhdAction::updateTableTrendInfo() { updateTableTrendInfo(RQ_LhdRoomInfo::getInstance()->stripValues()); }
 
 void RQ_LhdAction::updateXiaZhuAreaBeiShu(int area, int multiple) {
   if (!hundred::isArea(hundred::kDragonTiger, area)) return;

@@ -33,8 +33,6 @@ class RQ_LhdAction : public hundred::BarPanel {
 
   /// The strip of the last results: 0 dragon, 1 tiger, 2 tie, oldest first.
   void updateTableTrendInfo(const std::vector<int>& list);
-  /// The same from the room state's desk trend.
-  void updateTableTrendInfo();
   /// "x%d" on an area.
   void updateXiaZhuAreaBeiShu(int area, int multiple);
 };

@@ -179,9 +179,9 @@ TEST_F(DragonTigerViews, TheBarReportsItsAreasAndTrendAndDrawsTheStrip) {
   EXPECT_EQ(shownDots(), 53);
   views.action->updateTableTrendInfo({0, 2});
   EXPECT_EQ(shownDots(), 2);
-  RQ_LhdRoomInfo::getInstance()->deskTrend = std::vector<int>(5, 0);
-  views.action->updateTableTrendInfo();
-  EXPECT_EQ(shownDots(), 5) << "from the room state's desk trend";
+  hundred::DragonTigerLook look(views.tip, views.action);
+  static_cast<hundred::DragonTigerTable&>(look).updateTableTrendInfo(std::vector<int>(5, 0));
+  EXPECT_EQ(shownDots(), 5) << "through the scene's interface";
   views.action->updateXiaZhuAreaBeiShu(2, 8);
   views.action->updateXiaZhuAreaBeiShu(3, 9);
   EXPECT_EQ(harness::textOf(widget(widget(views.layout, "bet2"), "num")), "x8");
