@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kVenue = 60;
 
-
 class BullRoom : public HundredRoomFixture<RQ_BRZjhRoom, practice::hundred::HundredBullRoom, login::kRoomHundredBull,
                                            kVenue, harness::bullRoom> {
  protected:

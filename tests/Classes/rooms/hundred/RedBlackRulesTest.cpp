@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/base/Json.h"
-#include "rooms/hundred/TableReadings.h"
 #include "rooms/hundred/RedBlackChips.h"
 #include "rooms/hundred/RoomRules.h"
+#include "rooms/hundred/TableReadings.h"
 
 namespace hundred::red_black {
 namespace {

@@ -314,8 +314,10 @@ TEST_F(ZjhRoom, ComingBackFromTheBackgroundAtEveryStageAsksForTheTableAndStays) 
 TEST_F(ZjhRoom, LeavingMidHandAsksFirstAndThenQuitsTheTable) {
   ASSERT_TRUE(untilOwnTurn());
   const std::size_t halls = screens->halls.size();
-  // The room menu's leave.
-  room()->zjhRoomActionCallBack(25);
+  press("menu_btn");
+  ASSERT_TRUE(harness.runUntil([] { return rooms::RoomMenu::find() != nullptr; }, 1));
+  player.run(0.4);
+  press("menu_back");
   player.run(0.5);
   EXPECT_EQ(alertText(), "你正在游戏中，退出下注的金币将不会返还，是否确定退出?");
   answerAlert("smallBg/assure");
