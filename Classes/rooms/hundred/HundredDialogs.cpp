@@ -1,5 +1,6 @@
 #include "rooms/hundred/HundredDialogs.h"
 
+#include <map>
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
@@ -7,25 +8,27 @@
 #include "engine/scene/Scene.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/RQ_LhdRoomInfo.h"
 
 namespace hundred {
 namespace {
 
 constexpr float kMenuRise = 314;
 
-Json::Value& jackpotInfo() {
-  static Json::Value kept;
-  return kept;
+struct KeptMessages {
+  Json::Value jackpotInfo;
+  Json::Value showCards;
+};
+
+/// One pair a room, by its game type.
+KeptMessages& kept(const RoomRules& rules) {
+  static std::map<int, KeptMessages> rooms;
+  return rooms[rules.gameType];
 }
 
 std::function<void(int)>& helpOpener(Help help) {
   static std::function<void(int)> openers[2];
   return openers[help == Help::Game ? 0 : 1];
-}
-
-Json::Value& showCards() {
-  static Json::Value kept;
-  return kept;
 }
 
 }  // namespace
@@ -38,6 +41,47 @@ rooms::MenuRules allKillMenuRules() {
           .buttons = {{.name = "menu_back", .code = kMenuLeave},
                       {.name = "menu_help", .code = kMenuHelp},
                       {.name = "menu_rank", .code = kMenuWinners, .locked = rankClosed}}};
+}
+
+rooms::ChatRules dragonTigerChatRules() {
+  rooms::ChatRules rules = allKillChatRules();
+  RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
+  rules.rememberedTab = &m->lhdChatTab;
+  rules.phrases = [] {
+    std::vector<rooms::Phrase> phrases;
+    const TalkList& all = RQ_ZJHModel::getInstance()->rbTalks;
+    for (int i = 0; i < static_cast<int>(all.size()); ++i)
+      phrases.push_back({i, all[i] ? all[i]->text : std::string()});
+    return phrases;
+  };
+  rules.record = [] {
+    const auto& messages = RQ_LhdRoomInfo::getInstance()->messages;
+    std::vector<std::string> lines;
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+      lines.push_back("[" + message->name + "]:" + message->text);
+    }
+    return lines;
+  };
+  rules.recordCount = [] { return RQ_LhdRoomInfo::getInstance()->messageCount; };
+  // The same keys as the bull room's, under the dragon-tiger room's numbers.
+  auto retarget = [](Json::Value m, int cmd) {
+    if (m.isObject()) {
+      m["cmd"] = cmd;
+      m["gtype"] = kDragonTiger.gameType;
+    }
+    return m;
+  };
+  auto phrase = rules.phraseMessage;
+  rules.phraseMessage = [phrase, retarget](const rooms::Phrase& p) {
+    return retarget(phrase(p), cmdOf(kDragonTiger, Msg::Chat));
+  };
+  auto face = rules.faceMessage;
+  rules.faceMessage = [face, retarget](int f) { return retarget(face(f), cmdOf(kDragonTiger, Msg::Face)); };
+  auto line = rules.lineMessage;
+  rules.lineMessage = [line, retarget](const std::string& text) {
+    return retarget(line(text), cmdOf(kDragonTiger, Msg::Chat));
+  };
+  return rules;
 }
 
 void openRoomMenu(engine::Callback<void(int)> onCode) {
@@ -62,18 +106,9 @@ void openHelp(Help help, int page) {
   if (helpOpener(help)) helpOpener(help)(page);
 }
 
-void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }
-Json::Value& lastJackpotInfo() { return jackpotInfo(); }
-void keepShowCards(const Json::Value& message) { showCards() = message; }
-const Json::Value& keptShowCards() { return showCards(); }
+void keepJackpotInfo(const Json::Value& message, const RoomRules& rules) { kept(rules).jackpotInfo = message; }
+Json::Value& lastJackpotInfo(const RoomRules& rules) { return kept(rules).jackpotInfo; }
+void keepShowCards(const Json::Value& message, const RoomRules& rules) { kept(rules).showCards = message; }
+const Json::Value& keptShowCards(const RoomRules& rules) { return kept(rules).showCards; }
 
 }  // namespace hundred
-
-void RQ_AllkillTalk::stop() {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (!running) return;
-  if (engine::Node* talk = running->getChildByTag(kTag)) {
-    talk->stopAllActions();
-    talk->removeFromParent();
-  }
-}
