@@ -84,7 +84,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   m->inRoom = m->inHundredRoom = true;
   m->inHall = false;
   // A round left half-way on an earlier visit brings no hands into this one.
-  keepShowCards(Json::Value());
+  keepShowCards(Json::Value(), rules_);
 
   setKeypadEnabled(true);
   RQ_Sound::StopBgRQ_Sound();
@@ -252,7 +252,7 @@ void HundredRoom::actionCallback(int code) {
     dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
   } else if (is(c.jackpot)) {
     send(request(Msg::AskJackpot));
-    dialogs_->openJackpot(lastJackpotInfo());
+    dialogs_->openJackpot(lastJackpotInfo(rules_));
     click();
   } else if (is(c.resetBankerAccount)) {
     send(request(Msg::ResetBankerAccount));
@@ -567,7 +567,7 @@ void HundredRoom::handler_server_game_end(JPacket& packet) {
   views_.tips->playBaoZhuangAnim(3);
   views_.seats->showBaozhuang(false);
   if (end["openautobet"].isNumber()) model()->openAutoBet = end["openautobet"].asInt();
-  for (const auto& step : planSettlement(engine::JsonView(keptShowCards()), end)) {
+  for (const auto& step : planSettlement(engine::JsonView(keptShowCards(rules_)), end)) {
     runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(step.at)),
                                        engine::CallFunc::create(step.step)));
   }

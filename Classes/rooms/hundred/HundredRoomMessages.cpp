@@ -67,8 +67,8 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
       views_.tips->showFace(m["uid"].asInt(), m["seatid"].asInt(), seatFace(m["expressionid"].asInt()));
       break;
     case Msg::JackpotInfo:
-      keepJackpotInfo(m.value());
-      dialogs_->refreshJackpot(lastJackpotInfo());
+      keepJackpotInfo(m.value(), rules_);
+      dialogs_->refreshJackpot(lastJackpotInfo(rules_));
       break;
     case Msg::Trend: onTrend(m); break;
     case Msg::BankerBust:
@@ -329,7 +329,7 @@ void HundredRoom::handler_server_state_bc(JsonView m) {
     case RoundState::Betting:
       // Every seat's memory starts the round at zero, and no hands of an earlier round stay kept.
       betMemory_.clear();
-      keepShowCards(Json::Value());
+      keepShowCards(Json::Value(), rules_);
       views_.seats->reset();
       if (!flags_.banker) views_.tips->showDownALert();
       RQ_Sound::playGameEffect(kBettingEffect, 0);
@@ -350,7 +350,7 @@ void HundredRoom::handler_server_show_cards(JPacket& packet) {
   flags_.running = true;
   views_.seats->updateSuoXizhu();
   RQ_Sound::stopBaozhuang();
-  keepShowCards(packet.tojson());
+  keepShowCards(packet.tojson(), rules_);
   dialogs_->refreshBanker(true);
 }
 
