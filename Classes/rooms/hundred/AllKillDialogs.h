@@ -59,14 +59,12 @@ class DialogsOf final : public RoomDialogs {
   }
 };
 
-/// The bull room's dialogs. The dragon-tiger room opens them too where it has none of its own, its chat panel
-/// speaking the room's messages.
-template <const RoomRules& kRules>
+/// The bull room's dialogs.
 struct AllKillDialogTraits {
   using Banker = RQ_AllKillBanker;
   using Trend = RQ_AllKillTrend;
   static void openMenu(engine::Callback<void(int)> onCode) { openRoomMenu(std::move(onCode)); }
-  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room, kRules); }
+  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room); }
   static void openJackpot(Json::Value& info) { RQ_AllKillReward::start(info); }
   static void refreshJackpot(Json::Value& info) { RQ_AllKillReward::refresh(info); }
   static void openBetReward() { RQ_AllkillBetReward::start(); }
