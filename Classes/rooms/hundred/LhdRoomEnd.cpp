@@ -81,6 +81,6 @@ void RQ_LhdRoom::updateJieSuanPlayerMoney() {
 
 void RQ_LhdRoom::game_end() {
   finishRound();
-  if (trendWindowOpen()) send(request(hundred::Msg::AskTrend));
+  if (trendWindowOpen()) send_request_trend_info();
   toastWin(plan_.endToast);
 }
