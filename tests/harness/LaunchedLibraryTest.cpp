@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/AppDelegate.h"
+#include "core/bridge/AppInfo.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "tests/support/Harness.h"
 
@@ -18,6 +21,12 @@ TEST(LaunchedLibrary, TakesItsHostListFromTheServerItWasGiven) {
   // The host list is first asked for by the 30 s refresh.
   ASSERT_TRUE(harness.runUntil([&] { return !hosts->currentHosts.empty(); }, 31));
   EXPECT_EQ(hosts->currentHosts.front(), harness.apiHost());
+}
+
+TEST(LaunchedLibrary, ThePictureOfANameThatNoFileCanHaveIsNoFile) {
+  // As the desktop host answers: a name from the server past the system's limit once threw out of the Java side.
+  Harness harness;
+  EXPECT_EQ(AppInfo::getFilePath(std::string(5000, 'a') + ".png"), "noFile");
 }
 
 }  // namespace

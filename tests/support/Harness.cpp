@@ -53,8 +53,10 @@ void answerAsTheDesktop(engine::FakeJavaBridge& java, const std::filesystem::pat
     auto* value = call.args.empty() ? nullptr : std::get_if<std::int32_t>(&call.args[0]);
     return value ? *value : 0;
   };
+  // As the host's File.isFile(), a name that no file can have (one too long, say) is no file, not an error.
   auto ifThere = [](const std::filesystem::path& file) -> engine::JavaValue {
-    return std::filesystem::is_regular_file(file) ? file.string() : std::string("noFile");
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file.string() : std::string("noFile");
   };
   java.answer(kMisc, "getStringValueLength", [text](const engine::JavaCall& call) -> engine::JavaValue {
     std::string bytes = text(call, 0);

@@ -12,6 +12,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "rooms/common/SeatMap.h"
+#include "rooms/niuniu/NiuNiuHands.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -172,7 +173,8 @@ void RQ_NiuNiuRoomScene::kaiPaiOneByOne(float) {
   cards_->changeFillCardState(pos, false);
   cards_->openCardByPos(pos);
   tip_->playCardTypeAnim(pos, type);
-  RQ_Sound::playNiuNiuEffect(sexOf(seat), 14 - type);
+  // The voices go by the type counted down from no bull; a type beyond those has none.
+  if (type >= 0 && type <= niuniu::kNoBull) RQ_Sound::playNiuNiuEffect(sexOf(seat), niuniu::kNoBull - type);
   ++openingIndex_;
 }
 

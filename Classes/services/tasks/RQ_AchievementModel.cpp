@@ -1,5 +1,6 @@
 #include "services/tasks/RQ_AchievementModel.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -78,7 +79,9 @@ bool RQ_AchievementModel::init() {
 
 void RQ_AchievementModel::add(TaskType type, int64_t n) {
   int index = static_cast<int>(type);
-  counters_[index] += n;
+  // What a room says was won may be any amount: the count stops at the ends of 64 bits rather than overflow.
+  int64_t& counter = counters_[index];
+  if (__builtin_add_overflow(counter, n, &counter)) counter = n > 0 ? INT64_MAX : INT64_MIN;
   checkAchievementV2(index, counters_[index]);
 }
 

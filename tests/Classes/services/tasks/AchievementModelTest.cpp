@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/base/Json.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
@@ -60,6 +62,17 @@ TEST_F(Achievements, CountersHoldSixtyFourBitsFromTheUpdateAndFromTheGames) {
   EXPECT_TRUE(tasks()->seedFromReply(update(CCHttpPacket::kParsed, R"({"ret": 0, "data": {"brnn_tnum": 50}})")));
   EXPECT_EQ(tasks()->getCurTaskNumByTaskType(9), 50);
   EXPECT_EQ(tasks()->getCurTaskNumByTaskType(10), 4'000'000'000) << "a member the update leaves out stays";
+}
+
+TEST_F(Achievements, ACountStopsAtTheEndsOfSixtyFourBits) {
+  // A room's winnings of 2^63 - 1 on top of earlier ones overflowed the count (a fault that UBSan reports).
+  tasks()->checkWinAmtNum(813'000);
+  tasks()->checkWinAmtNum(INT64_MAX);
+  EXPECT_EQ(tasks()->getCurTaskNumByTaskType(10), INT64_MAX);
+  EXPECT_EQ(statusOf("achTask", 0), kTaskReached);
+  tasks()->checkWinAmtNum(INT64_MIN);
+  tasks()->checkWinAmtNum(INT64_MIN);
+  EXPECT_EQ(tasks()->getCurTaskNumByTaskType(10), INT64_MIN);
 }
 
 TEST_F(Achievements, ACountThatFallsBelowOpensTheTaskAgain) {
