@@ -87,6 +87,7 @@ class WinnersBoard : public kit::ModalLayer {
   void showTab(int tab);
 
   const RoomRules* rules_ = &kBull;
+  engine::RefPtr<engine::Widget> pattern_;
   int tab_ = 0;
 };
 
