@@ -3,7 +3,6 @@
 #include "RQ_MyGUI/MyToast.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
-#include "rooms/hundred/RQ_AllKillPlayers.h"
 #include "rooms/hundred/RQ_LhdRoom.h"
 #include "rooms/hundred/RQ_LhdRoomInfo.h"
 
