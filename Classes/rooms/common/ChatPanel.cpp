@@ -69,7 +69,8 @@ bool ChatPanel::init(ChatRules rules) {
   rules_ = std::move(rules);
   Level::getInstance()->setLevel(0);
   auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist", "zjh_comm/niuniu_common.png");
+  const std::string sheet = rules_.sheet;
+  frames->addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
   frames->addSpriteFramesWithFile("zjh_talk/comm_face.plist", "zjh_talk/comm_face.png");
   if (!initOverLevel(kLayout, kWidgetLevel)) {
     engine::logf("chat panel: %s cannot be read", kLayout);
@@ -112,7 +113,7 @@ void ChatPanel::selectTab(int tab) {
   if (tab == tab_) return;
   changeTab(tab);
   initTabContent(tab);
-  if (tab == kRecord && rules_.recordCount) schedule(&ChatPanel::refreshRecord, 1.0f);
+  if (tab == kRecord && rules_.recordCount) schedule(&ChatPanel::updateList, 1.0f);
 }
 
 void ChatPanel::changeTab(int tab) {
@@ -204,7 +205,7 @@ void ChatPanel::fillRecord() {
   record_->setLocalZOrder(tab_ == kRecord ? kRecordZ : 0);
 }
 
-void ChatPanel::refreshRecord(float) {
+void ChatPanel::updateList(float) {
   if (rules_.recordCount && rules_.recordCount() != recordSeen_) fillRecord();
 }
 

@@ -35,7 +35,8 @@ struct LineVerdict {
 LineVerdict shortLine(const std::string& typed);
 
 struct ChatRules {
-  int* rememberedTab = nullptr;  // the model's field, so that the next panel opens on the same tab
+  const char* sheet = "zjh_comm/niuniu_common";  // the panel's pictures, besides the faces
+  int* rememberedTab = nullptr;                  // the model's field, so that the next panel opens on the same tab
   std::function<std::vector<Phrase>()> phrases;
   /// The record's lines, the top one first.
   std::function<std::vector<std::string>()> record;
@@ -104,7 +105,7 @@ class ChatPanel : public kit::ModalLayer {
   void selectTab(int tab);
   void fillPhrases();
   void fillRecord();
-  void refreshRecord(float);
+  void updateList(float);
   void send(const Json::Value& message);
 
   ChatRules rules_;

@@ -112,6 +112,8 @@ void RoomMenu::touchMenuHelpEvent(engine::Widget*, engine::Widget::TouchEventTyp
 
 void RoomMenu::touchMenuBankEvent(engine::Widget*, engine::Widget::TouchEventType type) { reportAndStop(44, type); }
 
+void RoomMenu::touchMenuAwardEvent(engine::Widget*, engine::Widget::TouchEventType type) { reportAndStop(11, type); }
+
 void RoomMenu::reportAndStop(int code, engine::Widget::TouchEventType type) {
   if (type != engine::Widget::TouchEventType::Ended) return;
   report(code);

@@ -71,6 +71,8 @@ class RoomMenu : public kit::ModalLayer {
   /// A help button (27) and a bank button (44) report like the others; the layout binds no widget to them.
   void touchMenuHelpEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
   void touchMenuBankEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  /// The hundred-player rooms' bet reward (11); no layout binds it either.
+  void touchMenuAwardEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 
  private:
   void onBack() override;

@@ -28,8 +28,7 @@ struct BarWidgets {
   const char* applyBank;
   const char* leaveBank;  // reports the row's leave-bank code
   int shopTag;
-  bool jackpotShown;  // the jackpot button (the row's jackpot code) is animated and takes taps, or stays hidden  // the
-                      // jackpot button is animated and takes taps, or stays hidden
+  bool jackpotShown;  // the jackpot button (the row's jackpot code) is animated and takes taps, or stays hidden
 };
 
 /// The bottom strip of a hundred-player room: the menu, the banker buttons, the trend, the bet areas, quick buy

@@ -43,7 +43,7 @@ void showBulletSwitch(engine::Widget* danmu) {
   }
 }
 
-void toggleBullets(engine::Widget* danmu) {
+void touchDanMuBtnEvent(engine::Widget* danmu) {
   RQ_ZJHModel* m = model();
   m->bulletChatOn = m->bulletChatOn == 1 ? 0 : 1;
   showBulletSwitch(danmu);
@@ -96,6 +96,7 @@ rooms::ChatRules dragonTigerChatRules() {
 
 rooms::ChatRules roomChatRules(const RoomRules& room, const HundredTable& table, const TalkList& talks, int* tab) {
   rooms::ChatRules rules;
+  rules.sheet = "zjh_comm/zjh_comm";
   rules.rememberedTab = tab;
   rules.phrases = [&talks] {
     std::vector<rooms::Phrase> phrases;
@@ -135,7 +136,7 @@ rooms::ChatRules roomChatRules(const RoomRules& room, const HundredTable& table,
         {danmu, [](engine::Widget* self, engine::Widget*, engine::Widget::TouchEventType type) {
            if (type != engine::Widget::TouchEventType::Ended) return;
            kit::playClick();
-           toggleBullets(self);
+           touchDanMuBtnEvent(self);
          }});
   };
   return rules;

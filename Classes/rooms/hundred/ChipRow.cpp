@@ -12,14 +12,14 @@ bool affordable(const ChipRow& row, int i, int64_t gold, int64_t multiplier, Chi
   return gold >= row.chips[static_cast<std::size_t>(i)] * (rule.timesMultiple ? multiplier : 1);
 }
 
-int bestChip(const ChipRow& row, int64_t gold, int64_t multiplier, ChipRule rule) {
+int chooseBestChip(const ChipRow& row, int64_t gold, int64_t multiplier, ChipRule rule) {
   for (int i = static_cast<int>(row.chips.size()) - 1; i > 0; --i) {
     if (affordable(row, i, gold, multiplier, rule)) return i;
   }
   return 0;
 }
 
-int lowerChip(const ChipRow& row, int from, int64_t gold, int64_t multiplier, ChipRule rule) {
+int dealChangeBet(const ChipRow& row, int from, int64_t gold, int64_t multiplier, ChipRule rule) {
   if (from < 1 || from >= static_cast<int>(row.chips.size())) return -1;
   for (int lower = from - 1; lower >= 0; --lower) {
     if (affordable(row, lower, gold, multiplier, rule)) return lower;
@@ -33,7 +33,7 @@ ChipRefresh refreshChips(ChipRow& row, int64_t gold, int64_t multiplier, bool re
   if (count == 0) return refresh;
   auto covers = [&](int i) { return affordable(row, i, gold, multiplier, rule); };
   if (!row.userChose) {
-    row.selected = bestChip(row, gold, multiplier, rule);
+    row.selected = chooseBestChip(row, gold, multiplier, rule);
     refresh.reported.push_back(row.selected);
   }
   // The chips are ascending: they can be tapped up to the first one the gold does not cover.
@@ -42,7 +42,7 @@ ChipRefresh refreshChips(ChipRow& row, int64_t gold, int64_t multiplier, bool re
   if (stepDown) {
     // A chip the user chose and can no longer afford steps down, as long as he has the smallest chip at all.
     row.userChose = false;
-    if (const int lower = lowerChip(row, row.selected, gold, multiplier, rule); lower >= 0) {
+    if (const int lower = dealChangeBet(row, row.selected, gold, multiplier, rule); lower >= 0) {
       row.selected = lower;
       refresh.reported.push_back(lower);
     }

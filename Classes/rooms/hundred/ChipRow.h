@@ -26,10 +26,10 @@ struct ChipRefresh {
 
 bool affordable(const ChipRow& row, int index, int64_t gold, int64_t multiplier, ChipRule rule = {});
 /// The chip chosen for the user: the highest affordable one above chip 0, else chip 0.
-int bestChip(const ChipRow& row, int64_t gold, int64_t multiplier, ChipRule rule = {});
+int chooseBestChip(const ChipRow& row, int64_t gold, int64_t multiplier, ChipRule rule = {});
 /// Where a selection at `from` (1 and up) that the gold no longer covers moves: the highest affordable chip below
 /// it, or -1 when there is none.
-int lowerChip(const ChipRow& row, int from, int64_t gold, int64_t multiplier, ChipRule rule = {});
+int dealChangeBet(const ChipRow& row, int from, int64_t gold, int64_t multiplier, ChipRule rule = {});
 ChipRefresh refreshChips(ChipRow& row, int64_t gold, int64_t multiplier, bool repeatSwitch, ChipRule rule = {});
 /// The chips shown before the table names its own.
 std::vector<int64_t> startingChips(int64_t gold);

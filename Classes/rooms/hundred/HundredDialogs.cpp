@@ -16,8 +16,8 @@ namespace {
 constexpr float kMenuRise = 314;
 
 struct KeptMessages {
-  Json::Value jackpotInfo;
-  Json::Value showCards;
+  Json::Value alljiangchiPacket;
+  Json::Value showCardPacket;
 };
 
 /// One pair a room, by its game type.
@@ -64,9 +64,9 @@ void openHelp(Help help, int page) {
   if (helpOpener(help)) helpOpener(help)(page);
 }
 
-void keepJackpotInfo(const Json::Value& message, const RoomRules& rules) { kept(rules).jackpotInfo = message; }
-Json::Value& lastJackpotInfo(const RoomRules& rules) { return kept(rules).jackpotInfo; }
-void keepShowCards(const Json::Value& message, const RoomRules& rules) { kept(rules).showCards = message; }
-const Json::Value& keptShowCards(const RoomRules& rules) { return kept(rules).showCards; }
+void keepJackpotInfo(const Json::Value& message, const RoomRules& rules) { kept(rules).alljiangchiPacket = message; }
+Json::Value& lastJackpotInfo(const RoomRules& rules) { return kept(rules).alljiangchiPacket; }
+void keepShowCards(const Json::Value& message, const RoomRules& rules) { kept(rules).showCardPacket = message; }
+const Json::Value& keptShowCards(const RoomRules& rules) { return kept(rules).showCardPacket; }
 
 }  // namespace hundred

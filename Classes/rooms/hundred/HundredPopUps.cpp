@@ -221,7 +221,7 @@ bool WinnersBoard::initBoard(const RoomRules& rules) {
   initTitle(0);
   growIn(widget("bgView"), [this] { delayShowAlert(); });
   if (model()->winnersBoardReply.status == CCHttpPacket::kWaiting)
-    Loading::startLoading1AndBg("", rules.boardType == 2);
+    Loading::startLoading1AndBg("", rules.boardLoadingDims);
   return true;
 }
 

@@ -106,7 +106,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
     if (RQ_Marquee* marquee = RQ_Marquee::create(); marquee && holder) {
       const engine::Size win = engine::Director::getInstance()->getWinSize();
       marquee->setAnchorPoint({0.5f, 1});
-      marquee->setPosition(holder->convertToNodeSpace({win.width / 2, marqueeY}));
+      marquee->setPosition(holder->convertToNodeSpace({win.width / 2 + rules_.marqueeOffsetX, marqueeY}));
       marquee->setTouchLevel(kMarqueeLevel);
       marquee->setSelector(this, &HundredRoom::talkCallBack);
       holder->addNode(marquee, kMarqueeZ, kMarqueeTag);
@@ -233,7 +233,7 @@ void HundredRoom::exitCallBack(int flag) {
   noticeExit();
   RQ_ZJHModel* m = model();
   m->inHundredRoom = false;
-  m->leavingRoom = true;
+  if (rules_.leavingSetsFlag) m->leavingRoom = true;
   m->setRoomSelector(engine::Callback<void(int)>());
   left_ = true;
   setPolling(false);
@@ -275,7 +275,7 @@ void HundredRoom::actionCallback(int code) {
     click();
   } else if (is(c.trend)) {
     click();
-    if (model()->chatWindowOpen) return;
+    if (chatWindowBlocks()) return;
     askTrend();
     dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
   } else if (is(c.jackpot)) {
@@ -292,7 +292,7 @@ void HundredRoom::actionCallback(int code) {
     click();
     dialogs_->openChatPanel(this);
   } else if (is(c.winners)) {
-    if (!model()->chatWindowOpen) dialogs_->openWinners();
+    if (!chatWindowBlocks()) dialogs_->openWinners();
   } else if (is(c.bank)) {
     openBank();
   }
@@ -310,7 +310,7 @@ void HundredRoom::playerCallback(int code) {
     tapRichSeat(code - r.firstSeatCode);
   } else if (code == r.codes.shop) {
     RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
-  } else if (code == r.crowdCode) {
+  } else if (code == r.crowdCode && r.crowdOpensChat) {
     click();
     dialogs_->openChatPanel(this);
   } else if (code == r.repeatCode) {
@@ -320,12 +320,14 @@ void HundredRoom::playerCallback(int code) {
   }
 }
 
+bool HundredRoom::chatWindowBlocks() const { return rules_.chatWindowBlocks && model()->chatWindowOpen; }
+
 void HundredRoom::actionCallBack(int code) {
   click();
   switch (code) {
     case kMenuWinners:
       click();
-      if (!model()->chatWindowOpen) dialogs_->openWinners();
+      if (!chatWindowBlocks()) dialogs_->openWinners();
       break;
     case kMenuLeave:
       if (flags_.banker) {
@@ -583,8 +585,8 @@ void HundredRoom::handler_server_get_hongbao_return(engine::JsonView m) {
 // The round's end.
 
 void HundredRoom::handler_server_game_end(JPacket& packet) {
-  end_ = packet.tojson();
-  const engine::JsonView end(end_);
+  mEndPacket = packet.tojson();
+  const engine::JsonView end(mEndPacket);
   flags_.resultShown = false;
   views_.tips->playBaoZhuangAnim(3);
   views_.seats->showBaozhuang(false);
@@ -616,7 +618,7 @@ void HundredRoom::countWin(int64_t won) {
 
 void HundredRoom::showBestWinPlayer() {
   constexpr int kBestWinnerZ = 2;
-  const engine::JsonView best = engine::JsonView(end_)["winmaxplayerinfo"];
+  const engine::JsonView best = engine::JsonView(mEndPacket)["winmaxplayerinfo"];
   if (!best.isObject()) return;
   const std::string avatar = model()->getRightAvatar(const_cast<Json::Value&>(best.value()));
   if (auto* tip = engine::createWith<RQ_BetWinPlayerTip>(best["sex"].asInt(), best["name"].asString(),
@@ -637,7 +639,7 @@ void HundredRoom::pulseJackpot() {
 void HundredRoom::startClockNextFrame() {
   runAction(engine::Sequence::create(
       engine::DelayTime::create(0),
-      engine::CallFunc::create(std::function<void()>([this] { views_.tips->startClock(state_, countdown_); }))));
+      engine::CallFunc::create(std::function<void()>([this] { views_.tips->startClock(state_all, cd_all); }))));
 }
 
 }  // namespace hundred

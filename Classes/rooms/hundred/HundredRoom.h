@@ -109,6 +109,7 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   const rooms::RoomPump& pump() const { return pump_; }
   int roundsEnded() const { return roundsEnded_; }
   SeatRecords& records() { return seats_; }
+  const BetMemory& betMemory() const { return betMemory_; }
 
  protected:
   HundredRoom(const RoomRules& rules, HundredTable& table, const rooms::CardMessages& card);
@@ -160,9 +161,11 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void pulseJackpot();
   void startClockNextFrame();
   static void toast(const std::string& text, int seconds);
-  const Json::Value& gameEnd() const { return end_; }
-  int state() const { return state_; }
+  const Json::Value& gameEnd() const { return mEndPacket; }
+  int state() const { return state_all; }
   bool trendWindowOpen() const { return dialogs_->trendOpen(); }
+  /// Whether the open old chat window keeps the trend and the winners board shut in this room.
+  bool chatWindowBlocks() const;
 
   const RoomRules& rules_;
   HundredTable& table_;
@@ -243,12 +246,13 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   int64_t richSeatMinimum_ = 0;
   bool redPacketTaken_ = true;
   int autoTick_ = 0;
-  int state_ = 0;
-  float countdown_ = 0;
+  // The last round state and its countdown in seconds, and the last game-end message.
+  int state_all = 0;
+  float cd_all = 0;
   bool left_ = false;
   bool rewardPolling_ = false;
   int roundsEnded_ = 0;
-  Json::Value end_;
+  Json::Value mEndPacket;
 };
 
 }  // namespace hundred

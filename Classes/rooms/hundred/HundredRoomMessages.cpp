@@ -186,8 +186,8 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
 
   const int state = m["state"].asInt();
   const float cd = static_cast<float>(m["cd"].asDouble());
-  state_ = state;
-  countdown_ = cd;
+  state_all = state;
+  cd_all = cd;
   flags_.resultShown = true;
   if (state == static_cast<int>(RoundState::Betting)) views_.tips->showDownALert();
   forEach(m["betinfos"], [this](JsonView entry) {
@@ -272,7 +272,7 @@ void HundredRoom::handler_server_xiazhu(JsonView m) {
     if (m["money"].asInt64() <= 0) return;
     hasBet_ = true;
     views_.tips->showSelfBetInfo(m["betid"].asInt(), m["money"].asInt64());
-    zm->openAutoBet = m["openautobet"].asInt();
+    if (rules_.betReplyResetsAuto || m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
     views_.seats->showReselectBetFlag(zm->openAutoBet == 1);
     return;
   }
@@ -330,10 +330,10 @@ void HundredRoom::handler_server_seat_result(JsonView m) {
 // The round.
 
 void HundredRoom::handler_server_state_bc(JsonView m) {
-  state_ = m["state"].asInt();
-  countdown_ = static_cast<float>(m["cd"].asDouble());
-  const int phase = stateOf(rules_, state_, static_cast<int>(countdown_));
-  model()->hundredRoundState = state_;
+  state_all = m["state"].asInt();
+  cd_all = static_cast<float>(m["cd"].asDouble());
+  const int phase = stateOf(rules_, state_all, static_cast<int>(cd_all));
+  model()->hundredRoundState = state_all;
   enterState(flags_, phase);
   switch (static_cast<RoundState>(phase)) {
     case RoundState::Rest:
@@ -347,7 +347,7 @@ void HundredRoom::handler_server_state_bc(JsonView m) {
       views_.seats->reset();
       if (!flags_.banker) views_.tips->showDownALert();
       RQ_Sound::playGameEffect(kBettingEffect, 0);
-      rules_.bettingClockAtOnce ? views_.tips->startClock(state_, countdown_) : startClockNextFrame();
+      rules_.bettingClockAtOnce ? views_.tips->startClock(state_all, cd_all) : startClockNextFrame();
       break;
     case RoundState::Settling:
       startClockNextFrame();

@@ -30,6 +30,7 @@ class RQ_BRZjhRoom : public hundred::HundredRoom {
   bool init() override;
 
   RQ_AllKillTip* tips() const { return tip_.get(); }
+  RQ_AllKillCard* cards() const { return cards_.get(); }
   RQ_AllKillChat* chatStrip() const { return chat_.get(); }
   RQ_AllKillPlayers* seatsView() const { return players_.get(); }
 

@@ -85,6 +85,14 @@ struct RoomRules {
   void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request, answered in `rewardInfoCode`'s slot
   int helpPage = 0;                               // the room's page of the games' help
   BarCodes codes;
+
+  // How the rooms' common handlers differ in small ways.
+  float marqueeOffsetX = 0;        // the loudspeaker bar's centre, from the screen's centre
+  bool boardLoadingDims = false;   // the winners board's busy indicator dims the screen
+  bool chatWindowBlocks = false;   // the trend and winners buttons do nothing while the old chat window is open
+  bool leavingSetsFlag = true;     // leaving sets the model's room-leaving flag
+  bool betReplyResetsAuto = true;  // a bet reply without "openautobet" turns the repeat off
+  bool crowdOpensChat = true;      // a tap on the crowd opens the chat panel
 };
 
 /// The number of a message in the room, 0 when the room has none.
@@ -139,7 +147,10 @@ inline constexpr RoomRules kBull{.commands = bull::kCommands,
                                  .autoUidLimit = 999'999'999,
                                  .askBetReward = &CCHttpAgent::doGetBetRewardInfo,
                                  .helpPage = 2,
-                                 .codes = {.leaveBank = 8, .jackpot = 10, .winners = 27}};
+                                 .codes = {.leaveBank = 8, .jackpot = 10, .winners = 27},
+                                 .marqueeOffsetX = -150,
+                                 .boardLoadingDims = true,
+                                 .leavingSetsFlag = false};
 
 /// One banker against dragon, tiger and tie; the seats as in the bull room.
 inline constexpr RoomRules kDragonTiger{
@@ -172,7 +183,8 @@ inline constexpr RoomRules kDragonTiger{
     .autoUidLimit = 999'999'999,
     .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
     .helpPage = 1,
-    .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
+    .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26},
+    .chatWindowBlocks = true};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
 /// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order, so no
@@ -208,6 +220,9 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                                .betReward = 25,
                                                .lottery = 2,
                                                .chatWindow = 4,
-                                               .winners = 24}};
+                                               .winners = 24},
+                                     .marqueeOffsetX = -30,  // at x 610 on the 1280 points wide table
+                                     .betReplyResetsAuto = false,
+                                     .crowdOpensChat = false};
 
 }  // namespace hundred

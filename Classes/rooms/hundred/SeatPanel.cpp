@@ -268,35 +268,14 @@ void SeatPanel::chipLook(int index, bool enabled) {
   setFont(label, selected ? kFontRed : widgets_->chipFont);
 }
 
-void SeatPanel::showBetFlag(int index, bool enabled) {
-  chipLook(index, enabled);
-  if (enabled || index != row_.selected || !rules_->chipStepsDown || model()->money < chip(0)) return;
-  row_.userChose = false;
-  dealChangeBet(index);
-}
-
-void SeatPanel::chooseBestChip() {
-  RQ_ZJHModel* m = model();
-  row_.selected = bestChip(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), chipRule());
-  report(rules_->firstChipCode + row_.selected, false);
-}
-
-void SeatPanel::dealChangeBet(int index) {
-  RQ_ZJHModel* m = model();
-  const int lower = lowerChip(row_, index, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), chipRule());
-  if (lower < 0) return;
-  row_.selected = lower;
-  chipLook(lower, true);
-  // The lower chip is reported as a chip code, so the stake follows the lit chip.
-  report(rules_->firstChipCode + lower, false);
-}
+void SeatPanel::showBetFlag(int index, bool enabled) { chipLook(index, enabled); }
 
 void SeatPanel::setUserInfo() {
   RQ_ZJHModel* m = model();
   const ChipRefresh refresh =
       refreshChips(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), m->openAutoBet == 1, chipRule());
   kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, m->money);
-  for (int i = 0; i < rules_->chips; ++i) chipLook(i, i < refresh.enabled);
+  for (int i = 0; i < rules_->chips; ++i) showBetFlag(i, i < refresh.enabled);
   showReselectBetFlag(refresh.repeatEnabled);
   for (int index : refresh.reported) report(rules_->firstChipCode + index, false);
 }

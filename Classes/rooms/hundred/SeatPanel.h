@@ -62,8 +62,7 @@ class SeatPanel : public engine::Node {
   void updateSuoXizhu();
   void showReselectBetFlag(bool enabled);
   int64_t getMinmoney() const { return chip(0); }
-  void chooseBestChip();
-  void dealChangeBet(int index);
+  /// A chip's look; which chips are enabled, and where the selection moves, is the chip row's rule.
   void showBetFlag(int index, bool enabled);
   void suoBetFlag(int index) { chipLook(index, false); }
 

@@ -61,7 +61,8 @@ Json::Value HundredBullRoom::gameEnd(int viewer) const {
     Json::Value entry;
     entry["seatid"] = seat;
     entry["winmoney"] = Json::Int64(payout.net);
-    entry["hasmoney"] = Json::Int64(seat < kRichSeats ? gold(rich_[static_cast<std::size_t>(seat)]) : 0);
+    // The crowd is many players and has no gold of its own; the banker's seat shows the banker's gold.
+    entry["hasmoney"] = Json::Int64(seat == kBankerSeat ? gold(banker_.uid) : seatGold(seat, viewer));
     message["seatbetinfos"].append(entry);
     if (payout.reward > 0) {
       Json::Value reward;

@@ -15,6 +15,7 @@
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_AllKillAction.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
+#include "rooms/hundred/RQ_AllKillCard.h"
 #include "rooms/hundred/RQ_AllKillChat.h"
 #include "rooms/hundred/RQ_AllKillPlayers.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
@@ -141,17 +142,109 @@ TEST_F(BullRoom, TheTrendFillsItsTableAndClosesByItsTag) {
   EXPECT_EQ(RQ_AllKillTrend::open(), nullptr);
 }
 
-TEST_F(BullRoom, BroadcastsSkipWhatTheRoomDoesNotHave) {
+TEST_F(BullRoom, MessagesNamingSeatsAreasOrHandsOutsideTheRoomAreSkipped) {
   ASSERT_TRUE(untilBetting());
   const std::size_t coins = room()->tips()->coinCount();
-  // Seats and areas out of range, and a total already seen, throw no chips.
-  deliver(R"({"cmd":10017,"betinfos":[{"seatid":42,"hasmoney":1,"bettable":[{"id":0,"betmoney":500}]},
-             {"seatid":3,"hasmoney":1,"bettable":[{"id":9,"betmoney":500},{"id":-1,"betmoney":500}]}],
-             "tablebetinfo":[{"id":7,"totalbet":1}]})");
-  EXPECT_EQ(room()->tips()->coinCount(), coins);
-  deliver(R"({"cmd":10017,"betinfos":[{"seatid":12,"hasmoney":1,"bettable":[{"id":1,"betmoney":9100}]}]})");
-  deliver(R"({"cmd":10017,"betinfos":[{"seatid":12,"hasmoney":1,"bettable":[{"id":1,"betmoney":9100}]}]})");
-  EXPECT_EQ(room()->tips()->coinCount(), coins) << "seat 12 is none of the room's";
+  const char* messages[] = {
+      R"({"cmd":10017,"betinfos":[{"seatid":42,"hasmoney":1,"bettable":[{"id":0,"betmoney":500}]},
+         {"seatid":3,"hasmoney":1,"bettable":[{"id":9,"betmoney":500},{"id":-1,"betmoney":500}]}],
+         "tablebetinfo":[{"id":7,"totalbet":1}]})",
+      R"({"cmd":10016,"res":0,"money":500,"betid":9,"hasmoney":5000})",
+      R"({"cmd":10016,"res":0,"money":500,"betid":-1,"hasmoney":5000})",
+      R"({"cmd":10004,"state":1,"cd":9,"bankerinfo":{"uid":1},"canbetmoney":[100,1000,10000,100000,1000000],
+         "betinfos":[],"cardinfos":[{"id":7,"cardtype":4,"cards":[1,2,3,4,5]}]})",
+      R"({"cmd":10028,"seatid":42,"uid":1,"chatstr":"hi","name":"x"})",
+      R"({"cmd":10031,"sendseatid":42,"reciveseatid":42,"uid":1,"expressionid":1,"money":1})",
+      R"({"cmd":10037,"seatid":42,"uid":1,"expressionid":1})",
+  };
+  for (const char* message : messages) {
+    deliver(message);
+    ASSERT_NE(room(), nullptr) << message;
+  }
+  EXPECT_EQ(room()->tips()->coinCount(), coins) << "no chip flies for a seat or an area the room lacks";
+}
+
+TEST_F(BullRoom, EverySeatsBetMemoryStartsEachRoundAtZero) {
+  // The banker's seat lies past the first seven seats' entries of the memory.
+  constexpr int kBankerSeat = 9;
+  const std::string bet =
+      R"({"cmd":10017,"betinfos":[{"seatid":9,"hasmoney":1,"bettable":[{"id":0,"betmoney":500}]}]})";
+  ASSERT_TRUE(untilBetting());
+  deliver(bet);
+  ASSERT_EQ(room()->betMemory().total(kBankerSeat, 0), 500);
+  deliver(R"({"cmd":10021,"state":1,"cd":15})");
+  EXPECT_EQ(room()->betMemory().total(kBankerSeat, 0), 0);
+  const std::size_t coins = room()->tips()->coinCount();
+  deliver(bet);
+  EXPECT_GT(room()->tips()->coinCount(), coins) << "the same total in a new round is a new bet";
+}
+
+TEST_F(BullRoom, ShownCardsOfAnEarlierRoundAreNotTurnedAgain) {
+  ASSERT_TRUE(untilBetting());
+  deliver(R"({"cmd":10022,"bankercardinfos":{"cardtype":4,"cards":[1,2,3,4,5]},
+             "cardinfos":[{"seatid":0,"flag":0,"fanbei":1,"cardtype":5,"winmoney":0,"cards":[17,18,19,20,21]}]})");
+  ASSERT_FALSE(hundred::keptShowCards().isNull());
+  deliver(R"({"cmd":10021,"state":1,"cd":15})");
+  EXPECT_TRUE(hundred::keptShowCards().isNull()) << "betting starts with no hands kept";
+  deliver(R"({"cmd":10023,"res":0,"winmoney":0,"hasmoney":77777,"seatbetinfos":[],"bankerinfo":{"money":1}})");
+  player.run(6);
+  EXPECT_TRUE(room()->round().resultShown);
+  engine::Node* first = harness::findVisible(player.scene(), "card/seat_0/card0");
+  EXPECT_TRUE(first == nullptr || first->getTag() != 17) << "no hand of the earlier round turned";
+}
+
+TEST_F(BullRoom, ABankerChangeFillsTheBankersRecordAndLeavesTheUsersOwn) {
+  deliver(R"({"cmd":10002,"name":"me","money":5,"wintimes":7,"totaltimes":9})");
+  RQ_PlayerModel* mine = room()->records().record(10);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->totalWin, 7);
+  EXPECT_EQ(mine->totalBoard, 9);
+  deliver(
+      R"({"cmd":10011,"uid":4242,"name":"庄家","money":9000000,"wintimes":3,"totaltimes":4,"bankermoney":2000000})");
+  EXPECT_EQ(mine->name, "me");
+  EXPECT_EQ(room()->records().record(9)->name, "庄家");
+  EXPECT_EQ(room()->records().record(9)->totalBoard, 4);
+}
+
+TEST_F(BullRoom, TheCardsAreDealtInSilenceOnJoiningAndWithTheirSoundsTheLastAt2_44s) {
+  RQ_AllKillCard* cards = room()->cards();
+  ASSERT_NE(cards, nullptr);
+  engine::Widget* last = widget("card") ? engine::findWidgetByName(widget("card"), "seat_3") : nullptr;
+  ASSERT_NE(last, nullptr);
+  engine::Widget* lastCard = engine::findWidgetByName(last, "card4");
+  ASSERT_NE(lastCard, nullptr);
+  const engine::Vec2 home = lastCard->getPosition();
+  const std::string deal = "effect " + std::string(core::sound::gameEffectFile(41, 0, true));
+  model()->effectsOn = 1;
+
+  auto played = RecordingOutput::install();
+  cards->reset();
+  EXPECT_FALSE(last->isVisible()) << "reset hides the hands";
+  cards->sendCard(false);
+  player.run(0.5);
+  EXPECT_TRUE(last->isVisible());
+  EXPECT_EQ(lastCard->getPosition(), home) << "joined in betting: the cards lie at home at once";
+  EXPECT_EQ(std::count(played->begin(), played->end(), deal), 0) << "and without the deal sound";
+
+  cards->reset();
+  cards->sendCard(true);
+  player.run(2.4);
+  EXPECT_NE(lastCard->getPosition(), home) << "the last card waits until 2.44 s";
+  player.run(0.3);
+  EXPECT_EQ(lastCard->getPosition(), home);
+  EXPECT_EQ(std::count(played->begin(), played->end(), deal), 15) << "a burst of three at once and after four hands";
+}
+
+TEST_F(BullRoom, TheBankersLabelStandsInItsOwnColumn) {
+  RQ_AllKillCard* cards = room()->cards();
+  engine::Widget* bankerHand = engine::findWidgetByName(widget("card"), "seat_4");
+  ASSERT_NE(bankerHand, nullptr);
+  const std::size_t before = bankerHand->getChildren().size();
+  cards->playCardTypeAnim(4, 4, 2);
+  ASSERT_EQ(bankerHand->getChildren().size(), before + 1);
+  EXPECT_EQ(bankerHand->getChildren().back()->getPosition(), (engine::Vec2{677, 644}));
+  cards->removeAllCardTypeAnim();
+  EXPECT_EQ(bankerHand->getChildren().size(), before);
 }
 
 TEST_F(BullRoom, ABroadcastFliesChipsOnlyForWhatIsNewAndNotDuringTheResult) {

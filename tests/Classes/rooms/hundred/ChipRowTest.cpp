@@ -47,8 +47,8 @@ TEST(ChipRow, ARoomOfPlainChipsKeepsAChoiceItCannotAfford) {
   ChipRow chosenFor{kChips, 0, false};
   refresh = refreshChips(chosenFor, 60'000, 5, true, plain);
   EXPECT_EQ(refresh.reported, std::vector<int>{2});
-  EXPECT_EQ(lowerChip(row, 4, 60'000, 5, plain), 2);
-  EXPECT_EQ(lowerChip(row, 0, 60'000, 5), -1) << "nothing below chip 0";
+  EXPECT_EQ(dealChangeBet(row, 4, 60'000, 5, plain), 2);
+  EXPECT_EQ(dealChangeBet(row, 0, 60'000, 5), -1) << "nothing below chip 0";
 }
 
 TEST(ChipRow, RichPlayersStartWithLargerChips) {
