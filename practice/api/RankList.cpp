@@ -50,7 +50,8 @@ std::vector<Account> goldBoard(const AccountStore& accounts) {
 
 /// The boards of every rank type: gold (gold and bank, also as `r1_list`, with the hall's regulars), recharge (yuan
 /// paid, also the rank hall's `r2_list`) and profit (`yingli_list`, `r3_list`: the regulars' week, since the rooms
-/// keep no record of what players win), and the winners boards of the bull and red-black rooms. Ranks count from 1.
+/// keep no record of what players win), and the winners boards of the bull, dragon-tiger and red-black rooms. Ranks
+/// count from 1.
 Json::Value rankList(const Call&, Services& services) {
   Json::Value gold(Json::arrayValue);
   int rank = 0;
@@ -80,6 +81,8 @@ Json::Value rankList(const Call&, Services& services) {
   Json::Value data(Json::objectValue);
   data["brnn_jinri_list"] = profit;
   data["brnn_zuori_list"] = yesterdayRows;
+  data["lhd_jinri_list"] = profit;  // the dragon-tiger room's
+  data["lhd_zuori_list"] = yesterdayRows;
   data["r8_list"] = profit;  // the red-black room's: today, then yesterday
   data["r7_list"] = yesterdayRows;
   data["caifu_list"] = gold;

@@ -49,6 +49,7 @@ struct RoomEntry {
   int roomType;
   int venue;
   hundred::HundredRoom* (*find)(engine::Scene*);
+  const char* area;  // the name of an area's widget, before its number
 };
 
 template <class Room>
@@ -61,9 +62,9 @@ Room* roomOn(engine::Scene* scene) {
 }
 
 const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
-                      [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }};
+                      [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
-                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }};
+                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
 
 void openRoom(Player& player, const RoomEntry& entry) {
   if (entry.find(player.scene())) return;
@@ -131,7 +132,7 @@ GameEntry roomGame(const RoomEntry& entry) {
                 if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
                     std::uniform_int_distribution<int>(0, 9)(random) == 0) {
                   const int area = std::uniform_int_distribution<int>(0, areas - 1)(random);
-                  if (engine::Widget* w = tappable(player.scene(), "quyu" + std::to_string(area))) {
+                  if (engine::Widget* w = tappable(player.scene(), entry.area + std::to_string(area))) {
                     press(player, w);
                     ++bets;
                   }

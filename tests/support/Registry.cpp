@@ -75,6 +75,7 @@
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Failure.h"
+#include "tests/support/HundredViews.h"
 #include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
 #include "tests/support/SideGames.h"
@@ -821,6 +822,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
     for (auto& row : dragonTigerScreens()) rows.push_back(std::move(row));
+    for (auto& row : hundredViewScreens()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
     rows.push_back(niuniuCardTypeDialog(false));

@@ -5,36 +5,46 @@ namespace {
 
 constexpr int64_t kLargeChipsFrom = 50'000'000;
 
-bool affordable(const ChipRow& row, int i, int64_t gold, int64_t multiplier) {
-  return gold >= row.chips[static_cast<std::size_t>(i)] * multiplier;
-}
-
 }  // namespace
 
-ChipRefresh refreshChips(ChipRow& row, int64_t gold, int64_t multiplier, bool repeatSwitch) {
+bool affordable(const ChipRow& row, int i, int64_t gold, int64_t multiplier, ChipRule rule) {
+  if (i < 0 || i >= static_cast<int>(row.chips.size())) return false;
+  return gold >= row.chips[static_cast<std::size_t>(i)] * (rule.timesMultiple ? multiplier : 1);
+}
+
+int bestChip(const ChipRow& row, int64_t gold, int64_t multiplier, ChipRule rule) {
+  for (int i = static_cast<int>(row.chips.size()) - 1; i > 0; --i) {
+    if (affordable(row, i, gold, multiplier, rule)) return i;
+  }
+  return 0;
+}
+
+int lowerChip(const ChipRow& row, int from, int64_t gold, int64_t multiplier, ChipRule rule) {
+  if (from < 1 || from >= static_cast<int>(row.chips.size())) return -1;
+  for (int lower = from - 1; lower >= 0; --lower) {
+    if (affordable(row, lower, gold, multiplier, rule)) return lower;
+  }
+  return -1;
+}
+
+ChipRefresh refreshChips(ChipRow& row, int64_t gold, int64_t multiplier, bool repeatSwitch, ChipRule rule) {
   ChipRefresh refresh;
   const int count = static_cast<int>(row.chips.size());
   if (count == 0) return refresh;
+  auto covers = [&](int i) { return affordable(row, i, gold, multiplier, rule); };
   if (!row.userChose) {
-    row.selected = 0;
-    for (int i = count - 1; i > 0; --i) {
-      if (affordable(row, i, gold, multiplier)) {
-        row.selected = i;
-        break;
-      }
-    }
+    row.selected = bestChip(row, gold, multiplier, rule);
     refresh.reported.push_back(row.selected);
   }
-  for (int i = 0; i < count; ++i) refresh.enabled += affordable(row, i, gold, multiplier) ? 1 : 0;
-  for (int i = refresh.enabled; i < count; ++i) {
+  // The chips are ascending: they can be tapped up to the first one the gold does not cover.
+  while (refresh.enabled < count && covers(refresh.enabled)) ++refresh.enabled;
+  const bool stepDown = rule.stepsDown && row.selected > 0 && row.selected >= refresh.enabled && gold >= row.chips[0];
+  if (stepDown) {
     // A chip the user chose and can no longer afford steps down, as long as he has the smallest chip at all.
-    if (i == 0 || i != row.selected || gold < row.chips[0]) continue;
     row.userChose = false;
-    for (int lower = i - 1; lower >= 0; --lower) {
-      if (!affordable(row, lower, gold, multiplier)) continue;
+    if (const int lower = lowerChip(row, row.selected, gold, multiplier, rule); lower >= 0) {
       row.selected = lower;
       refresh.reported.push_back(lower);
-      break;
     }
   }
   refresh.repeatEnabled = refresh.enabled > 0 && repeatSwitch;

@@ -1,5 +1,6 @@
 #include "rooms/hundred/HundredDialogs.h"
 
+#include <map>
 #include <string>
 
 #include "core/model/RQ_ZJHModel.h"
@@ -7,25 +8,27 @@
 #include "engine/scene/Scene.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/RQ_LhdRoomInfo.h"
 
 namespace hundred {
 namespace {
 
 constexpr float kMenuRise = 314;
 
-Json::Value& jackpotInfo() {
-  static Json::Value kept;
-  return kept;
+struct KeptMessages {
+  Json::Value jackpotInfo;
+  Json::Value showCards;
+};
+
+/// One pair a room, by its game type.
+KeptMessages& kept(const RoomRules& rules) {
+  static std::map<int, KeptMessages> rooms;
+  return rooms[rules.gameType];
 }
 
 std::function<void(int)>& helpOpener(Help help) {
   static std::function<void(int)> openers[2];
   return openers[help == Help::Game ? 0 : 1];
-}
-
-Json::Value& showCards() {
-  static Json::Value kept;
-  return kept;
 }
 
 }  // namespace
@@ -43,10 +46,9 @@ rooms::MenuRules allKillMenuRules() {
 void openRoomMenu(engine::Callback<void(int)> onCode) {
   if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
 }
-void openChatPanel(engine::Node* room, const RoomRules& rules) {
+void openChatPanel(engine::Node* room) {
   if (!room) return;
-  if (rooms::ChatPanel* panel = rooms::ChatPanel::create(allKillChatRules(rules)))
-    room->addChild(panel, rooms::ChatPanel::kZOrder);
+  if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode,
                     const rooms::CardMessages& messages) {
@@ -62,18 +64,9 @@ void openHelp(Help help, int page) {
   if (helpOpener(help)) helpOpener(help)(page);
 }
 
-void keepJackpotInfo(const Json::Value& message) { jackpotInfo() = message; }
-Json::Value& lastJackpotInfo() { return jackpotInfo(); }
-void keepShowCards(const Json::Value& message) { showCards() = message; }
-const Json::Value& keptShowCards() { return showCards(); }
+void keepJackpotInfo(const Json::Value& message, const RoomRules& rules) { kept(rules).jackpotInfo = message; }
+Json::Value& lastJackpotInfo(const RoomRules& rules) { return kept(rules).jackpotInfo; }
+void keepShowCards(const Json::Value& message, const RoomRules& rules) { kept(rules).showCards = message; }
+const Json::Value& keptShowCards(const RoomRules& rules) { return kept(rules).showCards; }
 
 }  // namespace hundred
-
-void RQ_AllkillTalk::stop() {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (!running) return;
-  if (engine::Node* talk = running->getChildByTag(kTag)) {
-    talk->stopAllActions();
-    talk->removeFromParent();
-  }
-}

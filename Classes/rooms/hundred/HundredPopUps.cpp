@@ -3,11 +3,14 @@
 
 #include <cstdio>
 #include <ctime>
+#include <span>
+#include <vector>
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
@@ -24,6 +27,7 @@
 #include "net/http/RequestCatalogue.h"
 #include "rooms/hundred/BetReward.h"
 #include "rooms/hundred/HundredDialogs.h"
+#include "rooms/hundred/PopIn.h"
 #include "services/ranks/RankRows.h"
 
 namespace {
@@ -31,9 +35,6 @@ namespace {
 using engine::JsonView;
 using engine::Widget;
 
-constexpr float kPop = 0.2f;
-constexpr int kWinnersBoard = 2;
-constexpr int kWinnersReply = 1107;
 constexpr float kWatch = 0.2f;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -42,46 +43,70 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 
 template <class T>
 T* openOn(int tag) {
-  engine::Scene* scene = running();
-  return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+  return kit::findOnScene<T>(tag);
 }
 
-void loadSheets(std::initializer_list<const char*> sheets) {
+void loadSheets(std::span<const char* const> sheets) {
   for (const char* sheet : sheets) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(sheet) + ".plist",
                                                                      std::string(sheet) + ".png");
   }
 }
 
-/// The panel grows in, then `then` runs.
-void growIn(Widget* panel, std::function<void()> then) {
-  if (!panel) {
-    then();
-    return;
-  }
-  panel->setScale(0);
-  panel->runAction(engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(kPop, 1)),
-                                            engine::CallFunc::create(std::move(then))));
+void loadSheets(std::initializer_list<const char*> sheets) {
+  loadSheets(std::span<const char* const>(sheets.begin(), sheets.size()));
 }
 
-void shrinkOut(Widget* panel, std::function<void()> then) {
-  if (!panel) {
-    then();
-    return;
-  }
-  panel->runAction(engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kPop, 0)),
-                                            engine::CallFunc::create(std::move(then))));
-}
+using hundred::growIn;
+using hundred::shrinkOut;
 
 void showVip(Widget* badge, int level) { ranks::showVipBadge(badge, level); }
 
 // The jackpot.
 
-const char* handName(int cardType) {
-  static constexpr const char* kNames[] = {"五小牛", "五花牛", "炸弹", "牛牛", "牛9", "牛8", "牛7",
-                                           "牛6",    "牛5",    "牛4",  "牛3",  "牛2", "牛1"};
-  if (cardType < 1 || cardType > static_cast<int>(std::size(kNames))) return "金花";
-  return kNames[cardType - 1];
+constexpr const char* kBullHands[] = {"五小牛", "五花牛", "炸弹", "牛牛", "牛9", "牛8", "牛7",
+                                      "牛6",    "牛5",    "牛4",  "牛3",  "牛2", "牛1"};
+constexpr const char* kThreeCardHands[] = {"豹子", "顺金", "金花", "顺子", "对子", "散牌", "AAA"};
+
+struct Share {
+  const char* label;
+  const char* key;
+};
+
+/// What one room's jackpot shows: the three top hands' shares (their labels, where the reply holds them, and the
+/// other room's labels to hide), the hands' names, the winners' avatar size, and how it waits for the reply.
+struct JackpotLook {
+  std::array<Share, 3> shares;
+  const char* shareGroup;  // the member of the reply holding the shares, or "" for the reply itself
+  std::array<const char*, 3> otherShares;
+  std::span<const char* const> hands;
+  float avatar;
+  bool busyUntilReply;  // the busy indicator stays on the dialog until a reply is shown
+};
+
+constexpr JackpotLook kBullJackpot{.shares = {{{"wxn_num", "wxn_pro"}, {"whn_num", "whn_pro"}, {"zd_num", "zd_pro"}}},
+                                   .shareGroup = "",
+                                   .otherShares = {"aaa_bg", "baozi_bg", "shunjin_bg"},
+                                   .hands = kBullHands,
+                                   .avatar = 71,
+                                   .busyUntilReply = false};
+constexpr JackpotLook kDragonTigerJackpot{
+    .shares = {{{"aaa_num", "AAA"}, {"baozi_num", "baozi"}, {"shunjin_num", "shunjin"}}},
+    .shareGroup = "rewardpro",
+    .otherShares = {"wxn_bg", "whn_bg", "zd_bg"},
+    .hands = kThreeCardHands,
+    .avatar = 70,
+    .busyUntilReply = true};
+
+std::string handName(const JackpotLook& look, int cardType) {
+  if (cardType < 1 || cardType > static_cast<int>(look.hands.size())) return "金花";
+  return look.hands[static_cast<std::size_t>(cardType - 1)];
+}
+
+/// A share as the label shows it: whole percent of the value, through single precision.
+std::string sharePercent(double value) {
+  const float percent = static_cast<float>(value) * 100.0f;
+  return std::to_string(static_cast<int>(percent)) + "%";
 }
 
 class JackpotDialog : public kit::ModalLayer {
@@ -90,39 +115,48 @@ class JackpotDialog : public kit::ModalLayer {
   static constexpr int kLevel = 100;
 
   using kit::ModalLayer::init;
-  bool init(Json::Value& reply) {
-    loadSheets({"zjh_comm/niuniu_common", "zjh_comm/game_vip"});
+  bool init(const Json::Value& reply, const JackpotLook& look) {
+    look_ = &look;
+    loadSheets({"zjh_comm/niuniu_common", "zjh_comm/game_vip", "zjh_comm/zjh_comm", "zjh_comm/dialog_bg"});
     if (!initModal(kLayout, kLevel)) return false;
     setKeypadEnabled(true);
     if (Widget* close = onTap("close", &JackpotDialog::closeTapped)) close->setTag(0);
+    for (const char* other : look.otherShares) {
+      if (Widget* w = widget(other)) w->setVisible(false);
+    }
     setText("jinagchi_num", std::to_string(model()->rewardMoney));
     reply_ = reply;
-    growIn(widget("bgView"), [this] { refreshSelf(); });
-    Loading::startLoading1AndBgAndPos("", false, {626, 360});
+    if (look.busyUntilReply) {
+      Loading::startLoadingAndBg(this, false);
+      refreshSelf(false);
+    } else {
+      growIn(widget("bgView"), [this] { refreshSelf(true); });
+      Loading::startLoading1AndBgAndPos("", false, {626, 360});
+    }
     return true;
   }
 
+  void setReply(const Json::Value& reply) { reply_ = reply; }
   void refreshLater(const Json::Value& reply) {
     reply_ = reply;
     unschedule(&JackpotDialog::delayShowAlert);
-    scheduleOnce(&JackpotDialog::delayShowAlert, kPop);
+    scheduleOnce(&JackpotDialog::delayShowAlert, hundred::kPopTime);
   }
 
-  void refreshSelf() {
-    for (const char* name : {"wxn_num", "whn_num", "zd_num"}) setText(name, "0");
+  void refreshSelf(bool stopBusy) {
+    for (const Share& share : look_->shares) setText(share.label, "0");
     auto* list = widget<engine::ListView>("ListView_56");
     if (list) list->removeAllItems();
     if (reply_.isNull()) return;
     engine::logf("the jiagnchi pact is %s", reply_.toStyledString().c_str());
-    Loading::stopLoading1();
+    if (stopBusy) {
+      Loading::stopLoading1();
+      Loading::stopLoading(this);
+    }
     const JsonView r(reply_);
     setText("jinagchi_num", std::to_string(r["jackpotmoney"].asInt64()));
-    const std::pair<const char*, const char*> shares[] = {
-        {"wxn_num", "wxn_pro"}, {"whn_num", "whn_pro"}, {"zd_num", "zd_pro"}};
-    for (auto [label, key] : shares) {
-      const float percent = static_cast<float>(r[key].asDouble()) * 100.0f;
-      setText(label, std::to_string(static_cast<int>(percent)) + "%");
-    }
+    const JsonView group = *look_->shareGroup ? r[look_->shareGroup] : r;
+    for (const Share& share : look_->shares) setText(share.label, sharePercent(group[share.key].asDouble()));
     const JsonView winners = r["playerinfos"];
     if (Widget* tip = widget("list_tip")) tip->setVisible(!winners.isArray() || winners.size() == 0);
     Widget* pattern = widget("moban");
@@ -137,18 +171,12 @@ class JackpotDialog : public kit::ModalLayer {
       char clock[16];
       std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
       kit::setText(row, "content",
-                   w["name"].asString() + "在" + clock + "，\n" + handName(w["cardtype"].asInt()) + "获得奖池派奖" +
-                       kit::moneyText(w["rewardmoney"].asInt64()));
+                   w["name"].asString() + "在" + clock + "，\n" + handName(*look_, w["cardtype"].asInt()) +
+                       "获得奖池派奖" + kit::moneyText(w["rewardmoney"].asInt64()));
       showVip(kit::widget(row, "vip"), w["viplevel"].asInt());
-      if (Widget* head = kit::widget(row, "head_img")) {
-        head->removeAllNodes();
-        head->setOpacity(0);
-        if (RQ_NetAvatar* avatar = RQ_NetAvatar::create()) {
-          avatar->setAvatarByName(w["uid"].asInt(), model()->getRightAvatar(const_cast<Json::Value&>(w.value())),
-                                  w["sex"].asInt(), 71);
-          head->addNode(avatar);
-        }
-      }
+      putNetAvatar(kit::widget<Widget>(row, "head_img"), w["uid"].asInt(),
+                   model()->getRightAvatar(const_cast<Json::Value&>(w.value())), w["sex"].asInt(), look_->avatar, {},
+                   0);
       row->setTag(static_cast<int>(i));
       list->insertCustomItem(row, i);
     }
@@ -156,168 +184,201 @@ class JackpotDialog : public kit::ModalLayer {
 
   void keyBackClicked() override {
     engine::logf("AllKillPlayer keyBackClicked");
-    RQ_AllKillReward::stop();
+    stop();
   }
 
- private:
-  void delayShowAlert(float) { refreshSelf(); }
-  void closeTapped() {
-    shrinkOut(widget("bgView"), [] { RQ_AllKillReward::stop(); });
-  }
-
-  Json::Value reply_;
-};
-
-// The winners board.
-
-class WinnersBoard : public kit::ModalLayer {
- public:
-  static constexpr const char* kLayout = "zjh_rank/zjh_rank_layer.json";
-  static constexpr int kLevel = 50;
-
-  bool init() override {
-    loadSheets({"zjh_comm/niuniu_common", "zjh_comm/game_vip"});
-    if (!initModal(kLayout, kLevel)) return false;
-    setKeypadEnabled(true);
-    onTap("close", &WinnersBoard::closeTapped, kit::Click::Silent);
-    onTap("jinbi_btn", &WinnersBoard::todayTapped);
-    onTap("yingli_btn", &WinnersBoard::yesterdayTapped);
-    CCHttpAgent::getInstance()->doRankList(kWinnersBoard);
-    initTitle(0);
-    growIn(widget("bgView"), [this] {
-      initContent(tab_);
-      schedule(&WinnersBoard::watch, kWatch);
-    });
-    if (model()->winnersBoardReply.status == CCHttpPacket::kWaiting) Loading::startLoading1AndBg("", true);
-    return true;
-  }
-
-  void keyBackClicked() override {
+  void stop() {
     Loading::stopLoading1();
     close();
   }
 
  private:
-  void watch(float) {
-    CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(kWinnersReply);
-    if (!slot || slot->status == CCHttpPacket::kWaiting) return;
-    RQ_ZJHModel* m = model();
-    if (m->winnersBoardReply.status == CCHttpPacket::kWaiting) Loading::stopLoading1();
-    if (slot->status == CCHttpPacket::kTransportFailed) CCHttpAgent::getInstance()->doRankList(kWinnersBoard);
-    if (slot->status == CCHttpPacket::kParsed && slot->respValue["ret"].asInt() == 0) {
-      m->winnersBoardReply = *slot;
-      m->winnersBoardReply.status = CCHttpPacket::kNotJson;
-      initTitle(0);
-      initContent(0);
-    }
-    unschedule(&WinnersBoard::watch);
+  void delayShowAlert(float) { refreshSelf(true); }
+  void closeTapped() {
+    shrinkOut(widget("bgView"), [this] { stop(); });
   }
 
-  void initTitle(int tab) {
-    if (tab != 0 && tab != 1) return;
-    tab_ = tab;
-    auto picture = [this](const char* name, const std::string& file) {
-      if (auto* button = widget<engine::Button>(name)) button->loadTextures(file, file, file);
-    };
-    picture("jinbi_btn", tab == 0 ? "zjh_rank/rank_yingjiapaihang_1.png" : "zjh_rank/rank_yingjiapaihang_0.png");
-    picture("yingli_btn", tab == 0 ? "zjh_rank/rank_zuoripaihang_0.png" : "zjh_rank/rank_zuoripaihang_1.png");
-  }
+  const JackpotLook* look_ = &kBullJackpot;
+  Json::Value reply_;
+};
 
-  void initContent(int tab) {
-    engine::logf("initRQ_WinMoneyRankCnt----%d", tab);
-    tab_ = tab;
-    auto* shown = widget<engine::ListView>(tab == 0 ? "caifu_list" : "yinli_list");
-    auto* hidden = widget<engine::ListView>(tab == 0 ? "yinli_list" : "caifu_list");
-    if (hidden) {
-      hidden->setLocalZOrder(0);
-      hidden->setTouchEnabled(false);
-      hidden->setVisible(false);
-    }
-    if (!shown) return;
-    shown->setLocalZOrder(1);
-    shown->setTouchEnabled(true);
-    shown->setVisible(true);
-    shown->jumpToTop();
-    fill(shown, tab == 0 ? "brnn_jinri_list" : "brnn_zuori_list");
-  }
+}  // namespace
 
-  void fill(engine::ListView* list, const char* member) {
-    Widget* tip = widget("tip");
-    const CCHttpPacket& kept = model()->winnersBoardReply;
-    if (kept.status == CCHttpPacket::kWaiting) {
-      if (tip) tip->setVisible(false);
-      return;
-    }
-    const JsonView entries = JsonView(kept.respValue)["data"][member];
-    const bool empty = !entries.isArray() || entries.size() == 0;
-    if (tip) tip->setVisible(empty);
-    if (empty || !list->getItems().empty()) return;
-    Widget* pattern = widget("moban");
-    if (!pattern) return;
-    static constexpr ranks::PlayerRow kRow{"head_img", "vip", "userName", "gold_num", 76, "amount"};
-    for (unsigned k = 0; k < entries.size(); ++k) {
-      const int rank = static_cast<int>(k) + 1;
-      const JsonView entry = entries[ranks::entryIndexForRank(entries, rank)];
-      Widget* row = pattern->clone();
-      row->setVisible(true);
-      ranks::markRank(row, rank);
-      engine::logf("the brnn_jinri_list id is %d", entry["uid"].asInt());
-      if (Widget* des = kit::widget(row, "des")) des->setVisible(false);
-      if (Widget* name = kit::widget(row, "userName")) name->setPosition(-264, 4);
-      ranks::fillPlayerRow(row, entry, kRow);
-      list->insertCustomItem(row, k);
-    }
-  }
+// The winners board.
 
-  void todayTapped() {
-    if (tab_ == 0) return;
+namespace hundred {
+
+bool WinnersBoard::initBoard(const RoomRules& rules) {
+  rules_ = &rules;
+  loadSheets({"zjh_comm/niuniu_common", "zjh_comm/game_vip"});
+  if (!initModal(kLayout, kLevel)) return false;
+  pattern_ = widget("moban");
+  setKeypadEnabled(true);
+  onTap("close", &WinnersBoard::touchCloseEvent, kit::Click::Silent);
+  onTap("jinbi_btn", &WinnersBoard::touchJinBiBangBtnEvent);
+  onTap("yingli_btn", &WinnersBoard::touchYingLiBangBtnEvent);
+  CCHttpAgent::getInstance()->doRankList(rules.boardType);
+  initTitle(0);
+  growIn(widget("bgView"), [this] { delayShowAlert(); });
+  if (model()->winnersBoardReply.status == CCHttpPacket::kWaiting)
+    Loading::startLoading1AndBg("", rules.boardType == 2);
+  return true;
+}
+
+void WinnersBoard::delayShowAlert() {
+  initContent(tab_);
+  schedule(&WinnersBoard::update, kWatch);
+}
+
+void WinnersBoard::keyBackClicked() {
+  Loading::stopLoading1();
+  close();
+}
+
+void WinnersBoard::update(float) {
+  CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(requests::rankListCode(rules_->boardType));
+  if (!slot || slot->status == CCHttpPacket::kWaiting) return;
+  RQ_ZJHModel* m = model();
+  if (m->winnersBoardReply.status == CCHttpPacket::kWaiting) Loading::stopLoading1();
+  if (slot->status == CCHttpPacket::kTransportFailed) CCHttpAgent::getInstance()->doRankList(rules_->boardType);
+  if (slot->status == CCHttpPacket::kParsed && slot->respValue["ret"].asInt() == 0) {
+    m->winnersBoardReply = *slot;
+    m->winnersBoardReply.status = CCHttpPacket::kNotJson;
     initTitle(0);
     initContent(0);
   }
-  void yesterdayTapped() {
-    if (tab_ == 1) return;
-    initTitle(1);
-    initContent(1);
-  }
-  void closeTapped() {
-    kit::playClick();
-    shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
-  }
+  unschedule(&WinnersBoard::update);
+}
 
-  int tab_ = 0;
-};
+void WinnersBoard::initTitle(int tab) {
+  if (tab != 0 && tab != 1) return;
+  tab_ = tab;
+  auto picture = [this](const char* name, const std::string& file) {
+    if (auto* button = widget<engine::Button>(name)) button->loadTextures(file, file, file);
+  };
+  picture("jinbi_btn", tab == 0 ? "zjh_rank/rank_yingjiapaihang_1.png" : "zjh_rank/rank_yingjiapaihang_0.png");
+  picture("yingli_btn", tab == 0 ? "zjh_rank/rank_zuoripaihang_0.png" : "zjh_rank/rank_zuoripaihang_1.png");
+}
+
+void WinnersBoard::initContent(int tab) {
+  engine::logf("initRQ_WinMoneyRankCnt----%d", tab);
+  tab_ = tab;
+  auto* shown = widget<engine::ListView>(tab == 0 ? "caifu_list" : "yinli_list");
+  auto* hidden = widget<engine::ListView>(tab == 0 ? "yinli_list" : "caifu_list");
+  if (hidden) {
+    hidden->setLocalZOrder(0);
+    hidden->setTouchEnabled(false);
+    hidden->setVisible(false);
+  }
+  if (!shown) return;
+  shown->setLocalZOrder(1);
+  shown->setTouchEnabled(true);
+  shown->setVisible(true);
+  shown->jumpToTop();
+  fill(shown, tab == 0 ? rules_->boardToday : rules_->boardYesterday);
+}
+
+void WinnersBoard::fill(engine::ListView* list, const char* member) {
+  Widget* tip = widget("tip");
+  const CCHttpPacket& kept = model()->winnersBoardReply;
+  if (kept.status == CCHttpPacket::kWaiting) {
+    if (tip) tip->setVisible(false);
+    return;
+  }
+  const JsonView entries = JsonView(kept.respValue)["data"][member];
+  const bool empty = !entries.isArray() || entries.size() == 0;
+  if (tip) tip->setVisible(empty);
+  if (empty || !list->getItems().empty()) return;
+  // The row as the layout has it, not a copy in the other tab's list.
+  Widget* pattern = pattern_.get();
+  if (!pattern) return;
+  static constexpr ranks::PlayerRow kRow{"head_img", "vip", "userName", "gold_num", 76, "amount"};
+  for (unsigned k = 0; k < entries.size(); ++k) {
+    const int rank = static_cast<int>(k) + 1;
+    const JsonView entry = entries[ranks::entryIndexForRank(entries, rank)];
+    Widget* row = pattern->clone();
+    row->setVisible(true);
+    ranks::markRank(row, rank);
+    engine::logf("the %s id is %d", member, entry["uid"].asInt());
+    if (Widget* des = kit::widget(row, "des")) des->setVisible(false);
+    if (Widget* name = kit::widget(row, "userName")) name->setPosition(-264, 4);
+    ranks::fillPlayerRow(row, entry, kRow);
+    list->insertCustomItem(row, k);
+  }
+}
+
+void WinnersBoard::showTab(int tab) {
+  if (tab_ == tab) return;
+  initTitle(tab);
+  initContent(tab);
+}
+
+void WinnersBoard::touchCloseEvent() {
+  kit::playClick();
+  shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
+}
+
+}  // namespace hundred
+
+namespace {
 
 // The bet reward.
+
+/// What one room's bet reward reads and sends: the slot of its reward state, its claim, and the sheets it loads.
+struct RewardLook {
+  int infoCode;
+  int claimCode;
+  void (CCHttpAgent::*claim)();
+  std::vector<const char*> sheets;
+};
+
+const RewardLook kBullReward{requests::kBetRewardInfo.code,
+                             requests::kBetRewardGet.code,
+                             &CCHttpAgent::doGetBetReward,
+                             {"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"}};
+const RewardLook kDragonTigerReward{requests::kLhdRewardInfo.code,
+                                    requests::kLhdRewardGet.code,
+                                    &CCHttpAgent::doGetLongHuDouReward,
+                                    {"zjh_comm/zjh_comm", "zjh_comm/dialog_bg", "brzjh_room/brzjh_room_p"}};
 
 class BetRewardDialog : public kit::ModalLayer {
  public:
   static constexpr const char* kLayout = "brzjh_room/bet_reward_layer_1.json";
   static constexpr int kLevel = 50;
 
-  bool init() override {
-    loadSheets({"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"});
+  using kit::ModalLayer::init;
+  bool init(const RewardLook& look) {
+    look_ = &look;
+    loadSheets(look.sheets);
     if (!initModal(kLayout, kLevel)) return false;
     setKeypadEnabled(true);
     if (root()) {
       root()->setTag(100);
       root()->setTouchEnabled(true);
     }
-    onTap("close", &BetRewardDialog::closeTapped, kit::Click::Silent);
-    Loading::stopLoading1();
-    fillTiers();
+    onTap("close", &BetRewardDialog::touchCloseEvent, kit::Click::Silent);
+    changeTab(0);
     growIn(widget("bgView"), [] {});
     return true;
   }
 
-  void keyBackClicked() override {
+  void keyBackClicked() override { removeSelf(); }
+  void removeSelf() {
     Loading::stopLoading1();
     close();
   }
+  /// Only the tiers: the log of collected rewards is left out.
+  void changeTab(int tab) {
+    if (tab != 0 || tab_ == 0) return;
+    tab_ = 0;
+    Loading::stopLoading1();
+    doInitXiaRewardRoot();
+  }
 
  private:
-  static CCHttpPacket* state() { return CCHttpAgent::getInstance()->packetOf(requests::kBetRewardInfo.code); }
+  CCHttpPacket* state() const { return CCHttpAgent::getInstance()->packetOf(look_->infoCode); }
 
-  void fillTiers() {
+  void doInitXiaRewardRoot() {
     if (Widget* award = widget("award_root")) {
       award->setVisible(true);
       award->setLocalZOrder(11);
@@ -341,7 +402,7 @@ class BetRewardDialog : public kit::ModalLayer {
       if (!gift) continue;
       gift->loadTexture("zjh_shop/shop_goods_gold_0" + std::to_string(i + 1) + ".png");
       gift->setTag(i);
-      kit::onTap(gift, this, &BetRewardDialog::giftTapped);
+      kit::onTap(gift, this, &BetRewardDialog::touchGiftIconViewEvent);
     }
     if (auto* bar = widget<engine::LoadingBar>("progress")) {
       bar->setPercent(hundred::rewardPercent(data["curr_bet_num"].asInt64(), top));
@@ -349,7 +410,7 @@ class BetRewardDialog : public kit::ModalLayer {
     if (Widget* progress = widget("cur_progress_bg")) kit::setMoney(progress, "num", data["curr_bet_num"].asInt64());
     Widget* claim = widget("lingquBtn");
     if (!claim) return;
-    kit::onTap(claim, this, &BetRewardDialog::claimTapped);
+    kit::onTap(claim, this, &BetRewardDialog::touchLingquBtnEvent);
     claimLook(data["has_get"].asInt64() != 0);
   }
 
@@ -365,19 +426,19 @@ class BetRewardDialog : public kit::ModalLayer {
       label->setColor(open ? engine::Color3B{40, 63, 120} : engine::Color3B{80, 80, 80});
   }
 
-  void giftTapped(Widget* gift) {
+  void touchGiftIconViewEvent(Widget* gift) {
     CCHttpPacket* slot = state();
     if (!slot) return;
     MyToast::show(JsonView(slot->respValue)["data"]["bet_config"][gift->getTag()]["tips"].asString(), 2);
   }
 
-  void claimTapped() {
+  void touchLingquBtnEvent() {
     Loading::startLoading1AndBg("", true);
-    CCHttpAgent::getInstance()->doGetBetReward();
-    poll(requests::kBetRewardGet.code, &BetRewardDialog::claimed);
+    (CCHttpAgent::getInstance()->*look_->claim)();
+    poll(look_->claimCode, &BetRewardDialog::observerLinquCallback);
   }
 
-  void claimed(const CCHttpPacket& reply) {
+  void observerLinquCallback(const CCHttpPacket& reply) {
     if (reply.status != CCHttpPacket::kParsed) return;
     MyToast::show(reply.respValue["desc"].asString(), 2);
     if (reply.respValue["ret"].asInt() != 0) return;
@@ -397,45 +458,91 @@ class BetRewardDialog : public kit::ModalLayer {
     }
   }
 
-  void closeTapped() {
+  void touchCloseEvent() {
     kit::playClick();
     shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
   }
 
+  const RewardLook* look_ = &kBullReward;
+  int tab_ = -1;
   std::array<int, 4> claimed_{};
 };
 
 }  // namespace
 
-int RQ_AllKillReward::start(Json::Value& reply) {
+namespace {
+
+int startJackpot(const Json::Value& reply, const JackpotLook& look) {
   engine::Scene* scene = running();
-  if (!scene) return 1;
-  if (openOn<JackpotDialog>(kTag)) return 1;
-  if (auto* dialog = engine::createWith<JackpotDialog>(reply)) scene->addChild(dialog, 0, kTag);
+  if (!scene || openOn<JackpotDialog>(RQ_AllKillReward::kTag)) return 1;
+  if (auto* dialog = engine::createWith<JackpotDialog>(reply, look)) scene->addChild(dialog, 0, RQ_AllKillReward::kTag);
   return 0;
 }
+
+void stopJackpot() {
+  if (JackpotDialog* dialog = openOn<JackpotDialog>(RQ_AllKillReward::kTag)) {
+    engine::logf("remove------------------1");
+    dialog->stop();
+    engine::logf("remove------------------2");
+  } else {
+    Loading::stopLoading1();
+  }
+}
+
+}  // namespace
+
+int RQ_AllKillReward::start(Json::Value& reply) { return startJackpot(reply, kBullJackpot); }
 
 void RQ_AllKillReward::refresh(Json::Value& reply) {
   if (JackpotDialog* dialog = openOn<JackpotDialog>(kTag)) dialog->refreshLater(reply);
 }
 
-void RQ_AllKillReward::stop() {
-  Loading::stopLoading1();
+void RQ_AllKillReward::stop() { stopJackpot(); }
+
+int RQ_LhdReward::start(const Json::Value& reply) { return startJackpot(reply, kDragonTigerJackpot); }
+
+void RQ_LhdReward::refresh(const Json::Value& reply) {
   if (JackpotDialog* dialog = openOn<JackpotDialog>(kTag)) {
-    engine::logf("remove------------------1");
-    dialog->close();
-    engine::logf("remove------------------2");
+    dialog->setReply(reply);
+    dialog->refreshSelf(true);
   }
 }
 
-void RQ_WinMoneyRank::start() {
+void RQ_LhdReward::stop() { stopJackpot(); }
+
+namespace {
+
+template <class Board>
+void startBoard() {
   engine::Scene* scene = running();
-  if (!scene || scene->getChildByTag(kTag)) return;
-  if (auto* board = engine::createWith<WinnersBoard>()) scene->addChild(board, 2, kTag);
+  if (!scene || scene->getChildByTag(hundred::WinnersBoard::kTag)) return;
+  if (auto* board = engine::createWith<Board>()) scene->addChild(board, 2, hundred::WinnersBoard::kTag);
 }
 
-void RQ_AllkillBetReward::start() {
-  engine::Scene* scene = running();
-  if (!scene || scene->getChildByTag(kTag)) return;
-  if (auto* dialog = engine::createWith<BetRewardDialog>()) scene->addChild(dialog, 1112, kTag);
+template <class Board>
+engine::Scene* boardScene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (auto* board = engine::createWith<Board>()) scene->addChild(board);
+  return scene;
 }
+
+}  // namespace
+
+void RQ_WinMoneyRank::start() { startBoard<RQ_WinMoneyRank>(); }
+engine::Scene* RQ_WinMoneyRank::scene() { return boardScene<RQ_WinMoneyRank>(); }
+void RQ_LhdRank::start() { startBoard<RQ_LhdRank>(); }
+engine::Scene* RQ_LhdRank::scene() { return boardScene<RQ_LhdRank>(); }
+
+namespace {
+
+void startReward(const RewardLook& look) {
+  engine::Scene* scene = running();
+  if (!scene || scene->getChildByTag(RQ_AllkillBetReward::kTag)) return;
+  if (auto* dialog = engine::createWith<BetRewardDialog>(look))
+    scene->addChild(dialog, 1112, RQ_AllkillBetReward::kTag);
+}
+
+}  // namespace
+
+void RQ_AllkillBetReward::start() { startReward(kBullReward); }
+void RQ_LhdBetReward::start() { startReward(kDragonTigerReward); }

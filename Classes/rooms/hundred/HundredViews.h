@@ -132,7 +132,12 @@ class ViewsOf {
     void showTalk(int seat, const std::string& text) override { v->showTalk(seat, text); }
     void showFace(int uid, int seat, int faceIndex) override { v->showFace(uid, seat, faceIndex); }
     void showBigFace(int uid, int from, int to, int magicId, int sex) override {
-      v->showBigFace(uid, from, to, magicId, sex);
+      // A room that numbers its magic faces its own way reads the id itself, and draws no sex.
+      if constexpr (requires { v->showBigFace(uid, from, to, magicId); }) {
+        v->showBigFace(uid, from, to, magicId);
+      } else {
+        v->showBigFace(uid, from, to, magicId, sex);
+      }
     }
     void playBaoZhuangAnim(int kind) override { v->playBaoZhuangAnim(kind); }
     void removeWinEffect() override { v->removeWinEffect(); }

@@ -7,12 +7,14 @@
 #include "engine/action/Ease.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
+#include "engine/action/Motion.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "rooms/hundred/RQ_AllKillRoomInfo.h"
+#include "rooms/hundred/PopIn.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ using engine::Widget;
 
 constexpr int kLeastPercent = 6;
 constexpr float kRefreshDelay = 0.2f;
-constexpr float kPop = 0.2f;
+constexpr float kSlide = 0.3f;
 
 struct ButtonLook {
   const char* frame;
@@ -54,10 +56,13 @@ int64_t RQ_AllKillBanker::stakeAt(int percent, int64_t gold, int64_t applyAmount
   return std::min(stake, gold);
 }
 
-bool RQ_AllKillBanker::init() {
+bool RQ_AllKillBanker::initBanker(hundred::HundredTable& table) {
+  table_ = &table;
+
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist",
                                                                    "zjh_comm/niuniu_common.png");
   if (!initModal(kLayout, kLevel)) return false;
+  pattern_ = widget("item");
   setKeypadEnabled(true);
   // Every code reaches the room, which plays the click itself.
   onTap("assure", &RQ_AllKillBanker::assure, kit::Click::Silent);
@@ -66,7 +71,7 @@ bool RQ_AllKillBanker::init() {
   changeButtonState(m->bankerState);
   auto* slider = widget<engine::Slider>("Slider_12");
   if (slider) {
-    slider->addEventListener({this, &RQ_AllKillBanker::sliderMoved});
+    slider->addEventListener({this, &RQ_AllKillBanker::sliderEvent});
     slider->setMinimumPercent(0);
   }
   if (m->money < m->applyBankerMoney) {
@@ -80,11 +85,7 @@ bool RQ_AllKillBanker::init() {
   setText("Label_7_2", "上庄至少需要" + kit::moneyText(m->applyBankerMoney) + "金币，低于" +
                            kit::moneyText(m->bankerMinMoney) + "金币自动下庄");
   buttonFollowsList(listed());
-  if (Widget* panel = widget("bgView")) {
-    panel->setScale(0);
-    panel->runAction(engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(kPop, 1)),
-                                              engine::CallFunc::create(std::function<void()>([this] { rebuild(); }))));
-  }
+  hundred::growIn(widget("bgView"), [this] { rebuild(); });
   return true;
 }
 
@@ -98,7 +99,8 @@ void RQ_AllKillBanker::rebuild(float) {
   const std::vector<const AllKillBankerUint*> rows = listed();
   buttonFollowsList(rows);
   auto* list = widget<engine::ListView>("ListView_20");
-  Widget* pattern = widget("item");
+  // The row's pattern as the layout has it: once the list holds rows, their copies answer to its name too.
+  Widget* pattern = pattern_.get();
   if (list) list->removeAllItems();
   if (pattern) pattern->setVisible(false);
   if (rows.empty() || !list || !pattern) return;
@@ -120,6 +122,7 @@ void RQ_AllKillBanker::rebuild(float) {
         flag->setScale(0.85f);
       }
       kit::setText(number, std::to_string(i + 1));
+      if (number) number->setVisible(true);
     }
     kit::setText(row, "name", rows[i]->name);
     kit::setMoney(row, "amt", rows[i]->bankerMoney);
@@ -127,8 +130,8 @@ void RQ_AllKillBanker::rebuild(float) {
   }
 }
 
-std::vector<const AllKillBankerUint*> RQ_AllKillBanker::listed() {
-  RQ_AllKillRoomInfo* info = RQ_AllKillRoomInfo::getInstance();
+std::vector<const AllKillBankerUint*> RQ_AllKillBanker::listed() const {
+  const hundred::HundredTable* info = table_;
   std::vector<const AllKillBankerUint*> rows;
   if (!info->banker.empty()) rows.push_back(&info->banker.front());
   for (const AllKillBankerUint& queued : info->bankerQueue) rows.push_back(&queued);
@@ -173,7 +176,7 @@ void RQ_AllKillBanker::leave() {
   }
 }
 
-void RQ_AllKillBanker::sliderMoved(Widget* sender, engine::Slider::EventType) {
+void RQ_AllKillBanker::sliderEvent(Widget* sender, engine::Slider::EventType) {
   auto* slider = dynamic_cast<engine::Slider*>(sender);
   if (!slider) return;
   RQ_ZJHModel* m = model();
@@ -184,13 +187,29 @@ void RQ_AllKillBanker::sliderMoved(Widget* sender, engine::Slider::EventType) {
 }
 
 void RQ_AllKillBanker::closeTapped() {
-  Widget* panel = widget("bgView");
-  if (!panel) {
-    removeSelf();
-    return;
+  hundred::shrinkOut(widget("bgView"), [this] { removeSelf(); });
+}
+
+int RQ_AllKillBanker::getBankerNum() const {
+  const int uid = model()->uid;
+  const auto& queue = table_->bankerQueue;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (queue[i].uid == uid) return static_cast<int>(i);
   }
-  panel->runAction(engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kPop, 0)),
-                                            engine::CallFunc::create(std::function<void()>([this] { removeSelf(); }))));
+  return static_cast<int>(queue.size());
+}
+
+bool RQ_AllKillBanker::isTouchInside(engine::Touch* touch) const {
+  Widget* panel = widget("bgView");
+  return touch && panel && panel->hitTest(touch->getLocation());
+}
+
+void RQ_AllKillBanker::closeCallBack() {
+  Widget* panel = widget("bgView");
+  if (!panel) return actionOver();
+  panel->runAction(
+      engine::Sequence::create(engine::MoveTo::create(kSlide, {panel->getPositionX(), -panel->getContentSize().height}),
+                               engine::CallFunc::create(std::function<void()>([this] { actionOver(); }))));
 }
 
 void RQ_AllKillBanker::removeSelf() {

@@ -91,6 +91,10 @@ void RQ_AllKillChat::exeTalk() {
                                                                 : engine::Color4B{0, 255, 0, 255};
   text->setTextColor(ink);
   layout_->addNode(name);
-  name->runAction(
-      engine::Sequence::create(engine::MoveTo::create(kCrossing, {kEndAt, y}), engine::RemoveSelf::create()));
+  name->runAction(engine::Sequence::create(engine::MoveTo::create(kCrossing, {kEndAt, y}),
+                                           engine::CallFunc::create(std::function<void(engine::Node*)>(endMove))));
+}
+
+void RQ_AllKillChat::touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type) {
+  if (type == engine::Widget::TouchEventType::Ended && sender) exitCallback(sender->getTag());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/model/MSGDATA.h"
+#include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -29,10 +30,27 @@ class RQ_AllKillChat : public engine::Node {
   /// The height of a line from a random number: the upper band of the table, clear of the loudspeaker bar.
   static int lineHeight(unsigned random, bool skipsBar);
 
+  // Kept with the strip though the room sets no selector and no widget is bound to the listener.
+  void setSelector(engine::Callback<void(int)> selector) { selector_ = std::move(selector); }
+  void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
+  void exitCallback(int code) {
+    if (selector_) selector_(code);
+  }
+  void hideBg() { layout_->setVisible(false); }
+  /// A line that has crossed goes.
+  static void endMove(engine::Node* line) { line->removeFromParent(); }
+
  private:
   void exeTalk();
 
   engine::Widget* layout_ = nullptr;
   ChatStripRules rules_;
+  engine::Callback<void(int)> selector_;
   std::deque<MSGDATA> queue_;
+};
+
+/// The dragon-tiger room's chat strip: the same in every step, its seats numbered as the bull room's.
+class RQ_LhdChat : public RQ_AllKillChat {
+ public:
+  static RQ_LhdChat* create(engine::Widget* layout) { return engine::createWith<RQ_LhdChat>(layout, ChatStripRules{}); }
 };

@@ -64,17 +64,21 @@ int RQ_AllKillTip::coinsFor(int64_t amount) {
 
 RQ_AllKillTip* RQ_AllKillTip::create(Widget* layout) { return engine::createWith<RQ_AllKillTip>(layout); }
 
-bool RQ_AllKillTip::init(Widget* layout) {
+bool RQ_AllKillTip::init(Widget* layout, const hundred::RoomRules& rules, const hundred::TipWidgets& widgets) {
   if (!layout) return false;
+  rules_ = &rules;
+  widgets_ = &widgets;
   layout_ = layout;
   layout_->setTouchEnabled(false);
   auto* frames = engine::SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("zjh_comm/comm_gold.plist", "zjh_comm/comm_gold.png");
   frames->addSpriteFramesWithFile("zjh_room/biaoqing_pic.plist", "zjh_room/biaoqing_pic.pvr.ccz");
-  if (Widget* root = kit::widget(layout_, "coin_root")) {
-    coinLayer_ = engine::Node::create();
+  coinLayer_ = engine::Node::create();
+  if (Widget* root = *widgets.coinRoot ? kit::widget(layout_, widgets.coinRoot) : nullptr) {
     root->addNode(coinLayer_);
     root->setLocalZOrder(kCoinRootZ);
+  } else {
+    layout_->addNode(coinLayer_, kCoinRootZ);
   }
   loadArmature("brzjh_room/zjh_dh_baozhuang_p", "brzjh_room/zjh_dh_baozhuang.ExportJson");
   loadArmature("brzjh_room/zjh_dh_ym_p", "brzjh_room/zjh_dh_ym.ExportJson");
@@ -88,7 +92,9 @@ bool RQ_AllKillTip::init(Widget* layout) {
       *slot = armature;
     }
   }
-  if (Widget* label = kit::widget(layout_, "time_label")) label->setVisible(false);
+  if (Widget* label = *widgets.hiddenAtStart ? kit::widget(layout_, widgets.hiddenAtStart) : nullptr) {
+    label->setVisible(false);
+  }
   effects_.emplace(rooms::kBullSeatEffects, layout_);
   reset();
   return true;
@@ -101,35 +107,41 @@ Widget* RQ_AllKillTip::area(const char* format, int a) const {
 }
 
 void RQ_AllKillTip::reset() {
-  for (const char* format : {"total_bet%d", "single_bet%d", "unxiazhu%d"}) {
-    for (int a = 0; a < kAreas; ++a) {
+  for (const char* format : {widgets_->totalFormat, widgets_->ownFormat, widgets_->unbetFormat}) {
+    for (int a = 0; a < rules_->areas; ++a) {
       if (Widget* w = area(format, a)) w->setVisible(false);
     }
   }
-  for (const char* name : {"tip_bg", "tip_text"}) {
-    if (Widget* w = kit::widget(layout_, name)) w->setVisible(false);
-  }
+  showClock(false);
   if (coinLayer_) coinLayer_->removeAllChildren();
   paidPool_.clear();
+  if (widgets_->resetShowsUnbet) showDownALert();
 }
 
 // The clock.
+
+Widget* RQ_AllKillTip::clockPanel() const { return kit::widget(layout_, widgets_->clockPanel); }
+
+void RQ_AllKillTip::showClock(bool shown) {
+  if (Widget* panel = clockPanel()) panel->setVisible(shown);
+  if (Widget* label = kit::widget(widgets_->labelInPanel ? clockPanel() : layout_, widgets_->clockLabel)) {
+    label->setVisible(shown);
+  }
+}
 
 void RQ_AllKillTip::writeClock() {
   char text[64] = {};
   if (state_ == 1) std::snprintf(text, sizeof text, "正在下注 %d秒", seconds_);
   if (state_ == 2) std::snprintf(text, sizeof text, "正在结算，请稍等...");
   if (state_ == 3) std::snprintf(text, sizeof text, "休息一下 %d秒", seconds_);
-  kit::setText(layout_, "tip_text", text);
+  kit::setText(kit::widget(widgets_->labelInPanel ? clockPanel() : layout_, widgets_->clockLabel), text);
 }
 
 void RQ_AllKillTip::startClock(int state, float seconds) {
   seconds_ = static_cast<int>(seconds);
   state_ = state;
   if (state < 1 || state > 3) return;
-  for (const char* name : {"tip_bg", "tip_text"}) {
-    if (Widget* w = kit::widget(layout_, name)) w->setVisible(true);
-  }
+  showClock(true);
   writeClock();
   running_ = true;
 }
@@ -144,46 +156,44 @@ void RQ_AllKillTip::updateClock(float) {
     return;
   }
   seconds_ = 0;
-  for (const char* name : {"tip_bg", "tip_text"}) {
-    if (Widget* w = kit::widget(layout_, name)) w->setVisible(false);
-  }
+  showClock(false);
   running_ = false;
 }
 
 // The areas.
 
 void RQ_AllKillTip::showTotalBetInfo(int a, int64_t amount) {
-  if (Widget* w = area("total_bet%d", a)) {
+  if (Widget* w = hasArea(a) ? area(widgets_->totalFormat, a) : nullptr) {
     w->setVisible(true);
     if (!kit::setText(w, kit::moneyText(amount))) kit::setText(w, "num", kit::moneyText(amount));
   }
 }
 
 void RQ_AllKillTip::showSelfBetInfo(int a, int64_t amount) {
-  if (amount <= 0) return;
-  if (Widget* w = area("single_bet%d", a)) {
+  if (amount <= 0 || !hasArea(a)) return;
+  if (Widget* w = area(widgets_->ownFormat, a)) {
     w->setVisible(true);
     if (!kit::setText(w, kit::moneyText(amount))) kit::setText(w, "num", kit::moneyText(amount));
   }
-  if (Widget* mark = area("unxiazhu%d", a)) mark->setVisible(false);
+  if (Widget* mark = area(widgets_->unbetFormat, a)) mark->setVisible(false);
 }
 
 void RQ_AllKillTip::showDownALert() {
-  for (int a = 0; a < kAreas; ++a) {
-    if (Widget* w = area("single_bet%d", a)) w->setVisible(false);
-    if (Widget* mark = area("unxiazhu%d", a)) mark->setVisible(true);
+  for (int a = 0; a < rules_->areas; ++a) {
+    if (Widget* w = area(widgets_->ownFormat, a)) w->setVisible(false);
+    if (Widget* mark = area(widgets_->unbetFormat, a)) mark->setVisible(true);
   }
 }
 
 void RQ_AllKillTip::updateZhuangInfo(int64_t amount) {
-  if (Widget* w = kit::widget(layout_, "shangzhuang_cnt")) {
+  if (Widget* w = kit::widget(layout_, widgets_->bankerTerms)) {
     w->setVisible(true);
     kit::setText(w, "上庄条件：" + kit::moneyText(amount));
   }
 }
 
 void RQ_AllKillTip::updateShangZhuangCntVisible(bool) {
-  if (Widget* w = kit::widget(layout_, "shangzhuang_cnt")) w->setVisible(true);
+  if (Widget* w = kit::widget(layout_, widgets_->bankerTerms)) w->setVisible(true);
 }
 
 // Bubbles, faces and magic, over the seats as the room placed them.
@@ -270,20 +280,32 @@ void RQ_AllKillTip::flyTo(engine::Sprite* coin, float delay, Vec2 target, bool h
   }
 }
 
-void RQ_AllKillTip::showSendCoinEffect(int seat, int a, int64_t amount, bool animate) {
-  if (seat < 0 || seat >= kSeats || a < 0 || a >= kAreas) return;
+Vec2 RQ_AllKillTip::betTarget(int a) const {
+  const hundred::CoinScatter& box = widgets_->scatter[static_cast<std::size_t>(a)];
+  return areaPoints[static_cast<std::size_t>(a)] +
+         Vec2{static_cast<float>(random(-box.x, box.x)), static_cast<float>(random(-box.down, box.up))};
+}
+
+void RQ_AllKillTip::betCoins(int seat, int a, int64_t amount, bool animate, float scale, float jump) {
+  if (!hasSeat(seat) || !hasArea(a)) return;
   RQ_Sound::playGameEffect(kBetEffect, 0);
   const int count = coinsFor(amount);
   for (int k = 1; k <= count; ++k) {
-    const Vec2 target = jitter(areaPoints[static_cast<std::size_t>(a)], 80, 50);
+    const Vec2 target = betTarget(a);
     const Vec2 from = animate ? seatPoints[static_cast<std::size_t>(seat)] : target;
     engine::Sprite* coin = newCoin(from, a, kBetCoinZ + k - 1, true);
-    if (!coin || !animate) continue;
+    if (!coin) continue;
+    coin->setScale(scale);
+    if (!animate) continue;
     coin->runAction(engine::Sequence::create(
         engine::DelayTime::create(kBetStep * static_cast<float>(k)),
-        engine::Spawn::create(engine::JumpTo::create(kBetFlight, coinLayer_->convertToNodeSpace(target), kJump, 1),
+        engine::Spawn::create(engine::JumpTo::create(kBetFlight, coinLayer_->convertToNodeSpace(target), jump, 1),
                               engine::FadeTo::create(kBetFlight, 255))));
   }
+}
+
+void RQ_AllKillTip::showSendCoinEffect(int seat, int a, int64_t amount, bool animate) {
+  betCoins(seat, a, amount, animate, 1, kJump);
 }
 
 void RQ_AllKillTip::showGoldEffect(Vec2 point, int a, int dx, int dy, bool keepShown) {
@@ -379,4 +401,13 @@ void RQ_AllKillTip::showGoldFromJiangEffect(const std::vector<Vec2>& targets) {
     coin->setPosition(coinLayer_->convertToNodeSpace(jitter(jackpotPoint, 5, 5)));
   }
   handOut(all, targets, kJackpotSpread);
+}
+
+void RQ_AllKillTip::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
+  if (type == Widget::TouchEventType::Ended && sender && sender->getTag() == 0) exitCallback(0);
+}
+
+void RQ_AllKillTip::actionEnd(engine::Node* node) {
+  node->stopAllActions();
+  node->removeFromParent();
 }

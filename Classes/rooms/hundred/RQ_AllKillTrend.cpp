@@ -11,6 +11,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "rooms/hundred/BeadRoad.h"
+#include "rooms/hundred/PopIn.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
 
 namespace {
@@ -20,7 +21,6 @@ using engine::Widget;
 constexpr int kPanels = 12;
 constexpr int kAreas = 4;
 constexpr int kZ = 2;
-constexpr float kPop = 0.2f;
 constexpr int kClickEffect = 40;
 constexpr const char* kGrids[kAreas] = {"tao_wangge", "xin_wangge", "mei_wangge", "fang_wangge"};
 constexpr const char* kTitles[kAreas] = {"tao_title", "xin_title", "mei_title", "fang_title"};
@@ -57,12 +57,7 @@ bool RQ_AllKillTrend::init() {
   onTap("zhupan_tab", &RQ_AllKillTrend::plateTab, kit::Click::Silent);
   tab_ = 1;
   changeTab(0);
-  if (Widget* panel = widget("bgView")) {
-    panel->setScale(0);
-    panel->runAction(
-        engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(kPop, 1)),
-                                 engine::CallFunc::create(std::function<void()>([this] { refreshContent(); }))));
-  }
+  hundred::growIn(widget("bgView"), [this] { refreshContent(); });
   return true;
 }
 
@@ -80,7 +75,7 @@ void RQ_AllKillTrend::changeTab(int tab) {
 
 void RQ_AllKillTrend::initContent() {
   unschedule(&RQ_AllKillTrend::refreshContent);
-  scheduleOnce(&RQ_AllKillTrend::refreshContent, kPop);
+  scheduleOnce(&RQ_AllKillTrend::refreshContent, hundred::kPopTime);
 }
 
 void RQ_AllKillTrend::refreshContent(float) {
@@ -145,14 +140,7 @@ void RQ_AllKillTrend::initZhuPanContent() {
 }
 
 void RQ_AllKillTrend::closeTapped() {
-  Widget* panel = widget("bgView");
-  if (!panel) {
-    keyBackClicked();
-    return;
-  }
-  panel->runAction(
-      engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kPop, 0)),
-                               engine::CallFunc::create(std::function<void()>([this] { keyBackClicked(); }))));
+  hundred::shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
 }
 
 void RQ_AllKillTrend::keyBackClicked() {

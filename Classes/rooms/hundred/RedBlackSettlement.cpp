@@ -17,31 +17,6 @@ constexpr double kRedWinPause = 3.0;
 constexpr double kBlackWinPause = 3.3;
 constexpr double kStepGap = 1.0;
 
-void readHands(engine::JsonView message, SettlementPlan& plan) {
-  const engine::JsonView hands = message["cardinfos"];
-  for (unsigned i = 0; hands.isArray() && i < hands.size(); ++i) {
-    const engine::JsonView hand = hands[static_cast<int>(i)];
-    const int area = hand[kRules.handKey].asInt();
-    if (!isArea(kRules, area)) continue;
-    const int flag = hand["flag"].asInt();
-    if (area == kLucky) {
-      plan.luckyFlag = flag;
-      plan.luckyType = hand["cardtype"].asInt();
-      break;
-    }
-    std::vector<int> cards;
-    forEach(hand["cards"], [&](engine::JsonView card) { cards.push_back(card.asInt()); });
-    (area == kRed ? plan.redFlag : plan.blackFlag) = flag;
-    if (cards.size() < static_cast<std::size_t>(kHandCards)) continue;
-    cards.resize(kHandCards);
-    plan.hands.push_back({.area = area,
-                          .cards = std::move(cards),
-                          .type = hand["cardtype"].asInt(),
-                          .flag = flag,
-                          .thirdAt = i == 1 ? kFirstThirdCard : kOtherThirdCard});
-  }
-}
-
 void readSeats(engine::JsonView end, SettlementPlan& plan) {
   forEach(end["seatbetinfos"], [&](engine::JsonView entry) {
     const int seat = entry["seatid"].asInt();
@@ -60,9 +35,35 @@ std::vector<int> readInts(engine::JsonView list) {
 
 }  // namespace
 
+ShownHands readHands(engine::JsonView cardinfos, const char* areaKey) {
+  ShownHands shown;
+  for (unsigned i = 0; cardinfos.isArray() && i < cardinfos.size(); ++i) {
+    const engine::JsonView hand = cardinfos[static_cast<int>(i)];
+    const int area = hand[areaKey].asInt();
+    if (!isArea(kRules, area)) continue;
+    const int flag = hand["flag"].asInt();
+    if (area == kLucky) {
+      shown.luckyFlag = flag;
+      shown.luckyType = hand["cardtype"].asInt();
+      break;
+    }
+    (area == kRed ? shown.redFlag : shown.blackFlag) = flag;
+    std::vector<int> cards;
+    forEach(hand["cards"], [&](engine::JsonView card) { cards.push_back(card.asInt()); });
+    if (cards.size() < static_cast<std::size_t>(kHandCards)) continue;
+    cards.resize(kHandCards);
+    shown.hands.push_back({.area = area,
+                           .cards = std::move(cards),
+                           .type = hand["cardtype"].asInt(),
+                           .flag = flag,
+                           .thirdAt = i == 1 ? kFirstThirdCard : kOtherThirdCard});
+  }
+  return shown;
+}
+
 SettlementPlan planSettlement(engine::JsonView hands, engine::JsonView end) {
   SettlementPlan plan;
-  readHands(hands, plan);
+  static_cast<ShownHands&>(plan) = readHands(hands["cardinfos"], kRules.handKey);
   readSeats(end, plan);
   if (end["colors"].isArray() || end["cardtypes"].isArray())
     plan.strip.emplace(readInts(end["colors"]), readInts(end["cardtypes"]));

@@ -32,6 +32,18 @@ struct RevealedHand {
   bool operator==(const RevealedHand&) const = default;
 };
 
+/// The hands of a list of `cardinfos`, read up to the lucky area's entry, with the flags of the three areas.
+struct ShownHands {
+  std::vector<RevealedHand> hands;  // in list order; a hand without its three cards is left out
+  int redFlag = 1;                  // 0 won; 1 and 2 show alike as not won
+  int blackFlag = 1;
+  int luckyFlag = 1;
+  int luckyType = 0;  // the lucky line to colour, 1 to 5
+};
+
+/// The hands message names an area `betid`, the table information `id`; areas the room does not have are skipped.
+ShownHands readHands(engine::JsonView cardinfos, const char* areaKey);
+
 struct SeatResult {
   int seat = 0;
   int64_t money = 0;
@@ -39,12 +51,7 @@ struct SeatResult {
   bool operator==(const SeatResult&) const = default;
 };
 
-struct SettlementPlan {
-  std::vector<RevealedHand> hands;  // in message order, up to the lucky area's entry
-  int redFlag = 1;                  // 0 won; the sides' flags as the hands message gives them
-  int blackFlag = 1;
-  int luckyFlag = 1;
-  int luckyType = 0;                                                   // the lucky line to colour, 1 to 5
+struct SettlementPlan : ShownHands {
   std::optional<std::pair<std::vector<int>, std::vector<int>>> strip;  // colours and types, when the result has them
   std::vector<int> winningSeats;                                       // seats the coins fly to
   std::vector<SeatResult> seats;

@@ -146,12 +146,7 @@ void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value&) {
 void DragonTigerRoom::settle(Time) {
   result_ = round_.settle(random_);
   const Result& result = *result_;
-  standIdlePlayers();
-  for (const auto& [uid, payout] : result.payouts) {
-    const Bets bets = betsOf(uid);
-    lastBets_[uid] = bets;
-    payOut(uid, sum(bets), payout.net);
-  }
+  payBettors(result.payouts);
   jackpot_ += result.jackpotAdded;
   settleBanker(result.bankerNet);
   trend_.push_back(result.winner);

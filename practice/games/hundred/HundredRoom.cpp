@@ -124,7 +124,7 @@ void HundredRoom::showFace(int uid, const Json::Value& message) {
 
 void HundredRoom::throwMagic(int uid, const Json::Value& message) {
   const int target = static_cast<int>(readInt(message, "reciveseatid"));
-  if (target < 0 || target > protocol::kBankerSeat) return;
+  if (target < 0 || target > std::max(layout_.own, layout_.banker)) return;
   // A banker pays from his stake, anyone else from his gold; who cannot pay throws nothing.
   const bool banker = uid == banker_.uid;
   if (banker ? banker_.stake < kMagicCost : !takeGold(uid, kMagicCost)) return;
@@ -393,6 +393,15 @@ void HundredRoom::payOut(int uid, int64_t staked, int64_t net, int64_t reward) {
   ++player.rounds;
   if (net > 0) ++player.wins;
   if (player.bot && player.botGold < kBotTopUp) player.botGold += 100 * kBotTopUp;
+}
+
+void HundredRoom::payBettors(const std::map<int, Payout>& payouts) {
+  standIdlePlayers();
+  for (const auto& [uid, payout] : payouts) {
+    const Bets bets = betsOf(uid);
+    lastBets_[uid] = bets;
+    payOut(uid, sum(bets), payout.net);
+  }
 }
 
 void HundredRoom::settleBanker(int64_t net) {

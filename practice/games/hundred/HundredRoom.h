@@ -138,6 +138,9 @@ class HundredRoom : public Game {
 
   /// Pays back what a player staked with his result, and counts his round.
   void payOut(int uid, int64_t staked, int64_t net, int64_t reward = 0);
+  /// The end of a round without jackpot shares: idle rich seats given up, then every bettor paid and his bets kept
+  /// for a repeat.
+  void payBettors(const std::map<int, Payout>& payouts);
   /// The banker's side of a round; a player banker whose stake falls too low goes bust.
   void settleBanker(int64_t net);
   /// Players on a rich seat who bet nothing for a few rounds give it up.

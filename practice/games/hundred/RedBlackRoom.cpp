@@ -144,12 +144,7 @@ void RedBlackRoom::handleGame(int uid, int cmd, const Json::Value& message) {
 void RedBlackRoom::settle(Time) {
   result_ = round_.settle(random_);
   const Result& result = *result_;
-  standIdlePlayers();
-  for (const auto& [uid, payout] : result.payouts) {
-    const Bets bets = betsOf(uid);
-    lastBets_[uid] = bets;
-    payOut(uid, sum(bets), payout.net);
-  }
+  payBettors(result.payouts);
   jackpot_ += result.jackpotAdded;
   trend_.push_back({result.colour, result.code});
   if (trend_.size() > kTrendLimit) trend_.pop_front();

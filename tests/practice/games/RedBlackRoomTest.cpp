@@ -102,6 +102,15 @@ TEST_F(RedBlackRoomTest, ARoundRevealsBothHandsLuckyLastAndTheGoldFollowsTheResu
   ASSERT_EQ(end["colors"].size(), 1u);
   EXPECT_EQ(end["colors"][0].asInt(), red == 0 ? 0 : red == 1 ? 1 : 2);
 
+  send(message(6038));
+  const Json::Value resynced = untilCmd(6005, 1s);
+  EXPECT_EQ(resynced["state"].asInt(), 2);
+  ASSERT_EQ(resynced["cardinfos"].size(), 3u) << "a return mid-round sees the hands again";
+  EXPECT_EQ(resynced["cardinfos"][0]["id"].asInt(), 0);
+  EXPECT_EQ(resynced["cardinfos"][0]["cards"], hands[0]["cards"]);
+  EXPECT_EQ(resynced["betinfos"][0]["res"].asInt(), red);
+  EXPECT_EQ(resynced["betinfos"][2]["mybet"].asInt64(), 100);
+
   send(message(6027));
   const Json::Value trend = untilCmd(6028, 1s);
   EXPECT_EQ(trend["trendColorlist"], end["colors"]);
@@ -149,6 +158,9 @@ TEST_F(RedBlackRoomTest, TheUnseatedSpeakFromSeatSixAndTheCardsFacesAreAnsweredI
   EXPECT_EQ(flown["sendseatid"].asInt(), 7);
   EXPECT_EQ(flown["reciveseatid"].asInt(), 2);
   EXPECT_EQ(flown["expressionid"].asInt(), 1) << "the card counts from 0, the room from 1";
+  magic["reciveseatid"] = 8;
+  send(magic);
+  EXPECT_EQ(wallet->gold(uid), kGold - 1'000) << "no seat 8 to throw at";
 
   Json::Value sit = message(6011);
   sit["seatid"] = 6;

@@ -32,12 +32,11 @@ class RoomTableFixture : public LoginFixture {
   engine::Widget* widget(const std::string& name) {
     return player.scene() ? engine::findWidgetByName(player.scene(), name) : nullptr;
   }
-  bool pressable(const std::string& name) {
-    engine::Widget* w = widget(name);
-    return w && w->isVisibleInTree() && w->isTouchEnabled();
-  }
-  void press(const std::string& name) {
-    const engine::Rect box = harness::worldBox(widget(name));
+  bool pressable(const std::string& name) { return pressable(widget(name)); }
+  bool pressable(engine::Widget* w) { return w && w->isVisibleInTree() && w->isTouchEnabled(); }
+  void press(const std::string& name) { press(widget(name)); }
+  void press(engine::Widget* w) {
+    const engine::Rect box = harness::worldBox(w);
     player.tap(box.midX(), box.midY());
   }
 

@@ -35,6 +35,22 @@ TEST(ChipRow, TheGoldDecidesWhichChipsCanBeTapped) {
   }
 }
 
+TEST(ChipRow, ARoomOfPlainChipsKeepsAChoiceItCannotAfford) {
+  // The red-black row: a chip needs its own value only, and the user's choice stays lit when his gold falls.
+  const ChipRule plain{.timesMultiple = false, .stepsDown = false};
+  ChipRow row{kChips, 4, true};
+  ChipRefresh refresh = refreshChips(row, 60'000, 5, true, plain);
+  EXPECT_EQ(refresh.enabled, 3) << "60,000 covers 10,000 once, whatever the multiple";
+  EXPECT_EQ(row.selected, 4);
+  EXPECT_TRUE(row.userChose);
+  EXPECT_TRUE(refresh.reported.empty());
+  ChipRow chosenFor{kChips, 0, false};
+  refresh = refreshChips(chosenFor, 60'000, 5, true, plain);
+  EXPECT_EQ(refresh.reported, std::vector<int>{2});
+  EXPECT_EQ(lowerChip(row, 4, 60'000, 5, plain), 2);
+  EXPECT_EQ(lowerChip(row, 0, 60'000, 5), -1) << "nothing below chip 0";
+}
+
 TEST(ChipRow, RichPlayersStartWithLargerChips) {
   EXPECT_EQ(startingChips(49'999'999).front(), 100);
   EXPECT_EQ(startingChips(50'000'000).front(), 1'000);

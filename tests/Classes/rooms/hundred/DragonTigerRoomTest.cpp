@@ -23,6 +23,8 @@ constexpr int kVenue = 61;
 class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred::DragonTigerRoom, login::kRoomRedBlack,
                                                   kVenue, harness::dragonTigerRoom> {
  protected:
+  /// An area's widget.
+  static std::string area(int a) { return "bet" + std::to_string(a); }
   std::string own() const { return std::to_string(model()->uid); }
 };
 
@@ -31,7 +33,7 @@ TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) {
   const int64_t before = serverGold();
   const int64_t chip = room()->chipAmount();
   ASSERT_GT(chip, 0);
-  press("quyu1");
+  press(area(1));
   ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the tiger took the bet";
   EXPECT_EQ(before - serverGold(), chip);
   player.rounds(2);
@@ -46,7 +48,7 @@ TEST_F(DragonTigerRoom, ATappedChipStakesItsValueOnTheTappedArea) {
   press("chouma1");
   EXPECT_EQ(room()->chipAmount(), 1'000);
   const int64_t before = serverGold();
-  press("quyu2");
+  press(area(2));
   ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the tie took the bet";
   EXPECT_EQ(before - serverGold(), 1'000);
 }
@@ -95,7 +97,7 @@ TEST_F(DragonTigerRoom, AStateWithNoTimeLeftIsTheRest) {
   deliver(R"({"cmd":3016,"state":1,"cd":0})");
   EXPECT_FALSE(room()->round().bettingOpen);
   EXPECT_FALSE(room()->round().running);
-  room()->actionCallback(hundred::kBull.codes.firstArea);
+  room()->actionCallback(room()->rules().codes.firstArea);
   EXPECT_TRUE(harness.runUntil([&] { return shows("休息时间不能下注~"); }, 1));
 }
 

@@ -80,6 +80,23 @@ TEST(RedBlackSettlement, TheSecondHandOpensItsThirdCardFirstAndNothingPastTheLuc
   EXPECT_EQ(plan.luckyType, 5);
 }
 
+TEST(RedBlackSettlement, TheTableInformationNamesItsAreasByIdAndShowsTheSameHands) {
+  const Json::Value message = hands(1, 0, 0);
+  Json::Value table;
+  for (Json::Value entry : message["cardinfos"]) {
+    entry["id"] = entry["betid"];
+    entry.removeMember("betid");
+    table["cardinfos"].append(entry);
+  }
+  const ShownHands byId = readHands(engine::JsonView(table)["cardinfos"], "id");
+  const ShownHands byBetId = readHands(engine::JsonView(message)["cardinfos"], "betid");
+  EXPECT_EQ(byId.hands, byBetId.hands);
+  ASSERT_EQ(byId.hands.size(), 2u);
+  EXPECT_EQ(byId.blackFlag, 0);
+  EXPECT_EQ(byId.redFlag, 1);
+  EXPECT_EQ(byId.luckyFlag, 0);
+}
+
 TEST(RedBlackSettlement, MissingOrStaleHandsAndForeignIdsAreSkippedYetTheMoneyStillArrives) {
   Json::Value end;
   end["res"] = 0;

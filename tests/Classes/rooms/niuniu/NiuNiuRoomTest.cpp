@@ -110,14 +110,6 @@ class NiuNiuRoom : public RoomTableFixture {
     engine::Widget* panel = widget("nn_bgview");
     return panel ? engine::findWidgetByName(panel, name) : nullptr;
   }
-  bool menuButtonTakesTouches(const std::string& name) {
-    engine::Widget* button = menuButton(name);
-    return button && button->isVisibleInTree() && button->isTouchEnabled();
-  }
-  void pressMenuButton(const std::string& name) {
-    const engine::Rect box = harness::worldBox(menuButton(name));
-    player.tap(box.midX(), box.midY());
-  }
   bool crazy() const { return roomType_ == login::kRoomCrazyNiuNiu; }
   /// The user's table on the practice server.
   const practice::niuniu::Table* serverTable() { return game().tableOf(model()->uid); }
@@ -135,6 +127,24 @@ class NiuNiuRoom : public RoomTableFixture {
   }
   /// The five multiple buttons, for a grab or a bet, take a touch.
   bool multiplesShow() { return pressable("qiang_btn1") && pressable("qiang_btn5"); }
+
+  /// Claims the own hand as it is: no bull, or the bull that the hint lifted (at the crazy table, which gives no
+  /// hint, any three cards lifted carry the server's type). True once the claim is sent.
+  bool claimRightly() {
+    if (table()->ownCardType == niuniu::kNoBull) {
+      press("noNiu_btn");
+      return true;
+    }
+    if (crazy()) {
+      for (int i = 0; i < 3; ++i) {
+        if (!room()->cards()->lifted(i)) press("card0_" + std::to_string(i));
+      }
+    } else if (table()->getSelectedCardCount() < 3) {
+      return false;  // the hint has not run yet
+    }
+    press("hasNiu_btn");
+    return true;
+  }
 
   /// The connection is cut, or the room goes to the background for a moment, and the table information that
   /// follows has been read.
@@ -166,6 +176,7 @@ class NiuNiuRoom : public RoomTableFixture {
       bool getsReady = true;  // the player gets ready at the crazy table while the stage waits
     };
     const auto inGameAt = [&](int state) { return table()->inGame && table()->gameState == state; };
+    bool claimed = false;
     const auto bets = [&](const std::string& what) {
       EXPECT_EQ(table()->gameState, 5) << what << ": the own bet phase waits in state 5";
       EXPECT_EQ(table()->countdown, 10) << what;
@@ -201,6 +212,20 @@ class NiuNiuRoom : public RoomTableFixture {
            EXPECT_TRUE(visible("pinPai_bg")) << what << ": the calculator";
            EXPECT_TRUE(pressable("hasNiu_btn")) << what;
            EXPECT_TRUE(pressable("noNiu_btn")) << what;
+         }},
+        {"arranged",
+         [&] {
+           if (arranging() && !claimed) claimed = claimRightly();
+           return inGameAt(6);
+         },
+         [&](const std::string& what) {
+           // The others may still be arranging: the table's phase is then the state.
+           EXPECT_TRUE(table()->gameState == 3 || table()->gameState == 0) << what << ": " << table()->gameState;
+           EXPECT_TRUE(visible("card0_fill")) << what << ": the own hand shows as arranged";
+           EXPECT_FALSE(pressable("hasNiu_btn")) << what;
+           EXPECT_FALSE(pressable("noNiu_btn")) << what;
+           EXPECT_FALSE(visible("pinPai_bg")) << what;
+           claimed = false;
          }},
         {"opening",
          [&] {
@@ -535,8 +560,8 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return table()->inGame && table()->gameState == 1; }));
   press("back_btn");
   player.run(0.5);
-  EXPECT_FALSE(menuButtonTakesTouches("menu_switch")) << "no table switch while taking part";
-  pressMenuButton("menu_back");
+  EXPECT_FALSE(pressable(menuButton("menu_switch"))) << "no table switch while taking part";
+  press(menuButton("menu_back"));
   player.run(0.5);
   EXPECT_EQ(alertText(), "您正在游戏中，牌局结束才可以返回大厅~");
   EXPECT_NE(room(), nullptr);
@@ -545,7 +570,7 @@ TEST_F(NiuNiuRoom, TheMenuLeavesOnlyOutsideAGameAndLocksTheSwitchInOne) {
   ASSERT_TRUE(until([&] { return !table()->inGame; }, 10));
   press("back_btn");
   player.run(0.5);
-  pressMenuButton("menu_back");
+  press(menuButton("menu_back"));
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5));
   EXPECT_TRUE(model()->leavingRoom);
 }
@@ -690,8 +715,8 @@ TEST_F(NiuNiuRoom, SwitchingTablesSitsThePlayerAtAnother) {
   ASSERT_TRUE(until([&] { return !table()->inGame && !room()->settling(); }));
   press("back_btn");
   player.run(0.5);
-  ASSERT_TRUE(menuButtonTakesTouches("menu_switch"));
-  pressMenuButton("menu_switch");
+  ASSERT_TRUE(pressable(menuButton("menu_switch")));
+  press(menuButton("menu_switch"));
   ASSERT_TRUE(harness.runUntil([&] { return game().tableOf(model()->uid) != before; }, 5));
   player.run(1.5);
   ASSERT_NE(room(), nullptr);

@@ -1,0 +1,136 @@
+#include "rooms/hundred/BarPanel.h"
+
+#include <cstdio>
+
+#include "RQ_MyGUI/base/Bind.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "core/sound/RQ_Sound.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "services/pay/RQ_FastBuy.h"
+
+namespace hundred {
+namespace {
+
+using engine::Widget;
+
+constexpr int kClickEffect = 40;
+constexpr int kQuickBuyLevel = 50;
+constexpr float kArmatureDrop = 2;
+constexpr int kLabelZ = 2;
+
+}  // namespace
+
+bool BarPanel::init(Widget* layout, const RoomRules& rules, const BarWidgets& widgets) {
+  if (!layout) return false;
+  rules_ = &rules;
+  widgets_ = &widgets;
+  layout_ = layout;
+  layout_->setTouchEnabled(false);
+  for (const BarButton& button : widgets.buttons) {
+    bind(kit::widget(layout_, button.name), button.code, &BarPanel::touchBtnEvent);
+  }
+  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), rules.codes.firstArea + a, &BarPanel::touchBtnEvent);
+  bind(kit::widget(layout_, widgets.leaveBank), rules.codes.leaveBank, &BarPanel::touchXiaZhuangEvent);
+  bind(kit::widget(layout_, "shop_btn"), widgets.shopTag, &BarPanel::touchShopBtnEvent);
+  if (Widget* jackpot = kit::widget(layout_, "jiangchi_btn")) {
+    jackpot->setTag(rules.codes.jackpot);
+    jackpot->setVisible(widgets.jackpotShown);
+    jackpot->setTouchEnabled(widgets.jackpotShown);
+    if (widgets.jackpotShown) {
+      jackpot->addTouchEventListener({this, &BarPanel::touchBtnEvent});
+      addJackpotArmature();
+    }
+  }
+  updateJiangchiInfo(0);
+  return true;
+}
+
+void BarPanel::addJackpotArmature() {
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* sheet : {"brzjh_room/nn_dh_jc_p", "brzjh_room/nn_dh_jc_xx"}) {
+    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+  }
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("brzjh_room/nn_dh_jcdh.ExportJson",
+                                                                  {"brzjh_room/zjh_dh_jc_p.plist"});
+  Widget* button = kit::widget(layout_, "jiangchi_btn");
+  if (engine::Armature* armature = engine::Armature::create("nn_dh_jcdh")) {
+    const engine::Size size = button->getContentSize();
+    armature->setPosition(size.width / 2, size.height / 2 - kArmatureDrop);
+    button->addNode(armature, 1);
+    button->setOpacity(0);
+    armature->getAnimation()->play("jc_0");
+    jackpot_ = armature;
+  }
+  if (Widget* label = kit::widget(button, "goldNum")) label->setLocalZOrder(kLabelZ);
+}
+
+Widget* BarPanel::areaWidget(int a) const {
+  char name[32];
+  std::snprintf(name, sizeof name, widgets_->areaFormat, a);
+  return kit::widget(layout_, name);
+}
+
+void BarPanel::bind(Widget* w, int tag, void (BarPanel::*listener)(Widget*, Widget::TouchEventType)) {
+  if (!w) return;
+  w->setTag(tag);
+  w->setTouchEnabled(true);
+  w->addTouchEventListener({this, listener});
+}
+
+void BarPanel::callback(int code) const {
+  if (selector_) selector_(code);
+  if (events_) events_(barEvent(*rules_, code));
+}
+
+void BarPanel::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
+  if (type == Widget::TouchEventType::Ended) callback(sender->getTag());
+}
+
+void BarPanel::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) { touchBtnEvent(sender, type); }
+
+void BarPanel::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
+  if (type != Widget::TouchEventType::Ended) return;
+  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1);
+}
+
+void BarPanel::updateJiangchiInfo(int64_t amount) {
+  kit::setMoney(kit::widget(layout_, "jiangchi_btn"), "goldNum", amount);
+}
+
+void BarPanel::showCaiChiAnim(bool on) {
+  if (jackpot_) jackpot_->getAnimation()->play(on ? "jc_1" : "jc_0");
+}
+
+void BarPanel::setZhuangBnState(bool banker) {
+  if (Widget* leave = kit::widget(layout_, widgets_->leaveBank)) {
+    leave->setVisible(banker);
+    leave->setTouchEnabled(banker);
+  }
+  if (Widget* apply = kit::widget(layout_, widgets_->applyBank)) {
+    apply->setVisible(!banker);
+    apply->setTouchEnabled(!banker);
+  }
+}
+
+void BarPanel::updateShangZhuangInfo(bool) { setZhuangBnState(RQ_ZJHModel::getInstance()->isBanker); }
+
+void BarPanel::setXiaZhuangBtnState(bool on) {
+  if (!on) return;
+  if (Widget* leave = kit::widget(layout_, widgets_->leaveBank)) leave->setTouchEnabled(true);
+}
+
+engine::Vec2 BarPanel::getBetPos(int a) const {
+  if (!isArea(*rules_, a)) return {};
+  Widget* w = areaWidget(a);
+  if (*widgets_->betAnchor) w = kit::widget(w, widgets_->betAnchor);
+  return w ? w->convertToWorldSpaceAR({}) : engine::Vec2{};
+}
+
+engine::Vec2 BarPanel::getRewardPos() const {
+  Widget* button = kit::widget(layout_, "jiangchi_btn");
+  return button ? button->convertToWorldSpaceAR({}) : engine::Vec2{};
+}
+
+}  // namespace hundred

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Widget.h"
+#include "tests/support/Registry.h"
+
+class RQ_LhdAction;
+class RQ_LhdPlayers;
+class RQ_LhdTip;
+
+namespace harness {
+
+/// The dragon-tiger table's views on its layout, wired as the room wires them, over a scene of their own: what the
+/// pictures of its views and dialogs stand on, and what the view tests drive.
+struct DragonTigerViews {
+  engine::Scene* scene = nullptr;
+  engine::Widget* layout = nullptr;
+  RQ_LhdAction* action = nullptr;
+  RQ_LhdPlayers* players = nullptr;
+  RQ_LhdTip* tip = nullptr;
+};
+
+/// Builds the views on the running scene's place; the model's own player as he is.
+DragonTigerViews buildDragonTigerViews();
+/// Fills the table as it stands in the middle of betting: five rich seats, the banker, totals and coins.
+void seatDragonTigerTable(const DragonTigerViews& views);
+
+/// The rows of the hundred-player views and dialogs that no room of the halls opens.
+std::vector<ScreenEntry> hundredViewScreens();
+
+}  // namespace harness
