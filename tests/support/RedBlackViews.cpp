@@ -100,6 +100,19 @@ void openPayout(Player& player) {
   tip->showWinEffect(1, 0, 0);
   tip->showGoldToWinner(1, 0, 0);
   player.run(0.7);
+  tip->showGoldToSeat(3, 0);
+  viewOn<RQ_PkRoomPlayers>(scene)->showFloatWord(0, 3, 186'000);
+  player.run(0.4);
+}
+
+/// The black hand's third card, large at the centre, turned.
+void openReveal(Player& player) {
+  openViews(player);
+  auto* cards = viewOn<RQ_PkRoomCard>(player.scene());
+  player.run(1.4);
+  cards->openTwoCard(1, 0x0d, 0x2d, 0x18, true);
+  cards->openLastCardAndType(1, 5, 0.2f, true, 1);
+  player.run(1.45);
 }
 
 }  // namespace
@@ -166,6 +179,7 @@ std::vector<ScreenEntry> redBlackViewScreens() {
   return {
       {"red-black-views", false, openViews, onViews},
       {"red-black-views-payout", false, openPayout, onViews},
+      {"red-black-views-reveal", false, openReveal, onViews},
       {"red-black-views-menu", true,
        [](Player& player) {
          openViews(player);
