@@ -153,6 +153,20 @@ TEST_F(RedBlackViews, TheAreasAndButtonsReportTheirCodes) {
   model()->leavingRoom = false;
 }
 
+TEST_F(RedBlackViews, AClosedShopAndAnOffLotteryAreNeitherSeenNorTapped) {
+  model()->shopOpen = 0;
+  model()->lotteryTimerOn = 0;
+  RQ_PkRoomAction* bar = RQ_PkRoomAction::create(widget(views.layout, "action_root"));
+  ASSERT_NE(bar, nullptr);
+  views.scene->addChild(bar);
+  for (const char* name : {"shop_btn", "lottery_btn"}) {
+    EXPECT_FALSE(widget(views.layout, name)->isVisible()) << name;
+    EXPECT_FALSE(widget(views.layout, name)->isTouchEnabled()) << name;
+  }
+  model()->shopOpen = 1;
+  model()->lotteryTimerOn = 1;
+}
+
 TEST_F(RedBlackViews, AnAreaTitleShowsWhetherItWon) {
   views.action->updateBetLabel(0, 0);
   views.action->updateBetLabel(2, 0);
