@@ -205,6 +205,16 @@ TEST_F(RedBlackViews, ChipsArePlainAndAChosenChipStaysSelected) {
   EXPECT_TRUE(chipCodes().empty()) << "no step down";
   EXPECT_FALSE(own("chouma5")->isTouchEnabled());
   EXPECT_EQ(pictureOf(own("chouma5")), "zjh_gray_btn.png");
+
+  // Locked for the settlement; a change of gold seen by the once-a-second refresh opens the row again.
+  views.players->updateSuoXiaZhu();
+  EXPECT_FALSE(own("chouma1")->isTouchEnabled());
+  EXPECT_EQ(pictureOf(own("repeat")), "zjh_gray_btn.png");
+  model()->money = 60'000;
+  views.players->updateUser(1);
+  EXPECT_TRUE(own("chouma3")->isTouchEnabled());
+  EXPECT_EQ(pictureOf(own("repeat")), "zjh_green_btn.png");
+  EXPECT_EQ(pictureOf(widget(own("repeat"), "label")), "dcx_repeat_xiazhu.png");
 }
 
 TEST_F(RedBlackViews, BelowTheSmallestChipNothingCanBeTapped) {
