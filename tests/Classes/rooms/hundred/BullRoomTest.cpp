@@ -194,16 +194,9 @@ TEST_F(BullRoom, ShownCardsOfAnEarlierRoundAreNotTurnedAgain) {
 }
 
 TEST_F(BullRoom, ABankerChangeFillsTheBankersRecordAndLeavesTheUsersOwn) {
-  deliver(R"({"cmd":10002,"name":"me","money":5,"wintimes":7,"totaltimes":9})");
-  RQ_PlayerModel* mine = room()->records().record(10);
-  ASSERT_NE(mine, nullptr);
-  EXPECT_EQ(mine->totalWin, 7);
-  EXPECT_EQ(mine->totalBoard, 9);
-  deliver(
+  ownAndBankerRecordsStayApart(
+      R"({"cmd":10002,"name":"me","money":5,"wintimes":7,"totaltimes":9})",
       R"({"cmd":10011,"uid":4242,"name":"庄家","money":9000000,"wintimes":3,"totaltimes":4,"bankermoney":2000000})");
-  EXPECT_EQ(mine->name, "me");
-  EXPECT_EQ(room()->records().record(9)->name, "庄家");
-  EXPECT_EQ(room()->records().record(9)->totalBoard, 4);
 }
 
 TEST_F(BullRoom, TheCardsAreDealtInSilenceOnJoiningAndWithTheirSoundsTheLastAt2_44s) {

@@ -64,16 +64,9 @@ TEST_F(DragonTigerRoom, TheTableTellsTheDeskTrendAndTheBigChipFlagOfTheFirstTabl
 }
 
 TEST_F(DragonTigerRoom, OwnInfoAndBankersLandOnTheirOwnRecords) {
-  deliver(R"({"cmd":3004,"name":"me","money":5,"total_win":7,"total_board":9})");
-  RQ_PlayerModel* mine = room()->records().record(10);
-  ASSERT_NE(mine, nullptr);
-  EXPECT_EQ(mine->totalWin, 7);
-  EXPECT_EQ(mine->totalBoard, 9);
-  // Another player taking the bank fills the banker's record; the user's stays his.
-  deliver(R"({"cmd":3038,"uid":4242,"name":"庄家","money":9000000,"wintimes":3,"totaltimes":4,"bankermoney":2000000})");
-  EXPECT_EQ(mine->name, "me");
-  EXPECT_EQ(room()->records().record(9)->name, "庄家");
-  EXPECT_EQ(room()->records().record(9)->totalBoard, 4);
+  ownAndBankerRecordsStayApart(
+      R"({"cmd":3004,"name":"me","money":5,"total_win":7,"total_board":9})",
+      R"({"cmd":3038,"uid":4242,"name":"庄家","money":9000000,"wintimes":3,"totaltimes":4,"bankermoney":2000000})");
   EXPECT_EQ(RQ_LhdRoomInfo::getInstance()->banker.front().uid, 4242);
 }
 

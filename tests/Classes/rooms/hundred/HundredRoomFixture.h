@@ -34,6 +34,21 @@ class HundredRoomFixture : public RoomTableFixture {
     Json::Reader().parse(json, packet.tojson());
     room()->handler_cmd(packet);
   }
+  /// The user's own info, with his games won 7 and played 9, lands on his record; another player taking the bank,
+  /// "庄家" with 4 games played, fills the banker's record and leaves the user's his.
+  void ownAndBankerRecordsStayApart(const std::string& ownInfo, const std::string& bankerTaken) {
+    deliver(ownInfo);
+    RQ_PlayerModel* mine = room()->records().record(room()->rules().ownSeat);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->totalWin, 7);
+    EXPECT_EQ(mine->totalBoard, 9);
+    deliver(bankerTaken);
+    EXPECT_EQ(mine->name, "me");
+    RQ_PlayerModel* banker = room()->records().record(room()->rules().bankerSeat);
+    ASSERT_NE(banker, nullptr);
+    EXPECT_EQ(banker->name, "庄家");
+    EXPECT_EQ(banker->totalBoard, 4);
+  }
   /// The round goes through a cut and a return from the background in each of its states, and stays at the table.
   void resumesInEveryState() {
     using State = hundred::RoundState;
