@@ -6,9 +6,11 @@
 
 #include "RQ_MyGUI/base/ModalLayer.h"
 #include "core/model/MSGDATA.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Callback.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/AutoMode.h"
 #include "rooms/hundred/OldChatWindow.h"
 #include "rooms/hundred/RoomRules.h"
 
@@ -32,11 +34,10 @@ rooms::MenuRules allKillMenuRules();
 void openRoomMenu(engine::Callback<void(int)> onCode);
 /// The bull room's rows of the chat panel, and its typed line: the automatic mode's commands, then the checks.
 rooms::ChatRules allKillChatRules(const RoomRules& room = kBull);
-rooms::LineVerdict allKillLine(const std::string& typed);
+rooms::LineVerdict allKillLine(const std::string& typed, const CommandRules& commands = kPanelCommands);
 /// The dragon-tiger room's rows of the chat panel: its messages, its nine phrases, its record and its tab.
 rooms::ChatRules dragonTigerChatRules();
 /// The automatic mode's settings, which live in the model between rooms.
-struct AutoSettings;
 AutoSettings savedAutoSettings();
 void saveAutoSettings(const AutoSettings& settings);
 void openChatPanel(engine::Node* room, const RoomRules& rules = kBull);
@@ -55,6 +56,12 @@ Json::Value& lastJackpotInfo(const RoomRules& rules = kBull);
 void keepShowCards(const Json::Value& message, const RoomRules& rules = kBull);
 const Json::Value& keptShowCards(const RoomRules& rules = kBull);
 
+/// Where a winners board keeps the last good reply between its openings, and how big it draws the avatars.
+struct BoardLook {
+  CCHttpPacket RQ_ZJHModel::*kept = &RQ_ZJHModel::winnersBoardReply;
+  float avatar = 76;
+};
+
 /// The winners board of today and yesterday of a room: its lists of the rank reply by the room's rules row, filled
 /// once a board from the reply the model keeps, which a fresh reply replaces.
 class WinnersBoard : public kit::ModalLayer {
@@ -69,7 +76,7 @@ class WinnersBoard : public kit::ModalLayer {
   int tab() const { return tab_; }
 
  protected:
-  bool initBoard(const RoomRules& rules);
+  bool initBoard(const RoomRules& rules, BoardLook look = {});
   void delayShowAlert();
   void update(float dt) override;
   void initTitle(int tab);
@@ -82,7 +89,10 @@ class WinnersBoard : public kit::ModalLayer {
   void fill(engine::ListView* list, const char* member);
   void showTab(int tab);
 
+  CCHttpPacket& kept() const;
+
   const RoomRules* rules_ = &kBull;
+  BoardLook look_;
   int tab_ = 0;
 };
 

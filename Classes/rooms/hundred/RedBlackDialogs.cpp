@@ -1,0 +1,84 @@
+// The red-black room's rows of the shared dialogs.
+
+#include "rooms/hundred/RedBlackDialogs.h"
+
+#include <algorithm>
+
+#include "RQ_MyGUI/base/Bind.h"
+#include "core/model/RQ_ZJHModel.h"
+#include "engine/ui/Text.h"
+#include "rooms/hundred/RQ_PKRoomDataManager.h"
+
+namespace hundred {
+namespace {
+
+constexpr engine::Color4B kChosenTab{255, 237, 208, 255};
+constexpr engine::Color4B kOtherTab{201, 166, 132, 255};
+constexpr engine::Color4B kTabEdge{92, 40, 8, 255};
+constexpr int kOldWindowLevel = 1201;
+
+RQ_PKRoomDataManager* room() { return RQ_PKRoomDataManager::getInstance(); }
+
+Json::Value chatLine(const std::string& text) {
+  Json::Value m(Json::objectValue);
+  m["cmd"] = cmdOf(kRedBlack, Msg::Chat);
+  m["uid"] = RQ_ZJHModel::getInstance()->uid;
+  m["chatstr"] = text;
+  return m;
+}
+
+}  // namespace
+
+rooms::ChatRules redBlackChatRules() {
+  rooms::ChatRules rules = allKillChatRules(kRedBlack);
+  rules.rememberedTab = &RQ_ZJHModel::getInstance()->redBlackChatTab;
+  rules.phrases = [] {
+    std::vector<rooms::Phrase> phrases;
+    const TalkList& all = RQ_ZJHModel::getInstance()->tongBiNNTalks;
+    const int shown = std::min(RQ_PkRoomNewTalk::kPhrases, static_cast<int>(all.size()));
+    for (int i = 0; i < shown; ++i) phrases.push_back({i, all[i] ? all[i]->text : std::string()});
+    return phrases;
+  };
+  rules.record = [] {
+    const auto& messages = room()->messages;
+    std::vector<std::string> lines;
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+      lines.push_back("[" + message->name + "]:" + message->text);
+    }
+    return lines;
+  };
+  rules.recordCount = [] { return room()->messageCount; };
+  rules.faceMessage = [](int face) {
+    Json::Value m(Json::objectValue);
+    m["cmd"] = cmdOf(kRedBlack, Msg::Face);
+    m["seatid"] = room()->seats.ownSeat();
+    m["expressionid"] = face + 1;
+    return m;
+  };
+  rules.chosenTabInk = kChosenTab;
+  rules.otherTabInk = kOtherTab;
+  // The pale ink of the current tab stays readable on the lit tab with a dark edge.
+  auto decorate = rules.decorate;
+  rules.decorate = [decorate](engine::Widget* root) {
+    if (decorate) decorate(root);
+    for (const char* tab : {"chat_tab", "biaoqing_tab", "record_tab"}) {
+      if (auto* label = kit::widget<engine::Text>(kit::widget(root, tab), "label")) label->enableOutline(kTabEdge, 2);
+    }
+  };
+  return rules;
+}
+
+}  // namespace hundred
+
+bool RQ_PkRoomRank::init() {
+  return initBoard(hundred::kRedBlack, {.kept = &RQ_ZJHModel::redBlackRankReply, .avatar = kAvatar});
+}
+
+bool RQ_PkRoomTalk::init() {
+  return initWindow({.table = [] { return static_cast<hundred::HundredTable*>(RQ_PKRoomDataManager::getInstance()); },
+                     .chatMessage = hundred::chatLine,
+                     .level = hundred::kOldWindowLevel,
+                     .layout = kLayout,
+                     .phrases = kPresetLines,
+                     .commands = hundred::kOldWindowCommands});
+}
