@@ -95,7 +95,9 @@ Json::Value betRewardGet(const Call& call, Services& services) {
 /// Past claims; the log tab that would show them is not opened by the client.
 Json::Value betRewardLog(const Call&, Services&) {
   Json::Value data(Json::objectValue);
+  // The red-black room reads its log as "logs", the others as "list".
   data["list"] = Json::Value(Json::arrayValue);
+  data["logs"] = Json::Value(Json::arrayValue);
   return ok(data);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "net/http/CCHttpAgent.h"
@@ -336,7 +337,9 @@ struct RewardLook {
   std::array<const char*, 2> claimFrames;  // closed, open
   bool fadesClaimLabel;                    // the label fades while closed, else it turns grey
   std::array<const char*, 4> claimedGifts;
-  float markerBar;  // the width the markers spread over, 0 where they stay put
+  float markerBar;                          // the width the markers spread over, 0 where they stay put
+  void (CCHttpAgent::*askLog)() = nullptr;  // the log of claims, where the room keeps one
+  int logCode = 0;
 };
 
 constexpr float kFixedMarkers = 0;
@@ -368,7 +371,9 @@ const RewardLook kRedBlackReward{requests::kRbBetRewardInfo.code,
                                  true,
                                  {"zjh_shop/shop_goods_gold_010.png", "zjh_shop/shop_goods_gold_010.png",
                                   "zjh_shop/shop_goods_gold_010.png", "zjh_shop/shop_goods_gold_010.png"},
-                                 hundred::kRewardBarWidth};
+                                 hundred::kRewardBarWidth,
+                                 &CCHttpAgent::doGetBetRewardListByRedBlack,
+                                 requests::kRbBetRewardLog.code};
 
 class BetRewardDialog : public kit::ModalLayer {
  public:
@@ -398,12 +403,18 @@ class BetRewardDialog : public kit::ModalLayer {
     Loading::stopLoading1();
     close();
   }
-  /// Only the tiers: the log of collected rewards is left out.
+  /// Only the tiers: no button leads to the log of collected rewards.
   void changeTab(int tab) {
     if (tab != 0 || tab_ == 0) return;
     tab_ = 0;
     Loading::stopLoading1();
     doInitXiaRewardRoot();
+  }
+  /// Asks for the log of the last claims and shows it in place of the tiers, where the room keeps one.
+  void delayToLoadListView() {
+    if (!look_->askLog) return;
+    (CCHttpAgent::getInstance()->*look_->askLog)();
+    poll(look_->logCode, &BetRewardDialog::observerBetListCallback);
   }
 
  private:
@@ -514,6 +525,54 @@ class BetRewardDialog : public kit::ModalLayer {
   void touchCloseEvent() {
     kit::playClick();
     shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
+  }
+
+  void observerBetListCallback(const CCHttpPacket& reply) {
+    Widget* tip = widget("tip");
+    if (reply.status != CCHttpPacket::kParsed || reply.respValue["ret"].asInt() != 0) {
+      if (tip) tip->setVisible(true);
+      return;
+    }
+    if (Widget* award = widget("award_root")) {
+      award->setLocalZOrder(0);
+      award->setTouchEnabled(false);
+      award->setVisible(false);
+    }
+    if (Widget* list = widget("list_root")) {
+      list->setLocalZOrder(11);
+      list->setTouchEnabled(true);
+      list->setVisible(true);
+    }
+    const JsonView logs = JsonView(reply.respValue)["data"]["logs"];
+    const bool empty = !logs.isArray() || logs.size() == 0;
+    if (tip) tip->setVisible(empty);
+    if (!empty) doInitListRoot(logs);
+  }
+
+  /// One row a claim, filled once.
+  void doInitListRoot(JsonView logs) {
+    auto* list = widget<engine::ListView>("listview");
+    if (!list || !list->getItems().empty()) return;
+    static constexpr const char* kRow = "game_allkill/bet_reward_layer_1/bet_reward_item_1.json";
+    static constexpr engine::Color3B kInk{166, 168, 237};
+    static constexpr float kAvatar = 50;
+    for (unsigned i = 0; i < logs.size(); ++i) {
+      const JsonView entry = logs[static_cast<int>(i)];
+      Widget* row = engine::LayoutReader::widgetFromFile(kRow);
+      if (!row) return;
+      const std::pair<const char*, std::string> texts[] = {
+          {"time", entry["ts"].asString()}, {"amount", entry["reward"].asString()}, {"name", entry["name"].asString()}};
+      for (const auto& [name, value] : texts) {
+        if (Widget* label = kit::widget(row, name)) {
+          kit::setText(label, value);
+          label->setColor(kInk);
+        }
+      }
+      putNetAvatar(kit::widget(row, "head_img"), entry["uid"].asInt(),
+                   model()->getRightAvatar(const_cast<Json::Value&>(entry.value())), 1, kAvatar, {}, -1);
+      showVip(kit::widget(row, "vip"), entry["vlevel"].asInt());
+      list->insertCustomItem(row, i);
+    }
   }
 
   const RewardLook* look_ = &kBullReward;

@@ -114,10 +114,10 @@ void RQ_PkRoomTrend::drawTypes() {
     const int column = static_cast<int>(i) / kTypeRows;
     const int row = static_cast<int>(i) % kTypeRows;
     entry->setPosition(kTypeX + column * kTypeStepX, kTypeY - row * kTypeStepY);
-    const bool lucky = rb::isLuckyStrike(types[i]);
+    const bool lucky = whetherLuckyCardType(types[i]);
     kit::setPicture(entry, lucky ? kLuckyType : kPlainType);
     if (auto* label = kit::widget<engine::Text>(entry, "label")) {
-      label->setString(rb::trendName(types[i]));
+      label->setString(getCardTypeLabel(types[i]));
       label->setTextColor(lucky ? kLuckyInk : kPlainInk);
     }
     if (Widget* fresh = kit::widget(entry, "new")) fresh->setVisible(i + 1 == types.size());
@@ -125,6 +125,10 @@ void RQ_PkRoomTrend::drawTypes() {
   }
   list->jumpToRight();
 }
+
+std::string RQ_PkRoomTrend::getCardTypeLabel(int code) { return rb::trendName(code); }
+
+bool RQ_PkRoomTrend::whetherLuckyCardType(int code) { return rb::isLuckyStrike(code); }
 
 void RQ_PkRoomTrend::touchEvent() { keyBackClicked(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "RQ_MyGUI/base/ModalLayer.h"
 
 /// The trend of the red-black room: how often red and black won, a road of their runs in 20 columns, the winning
@@ -22,6 +24,9 @@ class RQ_PkRoomTrend : public kit::ModalLayer {
 
   /// Everything again from the room data.
   void initContent();
+  /// The name of a hand's code in the list ("对k"; anything unknown "散牌"), and whether it is a lucky strike.
+  static std::string getCardTypeLabel(int code);
+  static bool whetherLuckyCardType(int code);
   void closeBtnCallBack();
   void keyBackClicked() override;
 
