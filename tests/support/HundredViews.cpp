@@ -80,15 +80,20 @@ void openViews(Player& player) {
   player.run(1.2);
 }
 
-/// A dialog over the stand-in table.
-ScreenEntry overViews(std::string name, std::function<void()> open, std::function<bool(engine::Scene*)> showing) {
+/// A dialog over a stand-in table.
+ScreenEntry overTable(void (*table)(Player&), std::string name, std::function<void()> open,
+                      std::function<bool(engine::Scene*)> showing) {
   return {std::move(name), true,
-          [open](Player& player) {
-            openViews(player);
+          [table, open](Player& player) {
+            table(player);
             open();
             player.run(0.8);
           },
           std::move(showing)};
+}
+
+ScreenEntry overViews(std::string name, std::function<void()> open, std::function<bool(engine::Scene*)> showing) {
+  return overTable(openViews, std::move(name), std::move(open), std::move(showing));
 }
 
 Json::Value jackpotReply() {
@@ -182,13 +187,7 @@ void openRedBlack(Player& player) {
 }
 
 ScreenEntry overRedBlack(std::string name, std::function<void()> open, std::function<bool(engine::Scene*)> showing) {
-  return {std::move(name), true,
-          [open](Player& player) {
-            openRedBlack(player);
-            open();
-            player.run(0.8);
-          },
-          std::move(showing)};
+  return overTable(openRedBlack, std::move(name), std::move(open), std::move(showing));
 }
 
 /// Waits for an API reply in its slot.

@@ -60,6 +60,7 @@ const Json::Value& keptShowCards(const RoomRules& rules = kBull);
 struct BoardLook {
   CCHttpPacket RQ_ZJHModel::*kept = &RQ_ZJHModel::winnersBoardReply;
   float avatar = 76;
+  bool headsTakeTouches = false;  // each row's frame takes touches, tagged with the row, and does nothing with them
 };
 
 /// The winners board of today and yesterday of a room: its lists of the rank reply by the room's rules row, filled

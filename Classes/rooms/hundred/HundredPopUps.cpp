@@ -305,6 +305,10 @@ void WinnersBoard::fill(engine::ListView* list, const char* member) {
     if (Widget* des = kit::widget(line, "des")) des->setVisible(false);
     if (Widget* name = kit::widget(line, "userName")) name->setPosition(-264, 4);
     ranks::fillPlayerRow(line, entry, row);
+    if (Widget* frame = look_.headsTakeTouches ? kit::widget(line, "head_kuang") : nullptr) {
+      frame->setTag(static_cast<int>(k));
+      frame->setTouchEnabled(true);
+    }
     list->insertCustomItem(line, k);
   }
 }

@@ -71,7 +71,8 @@ rooms::ChatRules redBlackChatRules() {
 }  // namespace hundred
 
 bool RQ_PkRoomRank::init() {
-  return initBoard(hundred::kRedBlack, {.kept = &RQ_ZJHModel::redBlackRankReply, .avatar = kAvatar});
+  return initBoard(hundred::kRedBlack,
+                   {.kept = &RQ_ZJHModel::redBlackRankReply, .avatar = kAvatar, .headsTakeTouches = true});
 }
 
 bool RQ_PkRoomTalk::init() {
