@@ -94,6 +94,7 @@ class WinnersBoard : public kit::ModalLayer {
 
   const RoomRules* rules_ = &kBull;
   BoardLook look_;
+  engine::RefPtr<engine::Widget> pattern_;
   int tab_ = 0;
 };
 
