@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "rooms/hundred/HundredTable.h"
 #include "tests/support/Registry.h"
 
 class RQ_LhdAction;
@@ -28,5 +31,13 @@ void seatDragonTigerTable(const DragonTigerViews& views);
 
 /// The rows of the hundred-player views and dialogs that no room of the halls opens.
 std::vector<ScreenEntry> hundredViewScreens();
+
+/// Logs in on the practice server unless the model is logged in already.
+void logInOnce(Player& player);
+/// Four chat lines of different senders and VIP levels, recorded in a room's table.
+void fillChatLines(hundred::HundredTable& table);
+/// A dialog over a stand-in table that `table` puts up.
+ScreenEntry overTable(void (*table)(Player&), std::string name, std::function<void()> open,
+                      std::function<bool(engine::Scene*)> showing);
 
 }  // namespace harness
