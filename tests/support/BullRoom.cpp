@@ -64,7 +64,7 @@ Room* roomOn(engine::Scene* scene) {
 const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
                       [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
-                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "quyu"};
+                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
 
 void openRoom(Player& player, const RoomEntry& entry) {
   if (entry.find(player.scene())) return;

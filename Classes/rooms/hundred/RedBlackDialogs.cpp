@@ -19,35 +19,18 @@ constexpr int kOldWindowLevel = 1201;
 
 RQ_PKRoomDataManager* room() { return RQ_PKRoomDataManager::getInstance(); }
 
-Json::Value chatLine(const std::string& text) {
-  Json::Value m(Json::objectValue);
-  m["cmd"] = cmdOf(kRedBlack, Msg::Chat);
-  m["uid"] = RQ_ZJHModel::getInstance()->uid;
-  m["chatstr"] = text;
-  return m;
-}
-
 }  // namespace
 
 rooms::ChatRules redBlackChatRules() {
-  rooms::ChatRules rules = allKillChatRules(kRedBlack);
-  rules.rememberedTab = &RQ_ZJHModel::getInstance()->redBlackChatTab;
-  rules.phrases = [] {
-    std::vector<rooms::Phrase> phrases;
-    const TalkList& all = RQ_ZJHModel::getInstance()->tongBiNNTalks;
-    const int shown = std::min(RQ_PkRoomNewTalk::kPhrases, static_cast<int>(all.size()));
-    for (int i = 0; i < shown; ++i) phrases.push_back({i, all[i] ? all[i]->text : std::string()});
+  RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
+  rooms::ChatRules rules = roomChatRules(kRedBlack, *room(), m->tongBiNNTalks, &m->redBlackChatTab);
+  auto all = rules.phrases;
+  rules.phrases = [all] {
+    std::vector<rooms::Phrase> phrases = all();
+    if (phrases.size() > RQ_PkRoomNewTalk::kPhrases) phrases.resize(RQ_PkRoomNewTalk::kPhrases);
     return phrases;
   };
-  rules.record = [] {
-    const auto& messages = room()->messages;
-    std::vector<std::string> lines;
-    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
-      lines.push_back("[" + message->name + "]:" + message->text);
-    }
-    return lines;
-  };
-  rules.recordCount = [] { return room()->messageCount; };
+  // A face goes from the seat the room's table holds for the user.
   rules.faceMessage = [](int face) {
     Json::Value m(Json::objectValue);
     m["cmd"] = cmdOf(kRedBlack, Msg::Face);
@@ -76,10 +59,11 @@ bool RQ_PkRoomRank::init() {
 }
 
 bool RQ_PkRoomTalk::init() {
-  return initWindow({.table = [] { return static_cast<hundred::HundredTable*>(RQ_PKRoomDataManager::getInstance()); },
-                     .chatMessage = hundred::chatLine,
-                     .level = hundred::kOldWindowLevel,
-                     .layout = kLayout,
-                     .phrases = kPresetLines,
-                     .commands = hundred::kOldWindowCommands});
+  return initWindow(
+      {.table = [] { return static_cast<hundred::HundredTable*>(RQ_PKRoomDataManager::getInstance()); },
+       .chatMessage = [](const std::string& text) { return hundred::redBlackChatRules().lineMessage(text); },
+       .level = hundred::kOldWindowLevel,
+       .layout = kLayout,
+       .phrases = kPresetLines,
+       .commands = hundred::kOldWindowCommands});
 }
