@@ -27,6 +27,11 @@ class RQ_PkRoomInfo : public engine::Node {
   /// The strip's colour cells and type cells from the room data, oldest first.
   void updateTableTrendColor();
   void updateTableTrendCardType();
+  /// Both strips.
+  void updateTableTrend() {
+    updateTableTrendColor();
+    updateTableTrendCardType();
+  }
 
  private:
   engine::Widget* layout_ = nullptr;
