@@ -36,7 +36,9 @@ constexpr const char* kSheets[] = {"zjh_comm/niuniu_common",  "zjh_comm/game_vip
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-void loggedIn(Player& player) {
+}  // namespace
+
+void loggedInForViews(Player& player) {
   player.harness().window();
   if (!model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning()) return;
   player.open("first-scene");
@@ -44,6 +46,8 @@ void loggedIn(Player& player) {
       [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
   if (!done) throw Failure("the login did not end within 10 s");
 }
+
+namespace {
 
 Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vip, int sex) {
   Json::Value e(Json::objectValue);
@@ -69,7 +73,7 @@ bool onScene(engine::Scene* scene, int tag) {
 }
 
 void openViews(Player& player) {
-  loggedIn(player);
+  loggedInForViews(player);
   if (onViews(player.scene())) return;
   DragonTigerViews views = buildDragonTigerViews();
   seatDragonTigerTable(views);
@@ -147,8 +151,6 @@ ScreenEntry overTable(void (*table)(Player&), std::string name, std::function<vo
           },
           std::move(showing)};
 }
-
-void logInOnce(Player& player) { loggedIn(player); }
 
 void fillChatLines(hundred::HundredTable& table) { fillMessages(table); }
 

@@ -32,8 +32,8 @@ void seatDragonTigerTable(const DragonTigerViews& views);
 /// The rows of the hundred-player views and dialogs that no room of the halls opens.
 std::vector<ScreenEntry> hundredViewScreens();
 
-/// Logs in on the practice server unless the model is logged in already.
-void logInOnce(Player& player);
+/// The player logged in, as a room's views need him; the first scene's login when he is not.
+void loggedInForViews(Player& player);
 /// Four chat lines of different senders and VIP levels, recorded in a room's table.
 void fillChatLines(hundred::HundredTable& table);
 /// A dialog over a stand-in table that `table` puts up.

@@ -36,7 +36,7 @@ void fillRedBlack() {
 }
 
 void openRedBlack(Player& player) {
-  logInOnce(player);
+  loggedInForViews(player);
   if (onRedBlack(player.scene())) return;
   engine::Scene* scene = engine::Scene::create();
   scene->setName(kRedBlackScene);
