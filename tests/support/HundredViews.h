@@ -1,6 +1,10 @@
 #pragma once
 
+#include <json/value.h>
+
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,16 @@ class RQ_LhdPlayers;
 class RQ_LhdTip;
 
 namespace harness {
+
+class Player;
+
+/// The player logged in, as a room's views need him; the first scene's login when he is not.
+void loggedInForViews(Player& player);
+/// A new scene of this name holding the layout, with the sheets its views draw from loaded; the layout's root.
+engine::Widget* viewsStage(engine::Scene*& scene, const char* name, const char* layout,
+                           std::span<const char* const> sheets);
+/// A rich seat's entry of a seat list.
+Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vip, int sex);
 
 /// The dragon-tiger table's views on its layout, wired as the room wires them, over a scene of their own: what the
 /// pictures of its views and dialogs stand on, and what the view tests drive.
@@ -32,8 +46,6 @@ void seatDragonTigerTable(const DragonTigerViews& views);
 /// The rows of the hundred-player views and dialogs that no room of the halls opens.
 std::vector<ScreenEntry> hundredViewScreens();
 
-/// The player logged in, as a room's views need him; the first scene's login when he is not.
-void loggedInForViews(Player& player);
 /// Four chat lines of different senders and VIP levels, recorded in a room's table.
 void fillChatLines(hundred::HundredTable& table);
 /// A dialog over a stand-in table that `table` puts up.
