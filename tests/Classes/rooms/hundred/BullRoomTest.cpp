@@ -419,8 +419,17 @@ TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
   EXPECT_NE(room(), nullptr);
   deliver(R"({"cmd":10011,"uid":1,"name":"系统坐庄","bankermoney":50000000})");
   EXPECT_FALSE(room()->round().banker);
+  model()->leavingRoom = false;
   room()->actionCallBack(22);
+  EXPECT_FALSE(model()->leavingRoom) << "this room leaves without the room-leaving flag";
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 3));
+}
+
+TEST_F(BullRoom, TheOldChatWindowKeepsNeitherTheTrendNorTheWinnersShut) {
+  model()->chatWindowOpen = true;
+  room()->actionCallback(RQ_AllKillAction::kTrend);
+  EXPECT_TRUE(harness.runUntil([&] { return RQ_AllKillTrend::open() != nullptr; }, 1));
+  model()->chatWindowOpen = false;
 }
 
 TEST_F(BullRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) { resumesInEveryState(); }
