@@ -822,6 +822,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
     for (auto& row : dragonTigerScreens()) rows.push_back(std::move(row));
+    for (auto& row : redBlackScreens()) rows.push_back(std::move(row));
     for (auto& row : hundredViewScreens()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());
@@ -838,7 +839,7 @@ const std::vector<ScreenEntry>& screenTable() {
 
 const std::vector<GameEntry>& gameTable() {
   static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), lotteryGame(),
-                                               pplGame(), bullGame(),   dragonTigerGame()};
+                                               pplGame(), bullGame(),   dragonTigerGame(), redBlackGame()};
   return table;
 }
 

@@ -30,7 +30,7 @@ bool BarPanel::init(Widget* layout, const RoomRules& rules, const BarWidgets& wi
   for (const BarButton& button : widgets.buttons) {
     bind(kit::widget(layout_, button.name), button.code, &BarPanel::touchBtnEvent);
   }
-  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), rules.codes.firstArea + a, &BarPanel::touchBtnEvent);
+  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), barCodeOfArea(rules, a), &BarPanel::touchBtnEvent);
   bind(kit::widget(layout_, widgets.leaveBank), rules.codes.leaveBank, &BarPanel::touchXiaZhuangEvent);
   bind(kit::widget(layout_, "shop_btn"), widgets.shopTag, &BarPanel::touchShopBtnEvent);
   if (Widget* jackpot = kit::widget(layout_, "jiangchi_btn")) {

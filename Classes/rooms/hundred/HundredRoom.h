@@ -87,6 +87,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void bankerCallBack(int code);
   void talkCallBack(int);
   void fastBuyCallBack(int result);
+  /// Gold to buy: the room's charge event, or the quick buy.
+  void buyGold();
   void closeTrendCallBack(int) {}
   void updateSeatMoney(int seat, int64_t money);
   void setBetDownMoney(int code);
@@ -130,6 +132,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   virtual void onTrend(engine::JsonView m) = 0;
   /// Whether the trend is held already.
   virtual bool trendHeld() const = 0;
+  /// Whether the others' bets show now; some rooms wait a moment into the betting.
+  virtual bool showsBetBroadcasts() const { return flags_.resultShown; }
 
   // For the games.
   Json::Value request(Msg kind) const;
@@ -150,6 +154,7 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   static void toast(const std::string& text, int seconds);
   const Json::Value& gameEnd() const { return end_; }
   int state() const { return state_; }
+  float countdown() const { return countdown_; }
   bool trendWindowOpen() const { return dialogs_->trendOpen(); }
 
   const RoomRules& rules_;
@@ -171,6 +176,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void beforeWatchdogReconnect() override;
 
   Json::Value sessionRequest(Msg kind) const;
+  /// The chip buttons' values of the table information for the user's gold.
+  std::vector<int64_t> chipButtons(engine::JsonView table, int64_t gold) const;
   void dispatch(Msg kind, JPacket& packet);
 
   // Messages.

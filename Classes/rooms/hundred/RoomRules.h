@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -30,6 +31,9 @@ struct BarCodes {
   int chatWindow = 0;
   int winners = 0;
   int bank = 30;
+  int barShop = 0;  // the bar's own shop button, beside the seats view's
+  // The areas' codes by area where they do not follow one another from `firstArea`; all 0 where they do.
+  std::array<int, 4> areaCodes{};
 };
 
 /// The codes of the slide-down menu, alike in every room that has one.
@@ -85,6 +89,17 @@ struct RoomRules {
   void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request, answered in `rewardInfoCode`'s slot
   int helpPage = 0;                               // the room's page of the games' help
   BarCodes codes;
+
+  // Where a room without a bank goes its own way: a chip list longer than the buttons, whose last values the
+  // buttons show from the table's "betflag" of gold on; no heartbeat to watch for; a bet reply without "openautobet"
+  // that leaves it as it was; leaving after a bet of the round only once the user confirms; buying gold through a
+  // charge event in place of the quick buy; the sit refusal's text.
+  int chipValues = 0;            // 0: as many as the buttons
+  bool watchesHeartbeat = true;  // the server's heartbeat is awaited
+  bool autoBetKeptWhenAbsent = false;
+  bool confirmLeaveAfterBet = false;
+  int chargeEvent = 0;  // 0: the quick buy
+  const char* sitShortOfGold = "坐下需要金币大于%s，您的金币不足。您要充值购买金币吗？";
 };
 
 /// The number of a message in the room, 0 when the room has none.
@@ -109,6 +124,19 @@ constexpr bool carriesGameType(const RoomRules& rules, Msg kind) {
 /// The seat records of a room run from 0 to the own seat.
 constexpr int seatRecords(const RoomRules& rules) { return rules.ownSeat + 1; }
 constexpr bool isArea(const RoomRules& rules, int area) { return area >= 0 && area < rules.areas; }
+/// The action bar code of an area's button.
+constexpr int barCodeOfArea(const RoomRules& rules, int area) {
+  const BarCodes& c = rules.codes;
+  return c.areaCodes[0] == 0 ? c.firstArea + area : c.areaCodes[static_cast<std::size_t>(area)];
+}
+/// The area an action bar code bets on, -1 for another button.
+constexpr int areaOfBarCode(const RoomRules& rules, int code) {
+  const BarCodes& c = rules.codes;
+  if (c.areaCodes[0] == 0) return code >= c.firstArea && code < c.firstArea + rules.areas ? code - c.firstArea : -1;
+  for (int area = 0; area < rules.areas; ++area)
+    if (c.areaCodes[static_cast<std::size_t>(area)] == code) return area;
+  return -1;
+}
 constexpr bool isRichSeat(const RoomRules& rules, int seat) { return seat >= 0 && seat < rules.richSeats; }
 constexpr bool isSeatRecord(const RoomRules& rules, int seat) { return seat >= 0 && seat < seatRecords(rules); }
 
@@ -175,8 +203,8 @@ inline constexpr RoomRules kDragonTiger{
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
-/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order, so no
-/// first area code stands for them.
+/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order, so the
+/// row lists them by area.
 inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .areas = 3,
                                      .richSeats = 6,
@@ -208,6 +236,15 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                                .betReward = 25,
                                                .lottery = 2,
                                                .chatWindow = 4,
-                                               .winners = 24}};
+                                               .winners = 24,
+                                               .bank = 0,
+                                               .barShop = 3,
+                                               .areaCodes = {8, 6, 7}},
+                                     .chipValues = 6,
+                                     .watchesHeartbeat = false,
+                                     .autoBetKeptWhenAbsent = true,
+                                     .confirmLeaveAfterBet = true,
+                                     .chargeEvent = 7,
+                                     .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？"};
 
 }  // namespace hundred
