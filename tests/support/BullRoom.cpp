@@ -70,7 +70,7 @@ Room* roomOn(engine::Scene* scene) {
 const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
                       [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
-                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "quyu"};
+                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
 const RoomEntry kRedBlack{
     "red-black",    0,
     kRedBlackVenue, [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_PkRoom>(s); },

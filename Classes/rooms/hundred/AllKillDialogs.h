@@ -5,6 +5,7 @@
 #include "rooms/hundred/HundredRoom.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
+#include "rooms/hundred/RQ_LhdTrend.h"
 
 namespace hundred {
 
@@ -58,18 +59,34 @@ class DialogsOf final : public RoomDialogs {
   }
 };
 
-/// The bull room's dialogs. The dragon-tiger room opens them too where it has none of its own, its chat panel
-/// speaking the room's messages.
-template <const RoomRules& kRules>
+/// The bull room's dialogs.
 struct AllKillDialogTraits {
   using Banker = RQ_AllKillBanker;
   using Trend = RQ_AllKillTrend;
   static void openMenu(engine::Callback<void(int)> onCode) { openRoomMenu(std::move(onCode)); }
-  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room, kRules); }
+  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room); }
   static void openJackpot(Json::Value& info) { RQ_AllKillReward::start(info); }
   static void refreshJackpot(Json::Value& info) { RQ_AllKillReward::refresh(info); }
   static void openBetReward() { RQ_AllkillBetReward::start(); }
   static void openWinners() { RQ_WinMoneyRank::start(); }
+};
+
+/// The dragon-tiger room's dialogs: its banker queue, trend, menu, chat panel, jackpot, reward tiers and board.
+struct LhdDialogTraits {
+  using Banker = RQ_LhdBanker;
+  using Trend = RQ_LhdTrend;
+  static void openMenu(engine::Callback<void(int)> onCode) {
+    if (rooms::RoomMenu* menu = RQ_LhdBack::startRQ_LhdBack(0, 1)) menu->setResultCallback(std::move(onCode));
+  }
+  static void openChatPanel(engine::Node* room) {
+    if (room) {
+      if (rooms::ChatPanel* panel = RQ_LhdNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
+    }
+  }
+  static void openJackpot(Json::Value& info) { RQ_LhdReward::start(info); }
+  static void refreshJackpot(Json::Value& info) { RQ_LhdReward::refresh(info); }
+  static void openBetReward() { RQ_LhdBetReward::start(); }
+  static void openWinners() { RQ_LhdRank::start(); }
 };
 
 }  // namespace hundred

@@ -11,6 +11,7 @@
 #include "rooms/hundred/AutoMode.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_AllKillRoomInfo.h"
+#include "rooms/hundred/RQ_LhdRoomInfo.h"
 
 namespace hundred {
 namespace {
@@ -85,25 +86,31 @@ rooms::LineVerdict allKillLine(const std::string& typed) {
   return {rooms::LineVerdict::Send, line};
 }
 
-rooms::ChatRules allKillChatRules(const RoomRules& room) {
+rooms::ChatRules allKillChatRules() {
+  return roomChatRules(kBull, *RQ_AllKillRoomInfo::getInstance(), model()->brzjhTalks, &model()->bullChatTab);
+}
+
+rooms::ChatRules dragonTigerChatRules() {
+  return roomChatRules(kDragonTiger, *RQ_LhdRoomInfo::getInstance(), model()->rbTalks, &model()->lhdChatTab);
+}
+
+rooms::ChatRules roomChatRules(const RoomRules& room, const HundredTable& table, const TalkList& talks, int* tab) {
   rooms::ChatRules rules;
-  rules.rememberedTab = &model()->bullChatTab;
-  rules.phrases = [] {
+  rules.rememberedTab = tab;
+  rules.phrases = [&talks] {
     std::vector<rooms::Phrase> phrases;
-    const TalkList& all = model()->brzjhTalks;
-    for (int i = 0; i < static_cast<int>(all.size()); ++i)
-      phrases.push_back({i, all[i] ? all[i]->text : std::string()});
+    for (int i = 0; i < static_cast<int>(talks.size()); ++i)
+      phrases.push_back({i, talks[i] ? talks[i]->text : std::string()});
     return phrases;
   };
-  rules.record = [] {
-    const auto& messages = RQ_AllKillRoomInfo::getInstance()->messages;
+  rules.record = [&table] {
     std::vector<std::string> lines;
-    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+    for (auto message = table.messages.rbegin(); message != table.messages.rend(); ++message) {
       lines.push_back("[" + message->name + "]:" + message->text);
     }
     return lines;
   };
-  rules.recordCount = [] { return RQ_AllKillRoomInfo::getInstance()->messageCount; };
+  rules.recordCount = [&table] { return table.messageCount; };
   rules.phraseMessage = [&room](const rooms::Phrase& phrase) {
     return phrase.text.empty() ? Json::Value() : chatLine(room, phrase.text);
   };

@@ -70,7 +70,7 @@ void RQ_BRZjhRoom::showCard() {
   }
   ++showIndex_;
   if (showIndex_ == kBankerHand + 1) flags_.resultShown = true;
-  if (RQ_AllKillTrend::open()) askTrend();
+  if (trendWindowOpen()) askTrend();
 }
 
 void RQ_BRZjhRoom::showBaozhuang() { tip_->playBaoZhuangAnim(static_cast<int>(plan_.burst)); }

@@ -43,54 +43,12 @@ rooms::MenuRules allKillMenuRules() {
                       {.name = "menu_rank", .code = kMenuWinners, .locked = rankClosed}}};
 }
 
-rooms::ChatRules dragonTigerChatRules() {
-  rooms::ChatRules rules = allKillChatRules();
-  RQ_ZJHModel* m = RQ_ZJHModel::getInstance();
-  rules.rememberedTab = &m->lhdChatTab;
-  rules.phrases = [] {
-    std::vector<rooms::Phrase> phrases;
-    const TalkList& all = RQ_ZJHModel::getInstance()->rbTalks;
-    for (int i = 0; i < static_cast<int>(all.size()); ++i)
-      phrases.push_back({i, all[i] ? all[i]->text : std::string()});
-    return phrases;
-  };
-  rules.record = [] {
-    const auto& messages = RQ_LhdRoomInfo::getInstance()->messages;
-    std::vector<std::string> lines;
-    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
-      lines.push_back("[" + message->name + "]:" + message->text);
-    }
-    return lines;
-  };
-  rules.recordCount = [] { return RQ_LhdRoomInfo::getInstance()->messageCount; };
-  // The same keys as the bull room's, under the dragon-tiger room's numbers.
-  auto retarget = [](Json::Value m, int cmd) {
-    if (m.isObject()) {
-      m["cmd"] = cmd;
-      m["gtype"] = kDragonTiger.gameType;
-    }
-    return m;
-  };
-  auto phrase = rules.phraseMessage;
-  rules.phraseMessage = [phrase, retarget](const rooms::Phrase& p) {
-    return retarget(phrase(p), cmdOf(kDragonTiger, Msg::Chat));
-  };
-  auto face = rules.faceMessage;
-  rules.faceMessage = [face, retarget](int f) { return retarget(face(f), cmdOf(kDragonTiger, Msg::Face)); };
-  auto line = rules.lineMessage;
-  rules.lineMessage = [line, retarget](const std::string& text) {
-    return retarget(line(text), cmdOf(kDragonTiger, Msg::Chat));
-  };
-  return rules;
-}
-
 void openRoomMenu(engine::Callback<void(int)> onCode) {
   if (rooms::RoomMenu* menu = RQ_AllKillBack::startRQ_AllKillBack(0, 1)) menu->setResultCallback(std::move(onCode));
 }
-void openChatPanel(engine::Node* room, const RoomRules& rules) {
+void openChatPanel(engine::Node* room) {
   if (!room) return;
-  if (rooms::ChatPanel* panel = rooms::ChatPanel::create(allKillChatRules(rules)))
-    room->addChild(panel, rooms::ChatPanel::kZOrder);
+  if (rooms::ChatPanel* panel = RQ_AllKillNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
 }
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode,
                     const rooms::CardMessages& messages) {

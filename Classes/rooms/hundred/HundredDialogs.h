@@ -6,9 +6,11 @@
 
 #include "RQ_MyGUI/base/ModalLayer.h"
 #include "core/model/MSGDATA.h"
+#include "core/model/ModelChat.h"
 #include "engine/base/Callback.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/HundredTable.h"
 #include "rooms/hundred/OldChatWindow.h"
 #include "rooms/hundred/RoomRules.h"
 
@@ -31,7 +33,9 @@ namespace hundred {
 rooms::MenuRules allKillMenuRules();
 void openRoomMenu(engine::Callback<void(int)> onCode);
 /// The bull room's rows of the chat panel, and its typed line: the automatic mode's commands, then the checks.
-rooms::ChatRules allKillChatRules(const RoomRules& room = kBull);
+rooms::ChatRules allKillChatRules();
+/// A room's chat panel rows: its messages, its phrases, the record of its table and its remembered tab.
+rooms::ChatRules roomChatRules(const RoomRules& room, const HundredTable& table, const TalkList& talks, int* tab);
 rooms::LineVerdict allKillLine(const std::string& typed);
 /// The dragon-tiger room's rows of the chat panel: its messages, its nine phrases, its record and its tab.
 rooms::ChatRules dragonTigerChatRules();
@@ -39,7 +43,7 @@ rooms::ChatRules dragonTigerChatRules();
 struct AutoSettings;
 AutoSettings savedAutoSettings();
 void saveAutoSettings(const AutoSettings& settings);
-void openChatPanel(engine::Node* room, const RoomRules& rules = kBull);
+void openChatPanel(engine::Node* room);
 /// The player card of a seat, sending faces with the room's messages.
 void openPlayerCard(const RQ_PlayerModel& seat, int seatId, engine::Node* tipNode, const rooms::CardMessages& messages);
 /// The helps that the application hands the room: the bull page of the games' help (menu code 24) and the hall's
@@ -83,6 +87,7 @@ class WinnersBoard : public kit::ModalLayer {
   void showTab(int tab);
 
   const RoomRules* rules_ = &kBull;
+  engine::RefPtr<engine::Widget> pattern_;
   int tab_ = 0;
 };
 

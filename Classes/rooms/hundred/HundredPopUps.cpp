@@ -212,6 +212,7 @@ bool WinnersBoard::initBoard(const RoomRules& rules) {
   rules_ = &rules;
   loadSheets({"zjh_comm/niuniu_common", "zjh_comm/game_vip"});
   if (!initModal(kLayout, kLevel)) return false;
+  pattern_ = widget("moban");
   setKeypadEnabled(true);
   onTap("close", &WinnersBoard::touchCloseEvent, kit::Click::Silent);
   onTap("jinbi_btn", &WinnersBoard::touchJinBiBangBtnEvent);
@@ -288,7 +289,8 @@ void WinnersBoard::fill(engine::ListView* list, const char* member) {
   const bool empty = !entries.isArray() || entries.size() == 0;
   if (tip) tip->setVisible(empty);
   if (empty || !list->getItems().empty()) return;
-  Widget* pattern = widget("moban");
+  // The row as the layout has it, not a copy in the other tab's list.
+  Widget* pattern = pattern_.get();
   if (!pattern) return;
   static constexpr ranks::PlayerRow kRow{"head_img", "vip", "userName", "gold_num", 76, "amount"};
   for (unsigned k = 0; k < entries.size(); ++k) {

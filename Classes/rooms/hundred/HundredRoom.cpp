@@ -87,7 +87,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   m->inRoom = m->inHundredRoom = true;
   m->inHall = false;
   // A round left half-way on an earlier visit brings no hands into this one.
-  keepShowCards(Json::Value());
+  keepShowCards(Json::Value(), rules_);
 
   setKeypadEnabled(true);
   RQ_Sound::StopBgRQ_Sound();
@@ -203,6 +203,34 @@ void HundredRoom::observerRoomUpdateState(int run) {
 
 void HundredRoom::noticeExit() { send(request(Msg::LeaveRoom)); }
 
+// Requests.
+
+void HundredRoom::send_request_down_bet(int64_t money, int area) {
+  Json::Value message = request(Msg::Bet);
+  message["seatid"] = area;
+  message["money"] = static_cast<Json::Int64>(money);
+  send(message);
+}
+
+void HundredRoom::send_request_go_tuhao(int seat) {
+  Json::Value sit = request(Msg::Sit);
+  sit["seatid"] = seat;
+  send(sit);
+}
+
+void HundredRoom::send_request_up_banker(int64_t stake) {
+  Json::Value apply = request(Msg::ApplyBanker);
+  apply["bankermoney"] = static_cast<Json::Int64>(stake);
+  send(apply);
+}
+
+void HundredRoom::send_request_repeat_xiazhu_bet() { send(request(Msg::RepeatBets)); }
+void HundredRoom::send_request_banker_players() { send(request(Msg::AskBankerList)); }
+void HundredRoom::send_request_down_banker() { send(request(Msg::LeaveBanker)); }
+void HundredRoom::send_reset_banker_account() { send(request(Msg::ResetBankerAccount)); }
+void HundredRoom::send_request_reward_info() { send(request(Msg::AskJackpot)); }
+void HundredRoom::send_request_trend_info() { send(request(Msg::AskTrend)); }
+
 void HundredRoom::exitCallBack(int flag) {
   // Only a confirmation leaves: an alert's other answers stay.
   if (flag != 1 || left_) return;
@@ -255,11 +283,11 @@ void HundredRoom::actionCallback(int code) {
     askTrend();
     dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
   } else if (is(c.jackpot)) {
-    send(request(Msg::AskJackpot));
-    dialogs_->openJackpot(lastJackpotInfo());
+    send_request_reward_info();
+    dialogs_->openJackpot(lastJackpotInfo(rules_));
     click();
   } else if (is(c.resetBankerAccount)) {
-    send(request(Msg::ResetBankerAccount));
+    send_reset_banker_account();
   } else if (is(c.betReward)) {
     openBetReward(false);
   } else if (is(c.lottery)) {
@@ -354,16 +382,14 @@ void HundredRoom::tapRichSeat(int seat) {
   } else if (onRichSeat_ && hasBet_) {
     toast("下注时间不能换座~", 2);
   } else {
-    Json::Value sit = request(Msg::Sit);
-    sit["seatid"] = seat;
-    send(sit);
+    send_request_go_tuhao(seat);
   }
 }
 
 void HundredRoom::willAskRoleCallBack() {
   // An open dialog stays the one dialog; the list is asked for again either way and refreshes it.
   dialogs_->openBanker(flags_.running, {this, &HundredRoom::bankerCallBack});
-  send(request(Msg::AskBankerList));
+  send_request_banker_players();
 }
 
 void HundredRoom::bankerCallBack(int code) {
@@ -373,10 +399,8 @@ void HundredRoom::bankerCallBack(int code) {
   switch (code) {
     case kApply:
       if (m->money >= m->applyBankerMoney) {
-        Json::Value apply = request(Msg::ApplyBanker);
-        apply["bankermoney"] = static_cast<Json::Int64>(m->bankerMoney);
-        send(apply);
-        send(request(Msg::AskBankerList));
+        send_request_up_banker(m->bankerMoney);
+        send_request_banker_players();
       } else {
         core::AlertRequest alert;
         alert.text = "您的金币不足，上庄需要" + kit::moneyText(m->applyBankerMoney) + "金币！";
@@ -385,10 +409,10 @@ void HundredRoom::bankerCallBack(int code) {
       }
       break;
     case kLeave:
-      send(request(Msg::AskBankerList));
-      send(request(Msg::LeaveBanker));
+      send_request_banker_players();
+      send_request_down_banker();
       break;
-    case kResetAccount: send(request(Msg::ResetBankerAccount)); break;
+    case kResetAccount: send_reset_banker_account(); break;
     default: break;
   }
 }
@@ -416,7 +440,7 @@ void HundredRoom::talkCallBack(int) {
 void HundredRoom::updateSeatMoney(int seat, int64_t money) { seats_.setMoney(seat, money); }
 
 void HundredRoom::askTrend() {
-  if (asksTrend(flags_, trendHeld())) send(request(Msg::AskTrend));
+  if (asksTrend(flags_, trendHeld())) send_request_trend_info();
 }
 
 void HundredRoom::openBank() {
@@ -440,10 +464,7 @@ void HundredRoom::bet(int area) {
   }
   if (tap == AreaTap::Ignored) return;
   lastBetArea_ = area;
-  Json::Value message = request(Msg::Bet);
-  message["seatid"] = area;
-  message["money"] = static_cast<Json::Int64>(chipAmount_);
-  send(message);
+  send_request_down_bet(chipAmount_, area);
   betEffect(area, chipAmount_);
 }
 
@@ -461,7 +482,7 @@ void HundredRoom::repeatBet() {
   if (!flags_.running || flags_.banker) return;
   click();
   betEffect(lastBetArea_, chipAmount_);
-  send(request(Msg::RepeatBets));
+  send_request_repeat_xiazhu_bet();
   model()->openAutoBet = 0;
   views_.seats->showReselectBetFlag(false);
 }
@@ -531,10 +552,7 @@ void HundredRoom::updateAutoAdInfo() {
   }
   if (step.toastNoMessage) toast("您还没有设置自动广告发送的消息内容，请先设置", 2);
   if (step.bet) {
-    Json::Value message = request(Msg::Bet);
-    message["seatid"] = 0;
-    message["money"] = static_cast<Json::Int64>(autoSettings.amount);
-    send(message);
+    send_request_down_bet(autoSettings.amount, 0);
     autoBetPlaced_ = true;
     betEffect(0, chipAmount_);
   }
@@ -543,6 +561,10 @@ void HundredRoom::updateAutoAdInfo() {
 // The red packet.
 
 void HundredRoom::handler_server_product_hongbao(engine::JsonView m) {
+  showHongBao(static_cast<float>(m["cd"].asDouble()));
+}
+
+void HundredRoom::showHongBao(float seconds) {
   engine::Widget* packet = kit::widget(layout_, "hongbao");
   if (!packet) return;
   packet->stopAllActions();
@@ -552,7 +574,7 @@ void HundredRoom::handler_server_product_hongbao(engine::JsonView m) {
   packet->runAction(engine::RepeatForever::create(engine::Sequence::create(
       engine::RotateTo::create(kRockTime, -kRock), engine::RotateTo::create(kRockTime, kRock))));
   unschedule(&HundredRoom::hideHongBao);
-  scheduleOnce(&HundredRoom::hideHongBao, static_cast<float>(m["cd"].asDouble()));
+  scheduleOnce(&HundredRoom::hideHongBao, seconds);
   redPacketTaken_ = false;
 }
 
@@ -589,7 +611,7 @@ void HundredRoom::handler_server_game_end(JPacket& packet) {
   views_.tips->playBaoZhuangAnim(3);
   views_.seats->showBaozhuang(false);
   if (end["openautobet"].isNumber()) model()->openAutoBet = end["openautobet"].asInt();
-  for (const auto& step : planSettlement(engine::JsonView(keptShowCards()), end)) {
+  for (const auto& step : planSettlement(engine::JsonView(keptShowCards(rules_)), end)) {
     runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(step.at)),
                                        engine::CallFunc::create(step.step)));
   }

@@ -98,6 +98,7 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void updateUserInfo(float dt);
   void updateAutoAdInfo();
   void observerRewardServerInfo(float dt);
+  void showHongBao(float seconds);
   void hideHongBao(float dt);
   /// The lottery window, once the lottery is logged in.
   void openLottery(float dt);
@@ -134,6 +135,17 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   virtual bool trendHeld() const = 0;
   /// Whether the others' bets show now; some rooms wait a moment into the betting.
   virtual bool showsBetBroadcasts() const { return flags_.resultShown; }
+
+  // Requests.
+  void send_request_down_bet(int64_t money, int area);
+  void send_request_go_tuhao(int seat);
+  void send_request_up_banker(int64_t stake);
+  void send_request_repeat_xiazhu_bet();
+  void send_request_banker_players();
+  void send_request_down_banker();
+  void send_reset_banker_account();
+  void send_request_reward_info();
+  void send_request_trend_info();
 
   // For the games.
   Json::Value request(Msg kind) const;
@@ -205,6 +217,13 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void handler_server_product_hongbao(engine::JsonView m);
   void handler_server_get_hongbao_return(engine::JsonView m);
   void handler_server_jian_quan(engine::JsonView m);
+  void handler_server_rewardnotify_uc(engine::JsonView m);
+  void handler_server_send_chat_result(engine::JsonView m);
+  void handler_server_no_talk_result(engine::JsonView m);
+  void handler_server_expresion_info(engine::JsonView m);
+  void handler_server_reward_info(engine::JsonView m);
+  void handler_server_trend_info(engine::JsonView m);
+  void handler_server_baozhuang_bc();
   void handler_server_tick_people(engine::JsonView m);
   void authAlertCallback(int);
   void bankerButtonsFollow();

@@ -39,7 +39,7 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
   const JsonView m(packet.tojson());
   switch (kind) {
     case Msg::Heartbeat: pump_.heartbeat(); break;
-    case Msg::MoneyRefreshed: setOwnGold(m["money"].asInt64()); break;
+    case Msg::MoneyRefreshed: handler_server_rewardnotify_uc(m); break;
     case Msg::LoginReply: handler_server_jian_quan(m); break;
     case Msg::OwnInfo: handler_server_playerinfo(m); break;
     case Msg::RichSeats: handler_server_richaseainfo(m); break;
@@ -56,33 +56,47 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
     case Msg::RoundState: handler_server_state_bc(m); break;
     case Msg::ShowCards: handler_server_show_cards(packet); break;
     case Msg::GameEnd: handler_server_game_end(packet); break;
-    case Msg::ChatResult:
-      if (m["res"].asInt() != 0) toast(m["alertStr"].asString(), 1);
-      break;
-    case Msg::ChatRefused:
-      if (m["res"].asInt() != 0) toast(m["alertStr"].asString(), 2);
-      break;
+    case Msg::ChatResult: handler_server_send_chat_result(m); break;
+    case Msg::ChatRefused: handler_server_no_talk_result(m); break;
     case Msg::ChatLine: handler_server_talk_info(m); break;
     case Msg::FaceCharged: handler_server_bigface_uc(m); break;
     case Msg::MagicShown: handler_server_bigface_bc(m); break;
-    case Msg::SeatFace:
-      views_.tips->showFace(m["uid"].asInt(), m["seatid"].asInt(), seatFace(m["expressionid"].asInt()));
-      break;
-    case Msg::JackpotInfo:
-      keepJackpotInfo(m.value());
-      dialogs_->refreshJackpot(lastJackpotInfo());
-      break;
-    case Msg::Trend: onTrend(m); break;
-    case Msg::BankerBust:
-      views_.tips->playBaoZhuangAnim(0);
-      RQ_Sound::playBaozhuang();
-      break;
+    case Msg::SeatFace: handler_server_expresion_info(m); break;
+    case Msg::JackpotInfo: handler_server_reward_info(m); break;
+    case Msg::Trend: handler_server_trend_info(m); break;
+    case Msg::BankerBust: handler_server_baozhuang_bc(); break;
     case Msg::Repeated: handler_server_repeat_xiazhu_bc(m); break;
     case Msg::RedPacket: handler_server_product_hongbao(m); break;
     case Msg::RedPacketOpened: handler_server_get_hongbao_return(m); break;
     case Msg::Kicked: handler_server_tick_people(m); break;
     default: break;
   }
+}
+
+void HundredRoom::handler_server_rewardnotify_uc(JsonView m) { setOwnGold(m["money"].asInt64()); }
+
+void HundredRoom::handler_server_send_chat_result(JsonView m) {
+  if (m["res"].asInt() != 0) toast(m["alertStr"].asString(), 1);
+}
+
+void HundredRoom::handler_server_no_talk_result(JsonView m) {
+  if (m["res"].asInt() != 0) toast(m["alertStr"].asString(), 2);
+}
+
+void HundredRoom::handler_server_expresion_info(JsonView m) {
+  views_.tips->showFace(m["uid"].asInt(), m["seatid"].asInt(), seatFace(m["expressionid"].asInt()));
+}
+
+void HundredRoom::handler_server_reward_info(JsonView m) {
+  keepJackpotInfo(m.value(), rules_);
+  dialogs_->refreshJackpot(lastJackpotInfo(rules_));
+}
+
+void HundredRoom::handler_server_trend_info(JsonView m) { onTrend(m); }
+
+void HundredRoom::handler_server_baozhuang_bc() {
+  views_.tips->playBaoZhuangAnim(0);
+  RQ_Sound::playBaozhuang();
 }
 
 void HundredRoom::setOwnGold(int64_t gold) {
@@ -341,7 +355,7 @@ void HundredRoom::handler_server_state_bc(JsonView m) {
     case RoundState::Betting:
       // Every seat's memory starts the round at zero, and no hands of an earlier round stay kept.
       betMemory_.clear();
-      keepShowCards(Json::Value());
+      keepShowCards(Json::Value(), rules_);
       views_.seats->reset();
       if (!flags_.banker) views_.tips->showDownALert();
       RQ_Sound::playGameEffect(kBettingEffect, 0);
@@ -362,7 +376,7 @@ void HundredRoom::handler_server_show_cards(JPacket& packet) {
   flags_.running = true;
   views_.seats->updateSuoXizhu();
   RQ_Sound::stopBaozhuang();
-  keepShowCards(packet.tojson());
+  keepShowCards(packet.tojson(), rules_);
   dialogs_->refreshBanker(true);
 }
 

@@ -3,7 +3,6 @@
 #include "RQ_MyGUI/MyToast.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
-#include "rooms/hundred/RQ_AllKillPlayers.h"
 #include "rooms/hundred/RQ_LhdRoom.h"
 #include "rooms/hundred/RQ_LhdRoomInfo.h"
 
@@ -81,6 +80,6 @@ void RQ_LhdRoom::updateJieSuanPlayerMoney() {
 
 void RQ_LhdRoom::game_end() {
   finishRound();
-  if (trendWindowOpen()) send(request(hundred::Msg::AskTrend));
+  if (trendWindowOpen()) send_request_trend_info();
   toastWin(plan_.endToast);
 }

@@ -58,9 +58,11 @@ int64_t RQ_AllKillBanker::stakeAt(int percent, int64_t gold, int64_t applyAmount
 
 bool RQ_AllKillBanker::initBanker(hundred::HundredTable& table) {
   table_ = &table;
+
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist",
                                                                    "zjh_comm/niuniu_common.png");
   if (!initModal(kLayout, kLevel)) return false;
+  pattern_ = widget("item");
   setKeypadEnabled(true);
   // Every code reaches the room, which plays the click itself.
   onTap("assure", &RQ_AllKillBanker::assure, kit::Click::Silent);
@@ -97,7 +99,8 @@ void RQ_AllKillBanker::rebuild(float) {
   const std::vector<const AllKillBankerUint*> rows = listed();
   buttonFollowsList(rows);
   auto* list = widget<engine::ListView>("ListView_20");
-  Widget* pattern = widget("item");
+  // The row's pattern as the layout has it: once the list holds rows, their copies answer to its name too.
+  Widget* pattern = pattern_.get();
   if (list) list->removeAllItems();
   if (pattern) pattern->setVisible(false);
   if (rows.empty() || !list || !pattern) return;
@@ -119,6 +122,7 @@ void RQ_AllKillBanker::rebuild(float) {
         flag->setScale(0.85f);
       }
       kit::setText(number, std::to_string(i + 1));
+      if (number) number->setVisible(true);
     }
     kit::setText(row, "name", rows[i]->name);
     kit::setMoney(row, "amt", rows[i]->bankerMoney);

@@ -60,6 +60,7 @@ class RQ_AllKillBanker : public kit::ModalLayer {
   void sliderEvent(engine::Widget* sender, engine::Slider::EventType type);
 
   hundred::HundredTable* table_ = nullptr;
+  engine::RefPtr<engine::Widget> pattern_;
   bool leaving_ = false;
   bool running_ = false;
 };

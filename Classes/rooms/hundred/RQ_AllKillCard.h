@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -41,4 +42,22 @@ class RQ_AllKillCard : public engine::Node {
   engine::Vec2 dealOrigin_{};
   float cardScale_ = 1;  // the layout's: a turn narrows and widens the card about it
   std::array<engine::RefPtr<engine::Armature>, kHands> labels_{};
+};
+
+/// The dragon-tiger room's card view, which nothing creates: that room turns its two cards on its table effects.
+/// It keeps its layout, untouchable, and a selector.
+class RQ_LhdCard : public engine::Node {
+ public:
+  static RQ_LhdCard* create(engine::Widget* layout) { return engine::createWith<RQ_LhdCard>(layout); }
+  bool init(engine::Widget* layout) {
+    if (!layout) return false;
+    layout_ = layout;
+    layout_->setTouchEnabled(false);
+    return true;
+  }
+  void setSelector(engine::Callback<void(int)> selector) { selector_ = std::move(selector); }
+
+ private:
+  engine::Widget* layout_ = nullptr;
+  engine::Callback<void(int)> selector_;
 };

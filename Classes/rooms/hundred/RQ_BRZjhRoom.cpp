@@ -68,8 +68,7 @@ bool RQ_BRZjhRoom::init() {
   chat_ = RQ_AllKillChat::create(child("chat"));
   if (!action_ || !players_ || !cards_ || !tip_ || !chat_) return false;
   viewSet_ = std::make_unique<Views>(players_.get(), tip_.get(), action_.get(), chat_.get());
-  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits<hundred::kBull>>>(),
-           tip_.get());
+  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits>>(), tip_.get());
   action_->setSelector({this, &RQ_BRZjhRoom::actionCallback});
   players_->setSelector({this, &RQ_BRZjhRoom::playerCallback});
   for (int seat = 0; seat < RQ_AllKillPlayers::kRichSeats; ++seat) players_->resetTuhaoSeat(seat);

@@ -8,16 +8,17 @@
 #include "rooms/hundred/HundredRoom.h"
 #include "rooms/hundred/HundredViews.h"
 
-class RQ_AllKillAction;
-class RQ_AllKillPlayers;
-class RQ_AllKillTip;
-class RQ_AllKillChat;
+class RQ_LhdAction;
+class RQ_LhdPlayers;
+class RQ_LhdTip;
+class RQ_LhdChat;
 
 /// The dragon-tiger room: one banker against dragon, tiger and tie, eight rich seats and a crowd, on the shared
 /// hundred-player scene. It adds the areas' multiples, the desk trend, the big-chip flag of its first table, and the
 /// settlement's fixed time line: the cards, the result, the coins, the money and the reopened betting at 10.6 s.
 class RQ_LhdRoom : public hundred::HundredRoom {
  public:
+  static constexpr const char* kLayout = "longhuPk/longhu_pk_layer_1.json";
   static constexpr int kMenuTag = 2203;
 
   static engine::Scene* scene();
@@ -49,11 +50,10 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   void delayToTickTuhaoOut(float) {}
 
   int bigChipFlag() const { return bigChip_; }
-  RQ_AllKillTip* tips() const { return tip_.get(); }
+  RQ_LhdTip* tips() const { return tip_.get(); }
 
  private:
-  using Views = hundred::ViewsOf<RQ_AllKillPlayers, RQ_AllKillTip, RQ_AllKillAction, RQ_AllKillChat>;
-  class BullLook;
+  using Views = hundred::ViewsOf<RQ_LhdPlayers, RQ_LhdTip, RQ_LhdAction, RQ_LhdChat>;
 
   void onTableInfo(engine::JsonView m, int state, float countdown) override;
   void onPhase(int) override {}
@@ -74,10 +74,10 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   void updateJieSuanPlayerMoney();
   void game_end();
 
-  engine::RefPtr<RQ_AllKillAction> action_;
-  engine::RefPtr<RQ_AllKillPlayers> players_;
-  engine::RefPtr<RQ_AllKillTip> tip_;
-  engine::RefPtr<RQ_AllKillChat> chat_;
+  engine::RefPtr<RQ_LhdAction> action_;
+  engine::RefPtr<RQ_LhdPlayers> players_;
+  engine::RefPtr<RQ_LhdTip> tip_;
+  engine::RefPtr<RQ_LhdChat> chat_;
   std::unique_ptr<Views> viewSet_;
   std::unique_ptr<hundred::DragonTigerTable> dtViews_;
   bool firstTable_ = true;

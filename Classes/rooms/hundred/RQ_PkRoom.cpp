@@ -123,7 +123,7 @@ bool RQ_PkRoom::init() {
   if (engine::Widget* hands = child("card")) hands->setVisible(false);
   viewSet_ = std::make_unique<Views>(players_.get(), tip_.get(), action_.get(), chat_.get());
   look_ = std::make_unique<BullLook>(tip_.get());
-  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits<kRules>>>(), tip_.get());
+  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits>>(), tip_.get());
   action_->setSelector({this, &RQ_PkRoom::actionCallback});
   players_->setSelector({this, &RQ_PkRoom::playerCallback});
   for (int seat = 0; seat < RQ_AllKillPlayers::kRichSeats; ++seat) players_->resetTuhaoSeat(seat);

@@ -24,7 +24,7 @@ class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred:
                                                   kVenue, harness::dragonTigerRoom> {
  protected:
   /// An area's widget.
-  static std::string area(int a) { return "quyu" + std::to_string(a); }
+  static std::string area(int a) { return "bet" + std::to_string(a); }
   std::string own() const { return std::to_string(model()->uid); }
 };
 

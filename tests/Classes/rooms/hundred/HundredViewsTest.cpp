@@ -9,6 +9,7 @@
 #include "core/sound/EffectTable.h"
 #include "engine/director/Director.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Widget.h"
 #include "rooms/common/RoomMenu.h"
 #include "rooms/hundred/DragonTigerLook.h"
@@ -441,6 +442,27 @@ TEST_F(DragonTigerViews, TheBankerStakeRunsFromTheApplyAmountToTheGold) {
   running()->addChild(banker, 1000, 1157);
   EXPECT_EQ(banker->getBankerNum(), 1) << "the dragon-tiger queue, not the bull room's";
   EXPECT_TRUE(model()->inBankerList);
+  engine::Widget* assure = kit::widget(banker, "assure");
+  EXPECT_EQ(harness::textOf(kit::widget(assure, "label")), "我要下庄") << "listed: the button asks to leave";
+  banker->changeButtonState(2);
+  EXPECT_EQ(harness::textOf(kit::widget(assure, "label")), "等待下庄");
+  EXPECT_FALSE(assure->isTouchEnabled());
+
+  info->banker.clear();
+  info->banker.emplace_back(9, 1, "庄家", "", 1, 0);
+  banker->initContent();
+  player.run(0.3);
+  std::vector<std::string> numbers;
+  auto* list = kit::widget<engine::ListView>(banker, "ListView_20");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->getItems().size(), 3u);
+  for (engine::Widget* row : list->getItems()) {
+    engine::Widget* number = kit::widget(row, "num");
+    ASSERT_NE(number, nullptr);
+    if (number->isVisible()) numbers.push_back(harness::textOf(number));
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"2", "3"}))
+      << "drawn again, the banker's row has his badge and the queue its numbers";
 }
 
 TEST_F(DragonTigerViews, TheHelpsOpenOnceAndCloseOnATouch) {
