@@ -23,6 +23,8 @@ struct BarCodes {
   int applyBank = 2;
   int trend = 3;
   int firstArea = 4;  // area 0; the others follow
+  // The area each code from `firstArea` on stands for, in a room whose area buttons are not in the areas' order.
+  std::array<int, 4> areaOfCode{0, 1, 2, 3};
   int leaveBank = 0;
   int jackpot = 0;
   int resetBankerAccount = 0;
@@ -32,8 +34,6 @@ struct BarCodes {
   int winners = 0;
   int bank = 30;
   int barShop = 0;  // the bar's own shop button, beside the seats view's
-  // The areas' codes by area where they do not follow one another from `firstArea`; all 0 where they do.
-  std::array<int, 4> areaCodes{};
 };
 
 /// The codes of the slide-down menu, alike in every room that has one.
@@ -124,21 +124,19 @@ constexpr bool carriesGameType(const RoomRules& rules, Msg kind) {
 /// The seat records of a room run from 0 to the own seat.
 constexpr int seatRecords(const RoomRules& rules) { return rules.ownSeat + 1; }
 constexpr bool isArea(const RoomRules& rules, int area) { return area >= 0 && area < rules.areas; }
-/// The action bar code of an area's button.
-constexpr int barCodeOfArea(const RoomRules& rules, int area) {
-  const BarCodes& c = rules.codes;
-  return c.areaCodes[0] == 0 ? c.firstArea + area : c.areaCodes[static_cast<std::size_t>(area)];
-}
-/// The area an action bar code bets on, -1 for another button.
-constexpr int areaOfBarCode(const RoomRules& rules, int code) {
-  const BarCodes& c = rules.codes;
-  if (c.areaCodes[0] == 0) return code >= c.firstArea && code < c.firstArea + rules.areas ? code - c.firstArea : -1;
-  for (int area = 0; area < rules.areas; ++area)
-    if (c.areaCodes[static_cast<std::size_t>(area)] == code) return area;
-  return -1;
-}
 constexpr bool isRichSeat(const RoomRules& rules, int seat) { return seat >= 0 && seat < rules.richSeats; }
 constexpr bool isSeatRecord(const RoomRules& rules, int seat) { return seat >= 0 && seat < seatRecords(rules); }
+/// The area an action bar code bets on, or -1 for any other button.
+constexpr int areaOfBarCode(const RoomRules& rules, int code) {
+  const int k = code - rules.codes.firstArea;
+  return k >= 0 && k < rules.areas ? rules.codes.areaOfCode[static_cast<std::size_t>(k)] : -1;
+}
+/// The code of an area's button.
+constexpr int barCodeOfArea(const RoomRules& rules, int area) {
+  for (int k = 0; k < rules.areas; ++k)
+    if (rules.codes.areaOfCode[static_cast<std::size_t>(k)] == area) return rules.codes.firstArea + k;
+  return 0;
+}
 
 /// One banker against four areas; eight rich seats, then the crowd, the banker and the user.
 inline constexpr RoomRules kBull{.commands = bull::kCommands,
@@ -203,8 +201,7 @@ inline constexpr RoomRules kDragonTiger{
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
-/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order, so the
-/// row lists them by area.
+/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order.
 inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .areas = 3,
                                      .richSeats = 6,
@@ -232,14 +229,14 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .codes = {.shop = 23,
                                                .applyBank = 0,
                                                .trend = 5,
-                                               .firstArea = 0,
+                                               .firstArea = 6,
+                                               .areaOfCode = {1, 2, 0, 3},
                                                .betReward = 25,
                                                .lottery = 2,
                                                .chatWindow = 4,
                                                .winners = 24,
                                                .bank = 0,
-                                               .barShop = 3,
-                                               .areaCodes = {8, 6, 7}},
+                                               .barShop = 3},
                                      .chipValues = 6,
                                      .watchesHeartbeat = false,
                                      .autoBetKeptWhenAbsent = true,
