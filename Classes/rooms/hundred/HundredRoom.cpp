@@ -328,7 +328,7 @@ void HundredRoom::playerCallback(int code) {
 
 void HundredRoom::actionCallBack(int code) {
   click();
-  switch (code) {
+  switch (menuCodeOf(rules_, code)) {
     case kMenuWinners:
       click();
       if (!model()->chatWindowOpen) dialogs_->openWinners();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "net/http/CCHttpAgent.h"
 #include "rooms/hundred/BullCommands.h"
@@ -100,7 +101,16 @@ struct RoomRules {
   bool confirmLeaveAfterBet = false;
   int chargeEvent = 0;  // 0: the quick buy
   const char* sitShortOfGold = "坐下需要金币大于%s，您的金币不足。您要充值购买金币吗？";
+  // Menu rows that a room numbers its own way, each with the shared code it stands for.
+  std::array<std::pair<int, int>, 2> menuAliases{};
 };
+
+/// A menu code as the shared menu numbers it.
+constexpr int menuCodeOf(const RoomRules& rules, int code) {
+  for (const auto& [own, shared] : rules.menuAliases)
+    if (own != 0 && own == code) return shared;
+  return code;
+}
 
 /// The number of a message in the room, 0 when the room has none.
 constexpr int cmdOf(const RoomRules& rules, Msg kind) {
@@ -242,6 +252,7 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .autoBetKeptWhenAbsent = true,
                                      .confirmLeaveAfterBet = true,
                                      .chargeEvent = 7,
-                                     .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？"};
+                                     .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？",
+                                     .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}}};
 
 }  // namespace hundred

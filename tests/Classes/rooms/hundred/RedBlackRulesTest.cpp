@@ -55,5 +55,13 @@ TEST(RedBlackRules, AreaButtonsOutOfTheAreasOrderBetOnTheirOwnArea) {
   }
 }
 
+TEST(RedBlackRules, ItsMenuRowsStandForTheSharedCodes) {
+  EXPECT_EQ(menuCodeOf(kRedBlack, 24), kMenuBetReward) << "the jackpot, not the games' help";
+  EXPECT_EQ(menuCodeOf(kRedBlack, 31), kMenuWinners);
+  EXPECT_EQ(menuCodeOf(kRedBlack, kMenuLeave), kMenuLeave);
+  EXPECT_EQ(menuCodeOf(kRedBlack, kMenuGameHelp), kMenuGameHelp);
+  EXPECT_EQ(menuCodeOf(kBull, kMenuHelp), kMenuHelp);
+}
+
 }  // namespace
 }  // namespace hundred::red_black
