@@ -98,7 +98,9 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   engine::WidgetLayer* widgets = engine::WidgetLayer::create(0, true, true);
   widgets->addWidget(layout_);
   addChild(widgets);
-  if (engine::Widget* packet = kit::widget(layout_, "hongbao")) {
+  // Only a room that has red packets has their widget.
+  engine::Widget* packet = cmdOf(rules_, Msg::RedPacket) != 0 ? kit::widget(layout_, "hongbao") : nullptr;
+  if (packet) {
     packet->setVisible(false);
     packet->setTouchEnabled(false);
     packet->addTouchEventListener({this, &HundredRoom::touchHongBaoEvent});
