@@ -1,6 +1,7 @@
 #include "tests/support/BullRoom.h"
 
 #include <random>
+#include <span>
 
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
@@ -16,6 +17,7 @@
 #include "rooms/hundred/RQ_BRZjhRoom.h"
 #include "rooms/hundred/RQ_LhdRoom.h"
 #include "rooms/hundred/RQ_PkRoom.h"
+#include "rooms/hundred/RQ_PkRoomAction.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
@@ -54,8 +56,9 @@ struct RoomEntry {
   int roomType;
   int venue;
   hundred::HundredRoom* (*find)(engine::Scene*);
-  const char* area;                     // the name of an area's widget, before its number
-  engine::Scene* (*scene)() = nullptr;  // a room that no table loader opens: put up on a connection of its own
+  const char* area;                          // the name of an area's widget, before its number
+  engine::Scene* (*scene)() = nullptr;       // a room that no table loader opens: put up on a connection of its own
+  std::span<const char* const> areaNames{};  // the areas' widgets where they are not numbered
 };
 
 template <class Room>
@@ -71,10 +74,13 @@ const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
                       [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
                              [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
-const RoomEntry kRedBlack{
-    "red-black",    0,
-    kRedBlackVenue, [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_PkRoom>(s); },
-    "quyu",         &RQ_PkRoom::scene};
+const RoomEntry kRedBlack{"red-black",
+                          0,
+                          kRedBlackVenue,
+                          [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_PkRoom>(s); },
+                          "",
+                          &RQ_PkRoom::scene,
+                          RQ_PkRoomAction::kAreas};
 
 /// What a table loader for the room would do: the room connection to the venue's first host, and the scene, which
 /// logs in once the connection reports it is up.
@@ -153,7 +159,9 @@ GameEntry roomGame(const RoomEntry& entry) {
                 if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
                     std::uniform_int_distribution<int>(0, 9)(random) == 0) {
                   const int area = std::uniform_int_distribution<int>(0, areas - 1)(random);
-                  if (engine::Widget* w = tappable(player.scene(), entry.area + std::to_string(area))) {
+                  const std::string widget = entry.areaNames.empty() ? entry.area + std::to_string(area)
+                                                                     : entry.areaNames[static_cast<std::size_t>(area)];
+                  if (engine::Widget* w = tappable(player.scene(), widget)) {
                     press(player, w);
                     ++bets;
                   }

@@ -3,16 +3,20 @@
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
-#include "engine/action/Composite.h"
-#include "engine/action/Instant.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/ui/ImageView.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/hundred/AllKillDialogs.h"
 #include "rooms/hundred/HundredDialogs.h"
-#include "rooms/hundred/RQ_AllKillAction.h"
 #include "rooms/hundred/RQ_AllKillChat.h"
-#include "rooms/hundred/RQ_AllKillPlayers.h"
-#include "rooms/hundred/RQ_AllKillTip.h"
+#include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_PKRoomDataManager.h"
+#include "rooms/hundred/RQ_PkRoomAction.h"
+#include "rooms/hundred/RQ_PkRoomBack.h"
+#include "rooms/hundred/RQ_PkRoomCard.h"
+#include "rooms/hundred/RQ_PkRoomPlayers.h"
+#include "rooms/hundred/RQ_PkRoomTip.h"
 
 using engine::JsonView;
 using hundred::forEach;
@@ -20,17 +24,21 @@ using hundred::RoundState;
 
 namespace {
 
-constexpr const char* kLayout = "brzjh_room/game_allkill_1.json";
+constexpr const char* kLayout = "honghei_room/red_black_pkroom_1.json";
+constexpr const char* kDesk = "brzjh_room/brzjh_desk.jpg";
 constexpr float kMarqueeY = 620;
 constexpr float kSecond = 1.0f;
 constexpr float kBetsShownAfter = 2.0f;
 constexpr int kSettlingEffect = 43;
+constexpr int kChatZ = 3;
+constexpr int kCardsZ = 2;
+constexpr int kVersusZ = 11;
+constexpr engine::Vec2 kVersusAt{0, -42};
+// The effects and the cards trade places: z-orders 1 and 2.
+constexpr int kUnder = 1;
+constexpr int kOver = 2;
 
 constexpr const char* kSheets[] = {
-    "zjh_comm/niuniu_common",
-    "zjh_comm/game_vip",
-    "nn_room/room_comm",
-    "brzjh_room/nn_dh_brdn_P",
     "nn_room/zjh_dh_dn_wenzi",
     "nn_room/douni_wenzi_lizi",
     "zjh_room/hg_dh0",
@@ -41,61 +49,96 @@ constexpr const char* kSheets[] = {
     "brzjh_room/goldenfall1",
     "brzjh_room/goldenfall2",
     "brzjh_room/goldenfall3",
+    "honghei_room/zjh_hhc_dh_vs_p",
     "zjh_talk/comm_face",
-    "brzjh_room/brzjh_room_p",
 };
 
-/// The room drawn with the bull room's views: their codes, on the room's own rules.
-constexpr hundred::RoomRules kRules = [] {
-  hundred::RoomRules rules = hundred::kRedBlack;
-  const hundred::RoomRules& views = hundred::kBull;
-  rules.firstChipCode = views.firstChipCode;
-  rules.firstSeatCode = views.firstSeatCode;
-  rules.crowdCode = views.crowdCode;
-  rules.ownHeadCode = views.ownHeadCode;
-  rules.repeatCode = views.repeatCode;
-  rules.bankerHeadCode = -1;
-  rules.codes = views.codes;
-  rules.codes.applyBank = rules.codes.leaveBank = rules.codes.jackpot = 0;
-  return rules;
-}();
+constexpr const hundred::RoomRules& kRules = hundred::kRedBlack;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_PKRoomDataManager* pk() { return RQ_PKRoomDataManager::getInstance(); }
 
+/// The red-black room's dialogs: its menu, chat panel, trend, reward tiers and winners board; no bank, no jackpot.
+struct RedBlackDialogTraits {
+  using Banker = RQ_AllKillBanker;
+  using Trend = RQ_AllKillTrend;
+  static void openMenu(engine::Callback<void(int)> onCode) {
+    if (rooms::RoomMenu* menu = RQ_PkRoomBack::startRQ_PkRoomBack(50, 0)) menu->setResultCallback(std::move(onCode));
+  }
+  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room); }
+  static void openJackpot(Json::Value&) {}
+  static void refreshJackpot(Json::Value&) {}
+  static void openBetReward() { RQ_AllkillBetReward::start(); }
+  static void openWinners() { RQ_WinMoneyRank::start(); }
+};
+
 }  // namespace
 
-/// The red-black table as the bull room's views can show it: the winning side lit and its coins moved; the hands
-/// and the info panel have no widgets there.
-class RQ_PkRoom::BullLook final : public hundred::RedBlackTable {
+/// The effects as the shared scene sees them: the bets' totals and the user's stakes belong to the info panel, and
+/// the clock is the info panel's state line, which the room keeps.
+class RQ_PkRoom::Tips final : public hundred::RoomTips {
  public:
-  explicit BullLook(RQ_AllKillTip* tip) : tip_(tip) {}
+  explicit Tips(RQ_PkRoomTip* tip) : tip_(tip) {}
 
-  void resetCards() override {}
-  void sendNewCard(bool) override {}
-  void openTwoCard(int, int, int, int, bool) override {}
-  void openLastCardAndType(int, int, float, bool, int) override {}
+  void reset() override { tip_->reset(); }
+  void startClock(int, float) override {}
+  void updateClock(float) override {}
+  void updateCurrTime(float) override {}
+  void showTotalBetInfo(int, int64_t) override {}
+  void showSelfBetInfo(int, int64_t) override {}
+  void showDownALert() override {}
+  void updateZhuangInfo(int64_t) override {}
+  void updateShangZhuangCntVisible(bool) override {}
+  void showTalk(int seat, const std::string& text) override { tip_->showTalk(seat, text); }
+  void showFace(int uid, int seat, int faceIndex) override { tip_->showFace(uid, seat, faceIndex); }
+  void showBigFace(int uid, int fromSeat, int toSeat, int magicId, int sex) override {
+    tip_->showBigFace(uid, fromSeat, toSeat, magicId, sex);
+  }
+  void playBaoZhuangAnim(int) override {}
+  void removeWinEffect() override { tip_->removeAllAnim(); }
+  void showSendCoinEffect(int seat, int area, int64_t amount, int, bool animate) override {
+    tip_->showSendNewCoinEffect(seat, area, amount, animate);
+  }
+  void showSendCoinEffect(int seat, int area, int64_t amount, bool animate) override {
+    tip_->showSendNewCoinEffect(seat, area, amount, animate);
+  }
+
+ private:
+  engine::RefPtr<RQ_PkRoomTip> tip_;
+};
+
+class RQ_PkRoom::Look final : public hundred::RedBlackTable {
+ public:
+  Look(RQ_PkRoom& room) : room_(room) {}
+
+  void resetCards() override { room_.cards_->reset(); }
+  void sendNewCard(bool animated) override { room_.cards_->sendNewCard(animated); }
+  void openTwoCard(int area, int c0, int c1, int c2, bool animated) override {
+    room_.cards_->openTwoCard(area, c0, c1, c2, animated);
+  }
+  void openLastCardAndType(int area, int type, float delay, bool animated, int flag) override {
+    room_.cards_->openLastCardAndType(area, type, delay, animated, flag);
+  }
+  // The info panel comes with its own view.
   void updateGameStateInfo(int, int) override {}
   void updateLuckBeiShu(int, int, int, int, int) override {}
   void updateLuckBeiWinEffect(int, int) override {}
   void resetXiaZhuInfo() override {}
   void updateTableTrend() override {}
-  void updateBetLabel(int, int) override {}
-  void resetBetLabel() override {}
-  void updateShiShiCaiView() override {}
-  void showWinEffect(int black, int red, int) override {
-    if (black == 0 || red == 0) tip_->showWinEffect(black == 0 ? 1 : 0);
+  void updateBetLabel(int area, int flag) override { room_.action_->updateBetLabel(area, flag); }
+  void resetBetLabel() override { room_.action_->resetBetLabel(); }
+  void updateShiShiCaiView() override { room_.action_->updateShiShiCaiView(); }
+  void showWinEffect(int black, int red, int lucky) override { room_.tip_->showWinEffect(black, red, lucky); }
+  void showGoldToWinner(int black, int red, int lucky) override { room_.tip_->showGoldToWinner(black, red, lucky); }
+  void showGoldToSeat(int seat) override { room_.tip_->showGoldToSeat(seat, 0); }
+  void removeAllAnim() override { room_.tip_->removeAllAnim(); }
+  void effectsOverCards(bool over) override {
+    if (engine::Widget* tips = kit::widget(room_.layout(), "tip_root")) tips->setLocalZOrder(over ? kOver : kUnder);
+    if (engine::Widget* cards = kit::widget(room_.layout(), "card_root")) cards->setLocalZOrder(over ? kUnder : kOver);
   }
-  void showGoldToWinner(int black, int red, int) override {
-    if (black != 0 && red != 0) return;
-    tip_->showGoldEffect(std::vector<ShowCardModel>{{.seat = black == 0 ? 1 : 0, .winMoney = 1}});
-  }
-  void showGoldToSeat(int) override {}
-  void removeAllAnim() override { tip_->removeWinEffect(); }
-  void effectsOverCards(bool) override {}
 
  private:
-  engine::RefPtr<RQ_AllKillTip> tip_;
+  RQ_PkRoom& room_;
 };
 
 RQ_PkRoom::RQ_PkRoom() : HundredRoom(kRules, *pk(), rooms::kDragonTigerCard) {}
@@ -114,22 +157,39 @@ bool RQ_PkRoom::init() {
   pk()->enterRoom();
   if (!initRoom("RQ_PkRoom", kLayout, kSheets, kMarqueeY)) return false;
   model()->speakerMinMoney = pk()->speakerMinMoney;
+  for (const char* half : {"left_bg", "right_bg"}) {
+    if (auto* desk = kit::widget<engine::ImageView>(layout(), half)) desk->loadTexture(kDesk);
+  }
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("honghei_room/zjh_hhc_dh_vs.ExportJson");
+  if (engine::Widget* top = kit::widget(layout(), "top_bg")) {
+    if (engine::Armature* versus = engine::Armature::create("zjh_hhc_dh_vs")) {
+      versus->setPosition(kVersusAt);
+      top->addNode(versus, kVersusZ);
+      versus->getAnimation()->play("VSfire");
+    }
+  }
   auto child = [this](const char* name) { return kit::widget(layout(), name); };
-  action_ = RQ_AllKillAction::create(child("action"));
-  players_ = RQ_AllKillPlayers::create(child("player"));
-  tip_ = RQ_AllKillTip::create(child("tip"));
-  chat_ = RQ_AllKillChat::create(child("chat"));
-  if (!action_ || !players_ || !tip_ || !chat_) return false;
-  if (engine::Widget* hands = child("card")) hands->setVisible(false);
+  action_ = RQ_PkRoomAction::create(child("action_root"));
+  chat_ = RQ_AllKillChat::create(child("chat"),
+                                 {.redSeat = kRules.ownSeat, .whiteSeat = kRules.crowdSeat, .skipsBar = false});
+  players_ = RQ_PkRoomPlayers::create(child("player_root"));
+  cards_ = RQ_PkRoomCard::create(child("card_root"));
+  tip_ = RQ_PkRoomTip::create(child("tip_root"));
+  if (!action_ || !chat_ || !players_ || !cards_ || !tip_) return false;
+  if (engine::Widget* strip = child("chat")) strip->setLocalZOrder(kChatZ);
+  if (engine::Widget* hands = child("card_root")) hands->setLocalZOrder(kCardsZ);
   viewSet_ = std::make_unique<Views>(players_.get(), tip_.get(), action_.get(), chat_.get());
-  look_ = std::make_unique<BullLook>(tip_.get());
-  setViews(viewSet_->views(), std::make_unique<hundred::DialogsOf<hundred::AllKillDialogTraits>>(), tip_.get());
+  tips_ = std::make_unique<Tips>(tip_.get());
+  look_ = std::make_unique<Look>(*this);
+  hundred::RoomViews views = viewSet_->views();
+  views.tips = tips_.get();
+  setViews(views, std::make_unique<hundred::DialogsOf<RedBlackDialogTraits>>(), tip_.get());
   action_->setSelector({this, &RQ_PkRoom::actionCallback});
   players_->setSelector({this, &RQ_PkRoom::playerCallback});
-  for (int seat = 0; seat < RQ_AllKillPlayers::kRichSeats; ++seat) players_->resetTuhaoSeat(seat);
+  for (int seat = 0; seat < kRules.richSeats; ++seat) players_->resetTuhaoSeat(seat);
   players_->updateClientInfo();
   look_->resetXiaZhuInfo();
-  for (int seat = 0; seat < RQ_AllKillTip::kSeats; ++seat) {
+  for (int seat = 0; seat <= kRules.ownSeat; ++seat) {
     tip_->seatPoints[static_cast<std::size_t>(seat)] = players_->getSeatPos(seat);
   }
   for (int a = 0; a < kRules.areas; ++a) tip_->areaPoints[static_cast<std::size_t>(a)] = action_->getBetPos(a);
@@ -221,5 +281,5 @@ void RQ_PkRoom::onPhase(int state) {
 
 void RQ_PkRoom::onTrend(JsonView m) {
   pk()->takeTrend(m);
-  // The trend window of this room's views redraws from the data when it is open.
+  // The room's trend window redraws from this data.
 }

@@ -8,10 +8,11 @@
 #include "rooms/hundred/RedBlackSettlement.h"
 #include "rooms/hundred/RedBlackViews.h"
 
-class RQ_AllKillAction;
-class RQ_AllKillPlayers;
-class RQ_AllKillTip;
+class RQ_PkRoomAction;
+class RQ_PkRoomCard;
 class RQ_AllKillChat;
+class RQ_PkRoomPlayers;
+class RQ_PkRoomTip;
 
 /// The red-black room: red, black and the lucky strike against the house, six rich seats and a crowd, on the
 /// shared hundred-player scene. It adds the lucky multiples and the result strip of its table, the three states
@@ -38,8 +39,9 @@ class RQ_PkRoom : public hundred::HundredRoom {
   int luckyResult() const { return luckyResult_; }
 
  private:
-  using Views = hundred::ViewsOf<RQ_AllKillPlayers, RQ_AllKillTip, RQ_AllKillAction, RQ_AllKillChat>;
-  class BullLook;
+  using Views = hundred::ViewsOf<RQ_PkRoomPlayers, RQ_PkRoomTip, RQ_PkRoomAction, RQ_AllKillChat>;
+  class Tips;
+  class Look;
 
   void onTableInfo(engine::JsonView m, int state, float countdown) override;
   void onPhase(int state) override;
@@ -60,11 +62,13 @@ class RQ_PkRoom : public hundred::HundredRoom {
   void showWinNumEffect();
   void updateGameEndInfo();
 
-  engine::RefPtr<RQ_AllKillAction> action_;
-  engine::RefPtr<RQ_AllKillPlayers> players_;
-  engine::RefPtr<RQ_AllKillTip> tip_;
+  engine::RefPtr<RQ_PkRoomAction> action_;
+  engine::RefPtr<RQ_PkRoomPlayers> players_;
+  engine::RefPtr<RQ_PkRoomCard> cards_;
+  engine::RefPtr<RQ_PkRoomTip> tip_;
   engine::RefPtr<RQ_AllKillChat> chat_;
   std::unique_ptr<Views> viewSet_;
+  std::unique_ptr<hundred::RoomTips> tips_;
   std::unique_ptr<hundred::RedBlackTable> look_;
   bool betsShown_ = true;
   int luckyResult_ = 1;

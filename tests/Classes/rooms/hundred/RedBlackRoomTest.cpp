@@ -9,6 +9,7 @@
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_PKRoomDataManager.h"
 #include "rooms/hundred/RQ_PkRoom.h"
+#include "rooms/hundred/RQ_PkRoomAction.h"
 #include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Nodes.h"
@@ -28,7 +29,7 @@ class RedBlackRoom
     harness::openRedBlackRoom(player);
     ASSERT_NE(room(), nullptr);
   }
-  static std::string area(int a) { return "quyu" + std::to_string(a); }
+  static std::string area(int a) { return RQ_PkRoomAction::kAreas[a]; }
   const hundred::RoomRules& rules() { return room()->rules(); }
   /// Gives the user gold enough and asks for a free rich seat; the seat, or -1.
   int sitOnAFreeRichSeat() {
