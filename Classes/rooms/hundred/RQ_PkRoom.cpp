@@ -9,14 +9,15 @@
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/hundred/AllKillDialogs.h"
 #include "rooms/hundred/HundredDialogs.h"
-#include "rooms/hundred/RQ_AllKillChat.h"
-#include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_PKRoomDataManager.h"
 #include "rooms/hundred/RQ_PkRoomAction.h"
 #include "rooms/hundred/RQ_PkRoomBack.h"
 #include "rooms/hundred/RQ_PkRoomCard.h"
+#include "rooms/hundred/RQ_PkRoomInfo.h"
 #include "rooms/hundred/RQ_PkRoomPlayers.h"
 #include "rooms/hundred/RQ_PkRoomTip.h"
+#include "rooms/hundred/RQ_PkRoomTrend.h"
+#include "rooms/hundred/RedBlackDialogs.h"
 
 using engine::JsonView;
 using hundred::forEach;
@@ -61,31 +62,34 @@ RQ_PKRoomDataManager* pk() { return RQ_PKRoomDataManager::getInstance(); }
 /// The red-black room's dialogs: its menu, chat panel, trend, reward tiers and winners board; no bank, no jackpot.
 struct RedBlackDialogTraits {
   using Banker = RQ_AllKillBanker;
-  using Trend = RQ_AllKillTrend;
+  using Trend = RQ_PkRoomTrend;
   static void openMenu(engine::Callback<void(int)> onCode) {
     if (rooms::RoomMenu* menu = RQ_PkRoomBack::startRQ_PkRoomBack(50, 0)) menu->setResultCallback(std::move(onCode));
   }
-  static void openChatPanel(engine::Node* room) { hundred::openChatPanel(room); }
+  static void openChatPanel(engine::Node* room) {
+    if (!room) return;
+    if (rooms::ChatPanel* panel = RQ_PkRoomNewTalk::create()) room->addChild(panel, rooms::ChatPanel::kZOrder);
+  }
   static void openJackpot(Json::Value&) {}
   static void refreshJackpot(Json::Value&) {}
-  static void openBetReward() { RQ_AllkillBetReward::start(); }
-  static void openWinners() { RQ_WinMoneyRank::start(); }
+  static void openBetReward() { RQ_PKRoomBetReward::start(); }
+  static void openWinners() { RQ_PkRoomRank::start(); }
 };
 
 }  // namespace
 
-/// The effects as the shared scene sees them: the bets' totals and the user's stakes belong to the info panel, and
+/// The effects as the shared scene sees them: the bets' totals and the user's stakes stand on the info panel, and
 /// the clock is the info panel's state line, which the room keeps.
 class RQ_PkRoom::Tips final : public hundred::RoomTips {
  public:
-  explicit Tips(RQ_PkRoomTip* tip) : tip_(tip) {}
+  Tips(RQ_PkRoomTip* tip, RQ_PkRoomInfo* info) : tip_(tip), info_(info) {}
 
   void reset() override { tip_->reset(); }
   void startClock(int, float) override {}
   void updateClock(float) override {}
   void updateCurrTime(float) override {}
-  void showTotalBetInfo(int, int64_t) override {}
-  void showSelfBetInfo(int, int64_t) override {}
+  void showTotalBetInfo(int area, int64_t amount) override { info_->updateTotalXiaZhu(area, amount); }
+  void showSelfBetInfo(int area, int64_t amount) override { info_->updateSingleXiaZhu(area, amount); }
   void showDownALert() override {}
   void updateZhuangInfo(int64_t) override {}
   void updateShangZhuangCntVisible(bool) override {}
@@ -105,6 +109,7 @@ class RQ_PkRoom::Tips final : public hundred::RoomTips {
 
  private:
   engine::RefPtr<RQ_PkRoomTip> tip_;
+  engine::RefPtr<RQ_PkRoomInfo> info_;
 };
 
 class RQ_PkRoom::Look final : public hundred::RedBlackTable {
@@ -119,12 +124,13 @@ class RQ_PkRoom::Look final : public hundred::RedBlackTable {
   void openLastCardAndType(int area, int type, float delay, bool animated, int flag) override {
     room_.cards_->openLastCardAndType(area, type, delay, animated, flag);
   }
-  // The info panel comes with its own view.
-  void updateGameStateInfo(int, int) override {}
-  void updateLuckBeiShu(int, int, int, int, int) override {}
-  void updateLuckBeiWinEffect(int, int) override {}
-  void resetXiaZhuInfo() override {}
-  void updateTableTrend() override {}
+  void updateGameStateInfo(int state, int countdown) override { room_.info_->updateGameStateInfo(state, countdown); }
+  void updateLuckBeiShu(int trips, int straightFlush, int flush, int straight, int pair) override {
+    room_.info_->updateLuckBeiShu(trips, straightFlush, flush, straight, pair);
+  }
+  void updateLuckBeiWinEffect(int type, int flag) override { room_.info_->updateLuckBeiWinEffect(type, flag); }
+  void resetXiaZhuInfo() override { room_.info_->resetXiaZhuInfo(); }
+  void updateTableTrend() override { room_.info_->updateTableTrend(); }
   void updateBetLabel(int area, int flag) override { room_.action_->updateBetLabel(area, flag); }
   void resetBetLabel() override { room_.action_->resetBetLabel(); }
   void updateShiShiCaiView() override { room_.action_->updateShiShiCaiView(); }
@@ -170,16 +176,16 @@ bool RQ_PkRoom::init() {
   }
   auto child = [this](const char* name) { return kit::widget(layout(), name); };
   action_ = RQ_PkRoomAction::create(child("action_root"));
-  chat_ = RQ_AllKillChat::create(child("chat"),
-                                 {.redSeat = kRules.ownSeat, .whiteSeat = kRules.crowdSeat, .skipsBar = false});
+  chat_ = RQ_PkRoomChat::create(child("chat"));
   players_ = RQ_PkRoomPlayers::create(child("player_root"));
+  info_ = RQ_PkRoomInfo::create(child("info_root"));
   cards_ = RQ_PkRoomCard::create(child("card_root"));
   tip_ = RQ_PkRoomTip::create(child("tip_root"));
-  if (!action_ || !chat_ || !players_ || !cards_ || !tip_) return false;
+  if (!action_ || !chat_ || !players_ || !info_ || !cards_ || !tip_) return false;
   if (engine::Widget* strip = child("chat")) strip->setLocalZOrder(kChatZ);
   if (engine::Widget* hands = child("card_root")) hands->setLocalZOrder(kCardsZ);
   viewSet_ = std::make_unique<Views>(players_.get(), tip_.get(), action_.get(), chat_.get());
-  tips_ = std::make_unique<Tips>(tip_.get());
+  tips_ = std::make_unique<Tips>(tip_.get(), info_.get());
   look_ = std::make_unique<Look>(*this);
   hundred::RoomViews views = viewSet_->views();
   views.tips = tips_.get();
@@ -188,7 +194,7 @@ bool RQ_PkRoom::init() {
   players_->setSelector({this, &RQ_PkRoom::playerCallback});
   for (int seat = 0; seat < kRules.richSeats; ++seat) players_->resetTuhaoSeat(seat);
   players_->updateClientInfo();
-  look_->resetXiaZhuInfo();
+  info_->resetXiaZhuInfo();
   for (int seat = 0; seat <= kRules.ownSeat; ++seat) {
     tip_->seatPoints[static_cast<std::size_t>(seat)] = players_->getSeatPos(seat);
   }
@@ -281,5 +287,5 @@ void RQ_PkRoom::onPhase(int state) {
 
 void RQ_PkRoom::onTrend(JsonView m) {
   pk()->takeTrend(m);
-  // The room's trend window redraws from this data.
+  if (RQ_PkRoomTrend* trend = RQ_PkRoomTrend::open()) trend->initContent();
 }

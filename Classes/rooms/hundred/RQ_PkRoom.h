@@ -10,7 +10,8 @@
 
 class RQ_PkRoomAction;
 class RQ_PkRoomCard;
-class RQ_AllKillChat;
+class RQ_PkRoomChat;
+class RQ_PkRoomInfo;
 class RQ_PkRoomPlayers;
 class RQ_PkRoomTip;
 
@@ -39,7 +40,7 @@ class RQ_PkRoom : public hundred::HundredRoom {
   int luckyResult() const { return luckyResult_; }
 
  private:
-  using Views = hundred::ViewsOf<RQ_PkRoomPlayers, RQ_PkRoomTip, RQ_PkRoomAction, RQ_AllKillChat>;
+  using Views = hundred::ViewsOf<RQ_PkRoomPlayers, RQ_PkRoomTip, RQ_PkRoomAction, RQ_PkRoomChat>;
   class Tips;
   class Look;
 
@@ -66,7 +67,8 @@ class RQ_PkRoom : public hundred::HundredRoom {
   engine::RefPtr<RQ_PkRoomPlayers> players_;
   engine::RefPtr<RQ_PkRoomCard> cards_;
   engine::RefPtr<RQ_PkRoomTip> tip_;
-  engine::RefPtr<RQ_AllKillChat> chat_;
+  engine::RefPtr<RQ_PkRoomInfo> info_;
+  engine::RefPtr<RQ_PkRoomChat> chat_;
   std::unique_ptr<Views> viewSet_;
   std::unique_ptr<hundred::RoomTips> tips_;
   std::unique_ptr<hundred::RedBlackTable> look_;
