@@ -87,6 +87,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void bankerCallBack(int code);
   void talkCallBack(int);
   void fastBuyCallBack(int result);
+  /// Gold to buy: the room's charge event, or the quick buy.
+  void buyGold();
   void closeTrendCallBack(int) {}
   void updateSeatMoney(int seat, int64_t money);
   void setBetDownMoney(int code);
@@ -132,6 +134,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   virtual void onTrend(engine::JsonView m) = 0;
   /// Whether the trend is held already.
   virtual bool trendHeld() const = 0;
+  /// Whether the others' bets show now; some rooms wait a moment into the betting.
+  virtual bool showsBetBroadcasts() const { return flags_.resultShown; }
 
   // Requests.
   void send_request_down_bet(int64_t money, int area);
@@ -163,6 +167,7 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   static void toast(const std::string& text, int seconds);
   const Json::Value& gameEnd() const { return mEndPacket; }
   int state() const { return state_all; }
+  float countdown() const { return cd_all; }
   bool trendWindowOpen() const { return dialogs_->trendOpen(); }
   /// Whether the open old chat window keeps the trend and the winners board shut in this room.
   bool chatWindowBlocks() const;
@@ -186,6 +191,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void beforeWatchdogReconnect() override;
 
   Json::Value sessionRequest(Msg kind) const;
+  /// The chip buttons' values of the table information for the user's gold.
+  std::vector<int64_t> chipButtons(engine::JsonView table, int64_t gold) const;
   void dispatch(Msg kind, JPacket& packet);
 
   // Messages.

@@ -28,20 +28,7 @@ class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred:
   std::string own() const { return std::to_string(model()->uid); }
 };
 
-TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) {
-  ASSERT_TRUE(untilBetting());
-  const int64_t before = serverGold();
-  const int64_t chip = room()->chipAmount();
-  ASSERT_GT(chip, 0);
-  press(area(1));
-  ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the tiger took the bet";
-  EXPECT_EQ(before - serverGold(), chip);
-  player.rounds(2);
-  const std::size_t nodes = player.stats().liveNodes;
-  player.rounds(2);
-  EXPECT_EQ(model()->money, serverGold());
-  EXPECT_LT(player.stats().liveNodes, nodes + 100) << "the table is cleared each round";
-}
+TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) { roundsWithABetByTouchArePaidOut(area(1)); }
 
 TEST_F(DragonTigerRoom, ATappedChipStakesItsValueOnTheTappedArea) {
   ASSERT_TRUE(untilBetting());
@@ -129,6 +116,8 @@ TEST_F(DragonTigerRoom, AnotherDeviceTakesTheUserOutAndOtherKicksDoNothing) {
 }
 
 TEST_F(DragonTigerRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) { resumesInEveryState(); }
+
+TEST_F(DragonTigerRoom, TheLotteryCodeOpensTheLotteryOnceItIsLoggedIn) { opensTheLotteryOnceLoggedIn(); }
 
 }  // namespace
 }  // namespace test
