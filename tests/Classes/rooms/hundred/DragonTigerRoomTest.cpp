@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
@@ -26,6 +27,10 @@ class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred:
   /// An area's widget.
   static std::string area(int a) { return "bet" + std::to_string(a); }
   std::string own() const { return std::to_string(model()->uid); }
+  /// The gold the own panel shows.
+  std::string shownGold() {
+    return harness::textOf(engine::findWidgetByName(engine::findWidgetByName(player.scene(), "seat_10"), "gold_num"));
+  }
 };
 
 TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) {
@@ -40,7 +45,28 @@ TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) {
   const std::size_t nodes = player.stats().liveNodes;
   player.rounds(2);
   EXPECT_EQ(model()->money, serverGold());
+  EXPECT_EQ(shownGold(), kit::moneyText(serverGold())) << "the own panel shows the wallet";
   EXPECT_LT(player.stats().liveNodes, nodes + 100) << "the table is cleared each round";
+}
+
+TEST_F(DragonTigerRoom, GoldWonAndLostByTouchMovesModelPanelAndWalletAlike) {
+  // The cheapest chip keeps the user in play for many rounds; the chip the room picks may be all his gold.
+  ASSERT_TRUE(untilBetting());
+  press("chouma0");
+  const int64_t start = serverGold();
+  int moved = 0;
+  for (int round = 0; round < 4 && moved < 2; ++round) {
+    ASSERT_TRUE(untilBetting());
+    const int64_t before = serverGold();
+    press(area(round % 2));
+    ASSERT_TRUE(harness.runUntil([&] { return room()->round().resultShown && !room()->round().bettingOpen; }, kRound));
+    ASSERT_TRUE(harness.runUntil([&] { return room()->round().bettingOpen; }, kRound));
+    EXPECT_EQ(model()->money, serverGold());
+    EXPECT_EQ(shownGold(), kit::moneyText(serverGold()));
+    if (serverGold() != before) ++moved;
+  }
+  EXPECT_GT(moved, 0) << "no round moved the gold from " << start;
+  EXPECT_GT(serverGold(), 0);
 }
 
 TEST_F(DragonTigerRoom, ATappedChipStakesItsValueOnTheTappedArea) {
