@@ -146,6 +146,24 @@ TEST_F(DragonTigerRoom, AGameEndWithoutItsCardsStillPaysAtTenSecondsAndReopensAt
   EXPECT_EQ(RQ_LhdRoomInfo::getInstance()->winningSeats, (std::vector<int>{3, 8}));
 }
 
+TEST_F(DragonTigerRoom, TheFourAreaEffectsTakeTheirMoneyFromTheKeptGameEnd) {
+  ASSERT_TRUE(untilBetting());
+  hundred::keepShowCards(Json::Value(), hundred::kDragonTiger);
+  deliver(R"({"cmd":3018,"res":1,"winmoney":0,"hasmoney":4321,"seatbetinfos":[{"seatid":2,"winmoney":10,)"
+          R"("hasmoney":66}],"bankerinfo":{"money":1,"hasmoney":8888}})");
+  room()->showGoldToBanker(0);
+  EXPECT_EQ(model()->bankerStake, 8888);
+  room()->showGoldToSeat(0);
+  EXPECT_EQ(model()->money, 4321);
+  EXPECT_EQ(shownGold(), kit::moneyText(4321));
+  // Neither needs more of the round than the room kept.
+  room()->showGoldToBet(0);
+  room()->showGoldFromJiangToSeat(0);
+  room()->showBaozhuang(0);
+  player.run(1);
+  ASSERT_NE(room(), nullptr);
+}
+
 TEST_F(DragonTigerRoom, ARefusedLoginAfterAReconnectAsksForANewLoad) {
   deliver(R"({"cmd":3002,"ret":1})");
   player.run(0.5);
