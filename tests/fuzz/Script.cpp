@@ -88,9 +88,11 @@ Json::Value oddText(Random& random, const Json::Value& old) {
     case 2: text.insert(pick(random, text.size() + 1), "\xc0\x80\xed\xa0\x80"); return text;
     case 3: return "";
     case 4: {
+      // Long, but within a frame: a body holds at most 64 KiB.
+      const std::string unit = text.empty() ? "x" : text.substr(0, 64);
+      const std::size_t length = 1 + pick(random, 16'000);
       std::string long_text;
-      const std::size_t repeat = 1 + pick(random, 4000);
-      for (std::size_t i = 0; i < repeat; ++i) long_text += text.empty() ? "x" : text;
+      while (long_text.size() < length) long_text += unit;
       return long_text;
     }
     case 5: return std::to_string(static_cast<long long>(pick(random, 100000)) - 50000);

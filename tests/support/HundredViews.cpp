@@ -36,7 +36,9 @@ constexpr const char* kSheets[] = {"zjh_comm/niuniu_common",  "zjh_comm/game_vip
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-void loggedIn(Player& player) {
+}  // namespace
+
+void loggedInForViews(Player& player) {
   player.harness().window();
   if (!model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning()) return;
   player.open("first-scene");
@@ -45,16 +47,7 @@ void loggedIn(Player& player) {
   if (!done) throw Failure("the login did not end within 10 s");
 }
 
-Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vip, int sex) {
-  Json::Value e(Json::objectValue);
-  e["seatid"] = seat;
-  e["uid"] = uid;
-  e["name"] = name;
-  e["money"] = Json::Int64(money);
-  e["viplevel"] = vip;
-  e["sex"] = sex;
-  return e;
-}
+namespace {
 
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
@@ -69,7 +62,7 @@ bool onScene(engine::Scene* scene, int tag) {
 }
 
 void openViews(Player& player) {
-  loggedIn(player);
+  loggedInForViews(player);
   if (onViews(player.scene())) return;
   DragonTigerViews views = buildDragonTigerViews();
   seatDragonTigerTable(views);
@@ -144,19 +137,36 @@ void fillBankers() {
 
 }  // namespace
 
-DragonTigerViews buildDragonTigerViews() {
+Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vip, int sex) {
+  Json::Value e(Json::objectValue);
+  e["seatid"] = seat;
+  e["uid"] = uid;
+  e["name"] = name;
+  e["money"] = Json::Int64(money);
+  e["viplevel"] = vip;
+  e["sex"] = sex;
+  return e;
+}
+
+engine::Widget* viewsStage(engine::Scene*& scene, const char* name, const char* layout,
+                           std::span<const char* const> sheets) {
   auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : kSheets) {
+  for (const char* sheet : sheets) {
     frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
   }
-  DragonTigerViews views;
-  views.scene = engine::Scene::create();
-  views.scene->setName(kSceneName);
-  views.layout = engine::LayoutReader::widgetFromFile(kLayout);
-  if (!views.layout) throw Failure("the dragon-tiger layout cannot be read");
+  scene = engine::Scene::create();
+  scene->setName(name);
+  engine::Widget* root = engine::LayoutReader::widgetFromFile(layout);
+  if (!root) throw Failure(std::string("the layout cannot be read: ") + layout);
   engine::WidgetLayer* widgets = engine::WidgetLayer::create(0, true, true);
-  widgets->addWidget(views.layout);
-  views.scene->addChild(widgets);
+  widgets->addWidget(root);
+  scene->addChild(widgets);
+  return root;
+}
+
+DragonTigerViews buildDragonTigerViews() {
+  DragonTigerViews views;
+  views.layout = viewsStage(views.scene, kSceneName, kLayout, kSheets);
   auto child = [&](const char* name) { return kit::widget(views.layout, name); };
   views.action = RQ_LhdAction::create(child("action_root"));
   views.players = RQ_LhdPlayers::create(child("player_root"));

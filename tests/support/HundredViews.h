@@ -1,5 +1,9 @@
 #pragma once
 
+#include <json/value.h>
+
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -10,6 +14,16 @@ class RQ_LhdPlayers;
 class RQ_LhdTip;
 
 namespace harness {
+
+class Player;
+
+/// The player logged in, as a room's views need him; the first scene's login when he is not.
+void loggedInForViews(Player& player);
+/// A new scene of this name holding the layout, with the sheets its views draw from loaded; the layout's root.
+engine::Widget* viewsStage(engine::Scene*& scene, const char* name, const char* layout,
+                           std::span<const char* const> sheets);
+/// A rich seat's entry of a seat list.
+Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vip, int sex);
 
 /// The dragon-tiger table's views on its layout, wired as the room wires them, over a scene of their own: what the
 /// pictures of its views and dialogs stand on, and what the view tests drive.

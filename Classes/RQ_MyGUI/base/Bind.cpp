@@ -61,6 +61,12 @@ std::string moneyText(int64_t amount) {
   return text;
 }
 
+std::string signedAmountText(int64_t amount) {
+  // Negated as unsigned, so that the least amount has a size too.
+  const uint64_t size = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  return (amount < 0 ? "-" : "+") + std::to_string(size);
+}
+
 bool setMoney(engine::Node* within, std::string_view name, int64_t amount) {
   return setText(within, name, moneyText(amount));
 }

@@ -80,6 +80,8 @@ void setBackdropOpacity(engine::Widget* root, uint8_t opacity);
 
 /// Money as the labels show it: "9999", "1.25万", "3亿", "-2.40万".
 std::string moneyText(int64_t amount);
+/// A win or a loss with its sign and every digit: "+500", "-9223372036854775808".
+std::string signedAmountText(int64_t amount);
 bool setMoney(engine::Node* within, std::string_view name, int64_t amount);
 
 }  // namespace kit

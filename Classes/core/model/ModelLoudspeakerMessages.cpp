@@ -78,8 +78,26 @@ void RQ_ZJHModel::handler_cmd(const Json::Value& packet) {
   }
 }
 
-void RQ_ZJHModel::addLabaLine(const std::string& sender, int lineSex, int lineVlevel, const std::string& text) {
-  if (text.empty()) return;
+namespace {
+
+/// A server takes lines of at most 180 bytes from a player; one that sends longer ones would have the world talk
+/// and the marquee lay out pages of text on every line. What is kept of a line, or of a sender's name, ends at
+/// this many bytes, before the character that would cross it.
+constexpr std::size_t kLongestLine = 1024;
+
+std::string cutToLine(const std::string& text) {
+  if (text.size() <= kLongestLine) return text;
+  std::size_t end = kLongestLine;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+void RQ_ZJHModel::addLabaLine(const std::string& fullSender, int lineSex, int lineVlevel, const std::string& fullText) {
+  if (fullText.empty()) return;
+  const std::string sender = cutToLine(fullSender);
+  const std::string text = cutToLine(fullText);
   labaRing[labaCount % kRingSlots] = {sender, lineSex, lineVlevel, text};
   ++labaCount;
   auto line = std::make_shared<MSGDATA>();

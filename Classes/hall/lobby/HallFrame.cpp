@@ -295,7 +295,8 @@ void HallBase::updatePageInfo(float) {
   }
   if (variant_.fullRefresh) {
     if (auto* progress = dynamic_cast<engine::LoadingBar*>(find(find(mainPage_, "progress_bg"), "vip_progress"))) {
-      progress->setPercent(static_cast<float>(model_->vlevel * 10));
+      // Ten points a level, in floating point: the level is the server's, of any size.
+      progress->setPercent(static_cast<float>(model_->vlevel) * 10);
     }
     if (model_->noviceGiftBag != 0) {
       for (engine::Widget* gift : giftButtons_) showWidget(gift, false);

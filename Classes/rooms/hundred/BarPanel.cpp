@@ -30,10 +30,10 @@ bool BarPanel::init(Widget* layout, const RoomRules& rules, const BarWidgets& wi
   for (const BarButton& button : widgets.buttons) {
     bind(kit::widget(layout_, button.name), button.code, &BarPanel::touchBtnEvent);
   }
-  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), rules.codes.firstArea + a, &BarPanel::touchBtnEvent);
-  bind(kit::widget(layout_, widgets.leaveBank), rules.codes.leaveBank, &BarPanel::touchXiaZhuangEvent);
-  bind(kit::widget(layout_, "shop_btn"), widgets.shopTag, &BarPanel::touchShopBtnEvent);
-  if (Widget* jackpot = kit::widget(layout_, "jiangchi_btn")) {
+  for (int a = 0; a < rules.areas; ++a) bind(areaWidget(a), barCodeOfArea(rules, a), &BarPanel::touchBtnEvent);
+  bind(part(widgets.leaveBank), rules.codes.leaveBank, &BarPanel::touchXiaZhuangEvent);
+  bind(part(widgets.quickBuy), widgets.shopTag, &BarPanel::touchShopBtnEvent);
+  if (Widget* jackpot = part(widgets.jackpot)) {
     jackpot->setTag(rules.codes.jackpot);
     jackpot->setVisible(widgets.jackpotShown);
     jackpot->setTouchEnabled(widgets.jackpotShown);
@@ -53,7 +53,7 @@ void BarPanel::addJackpotArmature() {
   }
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("brzjh_room/nn_dh_jcdh.ExportJson",
                                                                   {"brzjh_room/zjh_dh_jc_p.plist"});
-  Widget* button = kit::widget(layout_, "jiangchi_btn");
+  Widget* button = part(widgets_->jackpot);
   if (engine::Armature* armature = engine::Armature::create("nn_dh_jcdh")) {
     const engine::Size size = button->getContentSize();
     armature->setPosition(size.width / 2, size.height / 2 - kArmatureDrop);
@@ -65,7 +65,14 @@ void BarPanel::addJackpotArmature() {
   if (Widget* label = kit::widget(button, "goldNum")) label->setLocalZOrder(kLabelZ);
 }
 
+Widget* BarPanel::part(const char* name) const { return name && *name ? kit::widget(layout_, name) : nullptr; }
+
 Widget* BarPanel::areaWidget(int a) const {
+  if (!widgets_->areaNames.empty()) {
+    return a >= 0 && a < static_cast<int>(widgets_->areaNames.size())
+               ? part(widgets_->areaNames[static_cast<std::size_t>(a)])
+               : nullptr;
+  }
   char name[32];
   std::snprintf(name, sizeof name, widgets_->areaFormat, a);
   return kit::widget(layout_, name);
@@ -84,7 +91,10 @@ void BarPanel::callback(int code) const {
 }
 
 void BarPanel::touchBtnEvent(Widget* sender, Widget::TouchEventType type) {
-  if (type == Widget::TouchEventType::Ended) callback(sender->getTag());
+  if (type != Widget::TouchEventType::Ended) return;
+  const int code = sender->getTag();
+  if (code == widgets_->quietWhileLeaving && code != 0 && RQ_ZJHModel::getInstance()->leavingRoom) return;
+  callback(code);
 }
 
 void BarPanel::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) { touchBtnEvent(sender, type); }
@@ -96,7 +106,7 @@ void BarPanel::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
 }
 
 void BarPanel::updateJiangchiInfo(int64_t amount) {
-  kit::setMoney(kit::widget(layout_, "jiangchi_btn"), "goldNum", amount);
+  if (Widget* jackpot = part(widgets_->jackpot)) kit::setMoney(jackpot, "goldNum", amount);
 }
 
 void BarPanel::showCaiChiAnim(bool on) {
@@ -104,11 +114,11 @@ void BarPanel::showCaiChiAnim(bool on) {
 }
 
 void BarPanel::setZhuangBnState(bool banker) {
-  if (Widget* leave = kit::widget(layout_, widgets_->leaveBank)) {
+  if (Widget* leave = part(widgets_->leaveBank)) {
     leave->setVisible(banker);
     leave->setTouchEnabled(banker);
   }
-  if (Widget* apply = kit::widget(layout_, widgets_->applyBank)) {
+  if (Widget* apply = part(widgets_->applyBank)) {
     apply->setVisible(!banker);
     apply->setTouchEnabled(!banker);
   }
@@ -118,7 +128,7 @@ void BarPanel::updateShangZhuangInfo(bool) { setZhuangBnState(RQ_ZJHModel::getIn
 
 void BarPanel::setXiaZhuangBtnState(bool on) {
   if (!on) return;
-  if (Widget* leave = kit::widget(layout_, widgets_->leaveBank)) leave->setTouchEnabled(true);
+  if (Widget* leave = part(widgets_->leaveBank)) leave->setTouchEnabled(true);
 }
 
 engine::Vec2 BarPanel::getBetPos(int a) const {
@@ -129,7 +139,7 @@ engine::Vec2 BarPanel::getBetPos(int a) const {
 }
 
 engine::Vec2 BarPanel::getRewardPos() const {
-  Widget* button = kit::widget(layout_, "jiangchi_btn");
+  Widget* button = part(widgets_->jackpot);
   return button ? button->convertToWorldSpaceAR({}) : engine::Vec2{};
 }
 

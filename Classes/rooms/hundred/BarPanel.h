@@ -28,8 +28,14 @@ struct BarWidgets {
   const char* applyBank;
   const char* leaveBank;  // reports the row's leave-bank code
   int shopTag;
-  bool jackpotShown;  // the jackpot button (the row's jackpot code) is animated and takes taps, or stays hidden  // the
-                      // jackpot button is animated and takes taps, or stays hidden
+  bool jackpotShown;  // the jackpot button (the row's jackpot code) is animated and takes taps, or stays hidden
+  // A room whose areas are named one by one, from area 0 (the codes still come from the row), instead of by
+  // `areaFormat`; the quick buy and jackpot buttons' names ("" where the room has none); and a code that goes
+  // nowhere while the user is leaving the room (0: none).
+  std::span<const char* const> areaNames = {};
+  const char* quickBuy = "shop_btn";
+  const char* jackpot = "jiangchi_btn";
+  int quietWhileLeaving = 0;
 };
 
 /// The bottom strip of a hundred-player room: the menu, the banker buttons, the trend, the bet areas, quick buy
@@ -56,6 +62,8 @@ class BarPanel : public engine::Node {
  protected:
   engine::Widget* layout() const { return layout_; }
   engine::Widget* areaWidget(int area) const;
+  /// The named widget of the bar; none for a name the room's bar does not have ("").
+  engine::Widget* part(const char* name) const;
 
  private:
   void bind(engine::Widget* w, int tag, void (BarPanel::*listener)(engine::Widget*, engine::Widget::TouchEventType));

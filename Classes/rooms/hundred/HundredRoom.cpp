@@ -265,7 +265,7 @@ void HundredRoom::handler_server_tick_people(engine::JsonView m) {
 void HundredRoom::actionCallback(int code) {
   const BarCodes& c = rules_.codes;
   auto is = [code](int buttonCode) { return buttonCode != 0 && code == buttonCode; };
-  if (const int area = code - c.firstArea; area >= 0 && area < rules_.areas) {
+  if (const int area = areaOfBarCode(rules_, code); area >= 0) {
     bet(area);
   } else if (is(c.menu)) {
     click();

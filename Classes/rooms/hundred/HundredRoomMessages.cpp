@@ -1,6 +1,8 @@
 // The hundred-player scene's side of its server: the dispatch of every message by its kind and what each shared
 // message changes.
 
+#include <algorithm>
+
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
@@ -332,7 +334,9 @@ void HundredRoom::handler_server_seat_result(JsonView m) {
 
 void HundredRoom::handler_server_state_bc(JsonView m) {
   state_ = m["state"].asInt();
-  countdown_ = static_cast<float>(m["cd"].asDouble());
+  // A countdown longer than a day is no phase of a round; it is cut so that it still reads as a whole number.
+  constexpr double kLongestCountdown = 86'400;
+  countdown_ = static_cast<float>(std::clamp(m["cd"].asDouble(), -kLongestCountdown, kLongestCountdown));
   const int phase = stateOf(rules_, state_, static_cast<int>(countdown_));
   model()->hundredRoundState = state_;
   enterState(flags_, phase);

@@ -22,7 +22,6 @@ namespace {
 using engine::Vec2;
 using engine::Widget;
 
-constexpr int kCoinRootZ = 10;
 constexpr int kBetCoinZ = 100;
 constexpr int kPaidCoinZ = 1;
 constexpr float kJump = 90;
@@ -76,10 +75,20 @@ bool RQ_AllKillTip::init(Widget* layout, const hundred::RoomRules& rules, const 
   coinLayer_ = engine::Node::create();
   if (Widget* root = *widgets.coinRoot ? kit::widget(layout_, widgets.coinRoot) : nullptr) {
     root->addNode(coinLayer_);
-    root->setLocalZOrder(kCoinRootZ);
+    root->setLocalZOrder(widgets.coinRootZ);
   } else {
-    layout_->addNode(coinLayer_, kCoinRootZ);
+    layout_->addNode(coinLayer_, widgets.coinRootZ);
   }
+  if (widgets.bustArmatures) addBustArmatures();
+  if (Widget* label = *widgets.hiddenAtStart ? kit::widget(layout_, widgets.hiddenAtStart) : nullptr) {
+    label->setVisible(false);
+  }
+  effects_.emplace(*widgets.seatLook, layout_);
+  reset();
+  return true;
+}
+
+void RQ_AllKillTip::addBustArmatures() {
   loadArmature("brzjh_room/zjh_dh_baozhuang_p", "brzjh_room/zjh_dh_baozhuang.ExportJson");
   loadArmature("brzjh_room/zjh_dh_ym_p", "brzjh_room/zjh_dh_ym.ExportJson");
   const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -92,15 +101,10 @@ bool RQ_AllKillTip::init(Widget* layout, const hundred::RoomRules& rules, const 
       *slot = armature;
     }
   }
-  if (Widget* label = *widgets.hiddenAtStart ? kit::widget(layout_, widgets.hiddenAtStart) : nullptr) {
-    label->setVisible(false);
-  }
-  effects_.emplace(rooms::kBullSeatEffects, layout_);
-  reset();
-  return true;
 }
 
 Widget* RQ_AllKillTip::area(const char* format, int a) const {
+  if (!*format) return nullptr;
   char name[32];
   std::snprintf(name, sizeof name, format, a);
   return kit::widget(layout_, name);
@@ -120,13 +124,18 @@ void RQ_AllKillTip::reset() {
 
 // The clock.
 
-Widget* RQ_AllKillTip::clockPanel() const { return kit::widget(layout_, widgets_->clockPanel); }
+Widget* RQ_AllKillTip::clockPanel() const {
+  return *widgets_->clockPanel ? kit::widget(layout_, widgets_->clockPanel) : nullptr;
+}
+
+Widget* RQ_AllKillTip::clockLabel() const {
+  if (!*widgets_->clockLabel) return nullptr;
+  return kit::widget(widgets_->labelInPanel ? clockPanel() : layout_, widgets_->clockLabel);
+}
 
 void RQ_AllKillTip::showClock(bool shown) {
   if (Widget* panel = clockPanel()) panel->setVisible(shown);
-  if (Widget* label = kit::widget(widgets_->labelInPanel ? clockPanel() : layout_, widgets_->clockLabel)) {
-    label->setVisible(shown);
-  }
+  if (Widget* label = clockLabel()) label->setVisible(shown);
 }
 
 void RQ_AllKillTip::writeClock() {
@@ -134,7 +143,7 @@ void RQ_AllKillTip::writeClock() {
   if (state_ == 1) std::snprintf(text, sizeof text, "正在下注 %d秒", seconds_);
   if (state_ == 2) std::snprintf(text, sizeof text, "正在结算，请稍等...");
   if (state_ == 3) std::snprintf(text, sizeof text, "休息一下 %d秒", seconds_);
-  kit::setText(kit::widget(widgets_->labelInPanel ? clockPanel() : layout_, widgets_->clockLabel), text);
+  kit::setText(clockLabel(), text);
 }
 
 void RQ_AllKillTip::startClock(int state, float seconds) {
@@ -185,15 +194,19 @@ void RQ_AllKillTip::showDownALert() {
   }
 }
 
+Widget* RQ_AllKillTip::bankerTerms() const {
+  return *widgets_->bankerTerms ? kit::widget(layout_, widgets_->bankerTerms) : nullptr;
+}
+
 void RQ_AllKillTip::updateZhuangInfo(int64_t amount) {
-  if (Widget* w = kit::widget(layout_, widgets_->bankerTerms)) {
+  if (Widget* w = bankerTerms()) {
     w->setVisible(true);
     kit::setText(w, "上庄条件：" + kit::moneyText(amount));
   }
 }
 
 void RQ_AllKillTip::updateShangZhuangCntVisible(bool) {
-  if (Widget* w = kit::widget(layout_, widgets_->bankerTerms)) w->setVisible(true);
+  if (Widget* w = bankerTerms()) w->setVisible(true);
 }
 
 // Bubbles, faces and magic, over the seats as the room placed them.
@@ -207,8 +220,8 @@ void RQ_AllKillTip::showTalk(int seat, const std::string& text) { seatEffects().
 
 void RQ_AllKillTip::showFace(int, int seat, int faceIndex) { seatEffects().showFace(seat, faceIndex); }
 
-void RQ_AllKillTip::showBigFace(int, int fromSeat, int toSeat, int magicId, int) {
-  seatEffects().showMagic(fromSeat, toSeat, magicId);
+void RQ_AllKillTip::showBigFace(int, int fromSeat, int toSeat, int magicId, int sex) {
+  seatEffects().showMagic(fromSeat, toSeat, magicId, sex);
 }
 
 void RQ_AllKillTip::playBaoZhuangAnim(int kind) {

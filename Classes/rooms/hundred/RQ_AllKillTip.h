@@ -41,6 +41,11 @@ struct TipWidgets {
   const char* hiddenAtStart;  // a label of the layout that stays hidden, or ""
   std::array<CoinScatter, 4> scatter;
   bool resetShowsUnbet;
+  // The bubbles, faces and magic over the seats; whether the bust and all-pay armatures wait at the centre; how
+  // high the coins' widget sits among its siblings. A name above may be "" where the room's layout has none.
+  const rooms::SeatEffectsLook* seatLook = &rooms::kBullSeatEffects;
+  bool bustArmatures = true;
+  int coinRootZ = 10;
 };
 
 }  // namespace hundred
@@ -141,6 +146,9 @@ class RQ_AllKillTip : public engine::Node {
  private:
   engine::Widget* area(const char* format, int a) const;
   engine::Widget* clockPanel() const;
+  engine::Widget* clockLabel() const;
+  engine::Widget* bankerTerms() const;
+  void addBustArmatures();
   rooms::SeatEffects& seatEffects();
   void showClock(bool shown);
   void writeClock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,6 +23,8 @@ struct BarCodes {
   int applyBank = 2;
   int trend = 3;
   int firstArea = 4;  // area 0; the others follow
+  // The area each code from `firstArea` on stands for, in a room whose area buttons are not in the areas' order.
+  std::array<int, 4> areaOfCode{0, 1, 2, 3};
   int leaveBank = 0;
   int jackpot = 0;
   int resetBankerAccount = 0;
@@ -111,6 +114,17 @@ constexpr int seatRecords(const RoomRules& rules) { return rules.ownSeat + 1; }
 constexpr bool isArea(const RoomRules& rules, int area) { return area >= 0 && area < rules.areas; }
 constexpr bool isRichSeat(const RoomRules& rules, int seat) { return seat >= 0 && seat < rules.richSeats; }
 constexpr bool isSeatRecord(const RoomRules& rules, int seat) { return seat >= 0 && seat < seatRecords(rules); }
+/// The area an action bar code bets on, or -1 for any other button.
+constexpr int areaOfBarCode(const RoomRules& rules, int code) {
+  const int k = code - rules.codes.firstArea;
+  return k >= 0 && k < rules.areas ? rules.codes.areaOfCode[static_cast<std::size_t>(k)] : -1;
+}
+/// The code of an area's button.
+constexpr int barCodeOfArea(const RoomRules& rules, int area) {
+  for (int k = 0; k < rules.areas; ++k)
+    if (rules.codes.areaOfCode[static_cast<std::size_t>(k)] == area) return rules.codes.firstArea + k;
+  return 0;
+}
 
 /// One banker against four areas; eight rich seats, then the crowd, the banker and the user.
 inline constexpr RoomRules kBull{.commands = bull::kCommands,
@@ -175,8 +189,7 @@ inline constexpr RoomRules kDragonTiger{
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26}};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
-/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order, so no
-/// first area code stands for them.
+/// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order.
 inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .areas = 3,
                                      .richSeats = 6,
@@ -204,7 +217,8 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .codes = {.shop = 23,
                                                .applyBank = 0,
                                                .trend = 5,
-                                               .firstArea = 0,
+                                               .firstArea = 6,
+                                               .areaOfCode = {1, 2, 0, 3},
                                                .betReward = 25,
                                                .lottery = 2,
                                                .chatWindow = 4,

@@ -1,5 +1,7 @@
 #include "rooms/hundred/SeatPanel.h"
 
+#include <cstdio>
+
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -26,8 +28,6 @@ using engine::Vec2;
 using engine::Widget;
 
 constexpr int kNameBudget = 4;
-constexpr float kSeatAvatar = 80;
-constexpr float kOwnAvatar = 90;
 constexpr int kFireTag = 110;
 constexpr int kFireZ = 11;
 constexpr float kFireFrame = 0.2f;
@@ -35,16 +35,12 @@ constexpr float kFireScale = 0.9f;
 constexpr float kBounce = 10;
 constexpr float kBounceTime = 0.08f;
 constexpr int kFloatZ = 22;
+constexpr float kFloatRise = 70;
+constexpr float kFloatRiseTime = 1.5f;
 constexpr float kFloatShift = 100;
 constexpr float kFloatFade = 0.2f;
 constexpr float kFloatStay = 1.2f;
-constexpr const char* kFontRed = "nn_room/nn_nn_zt_an_hong.fnt";
-constexpr const char* kFontGrey = "nn_room/nn_nn_zt_an_hui.fnt";
 constexpr const char* kFontBlue = "nn_room/nn_nn_zt_an_lan.fnt";
-constexpr const char* kNormal = "rm_btn_normal.png";
-constexpr const char* kSelected = "rm_btn_selected.png";
-constexpr const char* kUnclick = "rm_btn_unclick.png";
-constexpr Vec2 kElsewhere{54, 50};
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -108,30 +104,38 @@ bool SeatPanel::init(Widget* layout, const RoomRules& rules, const SeatWidgets& 
   layout_->setTouchEnabled(false);
   for (int s = 0; s < rules.richSeats; ++s) {
     bind(seat(s), rules.firstSeatCode + s, false);
-    bind(kit::widget(seat(s), "noseat"), rules.firstSeatCode + s, true);
+    bind(kit::widget(seat(s), widgets.emptySeat), rules.firstSeatCode + s, true);
   }
   bind(seat(rules.crowdSeat), rules.crowdCode, true);
   if (Widget* banker = rules.bankerSeat >= 0 ? seat(rules.bankerSeat) : nullptr) {
     banker->setTouchEnabled(false);
-    bind(kit::widget(banker, "head_img"), rules.bankerHeadCode, true);
+    bind(kit::widget(banker, widgets.head), rules.bankerHeadCode, true);
   }
   if (Widget* own = seat(rules.ownSeat)) {
     own->setTouchEnabled(false);
-    bind(kit::widget(own, "head_img"), rules.ownHeadCode, true);
-    for (int i = 0; i < rules.chips; ++i) {
-      bind(kit::widget(own, "chouma" + std::to_string(i)), rules.firstChipCode + i, true);
-    }
+    bind(kit::widget(own, widgets.ownTap), rules.ownHeadCode, true);
+    for (int i = 0; i < rules.chips; ++i) bind(chipButton(i), rules.firstChipCode + i, true);
     bind(kit::widget(own, "repeat"), rules.repeatCode, true);
   }
   row_.selected = 0;
   resetSelectedIndex();
-  showReselectBetFlag(m->openAutoBet == 1);
+  showReselectBetFlag(repeatSwitchOn());
   setUserInfo();
   for (int s = 0; s <= rules.crowdSeat; ++s) places_.push_back(getSeatPos(s));
   return true;
 }
 
 Widget* SeatPanel::seat(int id) const { return kit::widget(layout_, "seat_" + std::to_string(id)); }
+
+Widget* SeatPanel::chipButton(int index) const {
+  char name[32];
+  std::snprintf(name, sizeof name, widgets_->chipFormat, index + widgets_->firstChipName);
+  return kit::widget(seat(rules_->ownSeat), name);
+}
+
+bool SeatPanel::repeatSwitchOn() const {
+  return (widgets_->repeatSwitch ? widgets_->repeatSwitch() : model()->openAutoBet) == 1;
+}
 
 bool SeatPanel::seatTaken(int s) const { return isRich(s) && taken_[static_cast<std::size_t>(s)]; }
 
@@ -165,26 +169,33 @@ engine::Vec2 SeatPanel::getSeatPos(int id) const {
     if (Widget* w = seat(id)) return w->convertToWorldSpaceAR({});
   }
   if (id == rules_->bankerSeat || id == rules_->ownSeat) {
-    if (Widget* head = kit::widget(seat(id), "head_img")) return head->convertToWorldSpaceAR({});
+    const char* head = id == rules_->ownSeat ? widgets_->ownTap : widgets_->head;
+    if (Widget* w = kit::widget(seat(id), head)) return w->convertToWorldSpaceAR({});
   }
-  return kElsewhere;
+  return widgets_->elsewhere;
 }
 
 void SeatPanel::resetTuhaoSeat(int s) {
   Widget* w = isRich(s) ? seat(s) : nullptr;
   if (!w) return;
-  if (Widget* head = kit::widget(w, "head_img")) {
+  if (Widget* head = kit::widget(w, widgets_->head)) {
     head->removeAllNodes();
     head->setVisible(false);
   }
-  if (Widget* empty = kit::widget(w, "noseat")) empty->setVisible(true);
+  if (Widget* frame = *widgets_->headFrame ? kit::widget(w, widgets_->headFrame) : nullptr) frame->setVisible(false);
+  Widget* empty = kit::widget(w, widgets_->emptySeat);
+  if (empty) empty->setVisible(true);
   if (Widget* gold = kit::widget(w, widgets_->seatMoney)) gold->setVisible(false);
   if (Widget* vip = kit::widget(w, widgets_->seatVip)) vip->setVisible(false);
+  if (!widgets_->emptySeatFades) return;
+  if (empty) empty->setTouchEnabled(true);
+  w->setOpacity(0);
+  w->setTouchEnabled(false);
 }
 
 void SeatPanel::setAvatar(int s, const std::string& avatar, int uid, int sex, float size) {
   if (!isRich(s) && s != rules_->bankerSeat && s != rules_->ownSeat) return;
-  putNetAvatarInMiddle(kit::widget(seat(s), "head_img"), uid, avatar, sex, size, 0);
+  putNetAvatarInMiddle(kit::widget(seat(s), widgets_->head), uid, avatar, sex, size, 0);
 }
 
 void SeatPanel::fillPanel(Widget* panel, const std::string& name, int64_t money, int vip) {
@@ -197,7 +208,7 @@ void SeatPanel::fillPanel(Widget* panel, const std::string& name, int64_t money,
 void SeatPanel::updateClientInfo() {
   RQ_ZJHModel* m = model();
   fillPanel(seat(rules_->ownSeat), m->name, m->money, m->vlevel);
-  setAvatar(rules_->ownSeat, m->avatar, m->uid, m->sex, kOwnAvatar);
+  setAvatar(rules_->ownSeat, m->avatar, m->uid, m->sex, widgets_->ownAvatar);
 }
 
 void SeatPanel::updateUserInfo(engine::JsonView own) {
@@ -205,7 +216,7 @@ void SeatPanel::updateUserInfo(engine::JsonView own) {
   m->money = own["money"].asInt64();
   m->avatar = m->getRightAvatar(const_cast<Json::Value&>(own.value()));
   fillPanel(seat(rules_->ownSeat), own["name"].asString(), m->money, own["viplevel"].asInt());
-  setAvatar(rules_->ownSeat, m->avatar, m->uid, m->sex, kOwnAvatar);
+  setAvatar(rules_->ownSeat, m->avatar, m->uid, m->sex, widgets_->ownAvatar);
 }
 
 void SeatPanel::updateUserMomey() { kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, model()->money); }
@@ -215,7 +226,7 @@ void SeatPanel::updateBankerInfo(engine::JsonView banker) {
   fillPanel(seat(rules_->bankerSeat), banker["name"].asString(), banker["bankermoney"].asInt64(),
             banker["viplevel"].asInt());
   setAvatar(rules_->bankerSeat, model()->getRightAvatar(const_cast<Json::Value&>(banker.value())),
-            banker["uid"].asInt(), banker["sex"].asInt(), kSeatAvatar);
+            banker["uid"].asInt(), banker["sex"].asInt(), widgets_->seatAvatar);
 }
 
 void SeatPanel::updateBankerMoney(int64_t amount) {
@@ -223,12 +234,14 @@ void SeatPanel::updateBankerMoney(int64_t amount) {
 }
 
 void SeatPanel::updateBankerInfo1(int flag) {
+  if (rules_->bankerSeat < 0) return;
   banker_ = flag == 1;
   if (Widget* own = seat(rules_->ownSeat)) own->setVisible(!banker_);
   if (Widget* text = kit::widget(layout_, "Label_132")) text->setVisible(banker_);
 }
 
 void SeatPanel::hideBottomLayerCallBack() {
+  if (rules_->bankerSeat < 0) return;
   if (Widget* text = kit::widget(layout_, "Label_132")) text->setVisible(true);
 }
 
@@ -253,19 +266,20 @@ void SeatPanel::resetSelectedIndex() {
 }
 
 void SeatPanel::chipLook(int index, bool enabled) {
-  Widget* button = kit::widget(seat(rules_->ownSeat), "chouma" + std::to_string(index));
+  Widget* button = chipButton(index);
   if (!button) return;
+  const ChipLook& look = widgets_->look;
   Widget* label = kit::widget(button, widgets_->chipLabel);
   kit::setText(label, kit::moneyText(chip(index)));
   button->setTouchEnabled(enabled);
   if (!enabled) {
-    setFrame(button, kUnclick);
-    setFont(label, kFontGrey);
+    setFrame(button, look.disabled);
+    setFont(label, look.disabledFont);
     return;
   }
   const bool selected = index == row_.selected;
-  setFrame(button, selected ? kSelected : kNormal);
-  setFont(label, selected ? kFontRed : widgets_->chipFont);
+  setFrame(button, selected ? look.selected : look.normal);
+  setFont(label, selected ? look.selectedFont : widgets_->chipFont);
 }
 
 void SeatPanel::showBetFlag(int index, bool enabled) {
@@ -294,7 +308,7 @@ void SeatPanel::dealChangeBet(int index) {
 void SeatPanel::setUserInfo() {
   RQ_ZJHModel* m = model();
   const ChipRefresh refresh =
-      refreshChips(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), m->openAutoBet == 1, chipRule());
+      refreshChips(row_, m->money, std::max<int64_t>(1, m->wuhuaniuDouble), repeatSwitchOn(), chipRule());
   kit::setMoney(seat(rules_->ownSeat), widgets_->panelMoney, m->money);
   for (int i = 0; i < rules_->chips; ++i) chipLook(i, i < refresh.enabled);
   showReselectBetFlag(refresh.repeatEnabled);
@@ -303,7 +317,7 @@ void SeatPanel::setUserInfo() {
 
 void SeatPanel::updateUser(float) {
   const int64_t money = model()->money;
-  if (money == lastMoney_ || locked_) return;
+  if (money == lastMoney_ || (locked_ && widgets_->lockHoldsChips)) return;
   lastMoney_ = money;
   setUserInfo();
 }
@@ -322,10 +336,16 @@ void SeatPanel::updateSuoXizhu() {
 void SeatPanel::showReselectBetFlag(bool enabled) {
   Widget* button = kit::widget(seat(rules_->ownSeat), "repeat");
   if (!button) return;
+  const ChipLook& look = widgets_->look;
   button->setTouchEnabled(enabled);
-  setFrame(button, enabled ? kNormal : kUnclick);
+  setFrame(button, enabled ? look.repeatOn : look.repeatOff);
+  Widget* label = kit::widget(button, widgets_->repeatLabel);
+  if (look.repeatLabelOn) {
+    setFrame(label, enabled ? look.repeatLabelOn : look.repeatLabelOff);
+    return;
+  }
   const bool blue = enabled && widgets_->repeatFontFollows;
-  setFont(kit::widget(button, widgets_->repeatLabel), blue ? kFontBlue : kFontGrey);
+  setFont(label, blue ? kFontBlue : look.disabledFont);
 }
 
 // Seats.
@@ -334,23 +354,25 @@ void SeatPanel::updateSeatInfo(engine::JsonView seats) {
   for (int s = 0; s < rules_->richSeats; ++s) {
     resetTuhaoSeat(s);
     if (Widget* w = seat(s)) w->setTouchEnabled(false);
-    if (Widget* empty = kit::widget(seat(s), "noseat")) empty->setTouchEnabled(true);
+    if (Widget* empty = kit::widget(seat(s), widgets_->emptySeat)) empty->setTouchEnabled(true);
     taken_[static_cast<std::size_t>(s)] = false;
   }
   RQ_ZJHModel* m = model();
   for (unsigned i = 0; seats.isArray() && i < seats.size(); ++i) {
     const engine::JsonView entry = seats[static_cast<int>(i)];
     const int s = entry["seatid"].asInt();
+    // The user's own place is recorded though it draws nothing.
+    if (entry["uid"].asInt() == m->uid && (isRich(s) || s == rules_->ownSeat)) m->ownRichSeat = s;
     Widget* w = isRich(s) ? seat(s) : nullptr;
     if (!w) continue;
-    if (entry["uid"].asInt() == m->uid) m->ownRichSeat = s;
-    if (Widget* head = kit::widget(w, "head_img")) head->setVisible(true);
+    if (Widget* head = kit::widget(w, widgets_->head)) head->setVisible(true);
+    if (Widget* frame = *widgets_->headFrame ? kit::widget(w, widgets_->headFrame) : nullptr) frame->setVisible(true);
     setAvatar(s, m->getRightAvatar(const_cast<Json::Value&>(entry.value())), entry["uid"].asInt(), entry["sex"].asInt(),
-              kSeatAvatar);
+              widgets_->seatAvatar);
     if (Widget* gold = kit::widget(w, widgets_->seatMoney)) gold->setVisible(true);
     kit::setMoney(w, widgets_->seatMoney, entry["money"].asInt64());
     ranks::showVipBadge(kit::widget(w, widgets_->seatVip), entry["viplevel"].asInt());
-    if (Widget* empty = kit::widget(w, "noseat")) {
+    if (Widget* empty = kit::widget(w, widgets_->emptySeat)) {
       empty->setVisible(false);
       empty->setTouchEnabled(false);
     }
@@ -368,7 +390,7 @@ void SeatPanel::updateSeatMoneyInfo(int s, int64_t amount) {
 // Animations.
 
 void SeatPanel::showBaozhuang(bool on) {
-  Widget* head = rules_->bankerSeat >= 0 ? kit::widget(seat(rules_->bankerSeat), "head_img") : nullptr;
+  Widget* head = rules_->bankerSeat >= 0 ? kit::widget(seat(rules_->bankerSeat), widgets_->head) : nullptr;
   if (!head) return;
   head->removeNodeByTag(kFireTag);
   if (!on) return;
@@ -394,8 +416,11 @@ void SeatPanel::jumpWhenSendBet(int s) {
   const Vec2 local = w->getParent() ? w->getParent()->convertToNodeSpace(home) : home;
   w->stopAllActions();
   w->setPosition(local);
-  w->runAction(engine::Sequence::create(engine::MoveTo::create(kBounceTime, local + Vec2{0, kBounce}),
-                                        engine::DelayTime::create(kBounceTime), engine::Place::create(local)));
+  engine::FiniteTimeAction* back =
+      widgets_->hopGlidesBack
+          ? static_cast<engine::FiniteTimeAction*>(engine::MoveTo::create(kBounceTime, local))
+          : engine::Sequence::create(engine::DelayTime::create(kBounceTime), engine::Place::create(local));
+  w->runAction(engine::Sequence::create(engine::MoveTo::create(kBounceTime, local + Vec2{0, kBounce}), back));
 }
 
 void SeatPanel::showFloatWord(float delay, int s, int64_t amount) {
@@ -403,6 +428,7 @@ void SeatPanel::showFloatWord(float delay, int s, int64_t amount) {
   Widget* w = seat(s);
   Widget* pattern = kit::widget(w, "floatbg");
   if (!pattern) return;
+  if (widgets_->floatRises) return riseFloatWord(w, pattern, delay, s, amount);
   Widget* clone = pattern->clone();
   clone->setVisible(false);
   clone->setPosition(pattern->getPosition() - Vec2{kFloatShift, 0});
@@ -427,6 +453,18 @@ void SeatPanel::showFloatWord(float delay, int s, int64_t amount) {
       engine::Spawn::create(engine::EaseSineIn::create(engine::MoveBy::create(kFloatFade, {kFloatShift, 0})),
                             engine::FadeIn::create(kFloatFade)),
       engine::DelayTime::create(kFloatStay), onward, engine::RemoveSelf::create()));
+}
+
+void SeatPanel::riseFloatWord(Widget* w, Widget* pattern, float delay, int s, int64_t amount) {
+  Widget* clone = pattern->clone();
+  clone->setPosition(pattern->getPosition());
+  w->addChild(clone, kFloatZ, s);
+  kit::setText(clone, "floatword", "+" + kit::moneyText(amount));
+  clone->setVisible(true);
+  clone->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                            engine::MoveBy::create(kFloatRiseTime, {0, kFloatRise}),
+                                            engine::RemoveSelf::create()));
+  playWinGoldAnim(s);
 }
 
 void SeatPanel::playWinGoldAnim(int s) {

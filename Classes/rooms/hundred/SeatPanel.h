@@ -17,6 +17,20 @@
 
 namespace hundred {
 
+/// The pictures and fonts of the chip buttons and the repeat button.
+struct ChipLook {
+  const char* normal = "rm_btn_normal.png";
+  const char* selected = "rm_btn_selected.png";
+  const char* disabled = "rm_btn_unclick.png";
+  const char* selectedFont = "nn_room/nn_nn_zt_an_hong.fnt";
+  const char* disabledFont = "nn_room/nn_nn_zt_an_hui.fnt";
+  const char* repeatOn = "rm_btn_normal.png";
+  const char* repeatOff = "rm_btn_unclick.png";
+  // The repeat label's pictures, on and off; none where the label is text whose font greys.
+  const char* repeatLabelOn = nullptr;
+  const char* repeatLabelOff = nullptr;
+};
+
 /// How one room's seat widgets are named and drawn; its seat ids and codes come from its rules row.
 struct SeatWidgets {
   const char* seatMoney;  // a rich seat's gold
@@ -29,6 +43,27 @@ struct SeatWidgets {
   bool repeatFontFollows;   // the repeat label greys with its button, or stays grey
   bool ownMoneyBySeat;      // a seat money update for the user's record writes his panel
   bool floatFadesTwice;     // the win label's second step fades in again
+  // Where the rooms' seats differ further: the names of an empty seat's marker, of the avatar's holder, of the frame
+  // around it (shown with a taken rich seat, "" for none) and of the user's head that reports its code; the chip
+  // buttons' names, counted from `firstChipName`; whether an empty seat's own picture goes transparent and only
+  // its marker takes touches; the avatars' sizes; whether the win label rises from its place instead of sliding
+  // out; whether a bet's hop glides back; whether the locked chips wait for the next round whatever the gold; the
+  // point of a seat that has none; and where the repeat switch is kept.
+  const char* emptySeat = "noseat";
+  const char* head = "head_img";
+  const char* headFrame = "";
+  const char* ownTap = "head_img";
+  const char* chipFormat = "chouma%d";
+  int firstChipName = 0;
+  bool emptySeatFades = false;
+  float seatAvatar = 80;
+  float ownAvatar = 90;
+  bool floatRises = false;
+  bool hopGlidesBack = false;
+  bool lockHoldsChips = true;
+  engine::Vec2 elsewhere{54, 50};
+  int (*repeatSwitch)() = nullptr;  // none: the model's
+  ChipLook look = {};
 };
 
 /// The seats of a hundred-player room on the layout's player panel: the rich seats, the crowd button, the banker's
@@ -94,6 +129,9 @@ class SeatPanel : public engine::Node {
   void tapped(engine::Widget* sender, engine::Widget::TouchEventType type);
   void bind(engine::Widget* w, int tag, bool touch);
   void chipLook(int index, bool enabled);
+  engine::Widget* chipButton(int index) const;
+  bool repeatSwitchOn() const;
+  void riseFloatWord(engine::Widget* seat, engine::Widget* pattern, float delay, int s, int64_t amount);
   void setAvatar(int seat, const std::string& avatar, int uid, int sex, float size);
   void fillPanel(engine::Widget* panel, const std::string& name, int64_t money, int vip);
   ChipRule chipRule() const { return {rules_->chipsTimesMultiple, rules_->chipStepsDown}; }

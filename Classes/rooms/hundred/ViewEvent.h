@@ -40,8 +40,7 @@ constexpr ViewEvent seatEvent(const RoomRules& rules, int code, bool byHand = tr
 
 /// The action bar's codes: the areas, the other buttons as they are.
 constexpr ViewEvent barEvent(const RoomRules& rules, int code) {
-  if (code >= rules.codes.firstArea && code < rules.codes.firstArea + rules.areas)
-    return {ViewEvent::Kind::Area, code - rules.codes.firstArea, code};
+  if (const int area = areaOfBarCode(rules, code); area >= 0) return {ViewEvent::Kind::Area, area, code};
   return {ViewEvent::Kind::Bar, 0, code};
 }
 

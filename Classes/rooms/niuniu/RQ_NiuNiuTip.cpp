@@ -211,7 +211,7 @@ void RQ_NiuNiuTip::showFloatNumTipView(int64_t money, int pos) {
   clone->setVisible(true);
   const bool loss = money < 0;
   label->setFntFile(loss ? "nn_room/nn_gy_zt_plan.fnt" : "nn_room/nn_gy_zt_phong.fnt");
-  label->setString((loss ? "-" : "+") + std::to_string(loss ? -money : money));
+  label->setString(kit::signedAmountText(money));
   if (auto* picture = dynamic_cast<engine::ImageView*>(clone)) {
     picture->loadTexture(loss ? "nn_room/nn_loss_floatbg.png" : "nn_room/nn_win_floatbg.png");
   }

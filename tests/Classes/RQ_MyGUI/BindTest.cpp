@@ -36,4 +36,13 @@ TEST_F(BindTest, MoneyReadsAsTheLabelsShowIt) {
   for (auto [amount, text] : rows) EXPECT_EQ(kit::moneyText(amount), text) << amount;
 }
 
+TEST(Bind, AWinOrALossHasItsSignAndEveryDigit) {
+  // The least amount once overflowed when it was negated (a fault that UBSan reports).
+  EXPECT_EQ(kit::signedAmountText(500), "+500");
+  EXPECT_EQ(kit::signedAmountText(0), "+0");
+  EXPECT_EQ(kit::signedAmountText(-1'200), "-1200");
+  EXPECT_EQ(kit::signedAmountText(INT64_MIN), "-9223372036854775808");
+  EXPECT_EQ(kit::signedAmountText(INT64_MAX), "+9223372036854775807");
+}
+
 }  // namespace

@@ -131,6 +131,21 @@ TEST_F(Loudspeaker, LinesFillTheRingAndTheHistoryUnlessEmpty) {
   EXPECT_EQ(model->messageHistory.back()->text, "last");
 }
 
+TEST_F(Loudspeaker, ALineOrANameOfPagesIsKeptToItsFirstKilobyteAtACharacter) {
+  // Lines of 60 KB once had the world talk lay out pages of text for every line that came.
+  std::string pages;
+  while (pages.size() < 60'000) pages += "牌";
+  Json::Value line = *engine::parseJson(R"({"cmd": 4003, "sex": 1, "vlevel": 3})");
+  line["name"] = pages;
+  line["str"] = pages;
+  model->handler_cmd(line);
+  const std::string& kept = model->messageHistory.back()->text;
+  EXPECT_EQ(kept.size(), 1023u) << "341 whole characters of three bytes";
+  EXPECT_EQ(pages.compare(0, kept.size(), kept), 0);
+  EXPECT_LE(model->messageHistory.back()->name.size(), 1024u);
+  EXPECT_EQ(model->labaRing[(model->labaCount - 1) % RQ_ZJHModel::kRingSlots].message, kept);
+}
+
 TEST_F(Loudspeaker, AnInvitationWaitsForAFreePlayer) {
   struct Case {
     const char* why;

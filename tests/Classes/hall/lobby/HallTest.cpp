@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "RQ_MyGUI/RQ_CommAlert.h"
@@ -54,6 +55,16 @@ TEST_F(Hall, ShowsThePlayerAndFollowsHisGold) {
   player.run(1.1);
   EXPECT_EQ(textOf("main_page/gold_bg/gold_num"), "1.23万");
   player.until("游客" + std::to_string(*harness::LibraryView::uid()));
+}
+
+TEST_F(Hall, AVipLevelOfAnySizeRefreshesThePage) {
+  // The progress of the least int overflowed when it was multiplied (a fault that UBSan reports).
+  player.open("hall");
+  model()->vlevel = INT32_MIN;
+  player.run(1.1);
+  model()->vlevel = INT32_MAX;
+  player.run(1.1);
+  EXPECT_TRUE(harness::findScreen("hall")->showing(player.scene()));
 }
 
 TEST_F(Hall, ZjhTilesEnterTheirVenueAndTheLowerRowPlaysMustBlind) {

@@ -10,10 +10,26 @@
 #include "rooms/niuniu/NiuNiuHands.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
 
+// The thread sanitizer's runtime brings its own global allocation functions, which cannot be replaced beside it.
+#if defined(__SANITIZE_THREAD__)
+#define CARDHALL_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define CARDHALL_THREAD_SANITIZER 1
+#endif
+#endif
+
 namespace {
 /// Every allocation of this test program, so that a test can tell whether a stretch of code made one.
 std::atomic<int64_t> allocations{0};
+#ifdef CARDHALL_THREAD_SANITIZER
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#endif
 }  // namespace
+
+#ifndef CARDHALL_THREAD_SANITIZER
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -33,6 +49,7 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+#endif
 
 namespace niuniu {
 namespace {
@@ -147,6 +164,7 @@ TEST(NiuNiuHands, EveryHandOfTheDeck) {
                                          168'072, 177'408, 168'072, 171'288, 168'072, 171'288, 870'984};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(disagreements, 0);
+  if (!kCountsAllocations) return;
   EXPECT_EQ(allocated, 0);
   // The counter sees the allocations it is meant to catch.
   const int64_t before = allocations.load();

@@ -1,0 +1,116 @@
+#include "rooms/hundred/RQ_PkRoomTip.h"
+
+#include <string>
+
+#include "RQ_MyGUI/base/Bind.h"
+#include "core/sound/RQ_Sound.h"
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Motion.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "rooms/hundred/RQ_PKRoomDataManager.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kGoldEffect = 49;
+constexpr int kWonEffect = 50;
+constexpr float kJump = 90;
+constexpr float kFlight = 0.5f;
+constexpr float kGatherSpread = 0.5f;
+constexpr int kPaidCoins = 50;
+constexpr float kPaidStep = 0.01f;
+constexpr int kPaidSpreadX = 30;
+constexpr int kPaidSpreadY = 20;
+constexpr Vec2 kWinPlace{640, 360};
+
+Vec2 around(Vec2 point) {
+  return point + Vec2{static_cast<float>(RQ_AllKillTip::random(-kPaidSpreadX, kPaidSpreadX)),
+                      static_cast<float>(RQ_AllKillTip::random(-kPaidSpreadY, kPaidSpreadY))};
+}
+
+}  // namespace
+
+bool RQ_PkRoomTip::init(engine::Widget* layout) {
+  if (!RQ_AllKillTip::init(layout, hundred::kRedBlack, kWidgets)) return false;
+  for (int i = 0; i < kWinNumbers; ++i) {
+    engine::Widget* w = kit::widget(layout, "seat_win_num_" + std::to_string(i));
+    winNumbers_[static_cast<std::size_t>(i)] = w ? w->convertToWorldSpaceAR({}) : Vec2{};
+  }
+  return true;
+}
+
+void RQ_PkRoomTip::showSendNewCoinEffect(int seat, int area, int64_t amount, bool fly) {
+  betCoins(seat, area, amount, fly, 1, kJump);
+}
+
+Vec2 RQ_PkRoomTip::gatherPoint(int black, int red) {
+  if (red == 0) return kRedGather;
+  if (black == 0) return kBlackGather;
+  return {};
+}
+
+void RQ_PkRoomTip::showGoldToWinner(int black, int red, int) {
+  if (!coinLayer()) return;
+  RQ_Sound::playGameEffect(kGoldEffect, 0);
+  const Vec2 target = coinLayer()->convertToNodeSpace(gatherPoint(black, red));
+  const std::vector<engine::Sprite*> all = coins();
+  const float count = static_cast<float>(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    engine::Sprite* coin = all[i];
+    coin->stopAllActions();
+    coin->runAction(
+        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i + 1) * kGatherSpread / count),
+                                 engine::JumpTo::create(kFlight, target, kJump, 1), engine::Hide::create()));
+  }
+  RQ_Sound::playGameEffect(kGoldEffect, 0);
+}
+
+void RQ_PkRoomTip::showGoldToSeat(int seat, float) {
+  if (!coinLayer() || !hundred::isSeatRecord(hundred::kRedBlack, seat)) return;
+  RQ_Sound::playGameEffect(kGoldEffect, 0);
+  const RQ_PKRoomDataManager* table = RQ_PKRoomDataManager::getInstance();
+  Vec2 start;
+  if (table->blackFlag == 0) start = kBlackPays;
+  if (table->redFlag == 0) start = kRedPays;
+  const Vec2 home = seatPoints[static_cast<std::size_t>(seat)];
+  for (int k = 1; k <= kPaidCoins; ++k) {
+    engine::Sprite* coin = newCoin(around(start), hundred::kRedBlack.areas, 1, true);
+    if (!coin) continue;
+    coin->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kPaidStep * static_cast<float>(k)),
+        engine::JumpTo::create(kFlight, coinLayer()->convertToNodeSpace(around(home)), kJump, 1),
+        engine::Hide::create()));
+  }
+}
+
+const char* RQ_PkRoomTip::winMovement(int black, int red, int lucky) {
+  if (black == 0 && lucky != 0) return "guangxiao1";
+  if (red == 0 && lucky != 0) return "guangxiao2";
+  if (black == 0 && lucky == 0) return "guangxiao3";
+  if (red == 0 && lucky == 0) return "guangxiao4";
+  return nullptr;
+}
+
+void RQ_PkRoomTip::showWinEffect(int black, int red, int lucky) {
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  for (const char* sheet :
+       {"honghei_room/zjh_hhc_dh_js0", "honghei_room/zjh_hhc_dh_lizi", "honghei_room/zjh_hhc_dh_p"}) {
+    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+  }
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("honghei_room/zjh_hhc_dh_js.ExportJson");
+  if (RQ_PKRoomDataManager::getInstance()->playerWon) RQ_Sound::playGameEffect(kWonEffect, 0);
+  engine::Armature* armature = engine::Armature::create("zjh_hhc_dh_js");
+  if (!armature) return;
+  armature->setPosition(layout()->convertToNodeSpace(kWinPlace));
+  layout()->addNode(armature, 0, kWinTag);
+  win_ = armature;
+  if (const char* movement = winMovement(black, red, lucky)) armature->getAnimation()->play(movement);
+}
+
+void RQ_PkRoomTip::removeAllAnim() {
+  layout()->removeNodeByTag(kWinTag);
+  win_ = nullptr;
+}
