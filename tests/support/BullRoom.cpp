@@ -125,10 +125,10 @@ GameEntry roomGame(const RoomEntry& entry) {
               const int ended = room(round)->roundsEnded();
               const int areas = room(round)->rules().areas;
               int bets = 0;
-              // One of the three cheapest chips: the highest one the user can afford, which the room picks for him,
+              // One of the two cheapest chips: the highest one the user can afford, which the room picks for him,
               // may be his whole gold, and rounds that lose it all would leave nothing for the money to be checked on.
               bool chipPicked = false;
-              const std::string chip = "chouma" + std::to_string(std::uniform_int_distribution<int>(0, 2)(random));
+              const std::string chip = "chouma" + std::to_string(std::uniform_int_distribution<int>(0, 1)(random));
               bool done = false;
               for (double waited = 0; waited < kRoundPatience && !done; waited += kStep) {
                 done = room(round)->roundsEnded() > ended;
