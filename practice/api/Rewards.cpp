@@ -14,12 +14,21 @@ struct BetTier {
   int64_t gift;
 };
 
-// The four tiers of every room's betting reward: gold bet in all, and the gold its gift gives.
-constexpr std::array<BetTier, 4> kBetTiers = {{
+using Tiers = std::array<BetTier, 4>;
+
+// The four tiers of a room's betting reward: gold bet in all, and the gold its gift gives.
+constexpr Tiers kBetTiers = {{
     {100'000, 1'000},
     {1'000'000, 10'000},
     {10'000'000, 50'000},
     {100'000'000, 200'000},
+}};
+// The red-black room spreads its tiers along the bar by their amounts, so they lie further apart.
+constexpr Tiers kRedBlackTiers = {{
+    {2'000'000, 8'000},
+    {10'000'000, 30'000},
+    {25'000'000, 80'000},
+    {50'000'000, 150'000},
 }};
 
 /// The room a betting-reward action belongs to: its name up to "RewardInfo", "RewardGet" or "RewardLog"
@@ -35,6 +44,9 @@ std::string roomOf(std::string_view action) {
 /// The counters that the rooms keep per player: gold bet, and the tiers already claimed.
 std::string betCounter(const Call& call) { return "bets." + roomOf(call.request.field("action")); }
 std::string claimCounter(const Call& call) { return "bet_tiers_claimed." + roomOf(call.request.field("action")); }
+const Tiers& tiersOf(const Call& call) {
+  return roomOf(call.request.field("action")) == "Rb" ? kRedBlackTiers : kBetTiers;
+}
 
 }  // namespace
 
@@ -47,16 +59,17 @@ Json::Value moneyTreeReward(const Call&, Services&) { return refused("摇钱树�
 Json::Value betRewardInfo(const Call& call, Services& services) {
   int64_t bet = services.accounts.counter(call.uid, betCounter(call));
   int64_t claimed = services.accounts.counter(call.uid, claimCounter(call));
+  const Tiers& tiers = tiersOf(call);
   Json::Value data(Json::objectValue);
   data["curr_bet_num"] = Json::Int64(bet);
   data["has_get"] = 0;
-  for (size_t tier = 0; tier < kBetTiers.size(); ++tier) {
+  for (size_t tier = 0; tier < tiers.size(); ++tier) {
     Json::Value entry(Json::objectValue);
-    int state = static_cast<int64_t>(tier) < claimed ? 2 : bet >= kBetTiers[tier].bet ? 1 : 0;
-    entry["bet_num"] = Json::Int64(kBetTiers[tier].bet);
+    int state = static_cast<int64_t>(tier) < claimed ? 2 : bet >= tiers[tier].bet ? 1 : 0;
+    entry["bet_num"] = Json::Int64(tiers[tier].bet);
     entry["is_get"] = state;
     entry["tips"] =
-        "累计下注" + std::to_string(kBetTiers[tier].bet) + "金币，奖励" + std::to_string(kBetTiers[tier].gift) + "金币";
+        "累计下注" + std::to_string(tiers[tier].bet) + "金币，奖励" + std::to_string(tiers[tier].gift) + "金币";
     if (state == 1) data["has_get"] = 1;
     data["bet_config"].append(entry);
   }
@@ -67,10 +80,10 @@ Json::Value betRewardInfo(const Call& call, Services& services) {
 Json::Value betRewardGet(const Call& call, Services& services) {
   int64_t bet = services.accounts.counter(call.uid, betCounter(call));
   int64_t claimed = services.accounts.counter(call.uid, claimCounter(call));
+  const Tiers& tiers = tiersOf(call);
   int64_t gift = 0;
   int64_t reached = claimed;
-  while (reached < static_cast<int64_t>(kBetTiers.size()) && bet >= kBetTiers[reached].bet)
-    gift += kBetTiers[reached++].gift;
+  while (reached < static_cast<int64_t>(tiers.size()) && bet >= tiers[reached].bet) gift += tiers[reached++].gift;
   if (gift == 0) return refused("还没有可以领取的奖励，继续下注吧");
   services.accounts.addToCounter(call.uid, claimCounter(call), reached - claimed);
   services.wallet.credit(call.uid, gift);
@@ -82,7 +95,9 @@ Json::Value betRewardGet(const Call& call, Services& services) {
 /// Past claims; the log tab that would show them is not opened by the client.
 Json::Value betRewardLog(const Call&, Services&) {
   Json::Value data(Json::objectValue);
+  // The red-black room reads its log as "logs", the others as "list".
   data["list"] = Json::Value(Json::arrayValue);
+  data["logs"] = Json::Value(Json::arrayValue);
   return ok(data);
 }
 

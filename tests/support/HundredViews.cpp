@@ -69,15 +69,8 @@ void openViews(Player& player) {
   player.run(1.2);
 }
 
-/// A dialog over the stand-in table.
 ScreenEntry overViews(std::string name, std::function<void()> open, std::function<bool(engine::Scene*)> showing) {
-  return {std::move(name), true,
-          [open](Player& player) {
-            openViews(player);
-            open();
-            player.run(0.8);
-          },
-          std::move(showing)};
+  return overTable(openViews, std::move(name), std::move(open), std::move(showing));
 }
 
 Json::Value jackpotReply() {
@@ -136,6 +129,19 @@ void fillBankers() {
 }
 
 }  // namespace
+
+ScreenEntry overTable(void (*table)(Player&), std::string name, std::function<void()> open,
+                      std::function<bool(engine::Scene*)> showing) {
+  return {std::move(name), true,
+          [table, open](Player& player) {
+            table(player);
+            open();
+            player.run(0.8);
+          },
+          std::move(showing)};
+}
+
+void fillChatLines(hundred::HundredTable& table) { fillMessages(table); }
 
 Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vip, int sex) {
   Json::Value e(Json::objectValue);

@@ -3,10 +3,13 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "rooms/hundred/HundredTable.h"
 #include "tests/support/Registry.h"
 
 class RQ_LhdAction;
@@ -42,5 +45,11 @@ void seatDragonTigerTable(const DragonTigerViews& views);
 
 /// The rows of the hundred-player views and dialogs that no room of the halls opens.
 std::vector<ScreenEntry> hundredViewScreens();
+
+/// Four chat lines of different senders and VIP levels, recorded in a room's table.
+void fillChatLines(hundred::HundredTable& table);
+/// A dialog over a stand-in table that `table` puts up.
+ScreenEntry overTable(void (*table)(Player&), std::string name, std::function<void()> open,
+                      std::function<bool(engine::Scene*)> showing);
 
 }  // namespace harness

@@ -16,9 +16,9 @@
 #include "rooms/hundred/RQ_PkRoomAction.h"
 #include "rooms/hundred/RQ_PkRoomBack.h"
 #include "rooms/hundred/RQ_PkRoomCard.h"
+#include "rooms/hundred/RQ_PkRoomInfo.h"
 #include "rooms/hundred/RQ_PkRoomPlayers.h"
 #include "rooms/hundred/RQ_PkRoomTip.h"
-#include "rooms/hundred/RedBlackCards.h"
 #include "tests/support/Failure.h"
 #include "tests/support/HundredViews.h"
 #include "tests/support/Player.h"
@@ -42,33 +42,29 @@ View* viewOn(engine::Scene* scene) {
   throw Failure("the red-black views are not up");
 }
 
-/// What the info panel shows in the middle of a round: the phase, the areas' amounts, the multiples and the strip.
-void fillInfo(engine::Widget* layout) {
-  engine::Widget* info = kit::widget(layout, "info_root");
-  if (engine::Widget* state = kit::widget(info, "game_state_bg")) state->setVisible(true);
-  kit::setText(info, "Label_119", "下注时间:12");
-  const char* totals[] = {"red_total_label", "black_total_label", "luck_total_label"};
+/// The info panel and the chat strip in the middle of a round: the phase, the areas' amounts, the multiples, the
+/// strip of the last results and two chat lines crossing.
+void fillInfo(const RedBlackViews& views) {
+  RQ_PkRoomInfo* info = RQ_PkRoomInfo::create(kit::widget(views.layout, "info_root"));
+  RQ_PkRoomChat* chat = RQ_PkRoomChat::create(kit::widget(views.layout, "chat"));
+  if (!info || !chat) throw Failure("the red-black info panel cannot be built");
+  views.scene->addChild(info);
+  views.scene->addChild(chat);
+  info->resetXiaZhuInfo();
+  info->updateGameStateInfo(1, 12);
   const int64_t amounts[] = {186'000, 94'500, 12'000};
-  for (int a = 0; a < 3; ++a) kit::setText(info, totals[a], kit::moneyText(amounts[a]));
-  kit::setText(info, "red_single_label", kit::moneyText(10'000));
-  const char* lines[] = {"baozi", "shunjin", "jinhua", "shunzi", "duizi"};
-  const int multiples[] = {20, 10, 5, 3, 2};
-  for (int i = 0; i < 5; ++i)
-    kit::setText(info, std::string("luck_") + lines[i] + "_bei", std::to_string(multiples[i]) + "倍");
-  const int colours[] = {0, 1, 1, 0, 0, 1, 0, 1, 1, 0};
-  const int types[] = {5, 30, 21, 9, 3, 30, 20, 12, 30, 23};
-  for (int i = 0; i < 10; ++i) {
-    const std::string n = std::to_string(i + 1);
-    if (auto* cell = kit::widget<engine::ImageView>(info, "qushi" + n)) {
-      cell->loadTexture(colours[i] == 0 ? "honghei_room/rb_hongse.png" : "honghei_room/rb_heise.png");
-    }
-    if (auto* cell = kit::widget<engine::ImageView>(info, "qushi_type" + n)) {
-      const bool lucky = hundred::red_black::isLuckyStrike(types[i]);
-      cell->loadTexture(lucky ? "honghei_room/honghei_icon_zoushikuang2.png"
-                              : "honghei_room/honghei_icon_zoushikuang1.png");
-      kit::setText(cell, "label", hundred::red_black::stripName(types[i]).value_or(""));
-    }
-  }
+  for (int a = 0; a < 3; ++a) info->updateTotalXiaZhu(a, amounts[a]);
+  info->updateSingleXiaZhu(0, 10'000);
+  info->updateLuckBeiShu(20, 10, 5, 3, 2);
+  RQ_PKRoomDataManager* data = RQ_PKRoomDataManager::getInstance();
+  data->stripColours = {0, 1, 1, 0, 0, 1, 0, 1, 1, 0};
+  data->stripTypes = {5, 30, 21, 9, 3, 30, 20, 12, 30, 23};
+  info->updateTableTrend();
+  RQ_ZJHModel::getInstance()->bulletChatOn = 1;
+  chat->startTalk({"清风", "", kRules.ownSeat, 1, 0, "这把压红，稳了"});
+  chat->startTalk({"明月", "", kRules.crowdSeat, 1, 0, "幸运一击来一个"});
+  chat->updateInfo111(1);
+  chat->updateInfo111(1);
 }
 
 void openViews(Player& player) {
@@ -165,7 +161,7 @@ void seatRedBlackTable(const RedBlackViews& views) {
   views.players->updateSeatInfo(engine::JsonView(seats)["seatinfos"]);
   views.players->updateFlagMoney({100, 1'000, 10'000, 100'000, 1'000'000, 5'000'000}, 0);
   views.players->setUserInfo();
-  fillInfo(views.layout);
+  fillInfo(views);
   views.action->resetBetLabel();
   views.cards->reset();
   views.cards->sendNewCard(true);

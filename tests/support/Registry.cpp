@@ -78,6 +78,7 @@
 #include "tests/support/HundredViews.h"
 #include "tests/support/NiuNiuTable.h"
 #include "tests/support/Player.h"
+#include "tests/support/RedBlackDialogs.h"
 #include "tests/support/RedBlackViews.h"
 #include "tests/support/SideGames.h"
 #include "tests/support/ZjhTable.h"
@@ -824,6 +825,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
     for (auto& row : dragonTigerScreens()) rows.push_back(std::move(row));
     for (auto& row : hundredViewScreens()) rows.push_back(std::move(row));
+    for (auto& row : redBlackDialogScreens()) rows.push_back(std::move(row));
     for (auto& row : redBlackViewScreens()) rows.push_back(std::move(row));
     rows.push_back(niuniuRoomScreen());
     rows.push_back(crazyNiuniuRoomScreen());

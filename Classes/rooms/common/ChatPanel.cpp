@@ -30,8 +30,6 @@ constexpr float kSlideTime = 0.2f;
 constexpr float kSlideWait = 0.12f;
 constexpr int kShownZ = 3;
 constexpr int kRecordZ = 50;
-constexpr engine::Color4B kChosenInk{140, 72, 21, 255};
-constexpr engine::Color4B kOtherInk{174, 171, 239, 255};
 constexpr const char* kRecordFont = "Thonburi";
 constexpr float kRecordFontSize = 24;
 constexpr float kRecordGap = 5;
@@ -122,7 +120,8 @@ void ChatPanel::changeTab(int tab) {
     engine::Widget* button = widget(kTabs[t]);
     if (!button) continue;
     button->setOpacity(t == tab_ ? 255 : 0);
-    if (auto* label = widget<engine::Text>(button, "label")) label->setTextColor(t == tab_ ? kChosenInk : kOtherInk);
+    if (auto* label = widget<engine::Text>(button, "label"))
+      label->setTextColor(t == tab_ ? rules_.chosenTabInk : rules_.otherTabInk);
   }
   showLayer(widget("chat_layout"), tab_ == kPhrases, tab_ == kPhrases ? kShownZ : 0);
   showLayer(widget("face_layout"), tab_ == kFaces, tab_ == kFaces ? kShownZ : 0);

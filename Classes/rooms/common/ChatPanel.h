@@ -46,7 +46,9 @@ struct ChatRules {
   engine::Vec2 recordAt{90, 110};
   float recordLineWidth = 430;
   float recordLineX = 22;
-  float phraseFontSize = 0;  // 0: the template's
+  float phraseFontSize = 0;                        // 0: the template's
+  engine::Color4B chosenTabInk{140, 72, 21, 255};  // the label of the current tab
+  engine::Color4B otherTabInk{174, 171, 239, 255};
   /// When set, the record tab, once chosen, is rebuilt each second in which this count changed.
   std::function<int()> recordCount;
   /// Binds what the room's panel has beyond the common ones, once the layout is read.

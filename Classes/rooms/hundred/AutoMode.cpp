@@ -6,8 +6,6 @@ namespace hundred {
 namespace {
 
 constexpr int kMinVip = 10;
-constexpr int kShortestInterval = 10;   // an interval must be above this
-constexpr int64_t kSmallestAmount = 9;  // an amount must be above this
 
 // The number that follows a command: blanks skipped, an optional sign, digits up to the first other character.
 int64_t numberAfter(const std::string& text, std::size_t from) {
@@ -24,7 +22,7 @@ int64_t numberAfter(const std::string& text, std::size_t from) {
 
 }  // namespace
 
-TypedLine readTypedLine(const std::string& text, AutoSettings& settings) {
+TypedLine readTypedLine(const std::string& text, AutoSettings& settings, const CommandRules& rules) {
   static const std::string kOn = "@setadon", kOff = "@setadoff", kInterval = "@setadts", kAmount = "@setadcoin",
                            kMessage = "@setadmsg";
   TypedLine typed;
@@ -33,13 +31,16 @@ TypedLine readTypedLine(const std::string& text, AutoSettings& settings) {
     typed.command = true;
   } else if (const auto atInterval = text.find(kInterval); atInterval != std::string::npos) {
     const int64_t seconds = numberAfter(text, atInterval + kInterval.size());
-    if (seconds > kShortestInterval && seconds <= INT32_MAX) settings.interval = static_cast<int>(seconds);
+    if (seconds > rules.shortestInterval && seconds <= INT32_MAX) {
+      settings.interval = static_cast<int>(seconds);
+      if (rules.toastsInterval) typed.toast = seconds;
+    }
     typed.command = true;
   } else if (const auto atAmount = text.find(kAmount); atAmount != std::string::npos) {
     const int64_t amount = numberAfter(text, atAmount + kAmount.size());
-    if (amount > kSmallestAmount && amount <= INT32_MAX) {
+    if (amount > rules.smallestAmount && amount <= INT32_MAX) {
       settings.amount = amount;
-      typed.toast = amount;
+      if (rules.toastsAmount) typed.toast = amount;
     }
     typed.command = true;
   } else if (const auto atMessage = text.find(kMessage); atMessage != std::string::npos) {

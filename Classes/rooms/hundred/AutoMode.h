@@ -21,10 +21,23 @@ struct AutoSettings {
 /// that on as the line.
 struct TypedLine {
   bool command = false;          // the panel closes and nothing is sent
-  std::optional<int64_t> toast;  // "@setadcoin": the amount to toast
+  std::optional<int64_t> toast;  // the interval or amount taken, when its command toasts it
   std::string line;              // what goes on to the chat checks when it is no command
 };
-TypedLine readTypedLine(const std::string& text, AutoSettings& settings);
+
+/// Which numbers the interval and amount commands take, and which of the two toasts what it took. The chat panels
+/// take an amount above 9 and toast it; the red-black room's old chat window wants 100 or more and toasts the
+/// interval instead.
+struct CommandRules {
+  int64_t shortestInterval = 10;  // an interval must be above this
+  bool toastsInterval = false;
+  int64_t smallestAmount = 9;  // an amount must be above this
+  bool toastsAmount = true;
+};
+inline constexpr CommandRules kPanelCommands{};
+inline constexpr CommandRules kOldWindowCommands{.toastsInterval = true, .smallestAmount = 99, .toastsAmount = false};
+
+TypedLine readTypedLine(const std::string& text, AutoSettings& settings, const CommandRules& rules = kPanelCommands);
 
 /// Who may run the automatic mode: a rich seat, VIP 10 or more, and a uid no higher than the room allows.
 struct AutoSeat {

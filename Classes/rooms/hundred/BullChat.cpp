@@ -69,10 +69,10 @@ void saveAutoSettings(const AutoSettings& settings) {
   m->autoChatAmount = static_cast<int>(settings.amount);
 }
 
-rooms::LineVerdict allKillLine(const std::string& typed) {
+rooms::LineVerdict allKillLine(const std::string& typed, const CommandRules& commands) {
   RQ_ZJHModel* m = model();
   AutoSettings settings = savedAutoSettings();
-  const TypedLine read = readTypedLine(typed, settings);
+  const TypedLine read = readTypedLine(typed, settings, commands);
   saveAutoSettings(settings);
   if (read.toast) MyToast::show("自动发送时间" + std::to_string(*read.toast), 2);
   if (read.command) return {rooms::LineVerdict::Close, {}, true};
@@ -121,7 +121,7 @@ rooms::ChatRules roomChatRules(const RoomRules& room, const HundredTable& table,
     return m;
   };
   rules.lineMessage = [&room](const std::string& text) { return chatLine(room, text); };
-  rules.checkLine = allKillLine;
+  rules.checkLine = [](const std::string& typed) { return allKillLine(typed); };
   rules.recordAt = {75, 110};
   rules.recordLineWidth = 420;
   rules.recordLineX = 36;

@@ -7,9 +7,11 @@
 #include "RQ_MyGUI/base/ModalLayer.h"
 #include "core/model/MSGDATA.h"
 #include "core/model/ModelChat.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Callback.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/hundred/AutoMode.h"
 #include "rooms/hundred/HundredTable.h"
 #include "rooms/hundred/OldChatWindow.h"
 #include "rooms/hundred/RoomRules.h"
@@ -36,11 +38,10 @@ void openRoomMenu(engine::Callback<void(int)> onCode);
 rooms::ChatRules allKillChatRules();
 /// A room's chat panel rows: its messages, its phrases, the record of its table and its remembered tab.
 rooms::ChatRules roomChatRules(const RoomRules& room, const HundredTable& table, const TalkList& talks, int* tab);
-rooms::LineVerdict allKillLine(const std::string& typed);
+rooms::LineVerdict allKillLine(const std::string& typed, const CommandRules& commands = kPanelCommands);
 /// The dragon-tiger room's rows of the chat panel: its messages, its nine phrases, its record and its tab.
 rooms::ChatRules dragonTigerChatRules();
 /// The automatic mode's settings, which live in the model between rooms.
-struct AutoSettings;
 AutoSettings savedAutoSettings();
 void saveAutoSettings(const AutoSettings& settings);
 void openChatPanel(engine::Node* room);
@@ -59,6 +60,13 @@ Json::Value& lastJackpotInfo(const RoomRules& rules = kBull);
 void keepShowCards(const Json::Value& message, const RoomRules& rules = kBull);
 const Json::Value& keptShowCards(const RoomRules& rules = kBull);
 
+/// Where a winners board keeps the last good reply between its openings, and how big it draws the avatars.
+struct BoardLook {
+  CCHttpPacket RQ_ZJHModel::*kept = &RQ_ZJHModel::winnersBoardReply;
+  float avatar = 76;
+  bool headsTakeTouches = false;  // each row's frame takes touches, tagged with the row, and does nothing with them
+};
+
 /// The winners board of today and yesterday of a room: its lists of the rank reply by the room's rules row, filled
 /// once a board from the reply the model keeps, which a fresh reply replaces.
 class WinnersBoard : public kit::ModalLayer {
@@ -73,7 +81,7 @@ class WinnersBoard : public kit::ModalLayer {
   int tab() const { return tab_; }
 
  protected:
-  bool initBoard(const RoomRules& rules);
+  bool initBoard(const RoomRules& rules, BoardLook look = {});
   void delayShowAlert();
   void update(float dt) override;
   void initTitle(int tab);
@@ -86,7 +94,10 @@ class WinnersBoard : public kit::ModalLayer {
   void fill(engine::ListView* list, const char* member);
   void showTab(int tab);
 
+  CCHttpPacket& kept() const;
+
   const RoomRules* rules_ = &kBull;
+  BoardLook look_;
   engine::RefPtr<engine::Widget> pattern_;
   int tab_ = 0;
 };

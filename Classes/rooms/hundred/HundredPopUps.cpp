@@ -21,6 +21,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "net/http/CCHttpAgent.h"
@@ -28,6 +29,7 @@
 #include "rooms/hundred/BetReward.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/PopIn.h"
+#include "rooms/hundred/RedBlackDialogs.h"
 #include "services/ranks/RankRows.h"
 
 namespace {
@@ -209,8 +211,11 @@ class JackpotDialog : public kit::ModalLayer {
 
 namespace hundred {
 
-bool WinnersBoard::initBoard(const RoomRules& rules) {
+CCHttpPacket& WinnersBoard::kept() const { return model()->*look_.kept; }
+
+bool WinnersBoard::initBoard(const RoomRules& rules, BoardLook look) {
   rules_ = &rules;
+  look_ = look;
   loadSheets({"zjh_comm/niuniu_common", "zjh_comm/game_vip"});
   if (!initModal(kLayout, kLevel)) return false;
   pattern_ = widget("moban");
@@ -221,8 +226,7 @@ bool WinnersBoard::initBoard(const RoomRules& rules) {
   CCHttpAgent::getInstance()->doRankList(rules.boardType);
   initTitle(0);
   growIn(widget("bgView"), [this] { delayShowAlert(); });
-  if (model()->winnersBoardReply.status == CCHttpPacket::kWaiting)
-    Loading::startLoading1AndBg("", rules.boardType == 2);
+  if (kept().status == CCHttpPacket::kWaiting) Loading::startLoading1AndBg("", rules.boardType == 2);
   return true;
 }
 
@@ -239,12 +243,12 @@ void WinnersBoard::keyBackClicked() {
 void WinnersBoard::update(float) {
   CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(requests::rankListCode(rules_->boardType));
   if (!slot || slot->status == CCHttpPacket::kWaiting) return;
-  RQ_ZJHModel* m = model();
-  if (m->winnersBoardReply.status == CCHttpPacket::kWaiting) Loading::stopLoading1();
+  CCHttpPacket& copy = kept();
+  if (copy.status == CCHttpPacket::kWaiting) Loading::stopLoading1();
   if (slot->status == CCHttpPacket::kTransportFailed) CCHttpAgent::getInstance()->doRankList(rules_->boardType);
   if (slot->status == CCHttpPacket::kParsed && slot->respValue["ret"].asInt() == 0) {
-    m->winnersBoardReply = *slot;
-    m->winnersBoardReply.status = CCHttpPacket::kNotJson;
+    copy = *slot;
+    copy.status = CCHttpPacket::kNotJson;
     initTitle(0);
     initContent(0);
   }
@@ -281,30 +285,34 @@ void WinnersBoard::initContent(int tab) {
 
 void WinnersBoard::fill(engine::ListView* list, const char* member) {
   Widget* tip = widget("tip");
-  const CCHttpPacket& kept = model()->winnersBoardReply;
-  if (kept.status == CCHttpPacket::kWaiting) {
+  const CCHttpPacket& copy = kept();
+  if (copy.status == CCHttpPacket::kWaiting) {
     if (tip) tip->setVisible(false);
     return;
   }
-  const JsonView entries = JsonView(kept.respValue)["data"][member];
+  const JsonView entries = JsonView(copy.respValue)["data"][member];
   const bool empty = !entries.isArray() || entries.size() == 0;
   if (tip) tip->setVisible(empty);
   if (empty || !list->getItems().empty()) return;
   // The row as the layout has it, not a copy in the other tab's list.
   Widget* pattern = pattern_.get();
   if (!pattern) return;
-  static constexpr ranks::PlayerRow kRow{"head_img", "vip", "userName", "gold_num", 76, "amount"};
+  const ranks::PlayerRow row{"head_img", "vip", "userName", "gold_num", look_.avatar, "amount"};
   for (unsigned k = 0; k < entries.size(); ++k) {
     const int rank = static_cast<int>(k) + 1;
     const JsonView entry = entries[ranks::entryIndexForRank(entries, rank)];
-    Widget* row = pattern->clone();
-    row->setVisible(true);
-    ranks::markRank(row, rank);
+    Widget* line = pattern->clone();
+    line->setVisible(true);
+    ranks::markRank(line, rank);
     engine::logf("the %s id is %d", member, entry["uid"].asInt());
-    if (Widget* des = kit::widget(row, "des")) des->setVisible(false);
-    if (Widget* name = kit::widget(row, "userName")) name->setPosition(-264, 4);
-    ranks::fillPlayerRow(row, entry, kRow);
-    list->insertCustomItem(row, k);
+    if (Widget* des = kit::widget(line, "des")) des->setVisible(false);
+    if (Widget* name = kit::widget(line, "userName")) name->setPosition(-264, 4);
+    ranks::fillPlayerRow(line, entry, row);
+    if (Widget* frame = look_.headsTakeTouches ? kit::widget(line, "head_kuang") : nullptr) {
+      frame->setTag(static_cast<int>(k));
+      frame->setTouchEnabled(true);
+    }
+    list->insertCustomItem(line, k);
   }
 }
 
@@ -325,27 +333,61 @@ namespace {
 
 // The bet reward.
 
-/// What one room's bet reward reads and sends: the slot of its reward state, its claim, and the sheets it loads.
+/// What one room's bet reward reads and sends: the slot of its reward state, its claim, and the sheets it loads; how
+/// its claim button shows whether a claim is open, the pictures of claimed gifts, and whether the tiers' markers
+/// move to their share of the bar.
 struct RewardLook {
   int infoCode;
   int claimCode;
   void (CCHttpAgent::*claim)();
   std::vector<const char*> sheets;
+  std::array<const char*, 2> claimFrames;  // closed, open
+  bool fadesClaimLabel;                    // the label fades while closed, else it turns grey
+  std::array<const char*, 4> claimedGifts;
+  float markerBar;                          // the width the markers spread over, 0 where they stay put
+  void (CCHttpAgent::*askLog)() = nullptr;  // the log of claims, where the room keeps one
+  int logCode = 0;
 };
+
+constexpr float kFixedMarkers = 0;
+constexpr std::array<const char*, 4> kBullClaimedGifts{
+    "zjh_shop/shop_goods_gold_010.png", "zjh_shop/shop_goods_gold_020.png", "zjh_shop/shop_goods_gold_020.png",
+    "zjh_shop/shop_goods_gold_020.png"};
 
 const RewardLook kBullReward{requests::kBetRewardInfo.code,
                              requests::kBetRewardGet.code,
                              &CCHttpAgent::doGetBetReward,
-                             {"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"}};
+                             {"zjh_comm/niuniu_common", "brzjh_room/brzjh_room_p"},
+                             {"nn_comm_huise_btn.png", "nn_comm_blue_btn.png"},
+                             false,
+                             kBullClaimedGifts,
+                             kFixedMarkers};
 const RewardLook kDragonTigerReward{requests::kLhdRewardInfo.code,
                                     requests::kLhdRewardGet.code,
                                     &CCHttpAgent::doGetLongHuDouReward,
-                                    {"zjh_comm/zjh_comm", "zjh_comm/dialog_bg", "brzjh_room/brzjh_room_p"}};
+                                    {"zjh_comm/zjh_comm", "zjh_comm/dialog_bg", "brzjh_room/brzjh_room_p"},
+                                    kBullReward.claimFrames,
+                                    false,
+                                    kBullClaimedGifts,
+                                    kFixedMarkers};
+const RewardLook kRedBlackReward{requests::kRbBetRewardInfo.code,
+                                 requests::kRbBetRewardGet.code,
+                                 &CCHttpAgent::doGetBetRewardByRedBlack,
+                                 {"zjh_comm/zjh_comm", "zjh_comm/dialog_bg"},
+                                 {"zjh_gongyong_icon_button0.png", "zjh_gongyong_icon_button1.png"},
+                                 true,
+                                 {"zjh_shop/shop_goods_gold_010.png", "zjh_shop/shop_goods_gold_010.png",
+                                  "zjh_shop/shop_goods_gold_010.png", "zjh_shop/shop_goods_gold_010.png"},
+                                 hundred::kRewardBarWidth,
+                                 &CCHttpAgent::doGetBetRewardListByRedBlack,
+                                 requests::kRbBetRewardLog.code};
 
 class BetRewardDialog : public kit::ModalLayer {
  public:
   static constexpr const char* kLayout = "brzjh_room/bet_reward_layer_1.json";
   static constexpr int kLevel = 50;
+  static constexpr uint8_t kClosedOpacity = 45;
+  static constexpr uint8_t kClaimedOpacity = 40;
 
   using kit::ModalLayer::init;
   bool init(const RewardLook& look) {
@@ -368,12 +410,18 @@ class BetRewardDialog : public kit::ModalLayer {
     Loading::stopLoading1();
     close();
   }
-  /// Only the tiers: the log of collected rewards is left out.
+  /// Only the tiers: no button leads to the log of collected rewards.
   void changeTab(int tab) {
     if (tab != 0 || tab_ == 0) return;
     tab_ = 0;
     Loading::stopLoading1();
     doInitXiaRewardRoot();
+  }
+  /// Asks for the log of the last claims and shows it in place of the tiers, where the room keeps one.
+  void delayToLoadListView() {
+    if (!look_->askLog) return;
+    (CCHttpAgent::getInstance()->*look_->askLog)();
+    poll(look_->logCode, &BetRewardDialog::observerBetListCallback);
   }
 
  private:
@@ -405,6 +453,7 @@ class BetRewardDialog : public kit::ModalLayer {
       gift->setTag(i);
       kit::onTap(gift, this, &BetRewardDialog::touchGiftIconViewEvent);
     }
+    if (look_->markerBar > 0) placeMarkers(tiers);
     if (auto* bar = widget<engine::LoadingBar>("progress")) {
       bar->setPercent(hundred::rewardPercent(data["curr_bet_num"].asInt64(), top));
     }
@@ -415,16 +464,37 @@ class BetRewardDialog : public kit::ModalLayer {
     claimLook(data["has_get"].asInt64() != 0);
   }
 
-  void claimLook(bool open) {
+  /// The markers of the first three tiers at their share of the top tier along the bar, their gifts and amounts
+  /// above and below them.
+  void placeMarkers(JsonView tiers) {
+    std::array<int64_t, 4> amounts{};
+    for (int i = 0; i < 4; ++i) amounts[static_cast<std::size_t>(i)] = tiers[i]["bet_num"].asInt64();
+    const std::array<float, 3> xs = hundred::rewardMarkers(amounts, look_->markerBar);
+    for (int i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i + 1);
+      const float x = xs[static_cast<std::size_t>(i)];
+      if (Widget* dot = widget("dot" + n)) dot->setPosition(x, 0);
+      for (const std::string& name : {"gift" + n, "label" + n}) {
+        if (Widget* w = widget(name)) w->setPosition(x, w->getPositionY());
+      }
+    }
+  }
+
+  void claimLook(bool open, uint8_t closedOpacity = kClosedOpacity) {
     Widget* claim = widget("lingquBtn");
     if (!claim) return;
-    const char* frame = open ? "nn_comm_blue_btn.png" : "nn_comm_huise_btn.png";
+    const char* frame = look_->claimFrames[open ? 1 : 0];
     if (auto* button = dynamic_cast<engine::Button*>(claim)) {
       button->loadTextures(frame, frame, frame, engine::ImageSource::Frame);
     }
     claim->setTouchEnabled(open);
-    if (Widget* label = kit::widget(claim, "label"))
+    Widget* label = kit::widget(claim, "label");
+    if (!label) return;
+    if (look_->fadesClaimLabel) {
+      label->setOpacity(open ? 255 : closedOpacity);
+    } else {
       label->setColor(open ? engine::Color3B{40, 63, 120} : engine::Color3B{80, 80, 80});
+    }
   }
 
   void touchGiftIconViewEvent(Widget* gift) {
@@ -444,7 +514,7 @@ class BetRewardDialog : public kit::ModalLayer {
     MyToast::show(reply.respValue["desc"].asString(), 2);
     if (reply.respValue["ret"].asInt() != 0) return;
     model()->updateMoneyInAllKillRoom();
-    claimLook(false);
+    claimLook(false, kClaimedOpacity);
     CCHttpPacket* slot = state();
     if (!slot) return;
     Json::Value& data = slot->respValue["data"];
@@ -454,7 +524,7 @@ class BetRewardDialog : public kit::ModalLayer {
       claimed_[static_cast<std::size_t>(i)] = 2;
       data["bet_config"][i]["is_get"] = 2;
       if (auto* gift = widget<engine::ImageView>("gift" + std::to_string(i + 1))) {
-        gift->loadTexture(i == 0 ? "zjh_shop/shop_goods_gold_010.png" : "zjh_shop/shop_goods_gold_020.png");
+        gift->loadTexture(look_->claimedGifts[static_cast<std::size_t>(i)]);
       }
     }
   }
@@ -462,6 +532,54 @@ class BetRewardDialog : public kit::ModalLayer {
   void touchCloseEvent() {
     kit::playClick();
     shrinkOut(widget("bgView"), [this] { keyBackClicked(); });
+  }
+
+  void observerBetListCallback(const CCHttpPacket& reply) {
+    Widget* tip = widget("tip");
+    if (reply.status != CCHttpPacket::kParsed || reply.respValue["ret"].asInt() != 0) {
+      if (tip) tip->setVisible(true);
+      return;
+    }
+    if (Widget* award = widget("award_root")) {
+      award->setLocalZOrder(0);
+      award->setTouchEnabled(false);
+      award->setVisible(false);
+    }
+    if (Widget* list = widget("list_root")) {
+      list->setLocalZOrder(11);
+      list->setTouchEnabled(true);
+      list->setVisible(true);
+    }
+    const JsonView logs = JsonView(reply.respValue)["data"]["logs"];
+    const bool empty = !logs.isArray() || logs.size() == 0;
+    if (tip) tip->setVisible(empty);
+    if (!empty) doInitListRoot(logs);
+  }
+
+  /// One row a claim, filled once.
+  void doInitListRoot(JsonView logs) {
+    auto* list = widget<engine::ListView>("listview");
+    if (!list || !list->getItems().empty()) return;
+    static constexpr const char* kRow = "game_allkill/bet_reward_layer_1/bet_reward_item_1.json";
+    static constexpr engine::Color3B kInk{166, 168, 237};
+    static constexpr float kAvatar = 50;
+    for (unsigned i = 0; i < logs.size(); ++i) {
+      const JsonView entry = logs[static_cast<int>(i)];
+      Widget* row = engine::LayoutReader::widgetFromFile(kRow);
+      if (!row) return;
+      const std::pair<const char*, std::string> texts[] = {
+          {"time", entry["ts"].asString()}, {"amount", entry["reward"].asString()}, {"name", entry["name"].asString()}};
+      for (const auto& [name, value] : texts) {
+        if (Widget* label = kit::widget(row, name)) {
+          kit::setText(label, value);
+          label->setColor(kInk);
+        }
+      }
+      putNetAvatar(kit::widget(row, "head_img"), entry["uid"].asInt(),
+                   model()->getRightAvatar(const_cast<Json::Value&>(entry.value())), 1, kAvatar, {}, -1);
+      showVip(kit::widget(row, "vip"), entry["vlevel"].asInt());
+      list->insertCustomItem(row, i);
+    }
   }
 
   const RewardLook* look_ = &kBullReward;
@@ -533,6 +651,8 @@ void RQ_WinMoneyRank::start() { startBoard<RQ_WinMoneyRank>(); }
 engine::Scene* RQ_WinMoneyRank::scene() { return boardScene<RQ_WinMoneyRank>(); }
 void RQ_LhdRank::start() { startBoard<RQ_LhdRank>(); }
 engine::Scene* RQ_LhdRank::scene() { return boardScene<RQ_LhdRank>(); }
+void RQ_PkRoomRank::start() { startBoard<RQ_PkRoomRank>(); }
+engine::Scene* RQ_PkRoomRank::scene() { return boardScene<RQ_PkRoomRank>(); }
 
 namespace {
 
@@ -547,3 +667,4 @@ void startReward(const RewardLook& look) {
 
 void RQ_AllkillBetReward::start() { startReward(kBullReward); }
 void RQ_LhdBetReward::start() { startReward(kDragonTigerReward); }
+void RQ_PKRoomBetReward::start() { startReward(kRedBlackReward); }

@@ -77,7 +77,7 @@ void OldChatWindow::stop() {
 
 bool OldChatWindow::initWindow(OldChatRules rules) {
   rules_ = std::move(rules);
-  if (!initModal(kLayout, rules_.level)) return false;
+  if (!initModal(rules_.layout, rules_.level)) return false;
   RQ_ZJHModel* m = model();
   m->chatWindowOpen = true;
   drawnCount_ = rules_.table()->messageCount;
@@ -107,7 +107,7 @@ bool OldChatWindow::initWindow(OldChatRules rules) {
     field->setMaxLength(kMostCharacters);
   }
   if (Widget* scroll = widget(panel, "scroll")) {
-    for (int i = 1; i <= kPhrases; ++i) {
+    for (int i = 1; i <= rules_.phrases; ++i) {
       Widget* item = kit::widget(scroll, "item" + std::to_string(i));
       if (!item) continue;
       item->setTouchEnabled(true);
@@ -269,7 +269,7 @@ void OldChatWindow::touchEvent(Widget* sender) {
       showBulletSwitch();
       break;
     case kSendTag: {
-      const rooms::LineVerdict verdict = allKillLine(typed());
+      const rooms::LineVerdict verdict = allKillLine(typed(), rules_.commands);
       if (verdict.kind == rooms::LineVerdict::Refuse) {
         MyToast::show(verdict.text, kToastSeconds);
       } else {

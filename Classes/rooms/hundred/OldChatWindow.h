@@ -7,17 +7,22 @@
 
 #include "RQ_MyGUI/base/ModalLayer.h"
 #include "RQ_MyGUI/base/PopUps.h"
+#include "rooms/hundred/AutoMode.h"
 #include "rooms/hundred/HundredTable.h"
 
 class MyListView;
 
 namespace hundred {
 
-/// What sets one room's old chat window apart: its room state's messages, its chat message and its touch level.
+/// What sets one room's old chat window apart: its room state's messages, its chat message, its touch level, its
+/// layout with the number of its preset lines, and which numbers its hidden commands take.
 struct OldChatRules {
   std::function<HundredTable*()> table;
   std::function<Json::Value(const std::string& text)> chatMessage;
   int level;
+  const char* layout = "game_allkill/game_allkill_talk/game_allkill_talk_1.json";
+  int phrases = 14;
+  CommandRules commands = kPanelCommands;
 };
 
 /// The full chat window that the hundred-player rooms keep beside their chat panel: the room's last messages with
@@ -25,11 +30,9 @@ struct OldChatRules {
 /// chat switch. One at a time under its tag; it swallows the touches below it while it is open.
 class OldChatWindow : public kit::ModalLayer {
  public:
-  static constexpr const char* kLayout = "game_allkill/game_allkill_talk/game_allkill_talk_1.json";
   static constexpr int kTag = 2583;
   static constexpr int kZOrder = 1112;
   static constexpr int kListTag = 112;
-  static constexpr int kPhrases = 14;
   static constexpr int kMostCharacters = 40;
 
   /// The one on the running scene, or a new one added there.

@@ -65,7 +65,7 @@ void RQ_AllKillChat::startTalk(const MSGDATA& message) {
 void RQ_AllKillChat::updateInfo111(float) {
   if (!bulletsOn()) {
     queue_.clear();
-    layout_->setVisible(false);
+    if (rules_.hidesWhenOff) layout_->setVisible(false);
     return;
   }
   if (!queue_.empty()) exeTalk();

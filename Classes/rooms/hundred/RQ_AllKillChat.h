@@ -8,12 +8,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
-/// What sets one room's chat strip apart: which seats' lines are red and white, and whether the heights under the
-/// loudspeaker bar are skipped.
+/// What sets one room's chat strip apart: which seats' lines are red and white, whether the heights under the
+/// loudspeaker bar are skipped, and whether the strip hides while the switch is off.
 struct ChatStripRules {
   int redSeat = 9;    // the banker
   int whiteSeat = 8;  // the players without a seat
   bool skipsBar = true;
+  bool hidesWhenOff = true;
 };
 
 /// The room's chat lines as bullet chat over the upper part of the table: a queue of copies, at most one line
