@@ -152,12 +152,19 @@ GameEntry roomGame(const RoomEntry& entry) {
               const int ended = room(round)->roundsEnded();
               const int areas = room(round)->rules().areas;
               int bets = 0;
+              // One of the two cheapest chips: the highest one the user can afford, which the room picks for him,
+              // may be his whole gold, and rounds that lose it all would leave nothing for the money to be checked on.
+              bool chipPicked = false;
+              const std::string chip = "chouma" + std::to_string(std::uniform_int_distribution<int>(0, 1)(random));
               bool done = false;
               for (double waited = 0; waited < kRoundPatience && !done; waited += kStep) {
                 done = room(round)->roundsEnded() > ended;
                 const auto& flags = room(round)->round();
-                if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
-                    std::uniform_int_distribution<int>(0, 9)(random) == 0) {
+                if (!done && flags.bettingOpen && flags.resultShown && !chipPicked) {
+                  chipPicked = true;
+                  if (engine::Widget* w = tappable(player.scene(), chip)) press(player, w);
+                } else if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
+                           std::uniform_int_distribution<int>(0, 9)(random) == 0) {
                   const int area = std::uniform_int_distribution<int>(0, areas - 1)(random);
                   const std::string widget = entry.areaNames.empty() ? entry.area + std::to_string(area)
                                                                      : entry.areaNames[static_cast<std::size_t>(area)];

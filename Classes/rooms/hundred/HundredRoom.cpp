@@ -652,6 +652,20 @@ void HundredRoom::showBestWinPlayer() {
   }
 }
 
+void HundredRoom::showEndBankerStake() {
+  const int64_t stake = engine::JsonView(end_)["bankerinfo"]["hasmoney"].asInt64();
+  views_.seats->updateBankerMoney(stake);
+  model()->bankerStake = stake;
+}
+
+void HundredRoom::showEndSeatMoney() {
+  const engine::JsonView end(end_);
+  forEach(end["seatbetinfos"], [&](engine::JsonView entry) {
+    views_.seats->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64());
+  });
+  setOwnGold(end["hasmoney"].asInt64());
+}
+
 void HundredRoom::pulseJackpot() {
   views_.bar->showCaiChiAnim(true);
   RoomBar* bar = views_.bar;

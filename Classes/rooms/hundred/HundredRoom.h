@@ -162,6 +162,10 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   static void countWin(int64_t won);
   /// The round's best winner over the table, when the game end names one.
   void showBestWinPlayer();
+  /// The banker's stake after the round, from the game end, on his panel and in the model.
+  void showEndBankerStake();
+  /// Every seat's gold after the round and the user's own, from the game end.
+  void showEndSeatMoney();
   void pulseJackpot();
   void startClockNextFrame();
   static void toast(const std::string& text, int seconds);
@@ -205,6 +209,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void handler_server_applylist(engine::JsonView m);
   void handler_server_shangzhuang(engine::JsonView m);
   void handler_server_xiazhuang_result(engine::JsonView m);
+  /// The queue and banker messages that follow carry the outcome of an application.
+  void handler_server_applybanker(engine::JsonView) {}
   void handler_server_reset_banker_money(engine::JsonView m);
   void handler_server_xiazhu(engine::JsonView m);
   void handler_server_xiazhu_bc(engine::JsonView m);

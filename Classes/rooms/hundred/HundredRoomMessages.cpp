@@ -69,6 +69,7 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
     case Msg::RedPacket: handler_server_product_hongbao(m); break;
     case Msg::RedPacketOpened: handler_server_get_hongbao_return(m); break;
     case Msg::Kicked: handler_server_tick_people(m); break;
+    case Msg::BankerApplied: handler_server_applybanker(m); break;
     default: break;
   }
 }
