@@ -653,13 +653,13 @@ void HundredRoom::showBestWinPlayer() {
 }
 
 void HundredRoom::showEndBankerStake() {
-  const int64_t stake = engine::JsonView(end_)["bankerinfo"]["hasmoney"].asInt64();
+  const int64_t stake = engine::JsonView(mEndPacket)["bankerinfo"]["hasmoney"].asInt64();
   views_.seats->updateBankerMoney(stake);
   model()->bankerStake = stake;
 }
 
 void HundredRoom::showEndSeatMoney() {
-  const engine::JsonView end(end_);
+  const engine::JsonView end(mEndPacket);
   forEach(end["seatbetinfos"], [&](engine::JsonView entry) {
     views_.seats->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64());
   });
