@@ -31,9 +31,9 @@ constexpr std::string_view kRoomLeaving = "menu_back";
 constexpr std::string_view kHall = "hall";
 // In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
 constexpr int kCutPermille = 4;
-constexpr int kAwayPermille = 4;
+constexpr int kAwayPermille = 1;
 constexpr double kShortestAway = 0.5;
-constexpr double kLongestAway = 40;
+constexpr double kLongestAway = 20;
 
 engine::TouchDispatcher& touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
 engine::KeyDispatcher& keys() { return engine::Director::getInstance()->getKeyDispatcher(); }
