@@ -26,7 +26,8 @@ constexpr int kDragMoves = 8;
 // The monkey's visits: clock seconds on each screen, then at rest, seconds between back keys and how many it may take.
 constexpr double kVisit = 20;
 constexpr double kSettle = 2;
-constexpr int kLeavingBacks = 12;
+constexpr int kLeavingBacks = 30;
+constexpr std::string_view kClosing = "close";
 constexpr std::string_view kRoomLeaving = "menu_back";
 constexpr std::string_view kHall = "hall";
 // In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
@@ -203,9 +204,12 @@ void Player::rest(const ScreenEntry& visited) {
            (now && now->getTag() == kStandInSceneTag && (!visited.dialog || !visited.showing(now)));
   };
   for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
-    // A room's back key opens its menu, whose first row leaves.
-    if (engine::Node* leave = findVisible(scene(), kRoomLeaving)) {
-      const engine::Rect box = worldBox(leave);
+    // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
+    // its menu, whose first row leaves.
+    engine::Node* way = findVisible(scene(), kClosing);
+    if (!way) way = findVisible(scene(), kRoomLeaving);
+    if (way) {
+      const engine::Rect box = worldBox(way);
       press({box.midX(), box.midY()});
     } else {
       back();
@@ -214,7 +218,7 @@ void Player::rest(const ScreenEntry& visited) {
   }
   if (!left()) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +
-                  " back keys did not lead to the hall" + where());
+                  " back keys or taps on a way out did not lead to the hall" + where());
   }
   if (!lobby::HallBase::running()) open(kHall);
   // Once what was cut is back, the gold the hall shows is the server's.

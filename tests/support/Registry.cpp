@@ -174,6 +174,7 @@ void openWinnerBanner(Player& player) {
   launched(player);
   engine::Scene* room = engine::Scene::create();
   room->setName("stand-in room");
+  room->setTag(kStandInSceneTag);
   if (engine::Sprite* background = engine::Sprite::create("Common/night_bg.jpg")) {
     background->setPosition(640, 360);
     room->addChild(background);
