@@ -30,6 +30,7 @@ void buildFrame(Scene& scene, Renderer& list) {
   const Size design = Director::getInstance()->getWinSize();
   list.begin(Rect({}, design));
   scene.visit(list, Affine::identity());
+  list.joinRuns();
 }
 
 namespace {

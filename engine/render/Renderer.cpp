@@ -109,6 +109,77 @@ void Renderer::popStencil() {
   stencils_.pop_back();
 }
 
+namespace {
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  void add(const Box& o) {
+    x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+  }
+};
+
+Box boxOf(const Quad& quad) {
+  Box box{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
+  for (const Vertex& v : quad.corners) box.add({v.x, v.y, v.x, v.y});
+  return box;
+}
+
+bool sameState(const Renderer::Command& a, const Renderer::Command& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.shader == b.shader && a.clip == b.clip;
+}
+
+}  // namespace
+
+void Renderer::joinRuns() {
+  // How far back a run looks for its kind; a frame holds a few score runs.
+  constexpr std::size_t kReach = 48;
+  struct Run {
+    Command command;
+    std::vector<uint32_t> quads;
+    Box box;
+  };
+  std::vector<Run> runs;
+  for (const Command& command : commands_) {
+    const bool draw = command.kind == Command::Kind::Draw && command.quadCount > 0;
+    Box box{};
+    if (draw) {
+      box = boxOf(quads_[command.firstQuad]);
+      for (uint32_t q = 1; q < command.quadCount; ++q) box.add(boxOf(quads_[command.firstQuad + q]));
+    }
+    Run* into = nullptr;
+    if (draw) {
+      for (std::size_t back = 0; back < std::min(kReach, runs.size()); ++back) {
+        Run& earlier = runs[runs.size() - 1 - back];
+        if (earlier.command.kind != Command::Kind::Draw) break;
+        if (sameState(earlier.command, command)) {
+          into = &earlier;
+          break;
+        }
+        if (earlier.box.overlaps(box)) break;
+      }
+    }
+    if (!into) {
+      runs.push_back({command, {}, box});
+      into = &runs.back();
+    } else {
+      into->box.add(box);
+    }
+    for (uint32_t q = 0; q < command.quadCount; ++q) into->quads.push_back(command.firstQuad + q);
+  }
+  if (runs.size() == commands_.size()) return;
+  std::vector<Quad> quads;
+  quads.reserve(quads_.size());
+  commands_.clear();
+  for (Run& run : runs) {
+    run.command.firstQuad = static_cast<uint32_t>(quads.size());
+    run.command.quadCount = static_cast<uint32_t>(run.quads.size());
+    for (uint32_t q : run.quads) quads.push_back(quads_[q]);
+    commands_.push_back(run.command);
+  }
+  quads_ = std::move(quads);
+}
+
 std::size_t Renderer::drawCalls() const {
   return std::count_if(commands_.begin(), commands_.end(),
                        [](const Command& c) { return c.kind != Command::Kind::ClearStencil; });

@@ -79,6 +79,10 @@ class Renderer {
   const std::vector<Command>& commands() const { return commands_; }
   /// The runs of quads, which the back end draws one call each.
   std::size_t drawCalls() const;
+  /// Joins each run to an earlier one of the same state when nothing drawn between them covers any of its quads, so
+  /// that the picture stays the same in fewer runs: the pictures and labels of a row of seats, each seat drawn in
+  /// turn, become one run a kind. Stencil work is a wall no run moves over.
+  void joinRuns();
 
  private:
   struct StencilLevel {

@@ -1,17 +1,23 @@
 #include "tests/support/BullRoom.h"
 
 #include <random>
+#include <span>
 
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RoomLogin.h"
+#include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/socket/CCTcpClient.h"
 #include "rooms/hundred/HundredDialogs.h"
 #include "rooms/hundred/RQ_AllKillBanker.h"
 #include "rooms/hundred/RQ_AllKillTrend.h"
 #include "rooms/hundred/RQ_BRZjhRoom.h"
 #include "rooms/hundred/RQ_LhdRoom.h"
+#include "rooms/hundred/RQ_PkRoom.h"
+#include "rooms/hundred/RQ_PkRoomAction.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
@@ -21,6 +27,7 @@ namespace {
 
 constexpr int kBullVenue = 60;
 constexpr int kDragonTigerVenue = 61;
+constexpr int kRedBlackVenue = 62;
 constexpr double kLoginPatience = 10;
 constexpr double kEntryPatience = 10;
 constexpr double kRoundPatience = 60;
@@ -49,7 +56,9 @@ struct RoomEntry {
   int roomType;
   int venue;
   hundred::HundredRoom* (*find)(engine::Scene*);
-  const char* area;  // the name of an area's widget, before its number
+  const char* area;                          // the name of an area's widget, before its number
+  engine::Scene* (*scene)() = nullptr;       // a room that no table loader opens: put up on a connection of its own
+  std::span<const char* const> areaNames{};  // the areas' widgets where they are not numbered
 };
 
 template <class Room>
@@ -65,6 +74,24 @@ const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
                       [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
                              [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
+const RoomEntry kRedBlack{"red-black",
+                          0,
+                          kRedBlackVenue,
+                          [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_PkRoom>(s); },
+                          "",
+                          &RQ_PkRoom::scene,
+                          RQ_PkRoomAction::kAreas};
+
+/// What a table loader for the room would do: the room connection to the venue's first host, and the scene, which
+/// logs in once the connection reports it is up.
+void putUpRoom(const RoomEntry& entry) {
+  constexpr int kFrontHost = 0;
+  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
+  CCTcpClient* room = CCTcpClient::getInstance();
+  room->set_host_port(hosts->chooseBestTcpIpConn(entry.venue, kFrontHost), hosts->chooseBestTcpPortConn(entry.venue));
+  room->connect();
+  engine::Director::getInstance()->replaceScene(entry.scene());
+}
 
 void openRoom(Player& player, const RoomEntry& entry) {
   if (entry.find(player.scene())) return;
@@ -74,7 +101,7 @@ void openRoom(Player& player, const RoomEntry& entry) {
       [] { return !model()->skey.empty() && model()->uid != 0 && !login::loginChainRunning(); }, kLoginPatience);
   if (!loggedIn) throw Failure(name + ": the login did not end within 10 s");
   model()->venueId = entry.venue;
-  login::openTableLoader(entry.roomType, entry.venue);
+  entry.scene ? putUpRoom(entry) : login::openTableLoader(entry.roomType, entry.venue);
   if (!player.harness().runUntil([&] { return entry.find(player.scene()) != nullptr; }, kEntryPatience)) {
     throw Failure(name + ": no room scene 10 s after the table loader opened");
   }
@@ -125,14 +152,23 @@ GameEntry roomGame(const RoomEntry& entry) {
               const int ended = room(round)->roundsEnded();
               const int areas = room(round)->rules().areas;
               int bets = 0;
+              // One of the two cheapest chips: the highest one the user can afford, which the room picks for him,
+              // may be his whole gold, and rounds that lose it all would leave nothing for the money to be checked on.
+              bool chipPicked = false;
+              const std::string chip = "chouma" + std::to_string(std::uniform_int_distribution<int>(0, 1)(random));
               bool done = false;
               for (double waited = 0; waited < kRoundPatience && !done; waited += kStep) {
                 done = room(round)->roundsEnded() > ended;
                 const auto& flags = room(round)->round();
-                if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
-                    std::uniform_int_distribution<int>(0, 9)(random) == 0) {
+                if (!done && flags.bettingOpen && flags.resultShown && !chipPicked) {
+                  chipPicked = true;
+                  if (engine::Widget* w = tappable(player.scene(), chip)) press(player, w);
+                } else if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
+                           std::uniform_int_distribution<int>(0, 9)(random) == 0) {
                   const int area = std::uniform_int_distribution<int>(0, areas - 1)(random);
-                  if (engine::Widget* w = tappable(player.scene(), entry.area + std::to_string(area))) {
+                  const std::string widget = entry.areaNames.empty() ? entry.area + std::to_string(area)
+                                                                     : entry.areaNames[static_cast<std::size_t>(area)];
+                  if (engine::Widget* w = tappable(player.scene(), widget)) {
                     press(player, w);
                     ++bets;
                   }
@@ -150,6 +186,10 @@ RQ_BRZjhRoom* bullRoom(engine::Scene* scene) { return roomOn<RQ_BRZjhRoom>(scene
 RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return roomOn<RQ_LhdRoom>(scene); }
 void openBullRoom(Player& player) { openRoom(player, kBull); }
 void openDragonTigerRoom(Player& player) { openRoom(player, kDragonTiger); }
+RQ_PkRoom* redBlackRoom(engine::Scene* scene) { return roomOn<RQ_PkRoom>(scene); }
+void openRedBlackRoom(Player& player) { openRoom(player, kRedBlack); }
+std::vector<ScreenEntry> redBlackScreens() { return {roomScreens(kRedBlack).front()}; }
+GameEntry redBlackGame() { return roomGame(kRedBlack); }
 std::vector<ScreenEntry> bullScreens() { return roomScreens(kBull); }
 // The dragon-tiger dialogs have rows of their own, opened over their views.
 std::vector<ScreenEntry> dragonTigerScreens() { return {roomScreens(kDragonTiger).front()}; }

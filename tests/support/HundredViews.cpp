@@ -260,7 +260,12 @@ std::vector<ScreenEntry> hundredViewScreens() {
           },
           [](engine::Scene* s) { return onScene<RQ_LhdTrend>(s, RQ_LhdTrend::kTag); }),
       overViews(
-          "dragon-tiger-views-jackpot", [] { RQ_LhdReward::start(jackpotReply()); },
+          "dragon-tiger-views-jackpot",
+          [] {
+            // The window waits for the server's jackpot information; here it comes at once.
+            RQ_LhdReward::start(Json::Value());
+            RQ_LhdReward::refresh(jackpotReply());
+          },
           [](engine::Scene* s) { return s && s->getChildByTag(RQ_LhdReward::kTag) != nullptr; }),
       overViews(
           "dragon-tiger-views-winners", [] { RQ_LhdRank::start(); },

@@ -828,6 +828,7 @@ const std::vector<ScreenEntry>& screenTable() {
     for (auto& row : friendRoomDialogs()) rows.push_back(std::move(row));
     for (auto& row : bullScreens()) rows.push_back(std::move(row));
     for (auto& row : dragonTigerScreens()) rows.push_back(std::move(row));
+    for (auto& row : redBlackScreens()) rows.push_back(std::move(row));
     for (auto& row : hundredViewScreens()) rows.push_back(std::move(row));
     for (auto& row : redBlackDialogScreens()) rows.push_back(std::move(row));
     for (auto& row : redBlackViewScreens()) rows.push_back(std::move(row));
@@ -846,7 +847,7 @@ const std::vector<ScreenEntry>& screenTable() {
 
 const std::vector<GameEntry>& gameTable() {
   static const std::vector<GameEntry> table = {zjhGame(), niuniuGame(), crazyNiuniuGame(), lotteryGame(),
-                                               pplGame(), bullGame(),   dragonTigerGame()};
+                                               pplGame(), bullGame(),   dragonTigerGame(), redBlackGame()};
   return table;
 }
 

@@ -78,18 +78,12 @@ void RQ_BRZjhRoom::showBaozhuang() { tip_->playBaoZhuangAnim(static_cast<int>(pl
 void RQ_BRZjhRoom::showGoldToBanker() {
   for (int area : plan_.losingAreas)
     tip_->showGoldEffect(tip_->seatPoints[static_cast<std::size_t>(rules_.bankerSeat)], area, 0, 0, false);
-  showBankerStake();
-}
-
-void RQ_BRZjhRoom::showBankerStake() {
-  const int64_t stake = JsonView(gameEnd())["bankerinfo"]["hasmoney"].asInt64();
-  players_->updateBankerMoney(stake);
-  model()->bankerStake = stake;
+  showEndBankerStake();
 }
 
 void RQ_BRZjhRoom::showGoldToBet() {
   tip_->showGoldEffect(plan_.hands);
-  showBankerStake();
+  showEndBankerStake();
 }
 
 void RQ_BRZjhRoom::showGoldToSeat() {
@@ -100,10 +94,7 @@ void RQ_BRZjhRoom::showGoldToSeat() {
     pulseJackpot();
     action_->updateJiangchiInfo(model()->rewardMoney);
   }
-  const JsonView end(gameEnd());
-  forEach(end["seatbetinfos"],
-          [&](JsonView entry) { players_->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64()); });
-  setOwnGold(end["hasmoney"].asInt64());
+  showEndSeatMoney();
 }
 
 void RQ_BRZjhRoom::showGoldFromJiangToSeat() {

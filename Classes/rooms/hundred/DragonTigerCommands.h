@@ -3,7 +3,7 @@
 #include "rooms/hundred/HundredMessages.h"
 
 /// The messages of the dragon-tiger room, both ways, by their numbers: its own 30xx and the few it shares with the
-/// bull room. The trend request alone goes without `gtype`; 3037 is answered by nothing.
+/// bull room. The trend request alone goes without `gtype`.
 namespace hundred::dragon_tiger {
 
 inline constexpr Command kCommands[] = {
@@ -40,6 +40,7 @@ inline constexpr Command kCommands[] = {
     {Msg::AskBankerList, 3034},
     {Msg::BankerList, 3035},
     {Msg::ApplyBanker, 3036},
+    {Msg::BankerApplied, 3037},
     {Msg::BankerChanged, 3038},
     {Msg::LeaveBanker, 3039},
     {Msg::LeaveBankerReply, 3040},

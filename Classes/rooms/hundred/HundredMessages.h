@@ -53,6 +53,7 @@ enum class Msg : int {
   RedPacketOpened,
   Resync,
   Kicked,
+  BankerApplied,  // the answer to an application for the bank
   // On the loudspeaker connection.
   BecameBanker,
   LeftBank,

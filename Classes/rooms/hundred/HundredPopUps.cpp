@@ -176,9 +176,10 @@ class JackpotDialog : public kit::ModalLayer {
                    w["name"].asString() + "在" + clock + "，\n" + handName(*look_, w["cardtype"].asInt()) +
                        "获得奖池派奖" + kit::moneyText(w["rewardmoney"].asInt64()));
       showVip(kit::widget(row, "vip"), w["viplevel"].asInt());
-      putNetAvatar(kit::widget<Widget>(row, "head_img"), w["uid"].asInt(),
-                   model()->getRightAvatar(const_cast<Json::Value&>(w.value())), w["sex"].asInt(), look_->avatar, {},
-                   0);
+      // The avatar covers its holder, whose origin is its corner.
+      putNetAvatarInMiddle(kit::widget<Widget>(row, "head_img"), w["uid"].asInt(),
+                           model()->getRightAvatar(const_cast<Json::Value&>(w.value())), w["sex"].asInt(),
+                           look_->avatar, 0);
       row->setTag(static_cast<int>(i));
       list->insertCustomItem(row, i);
     }

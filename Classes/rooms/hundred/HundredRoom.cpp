@@ -24,6 +24,7 @@
 #include "services/bank/RQ_BankScene.h"
 #include "services/loudspeaker/RQ_Marquee.h"
 #include "services/loudspeaker/RQ_WorldTalk.h"
+#include "services/pay/RQ_ChargeManager.h"
 #include "services/pay/RQ_FastBuy.h"
 #include "services/tasks/RQ_AchievementModel.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
@@ -44,6 +45,8 @@ constexpr float kRock = 10;
 constexpr float kRockTime = 0.1f;
 constexpr float kJackpotPulse = 1.4f;
 enum RoomNotice : int { kStopReading = 0 };
+// A room whose server sends no heartbeat watches for none.
+constexpr rooms::PumpRules kUnwatchedPump{.watchesHeartbeat = false, .moreFailureKinds = true};
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -58,7 +61,7 @@ HundredRoom::HundredRoom(const RoomRules& rules, HundredTable& table, const room
              [](const Json::Value& player) { return model()->getRightAvatar(const_cast<Json::Value&>(player)); }),
       betMemory_(rules),
       card_(card),
-      pump_(rooms::kHundredPump, *this) {}
+      pump_(rules.watchesHeartbeat ? rooms::kHundredPump : kUnwatchedPump, *this) {}
 
 HundredRoom::~HundredRoom() = default;
 
@@ -95,7 +98,9 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   engine::WidgetLayer* widgets = engine::WidgetLayer::create(0, true, true);
   widgets->addWidget(layout_);
   addChild(widgets);
-  if (engine::Widget* packet = kit::widget(layout_, "hongbao")) {
+  // Only a room that has red packets has their widget.
+  engine::Widget* packet = cmdOf(rules_, Msg::RedPacket) != 0 ? kit::widget(layout_, "hongbao") : nullptr;
+  if (packet) {
     packet->setVisible(false);
     packet->setTouchEnabled(false);
     packet->addTouchEventListener({this, &HundredRoom::touchHongBaoEvent});
@@ -229,7 +234,8 @@ void HundredRoom::send_request_reward_info() { send(request(Msg::AskJackpot)); }
 void HundredRoom::send_request_trend_info() { send(request(Msg::AskTrend)); }
 
 void HundredRoom::exitCallBack(int flag) {
-  if (flag == 0 || left_) return;
+  // Only a confirmation leaves: an alert's other answers stay.
+  if (flag != 1 || left_) return;
   noticeExit();
   RQ_ZJHModel* m = model();
   m->inHundredRoom = false;
@@ -295,6 +301,8 @@ void HundredRoom::actionCallback(int code) {
     if (!model()->chatWindowOpen) dialogs_->openWinners();
   } else if (is(c.bank)) {
     openBank();
+  } else if (is(c.barShop)) {
+    buyGold();
   }
 }
 
@@ -309,7 +317,7 @@ void HundredRoom::playerCallback(int code) {
   if (code >= r.firstSeatCode && code < r.firstSeatCode + r.richSeats) {
     tapRichSeat(code - r.firstSeatCode);
   } else if (code == r.codes.shop) {
-    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+    buyGold();
   } else if (code == r.crowdCode) {
     click();
     dialogs_->openChatPanel(this);
@@ -322,7 +330,7 @@ void HundredRoom::playerCallback(int code) {
 
 void HundredRoom::actionCallBack(int code) {
   click();
-  switch (code) {
+  switch (menuCodeOf(rules_, code)) {
     case kMenuWinners:
       click();
       if (!model()->chatWindowOpen) dialogs_->openWinners();
@@ -331,6 +339,11 @@ void HundredRoom::actionCallBack(int code) {
       if (flags_.banker) {
         core::AlertRequest alert;
         alert.text = "您正在上庄中，结束本局之后才可以返回。";
+        core::screens().showAlert(alert);
+      } else if (rules_.confirmLeaveAfterBet && hasBet_) {
+        core::AlertRequest alert;
+        alert.text = "您正在游戏中，退出系统会按照结果正常结算，是否退出?";
+        alert.onResult = {this, &HundredRoom::exitCallBack};
         core::screens().showAlert(alert);
       } else {
         exitCallBack(1);
@@ -362,7 +375,10 @@ void HundredRoom::tapRichSeat(int seat) {
     toast("你正在上庄中～", 2);
   } else if (model()->money < richSeatMinimum_) {
     core::AlertRequest alert;
-    alert.text = "坐下需要金币大于" + kit::moneyText(richSeatMinimum_) + "，您的金币不足。您要充值购买金币吗？";
+    std::string text = rules_.sitShortOfGold;
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+      text.replace(at, 2, kit::moneyText(richSeatMinimum_));
+    alert.text = text;
     alert.onResult = {this, &HundredRoom::fastBuyCallBack};
     core::screens().showAlert(alert);
   } else if (onRichSeat_ && hasBet_) {
@@ -407,7 +423,15 @@ void HundredRoom::fastBuyCallBack(int result) {
   click();
   if (result != 0 && result != 1) return;
   dialogs_->closeBanker();
-  RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+  buyGold();
+}
+
+void HundredRoom::buyGold() {
+  if (rules_.chargeEvent != 0) {
+    RQ_ChargeManager::getInstance()->execute(rules_.chargeEvent);
+  } else {
+    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+  }
 }
 
 void HundredRoom::talkCallBack(int) {
@@ -624,6 +648,20 @@ void HundredRoom::showBestWinPlayer() {
                                                          best["uid"].asInt())) {
     addChild(tip, kBestWinnerZ);
   }
+}
+
+void HundredRoom::showEndBankerStake() {
+  const int64_t stake = engine::JsonView(end_)["bankerinfo"]["hasmoney"].asInt64();
+  views_.seats->updateBankerMoney(stake);
+  model()->bankerStake = stake;
+}
+
+void HundredRoom::showEndSeatMoney() {
+  const engine::JsonView end(end_);
+  forEach(end["seatbetinfos"], [&](engine::JsonView entry) {
+    views_.seats->updateSeatMoneyInfo(entry["seatid"].asInt(), entry["hasmoney"].asInt64());
+  });
+  setOwnGold(end["hasmoney"].asInt64());
 }
 
 void HundredRoom::pulseJackpot() {

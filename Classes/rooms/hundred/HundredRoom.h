@@ -87,6 +87,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void bankerCallBack(int code);
   void talkCallBack(int);
   void fastBuyCallBack(int result);
+  /// Gold to buy: the room's charge event, or the quick buy.
+  void buyGold();
   void closeTrendCallBack(int) {}
   void updateSeatMoney(int seat, int64_t money);
   void setBetDownMoney(int code);
@@ -131,6 +133,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   virtual void onTrend(engine::JsonView m) = 0;
   /// Whether the trend is held already.
   virtual bool trendHeld() const = 0;
+  /// Whether the others' bets show now; some rooms wait a moment into the betting.
+  virtual bool showsBetBroadcasts() const { return flags_.resultShown; }
 
   // Requests.
   void send_request_down_bet(int64_t money, int area);
@@ -157,11 +161,16 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   static void countWin(int64_t won);
   /// The round's best winner over the table, when the game end names one.
   void showBestWinPlayer();
+  /// The banker's stake after the round, from the game end, on his panel and in the model.
+  void showEndBankerStake();
+  /// Every seat's gold after the round and the user's own, from the game end.
+  void showEndSeatMoney();
   void pulseJackpot();
   void startClockNextFrame();
   static void toast(const std::string& text, int seconds);
   const Json::Value& gameEnd() const { return end_; }
   int state() const { return state_; }
+  float countdown() const { return countdown_; }
   bool trendWindowOpen() const { return dialogs_->trendOpen(); }
 
   const RoomRules& rules_;
@@ -183,6 +192,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void beforeWatchdogReconnect() override;
 
   Json::Value sessionRequest(Msg kind) const;
+  /// The chip buttons' values of the table information for the user's gold.
+  std::vector<int64_t> chipButtons(engine::JsonView table, int64_t gold) const;
   void dispatch(Msg kind, JPacket& packet);
 
   // Messages.
@@ -195,6 +206,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void handler_server_applylist(engine::JsonView m);
   void handler_server_shangzhuang(engine::JsonView m);
   void handler_server_xiazhuang_result(engine::JsonView m);
+  /// The queue and banker messages that follow carry the outcome of an application.
+  void handler_server_applybanker(engine::JsonView) {}
   void handler_server_reset_banker_money(engine::JsonView m);
   void handler_server_xiazhu(engine::JsonView m);
   void handler_server_xiazhu_bc(engine::JsonView m);

@@ -69,6 +69,7 @@ void HundredRoom::dispatch(Msg kind, JPacket& packet) {
     case Msg::RedPacket: handler_server_product_hongbao(m); break;
     case Msg::RedPacketOpened: handler_server_get_hongbao_return(m); break;
     case Msg::Kicked: handler_server_tick_people(m); break;
+    case Msg::BankerApplied: handler_server_applybanker(m); break;
     default: break;
   }
 }
@@ -177,7 +178,7 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
   if (m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
   richSeatMinimum_ = m["richseatwinmoney"].asInt64();
   views_.tips->updateZhuangInfo(zm->applyBankerMoney);
-  chipTable_ = chipTable(m["canbetmoney"], rules_.chips);
+  chipTable_ = chipButtons(m, zm->money);
   views_.seats->updateFlagMoney(chipTable_);
   zm->rewardMoney = m["rewardmoney"].asInt64();
   views_.bar->updateJiangchiInfo(zm->rewardMoney);
@@ -206,6 +207,16 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
   onTableInfo(m, state, cd);
   dialogs_->refreshBanker(flags_.running);
   bankerButtonsFollow();
+}
+
+std::vector<int64_t> HundredRoom::chipButtons(JsonView table, int64_t gold) const {
+  const int listed = std::max(rules_.chips, rules_.chipValues);
+  std::vector<int64_t> values = chipTable(table["canbetmoney"], listed);
+  // From "betflag" of gold on, the buttons show the list's last values.
+  const int shift = gold >= table["betflag"].asInt64() ? listed - rules_.chips : 0;
+  values.erase(values.begin(), values.begin() + shift);
+  values.resize(static_cast<std::size_t>(rules_.chips));
+  return values;
 }
 
 void HundredRoom::bankerButtonsFollow() {
@@ -274,7 +285,7 @@ void HundredRoom::handler_server_xiazhu(JsonView m) {
     if (m["money"].asInt64() <= 0) return;
     hasBet_ = true;
     views_.tips->showSelfBetInfo(m["betid"].asInt(), m["money"].asInt64());
-    zm->openAutoBet = m["openautobet"].asInt();
+    if (m["openautobet"].isNumber() || !rules_.autoBetKeptWhenAbsent) zm->openAutoBet = m["openautobet"].asInt();
     views_.seats->showReselectBetFlag(zm->openAutoBet == 1);
     return;
   }
@@ -289,7 +300,7 @@ void HundredRoom::handler_server_xiazhu(JsonView m) {
 }
 
 void HundredRoom::handler_server_xiazhu_bc(JsonView m) {
-  if (!flags_.resultShown) return;
+  if (!showsBetBroadcasts()) return;
   forEach(m["betinfos"], [this](JsonView entry) {
     const int seat = entry["seatid"].asInt();
     if (!isSeatRecord(rules_, seat)) return;

@@ -5,6 +5,7 @@
 #include "core/sound/RQ_Sound.h"
 #include "rooms/hundred/RQ_LhdRoom.h"
 #include "rooms/hundred/RQ_LhdRoomInfo.h"
+#include "rooms/hundred/RQ_LhdTip.h"
 
 using namespace hundred::dragon_tiger;
 using engine::JsonView;
@@ -67,7 +68,7 @@ void RQ_LhdRoom::updateJieSuanPlayerMoney() {
     views_.seats->updateSeatMoneyInfo(seat.seat, seat.money);
     if (seat.won != 0) views_.seats->showFloatWord(0, seat.seat, seat.won);
   }
-  showBestWinPlayer();
+  HundredRoom::showBestWinPlayer();
   updateSeatMoney(rules_.bankerSeat, plan_.bankerRecordMoney);
   views_.seats->updateBankerMoney(plan_.bankerShownMoney);
   if (!plan_.ownWin) return;
@@ -76,6 +77,42 @@ void RQ_LhdRoom::updateJieSuanPlayerMoney() {
   updateSeatMoney(rules_.ownSeat, plan_.ownGold);
   views_.seats->updateSeatMoneyInfo(rules_.ownSeat, plan_.ownGold);
   countWin(*plan_.ownWin);
+}
+
+std::vector<ShowCardModel> RQ_LhdRoom::areaHands() const {
+  std::vector<ShowCardModel> hands;
+  for (int area : plan_.winningAreas) hands.push_back({.seat = area, .result = 1});
+  for (int area : plan_.losingAreas) hands.push_back({.seat = area, .result = 0});
+  return hands;
+}
+
+std::vector<engine::Vec2> RQ_LhdRoom::winnerPoints() const {
+  std::vector<engine::Vec2> points;
+  for (int seat : plan_.winningSeats) {
+    if (isSeatRecord(rules_, seat)) points.push_back(tip_->seatPoints[static_cast<std::size_t>(seat)]);
+  }
+  return points;
+}
+
+// The bust of the banker is the only kind this room shows.
+void RQ_LhdRoom::showBaozhuang(float) { tip_->playBaoZhuangAnim(0); }
+
+void RQ_LhdRoom::showGoldToBet(float) {
+  tip_->showGoldEffect(areaHands());
+  showEndBankerStake();
+}
+
+void RQ_LhdRoom::showGoldToSeat(float) {
+  tip_->showGoldEffect(winnerPoints(), areaHands());
+  showEndSeatMoney();
+}
+
+void RQ_LhdRoom::showGoldFromJiangToSeat(float) { tip_->showGoldFromJiangEffect(winnerPoints()); }
+
+void RQ_LhdRoom::showGoldToBanker(float) {
+  for (int area : plan_.losingAreas)
+    tip_->showGoldEffect(tip_->seatPoints[static_cast<std::size_t>(rules_.bankerSeat)], area, 0, 0, false);
+  showEndBankerStake();
 }
 
 void RQ_LhdRoom::game_end() {

@@ -50,7 +50,6 @@ class RQ_BRZjhRoom : public hundred::HundredRoom {
   void showGoldToBanker();
   void showGoldToBet();
   /// The banker's stake after the round, shown and kept.
-  void showBankerStake();
   void showGoldToSeat();
   void showGoldFromJiangToSeat();
   void game_end();

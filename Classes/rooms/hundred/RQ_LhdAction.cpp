@@ -20,7 +20,8 @@ void RQ_LhdAction::updateTableTrendInfo(const std::vector<int>& list) {
     slot->setVisible(false);
     if (i >= static_cast<int>(list.size())) continue;
     const int value = list[static_cast<std::size_t>(i)];
-    if (value >= 0 && value < static_cast<int>(std::size(kResultPictures))) slot->loadTexture(kResultPictures[value]);
+    if (value >= 0 && value < static_cast<int>(std::size(kResultPictures)))
+      slot->loadTexture(kResultPictures[value], engine::ImageSource::Frame);
     slot->setVisible(true);
   }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Ref.h"
+#include "rooms/hundred/BullSettlement.h"
 #include "rooms/hundred/DragonTigerSettlement.h"
 #include "rooms/hundred/DragonTigerViews.h"
 #include "rooms/hundred/HundredRoom.h"
@@ -36,6 +37,13 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   void showBoxCallBack();
   void stopJiangchiAnim(float);
   void testAnim();
+  // The settlement's effects of the four-area room, one by one, from the kept round.
+  void showBestWinPlayer(float) { HundredRoom::showBestWinPlayer(); }
+  void showBaozhuang(float);
+  void showGoldToBet(float);
+  void showGoldToSeat(float);
+  void showGoldFromJiangToSeat(float);
+  void showGoldToBanker(float);
   void sendXianCoinEffect(int seat, int area, int64_t amount);
   int getBankerNum() const;
   void tabCallBack(int x);
@@ -73,6 +81,10 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   void showWinGoldToSeat();
   void updateJieSuanPlayerMoney();
   void game_end();
+  /// The kept round's areas as the four-area room's hands: the winners beat the banker, the losers did not.
+  std::vector<ShowCardModel> areaHands() const;
+  /// Where the round's winning seats sit.
+  std::vector<engine::Vec2> winnerPoints() const;
 
   engine::RefPtr<RQ_LhdAction> action_;
   engine::RefPtr<RQ_LhdPlayers> players_;

@@ -7,13 +7,13 @@
 namespace hundred::red_black {
 
 inline constexpr Command kCommands[] = {
-    {Msg::RoomLogin, 6001},  {Msg::LoginReply, 6002}, {Msg::OwnInfo, 6003},    {Msg::RichSeats, 6004},
-    {Msg::TableInfo, 6005},  {Msg::Bet, 6008},        {Msg::BetReply, 6009},   {Msg::BetBroadcast, 6010},
-    {Msg::Sit, 6011},        {Msg::SitReply, 6012},   {Msg::StoodUp, 6013},    {Msg::RoundState, 6014},
-    {Msg::ShowCards, 6015},  {Msg::GameEnd, 6016},    {Msg::LeaveRoom, 6017},  {Msg::Chat, 6019},
-    {Msg::ChatResult, 6020}, {Msg::ChatLine, 6021},   {Msg::MagicShown, 6024}, {Msg::AskTrend, 6027},
-    {Msg::Trend, 6028},      {Msg::Face, 6029},       {Msg::SeatFace, 6030},   {Msg::RepeatBets, 6031},
-    {Msg::Repeated, 6032},   {Msg::Kicked, 6033},     {Msg::Resync, 6038},
+    {Msg::RoomLogin, 6001},   {Msg::LoginReply, 6002}, {Msg::OwnInfo, 6003},    {Msg::RichSeats, 6004},
+    {Msg::TableInfo, 6005},   {Msg::Bet, 6008},        {Msg::BetReply, 6009},   {Msg::BetBroadcast, 6010},
+    {Msg::Sit, 6011},         {Msg::SitReply, 6012},   {Msg::StoodUp, 6013},    {Msg::RoundState, 6014},
+    {Msg::ShowCards, 6015},   {Msg::GameEnd, 6016},    {Msg::LeaveRoom, 6017},  {Msg::Chat, 6019},
+    {Msg::ChatRefused, 6020}, {Msg::ChatLine, 6021},   {Msg::MagicShown, 6024}, {Msg::AskTrend, 6027},
+    {Msg::Trend, 6028},       {Msg::Face, 6029},       {Msg::SeatFace, 6030},   {Msg::RepeatBets, 6031},
+    {Msg::Repeated, 6032},    {Msg::Kicked, 6033},     {Msg::Resync, 6038},
 };
 
 }  // namespace hundred::red_black

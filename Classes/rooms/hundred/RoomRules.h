@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "net/http/CCHttpAgent.h"
 #include "rooms/hundred/BullCommands.h"
@@ -33,6 +34,7 @@ struct BarCodes {
   int chatWindow = 0;
   int winners = 0;
   int bank = 30;
+  int barShop = 0;  // the bar's own shop button, beside the seats view's
 };
 
 /// The codes of the slide-down menu, alike in every room that has one.
@@ -88,7 +90,27 @@ struct RoomRules {
   void (CCHttpAgent::*askBetReward)() = nullptr;  // the reward tiers' request, answered in `rewardInfoCode`'s slot
   int helpPage = 0;                               // the room's page of the games' help
   BarCodes codes;
+
+  // Where a room without a bank goes its own way: a chip list longer than the buttons, whose last values the
+  // buttons show from the table's "betflag" of gold on; no heartbeat to watch for; a bet reply without "openautobet"
+  // that leaves it as it was; leaving after a bet of the round only once the user confirms; buying gold through a
+  // charge event in place of the quick buy; the sit refusal's text.
+  int chipValues = 0;            // 0: as many as the buttons
+  bool watchesHeartbeat = true;  // the server's heartbeat is awaited
+  bool autoBetKeptWhenAbsent = false;
+  bool confirmLeaveAfterBet = false;
+  int chargeEvent = 0;  // 0: the quick buy
+  const char* sitShortOfGold = "坐下需要金币大于%s，您的金币不足。您要充值购买金币吗？";
+  // Menu rows that a room numbers its own way, each with the shared code it stands for.
+  std::array<std::pair<int, int>, 2> menuAliases{};
 };
+
+/// A menu code as the shared menu numbers it.
+constexpr int menuCodeOf(const RoomRules& rules, int code) {
+  for (const auto& [own, shared] : rules.menuAliases)
+    if (own != 0 && own == code) return shared;
+  return code;
+}
 
 /// The number of a message in the room, 0 when the room has none.
 constexpr int cmdOf(const RoomRules& rules, Msg kind) {
@@ -222,6 +244,15 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                                .betReward = 25,
                                                .lottery = 2,
                                                .chatWindow = 4,
-                                               .winners = 24}};
+                                               .winners = 24,
+                                               .bank = 0,
+                                               .barShop = 3},
+                                     .chipValues = 6,
+                                     .watchesHeartbeat = false,
+                                     .autoBetKeptWhenAbsent = true,
+                                     .confirmLeaveAfterBet = true,
+                                     .chargeEvent = 7,
+                                     .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？",
+                                     .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}}};
 
 }  // namespace hundred

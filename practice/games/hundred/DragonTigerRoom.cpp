@@ -106,7 +106,10 @@ constexpr int64_t kBigChips = 50'000'000;
 }  // namespace
 
 DragonTigerRoom::DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
-    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, dragon_tiger::kAreas) {}
+    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, dragon_tiger::kAreas) {
+  // The table has been playing before anybody comes in: the trend holds the results of earlier rounds.
+  for (int past = 0; past < kPastRounds; ++past) trend_.push_back(dragon_tiger::Round{}.settle(random_).winner);
+}
 
 void DragonTigerRoom::newRound() {
   round_ = {};

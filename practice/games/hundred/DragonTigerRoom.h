@@ -16,6 +16,8 @@ class DragonTigerRoom : public HundredRoom {
   static constexpr Time kSettling = std::chrono::seconds(12);
   static constexpr Time kRest = std::chrono::seconds(3);
   static constexpr std::size_t kTrendLimit = 53;
+  /// The rounds the table played before the server started, in its trend from the start.
+  static constexpr int kPastRounds = 40;
 
   DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed);
 

@@ -51,7 +51,15 @@ constexpr HundredCommands kCommands{.login = kLogin,
 }  // namespace
 
 HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
-    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, kAreas) {}
+    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, kAreas) {
+  // The table has been playing before anybody comes in: the trend holds the hands of earlier rounds.
+  for (int past = 0; past < kPastRounds; ++past) {
+    const RoundResult result = BullRound{}.settle(random_, 0);
+    std::array<int, kAreas> flags{};
+    for (std::size_t a = 0; a < kAreas; ++a) flags[a] = result.areaWins[a] ? kAreaWon : kAreaLost;
+    trend_.push_front(flags);
+  }
+}
 
 void HundredBullRoom::newRound() {
   round_ = {};

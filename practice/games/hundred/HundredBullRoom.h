@@ -16,6 +16,8 @@ class HundredBullRoom : public HundredRoom {
   static constexpr Time kBetting = std::chrono::seconds(15);
   static constexpr Time kSettling = std::chrono::seconds(15);
   static constexpr Time kRest = std::chrono::seconds(3);
+  /// The rounds the table played before the server started, in its trend from the start.
+  static constexpr int kPastRounds = 30;
 
   HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed);
 

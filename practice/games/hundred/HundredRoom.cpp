@@ -29,7 +29,7 @@ HundredRoom::HundredRoom(const Venue& venue, Sessions& sessions, Wallet& wallet,
                      .vip = n % 4,
                      .bot = true,
                      .botGold = purse(random_) * 10'000};
-    if (n < kRichBots) rich_[static_cast<std::size_t>(n)] = uid;
+    if (n < layout_.richBots) rich_[static_cast<std::size_t>(n)] = uid;
   }
   players_[kHouseBanker] = {.uid = kHouseBanker, .name = "系统坐庄", .bot = true, .botGold = kHouseStake};
   banker_.stake = kHouseStake;

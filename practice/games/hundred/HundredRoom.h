@@ -36,7 +36,8 @@ struct HundredSeats {
   int crowd = protocol::kCrowdSeat;
   int banker = protocol::kBankerSeat;  // -1: the house banks and nobody can take the bank
   int own = protocol::kOwnSeat;
-  bool namesEveryRefusal = false;  // a bet refused for a full area comes with its text
+  bool namesEveryRefusal = false;      // a bet refused for a full area comes with its text
+  int richBots = protocol::kRichBots;  // rich seats that bots hold from the start
 };
 
 /// How long each state of a round lasts.

@@ -82,7 +82,9 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .magicShownFrom = 1};
 
 // Six rich seats, then the crowd and the one a message is for; the house banks.
-constexpr HundredSeats kSeatsOfRoom{.rich = 6, .crowd = 6, .banker = -1, .own = 7, .namesEveryRefusal = true};
+// Two rich seats stay free: the room asks to sit only on a seat that shows nobody.
+constexpr HundredSeats kSeatsOfRoom{
+    .rich = 6, .crowd = 6, .banker = -1, .own = 7, .namesEveryRefusal = true, .richBots = 4};
 constexpr int kWon = 0;
 constexpr int kLost = 1;
 constexpr int kTied = 2;

@@ -89,6 +89,28 @@ TEST_F(QuadList, RunsFollowZOrderAndSplitOnlyWhereTheStateChanges) {
   EXPECT_EQ(build().drawCalls(), 2u);
 }
 
+TEST_F(QuadList, RunsJoinAcrossWhatDoesNotCoverThemAndKeepTheirOrderWhereItDoes) {
+  // A row of seats, each a card under a coin, apart from one another: one run a texture.
+  for (int seat = 0; seat < 8; ++seat) {
+    Node* panel = Node::create();
+    panel->setPosition({float(40 + seat * 100), 100});
+    scene().addChild(panel);
+    add(card.get(), {}, 0, panel);
+    add(coin.get(), {}, 1, panel);
+  }
+  build();
+  EXPECT_EQ(runTextures(), (std::vector<Texture*>{card.get(), coin.get()}));
+  EXPECT_EQ(list.quads().size(), 16u);
+
+  // A card over the first coin must come after it; the last coin, over that card, after both.
+  scene().removeAllChildren();
+  add(coin.get(), {100, 100});
+  add(card.get(), {104, 100});
+  add(coin.get(), {108, 100});
+  build();
+  EXPECT_EQ(runTextures(), (std::vector<Texture*>{coin.get(), card.get(), coin.get()}));
+}
+
 TEST_F(QuadList, ScissorClipsItsChildrenOnlyAndDropsWhatFallsOutside) {
   ClippingNode* clip = ClippingNode::create();
   clip->setPosition(100, 50);

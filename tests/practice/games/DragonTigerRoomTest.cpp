@@ -99,8 +99,10 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
   EXPECT_EQ(end["res"].asInt(), net > 0 ? 0 : 1);
   EXPECT_EQ(money["money"].asInt64(), kGold + net) << "the gold follows whatever the result";
   EXPECT_EQ(wallet->gold(uid), kGold + net);
-  EXPECT_EQ(end["newcardtypes"].size(), 1u);
-  EXPECT_EQ(end["newcardtypes"][0].asInt(), winner);
+  // The table played before the user came: the round joins the results of its earlier ones, newest last.
+  constexpr unsigned kTrend = practice::hundred::DragonTigerRoom::kPastRounds + 1;
+  ASSERT_EQ(end["newcardtypes"].size(), kTrend);
+  EXPECT_EQ(end["newcardtypes"][kTrend - 1].asInt(), winner);
 
   send([] {
     Json::Value ask(Json::objectValue);
@@ -108,8 +110,8 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
     return ask;
   }());
   const Json::Value trend = untilCmd(3028, 1s);
-  ASSERT_EQ(trend["trendCardlist"].size(), 1u);
-  EXPECT_EQ(trend["trendCardlist"][0].asInt(), winner);
+  ASSERT_EQ(trend["trendCardlist"].size(), kTrend);
+  EXPECT_EQ(trend["trendCardlist"][kTrend - 1].asInt(), winner);
 
   untilState(1);
   EXPECT_GE(now - endedAt, 11s) << "the pay-out plays out before the next betting";

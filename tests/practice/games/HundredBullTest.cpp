@@ -150,7 +150,7 @@ TEST_F(HundredBullRoomTest, AWholeRoundSettlesTheBetsAgainstTheWallet) {
 
   send(message(10034));
   const Json::Value trend = untilCmd(10035, 1s);
-  ASSERT_EQ(trend["trendlist"].size(), 1u);
+  ASSERT_EQ(trend["trendlist"].size(), practice::hundred::HundredBullRoom::kPastRounds + 1u) << "newest first";
   EXPECT_EQ(trend["trendlist"][0]["trendinfo"][2]["flag"].asInt(), area["flag"].asInt());
   untilState(3);
   EXPECT_EQ(bet(0, 100)["res"].asInt(), 1) << "no bets while the table rests";

@@ -49,7 +49,7 @@ class RedBlackRoomTest : public test::RoomFixture<RedBlackRoom> {
   bool hears(ConnectionId to) const override { return to == 1; }
 };
 
-TEST_F(RedBlackRoomTest, TheLoginWithoutAGameTypeGetsTheUserSixRichSeatsAndTheTableWithSixChips) {
+TEST_F(RedBlackRoomTest, TheLoginWithoutAGameTypeGetsTheUserTheRichSeatsWithTwoFreeAndTheTableWithSixChips) {
   login();
   ASSERT_GE(inbox.size(), 4u);
   EXPECT_EQ(inbox[0]["cmd"].asInt(), 6002);
@@ -58,7 +58,7 @@ TEST_F(RedBlackRoomTest, TheLoginWithoutAGameTypeGetsTheUserSixRichSeatsAndTheTa
   EXPECT_EQ(inbox[1]["money"].asInt64(), kGold);
   EXPECT_TRUE(inbox[1].isMember("wintimes") && inbox[1].isMember("totaltimes"));
   EXPECT_EQ(inbox[2]["cmd"].asInt(), 6004);
-  EXPECT_EQ(inbox[2]["seatinfos"].size(), 6u);
+  EXPECT_EQ(inbox[2]["seatinfos"].size(), 4u) << "two of the six rich seats are free to take";
   for (const Json::Value& seat : inbox[2]["seatinfos"]) EXPECT_LT(seat["seatid"].asInt(), 6);
   const Json::Value& table = inbox[3];
   EXPECT_EQ(table["cmd"].asInt(), 6005);
@@ -170,7 +170,9 @@ TEST_F(RedBlackRoomTest, TheUnseatedSpeakFromSeatSixAndTheCardsFacesAreAnsweredI
   send(sit);
   EXPECT_EQ(untilCmd(6012, 1s)["res"].asInt(), 0);
   const Json::Value seats = untilCmd(6004, 1s);
-  EXPECT_EQ(seats["seatinfos"][5]["uid"].asInt(), uid);
+  const Json::Value& last = seats["seatinfos"][seats["seatinfos"].size() - 1];
+  EXPECT_EQ(last["seatid"].asInt(), 5);
+  EXPECT_EQ(last["uid"].asInt(), uid);
 }
 
 TEST_F(RedBlackRoomTest, EightyRoundsKeepTheirTrendOldestFirstAndBringNoRedPacket) {

@@ -286,29 +286,8 @@ TEST_F(BullRoom, JackpotAmountsAboveThirtyTwoBitsShowWhole) {
 }
 
 TEST_F(BullRoom, TheAutomaticModeOfARichSeatBetsOnceARound) {
-  const int free = sitOnAFreeRichSeat();
-  ASSERT_GE(free, 0);
-  ASSERT_TRUE(room()->onRichSeat());
-  RQ_ZJHModel* m = model();
-  m->vlevel = 10;
-  m->autoChatMode = 1;
-  m->autoChatInterval = 5;
-  m->autoAdText = "来玩啊";
-  m->autoAdTextSet = true;
-  m->autoChatAmount = 2'000;
-  // A VIP 10 player, whatever the hall's refreshes of his profile say.
-  auto vip = [&](bool done) {
-    m->vlevel = 10;
-    return done;
-  };
-  ASSERT_TRUE(harness.runUntil([&] { return vip(!room()->round().bettingOpen); }, kRound));
-  ASSERT_TRUE(
-      harness.runUntil([&] { return vip(room()->round().bettingOpen && room()->round().resultShown); }, kRound));
-  const int64_t before = serverGold();
-  // Within the betting, before the round is settled.
-  harness.runUntil([&] { return vip(false); }, 8);
-  ASSERT_TRUE(room()->round().bettingOpen);
-  EXPECT_EQ(before - serverGold(), 2'000) << "one automatic bet in the round";
+  ASSERT_GE(sitOnAFreeRichSeat(), 0);
+  theAutomaticModeBetsOnceARound();
 }
 
 TEST_F(BullRoom, TheRedPacketIsTakenOnce) {
@@ -338,6 +317,8 @@ TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
 }
 
 TEST_F(BullRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) { resumesInEveryState(); }
+
+TEST_F(BullRoom, TheLotteryCodeOpensTheLotteryOnceItIsLoggedIn) { opensTheLotteryOnceLoggedIn(); }
 
 TEST_F(BullRoom, ChatLinesQueueForTheStripOneASecondWhileItIsOn) {
   RQ_AllKillChat* strip = room()->chatStrip();

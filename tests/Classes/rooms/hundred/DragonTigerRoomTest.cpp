@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
@@ -26,21 +27,32 @@ class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred:
   /// An area's widget.
   static std::string area(int a) { return "bet" + std::to_string(a); }
   std::string own() const { return std::to_string(model()->uid); }
+  /// The gold the own panel shows.
+  std::string shownGold() {
+    return harness::textOf(engine::findWidgetByName(engine::findWidgetByName(player.scene(), "seat_10"), "gold_num"));
+  }
 };
 
-TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) {
+TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) { roundsWithABetByTouchArePaidOut(area(1)); }
+
+TEST_F(DragonTigerRoom, GoldWonAndLostByTouchMovesModelPanelAndWalletAlike) {
+  // The cheapest chip keeps the user in play for many rounds; the chip the room picks may be all his gold.
   ASSERT_TRUE(untilBetting());
-  const int64_t before = serverGold();
-  const int64_t chip = room()->chipAmount();
-  ASSERT_GT(chip, 0);
-  press(area(1));
-  ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "the tiger took the bet";
-  EXPECT_EQ(before - serverGold(), chip);
-  player.rounds(2);
-  const std::size_t nodes = player.stats().liveNodes;
-  player.rounds(2);
-  EXPECT_EQ(model()->money, serverGold());
-  EXPECT_LT(player.stats().liveNodes, nodes + 100) << "the table is cleared each round";
+  press("chouma0");
+  const int64_t start = serverGold();
+  int moved = 0;
+  for (int round = 0; round < 4 && moved < 2; ++round) {
+    ASSERT_TRUE(untilBetting());
+    const int64_t before = serverGold();
+    press(area(round % 2));
+    ASSERT_TRUE(harness.runUntil([&] { return room()->round().resultShown && !room()->round().bettingOpen; }, kRound));
+    ASSERT_TRUE(harness.runUntil([&] { return room()->round().bettingOpen; }, kRound));
+    EXPECT_EQ(model()->money, serverGold());
+    EXPECT_EQ(shownGold(), kit::moneyText(serverGold()));
+    if (serverGold() != before) ++moved;
+  }
+  EXPECT_GT(moved, 0) << "no round moved the gold from " << start;
+  EXPECT_GT(serverGold(), 0);
 }
 
 TEST_F(DragonTigerRoom, ATappedChipStakesItsValueOnTheTappedArea) {
@@ -120,6 +132,24 @@ TEST_F(DragonTigerRoom, AGameEndWithoutItsCardsStillPaysAtTenSecondsAndReopensAt
   EXPECT_EQ(RQ_LhdRoomInfo::getInstance()->winningSeats, (std::vector<int>{3, 8}));
 }
 
+TEST_F(DragonTigerRoom, TheFourAreaEffectsTakeTheirMoneyFromTheKeptGameEnd) {
+  ASSERT_TRUE(untilBetting());
+  hundred::keepShowCards(Json::Value(), hundred::kDragonTiger);
+  deliver(R"({"cmd":3018,"res":1,"winmoney":0,"hasmoney":4321,"seatbetinfos":[{"seatid":2,"winmoney":10,)"
+          R"("hasmoney":66}],"bankerinfo":{"money":1,"hasmoney":8888}})");
+  room()->showGoldToBanker(0);
+  EXPECT_EQ(model()->bankerStake, 8888);
+  room()->showGoldToSeat(0);
+  EXPECT_EQ(model()->money, 4321);
+  EXPECT_EQ(shownGold(), kit::moneyText(4321));
+  // Neither needs more of the round than the room kept.
+  room()->showGoldToBet(0);
+  room()->showGoldFromJiangToSeat(0);
+  room()->showBaozhuang(0);
+  player.run(1);
+  ASSERT_NE(room(), nullptr);
+}
+
 TEST_F(DragonTigerRoom, ARefusedLoginAfterAReconnectAsksForANewLoad) {
   deliver(R"({"cmd":3002,"ret":1})");
   player.run(0.5);
@@ -136,6 +166,8 @@ TEST_F(DragonTigerRoom, AnotherDeviceTakesTheUserOutAndOtherKicksDoNothing) {
 }
 
 TEST_F(DragonTigerRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) { resumesInEveryState(); }
+
+TEST_F(DragonTigerRoom, TheLotteryCodeOpensTheLotteryOnceItIsLoggedIn) { opensTheLotteryOnceLoggedIn(); }
 
 }  // namespace
 }  // namespace test

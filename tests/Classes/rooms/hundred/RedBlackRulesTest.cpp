@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Json.h"
+#include "rooms/hundred/RedBlackCards.h"
 #include "rooms/hundred/RedBlackChips.h"
 #include "rooms/hundred/RoomRules.h"
 #include "rooms/hundred/TableReadings.h"
@@ -37,6 +38,29 @@ TEST(RedBlackRules, TheRoomSpeaksItsOwnNumbersWithoutAGameTypeAndIgnoresTheHeart
   EXPECT_EQ(kindOf(kRedBlack, 6023), Msg::Unknown) << "the magic face's reply is read by nothing";
   EXPECT_EQ(cmdOf(kRedBlack, Msg::MoneyRefreshed), 0);
   EXPECT_EQ(cmdOf(kRedBlack, Msg::RedPacket), 0);
+}
+
+TEST(RedBlackRules, AreaButtonsOutOfTheAreasOrderBetOnTheirOwnArea) {
+  struct Row {
+    const RoomRules& rules;
+    int code;
+    int area;
+  };
+  const Row rows[] = {{kRedBlack, 8, kRed}, {kRedBlack, 6, kBlack}, {kRedBlack, 7, kLucky}, {kRedBlack, 1, -1},
+                      {kRedBlack, 0, -1},   {kBull, 4, 0},          {kBull, 7, 3},          {kBull, 8, -1},
+                      {kDragonTiger, 4, 0}, {kDragonTiger, 7, -1}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(areaOfBarCode(row.rules, row.code), row.area) << row.code;
+    if (row.area >= 0) EXPECT_EQ(barCodeOfArea(row.rules, row.area), row.code);
+  }
+}
+
+TEST(RedBlackRules, ItsMenuRowsStandForTheSharedCodes) {
+  EXPECT_EQ(menuCodeOf(kRedBlack, 24), kMenuBetReward) << "the jackpot, not the games' help";
+  EXPECT_EQ(menuCodeOf(kRedBlack, 31), kMenuWinners);
+  EXPECT_EQ(menuCodeOf(kRedBlack, kMenuLeave), kMenuLeave);
+  EXPECT_EQ(menuCodeOf(kRedBlack, kMenuGameHelp), kMenuGameHelp);
+  EXPECT_EQ(menuCodeOf(kBull, kMenuHelp), kMenuHelp);
 }
 
 }  // namespace
