@@ -24,6 +24,7 @@
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Player.h"
+#include "tests/support/Registry.h"
 
 namespace harness {
 namespace {
@@ -162,6 +163,7 @@ engine::Widget* viewsStage(engine::Scene*& scene, const char* name, const char* 
   }
   scene = engine::Scene::create();
   scene->setName(name);
+  scene->setTag(kStandInSceneTag);
   engine::Widget* root = engine::LayoutReader::widgetFromFile(layout);
   if (!root) throw Failure(std::string("the layout cannot be read: ") + layout);
   engine::WidgetLayer* widgets = engine::WidgetLayer::create(0, true, true);

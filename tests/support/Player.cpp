@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "hall/lobby/HallBase.h"
 #include "practice/server/Server.h"
 #include "tests/support/Failure.h"
 #include "tests/support/LibraryView.h"
@@ -21,6 +22,19 @@ namespace {
 // One finger is all the player has, as with the mouse.
 constexpr int kFinger = 0;
 constexpr int kDragMoves = 8;
+
+// The monkey's visits: clock seconds on each screen, then at rest, seconds between back keys and how many it may take.
+constexpr double kVisit = 20;
+constexpr double kSettle = 2;
+constexpr int kLeavingBacks = 30;
+constexpr std::string_view kClosing = "close";
+constexpr std::string_view kRoomLeaving = "menu_back";
+constexpr std::string_view kHall = "hall";
+// In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
+constexpr int kCutPermille = 4;
+constexpr int kAwayPermille = 1;
+constexpr double kShortestAway = 0.5;
+constexpr double kLongestAway = 20;
 
 engine::TouchDispatcher& touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
 engine::KeyDispatcher& keys() { return engine::Director::getInstance()->getKeyDispatcher(); }
@@ -139,24 +153,84 @@ Player& Player::run(double seconds) {
 }
 
 Player& Player::monkey(double seconds) {
+  const auto& table = screenTable();
+  std::uniform_int_distribution<std::size_t> pick(0, table.size() - 1);
+  for (const double end = engine::Clock::seconds() + seconds; engine::Clock::seconds() < end;) {
+    const ScreenEntry& entry = table[pick(random_)];
+    try {
+      open(entry.name);
+    } catch (const Failure& failure) {
+      throw Failure("monkey: opening " + inQuotes(entry.name) + ": " + failure.what());
+    }
+    wander(std::min(kVisit, end - engine::Clock::seconds()));
+    rest(entry);
+  }
+  return *this;
+}
+
+void Player::wander(double seconds) {
   static constexpr std::string_view kTexts[] = {"7", "0.57", "abc", "牌局", "😀", "10000"};
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   std::uniform_real_distribution<float> x(0, size.width), y(0, size.height);
-  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_real_distribution<double> away(kShortestAway, kLongestAway);
+  std::uniform_int_distribution<int> permille(0, 999);
   std::uniform_int_distribution<std::size_t> text(0, std::size(kTexts) - 1);
+  const bool cuttable = harness_.server() != nullptr;
   for (const double end = engine::Clock::seconds() + seconds; engine::Clock::seconds() < end;) {
-    const int roll = percent(random_);
-    if (roll < 10) {
+    const int roll = permille(random_);
+    if (roll < kCutPermille) {
+      if (cuttable) cut();
+    } else if (roll < kCutPermille + kAwayPermille) {
+      background(away(random_));
+    } else if (roll < 100) {
       back();
-    } else if (roll < 25 && keys().getTextFocus()) {
+    } else if (roll < 250 && keys().getTextFocus()) {
       type(kTexts[text(random_)]);
-    } else if (roll < 45) {
+    } else if (roll < 450) {
       drag(x(random_), y(random_), x(random_), y(random_));
     } else {
       tap(x(random_), y(random_));
     }
   }
-  return *this;
+}
+
+void Player::rest(const ScreenEntry& visited) {
+  run(kSettle);
+  // Whatever the taps left open, the back key leads out of it to the hall, a round in play holding it at most until
+  // it ends. On a scene that stands in for the library's own, it is left once what was visited no longer shows.
+  const auto left = [&] {
+    engine::Scene* now = scene();
+    return lobby::HallBase::running() ||
+           (now && now->getTag() == kStandInSceneTag && (!visited.dialog || !visited.showing(now)));
+  };
+  for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
+    // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
+    // its menu, whose first row leaves.
+    engine::Node* way = findVisible(scene(), kClosing);
+    if (!way) way = findVisible(scene(), kRoomLeaving);
+    if (way) {
+      const engine::Rect box = worldBox(way);
+      press({box.midX(), box.midY()});
+    } else {
+      back();
+    }
+    run(kSettle);
+  }
+  if (!left()) {
+    throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +
+                  " back keys or taps on a way out did not lead to the hall" + where());
+  }
+  if (!lobby::HallBase::running()) open(kHall);
+  // Once what was cut is back, the gold the hall shows is the server's.
+  const auto agrees = [&] {
+    const Stats now = stats();
+    return !now.gold || !now.serverGold || *now.gold == *now.serverGold;
+  };
+  if (!harness_.runUntil(agrees, kPatience)) {
+    const Stats now = stats();
+    throw Failure("monkey: after " + inQuotes(visited.name) + ", the hall shows " + std::to_string(*now.gold) +
+                  " gold, the server holds " + std::to_string(*now.serverGold) + where());
+  }
 }
 
 Player& Player::cut() {

@@ -19,6 +19,8 @@ class Scene;
 
 namespace harness {
 
+struct ScreenEntry;
+
 struct Stats {
   std::string scene;                  // its name as the screen table has it, else the scene node's own
   std::optional<int64_t> gold;        // as the library shows it
@@ -53,7 +55,9 @@ class Player {
   /// Runs until a visible node has that name or a visible text holds it.
   Player& until(std::string_view nameOrText, double seconds = kPatience);
   Player& run(double seconds);
-  /// Seeded random taps, drags, typing and back keys.
+  /// Seeded visits to random screens of the table, each with random taps, drags, typing, back keys, cuts and spells
+  /// in the background; after each, the back keys must lead out of it, and in the hall the gold shown must be the
+  /// server's.
   Player& monkey(double seconds);
   /// The server drops the player's sockets.
   Player& cut();
@@ -72,6 +76,8 @@ class Player {
 
  private:
   void press(engine::Vec2 point);
+  void wander(double seconds);
+  void rest(const ScreenEntry& visited);
   engine::Node* waitFor(std::string_view path, std::string_view action);
   std::string where() const;
 

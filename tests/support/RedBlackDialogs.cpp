@@ -10,6 +10,7 @@
 #include "rooms/hundred/RedBlackDialogs.h"
 #include "tests/support/HundredViews.h"
 #include "tests/support/Player.h"
+#include "tests/support/Registry.h"
 
 namespace harness {
 namespace {
@@ -40,6 +41,7 @@ void openRedBlack(Player& player) {
   if (onRedBlack(player.scene())) return;
   engine::Scene* scene = engine::Scene::create();
   scene->setName(kRedBlackScene);
+  scene->setTag(kStandInSceneTag);
   if (engine::Sprite* ground = engine::Sprite::create("brzjh_room/brzjh_room_bg.jpg")) {
     ground->setPosition(640, 360);
     scene->addChild(ground);

@@ -174,6 +174,7 @@ void openWinnerBanner(Player& player) {
   launched(player);
   engine::Scene* room = engine::Scene::create();
   room->setName("stand-in room");
+  room->setTag(kStandInSceneTag);
   if (engine::Sprite* background = engine::Sprite::create("Common/night_bg.jpg")) {
     background->setPosition(640, 360);
     room->addChild(background);
@@ -310,7 +311,9 @@ void openHall(Player& player, core::HallKind kind, bool withGuide = false) {
   if (!player.scene() && !withGuide) engine::KeyValueStore::shared().setInt("Defaults_Guide_Flag", 1);
   loggedIn(player);
   const bool normal = kind == core::HallKind::Normal;
-  if (!player.harness().runUntil([] { return lobby::HallBase::running() != nullptr; }, kLoginPatience)) {
+  // From a scene of the table's own the hall is opened anew; else the login opens it.
+  const bool standIn = running() && running()->getTag() == kStandInSceneTag;
+  if (!standIn && !player.harness().runUntil([] { return lobby::HallBase::running() != nullptr; }, kLoginPatience)) {
     throw Failure("the login did not open the hall");
   }
   const bool wanted = hallIn(running(), normal) && RQ_ZJHModel::getInstance()->hallPage == 0 &&
@@ -374,6 +377,7 @@ std::vector<ScreenEntry> hallScreens() {
 void showBackdrop(Player& player) {
   engine::Scene* scene = engine::Scene::create();
   scene->setName("backdrop");
+  scene->setTag(kStandInSceneTag);
   if (engine::Sprite* night = engine::Sprite::create("Common/night_bg.jpg")) {
     night->setPosition(640, 360);
     scene->addChild(night);

@@ -31,6 +31,10 @@ struct GameEntry {
   std::function<void(Player&, int rounds)> play;
 };
 
+/// The tag of every scene the table builds in place of the library's own (the backdrop, the views' stages): the
+/// player cannot leave those, only what opens over them.
+inline constexpr int kStandInSceneTag = 0x57a9d;
+
 /// Every screen and dialog, in the order `screens` lists them. The issue that builds one adds its row.
 const std::vector<ScreenEntry>& screenTable();
 /// One row per game with rounds to play, added with its room.
