@@ -79,7 +79,8 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .magic = kCardMagic,
                                     .magicCharged = kMagicCharged,
                                     .magicThrown = kMagicShown,
-                                    .magicShownFrom = 1};
+                                    .magicShownFrom = 1,
+                                    .betCounter = "bets.Rb"};
 
 // Six rich seats, then the crowd and the one a message is for; the house banks.
 // Two rich seats stay free: the room asks to sit only on a seat that shows nobody.
