@@ -156,14 +156,29 @@ struct Table {
   app::AppDelegate delegate;
   hundred::HundredRoom* room = nullptr;
   RQ_AllKillTip* tip = nullptr;
+  // The bets of each seat and area in the broadcasts.
+  std::vector<int64_t> totals;
 
-  bool open(const Room& entry) {
+  /// False, the case skipped, when the room opens no betting.
+  bool open(benchmark::State& state, const Room& entry) {
     harness.launch(delegate);
     entry.open(player);
-    if (!harness.runUntil([&] { return entry.find(player.scene())->round().bettingOpen; }, 40)) return false;
+    if (!harness.runUntil([&] { return entry.find(player.scene())->round().bettingOpen; }, 40)) {
+      state.SkipWithError("no betting state");
+      return false;
+    }
     room = entry.find(player.scene());
     tip = entry.tip(player.scene());
+    totals.assign(static_cast<std::size_t>((room->rules().crowdSeat + 1) * room->rules().areas), 0);
     return tip != nullptr;
+  }
+
+  /// The crowd's coins on the table, up to `coins`.
+  void fill(std::size_t coins) {
+    const hundred::RoomRules& rules = room->rules();
+    while (tip->coinCount() < coins) {
+      tip->showSendCoinEffect(rules.crowdSeat, static_cast<int>(tip->coinCount() % rules.areas), 1'000'000, false);
+    }
   }
 
   /// One frame of the stepped clock as the harness runs it, with only the library's own part timed.
@@ -182,14 +197,7 @@ struct Table {
 
 void Betting(benchmark::State& state, const Room& entry) {
   Table table;
-  if (!table.open(entry)) {
-    state.SkipWithError("no betting state");
-    return;
-  }
-  const hundred::RoomRules& rules = table.room->rules();
-  const int crowd = rules.crowdSeat;
-  const int areas = rules.areas;
-  std::vector<int64_t> totals(static_cast<std::size_t>((crowd + 1) * areas), 0);
+  if (!table.open(state, entry)) return;
   Frames frames;
   // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
@@ -197,11 +205,9 @@ void Betting(benchmark::State& state, const Room& entry) {
       if (f % kFramesPerRound == 0) {
         // A new round's table; not timed.
         table.tip->reset();
-        while (table.tip->coinCount() < kStartCoins) {
-          table.tip->showSendCoinEffect(crowd, static_cast<int>(table.tip->coinCount() % areas), 1'000'000, false);
-        }
+        table.fill(kStartCoins);
       }
-      JPacket packet = broadcast(rules, totals, f);
+      JPacket packet = broadcast(table.room->rules(), table.totals, f);
       frames.measure([&] {
         table.room->handler_cmd(packet);
         engine::Director::getInstance()->frame(kFrame);
@@ -213,28 +219,19 @@ void Betting(benchmark::State& state, const Room& entry) {
 
 void Payout(benchmark::State& state, const Room& entry) {
   Table table;
-  if (!table.open(entry)) {
-    state.SkipWithError("no betting state");
-    return;
-  }
-  const hundred::RoomRules& rules = table.room->rules();
-  const int crowd = rules.crowdSeat;
-  const int areas = rules.areas;
-  std::vector<int64_t> totals(static_cast<std::size_t>((crowd + 1) * areas), 0);
+  if (!table.open(state, entry)) return;
   Frames frames;
   // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     for (int round = 0; round < kPayoutRounds; ++round) {
       // The round's bets, with the crowd's broadcasts on top, until the betting closes; not timed.
       for (int f = 0; table.room->round().bettingOpen; ++f) {
-        JPacket packet = broadcast(rules, totals, f);
+        JPacket packet = broadcast(table.room->rules(), table.totals, f);
         table.room->handler_cmd(packet);
-        while (table.tip->coinCount() < kCoins) {
-          table.tip->showSendCoinEffect(crowd, static_cast<int>(table.tip->coinCount() % areas), 1'000'000, false);
-        }
+        table.fill(kCoins);
         table.step(nullptr);
       }
-      std::fill(totals.begin(), totals.end(), 0);
+      std::fill(table.totals.begin(), table.totals.end(), 0);
       const long most = std::lround(kPayoutSeconds / kFrame);
       for (long f = 0; f < most && !table.room->round().bettingOpen; ++f) table.step(&frames);
     }
