@@ -26,6 +26,7 @@ constexpr float kPaidStep = 0.01f;
 constexpr int kPaidSpreadX = 30;
 constexpr int kPaidSpreadY = 20;
 constexpr Vec2 kWinPlace{640, 360};
+constexpr int kWinZ = 3;  // above the coins' "chip_root"
 
 Vec2 around(Vec2 point) {
   return point + Vec2{static_cast<float>(RQ_AllKillTip::random(-kPaidSpreadX, kPaidSpreadX)),
@@ -106,7 +107,8 @@ void RQ_PkRoomTip::showWinEffect(int black, int red, int lucky) {
   engine::Armature* armature = engine::Armature::create("zjh_hhc_dh_js");
   if (!armature) return;
   armature->setPosition(layout()->convertToNodeSpace(kWinPlace));
-  layout()->addNode(armature, 0, kWinTag);
+  // Over the coins that still lie on the areas, which would hide the result's words.
+  layout()->addNode(armature, kWinZ, kWinTag);
   win_ = armature;
   if (const char* movement = winMovement(black, red, lucky)) armature->getAnimation()->play(movement);
 }
