@@ -49,8 +49,6 @@ class AppScreens : public core::Screens {
   void closeCardTypeHelp() override;
 
  private:
-  /// Logs the screen's name, once in the process.
-  static void notBuilt(const std::string& what);
   void wireHallWindows();
   /// The charge offer, the packs and the quick buy's tabs, which the halls open (AppScreensServices.cpp).
   static void wireServiceWindows();
