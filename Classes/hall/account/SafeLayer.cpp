@@ -91,8 +91,21 @@ bool SafeLayer::init() {
   passwordPanel_ = kit::widget(root_, "pwd_cnt");
   accountPanel_ = kit::widget(root_, "account_cnt");
   if (engine::Widget* tip = kit::widget(kit::widget(phonePanel_, "code_btn"), "tip")) tip->setColor(kTipInk);
+  makeInputs();
   applyTab(kPhoneTab);
   return true;
+}
+
+void SafeLayer::makeInputs() {
+  constexpr int kPhoneDigits = 15, kCodeDigits = 9, kPasswordInput = 2;
+  constexpr const char* kPasswordHint = "请输入6位用户密码";
+  inputs_ = {.phone = InputHook::numeric(field(phonePanel_, "phone_text"), kPhoneDigits),
+             .code = InputHook::numeric(field(phonePanel_, "code_text"), kCodeDigits),
+             .account = InputHook::numeric(field(accountPanel_, "account_text"), kPhoneDigits),
+             .bindPassword = InputHook::text(field(phonePanel_, "pwd_text"), kPasswordInput, kPasswordHint),
+             .oldPassword = InputHook::text(field(passwordPanel_, "old_text"), kPasswordInput, "请输入旧密码"),
+             .newPassword = InputHook::text(field(passwordPanel_, "new_text"), kPasswordInput, "请输入新密码"),
+             .accountPassword = InputHook::text(field(accountPanel_, "pwd_text"), kPasswordInput, kPasswordHint)};
 }
 
 void SafeLayer::onEnter() {

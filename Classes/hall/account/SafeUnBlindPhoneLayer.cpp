@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/InputHook.h"
 #include "hall/account/SecurityPoll.h"
 #include "hall/account/SecurityRules.h"
 #include "net/http/CCHttpAgent.h"
@@ -56,9 +55,12 @@ bool SafeUnBlindPhoneLayer::init() {
   engine::TextField* firstCode = keepField(first_, "code_text", true, "请输入手机验证码");
   engine::TextField* phone = keepField(second_, "phone_text", true, "请输入手机号码");
   engine::TextField* secondCode = keepField(second_, "code_text", true, "请输入手机正确的验证码");
-  InputHook::numeric(widget(first_, "code_bg"), firstCode, kCodeDigits);
-  InputHook::numeric(widget(second_, "phone_bg"), phone, kPhoneDigits);
-  InputHook::numeric(widget(second_, "code_bg"), secondCode, kCodeDigits);
+  firstCodeInput_ = InputHook::numeric(firstCode, kCodeDigits);
+  phoneInput_ = InputHook::numeric(phone, kPhoneDigits);
+  secondCodeInput_ = InputHook::numeric(secondCode, kCodeDigits);
+  onTap(first_, "code_bg", &SafeUnBlindPhoneLayer::touchFirstCodeBgEvent, kit::Click::Silent);
+  onTap(second_, "phone_bg", &SafeUnBlindPhoneLayer::touchSecondPhoneBgEvent, kit::Click::Silent);
+  onTap(second_, "code_bg", &SafeUnBlindPhoneLayer::touchSecondCodeBgEvent, kit::Click::Silent);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/bridge/UIManager.h"
 #include "core/model/SavedAccount.h"
 #include "engine/ui/TextField.h"
 #include "hall/account/SafeLayer.h"
@@ -198,6 +199,26 @@ TEST(SecurityChecks, TheLimitsOfEachForm) {
   }
   EXPECT_STREQ(security::resultText(816), "验证码错误~");
   EXPECT_EQ(security::resultText(820), nullptr);
+}
+
+TEST_F(Security, ThePlatformsInputFillsTheFieldThatAskedForIt) {
+  player.open("account-security");
+  SafeLayer* security = page();
+  const auto text = [security](const char* name) {
+    auto* field = dynamic_cast<engine::TextField*>(engine::findWidgetByName(security, name));
+    return field ? field->getString() : std::string("(none)");
+  };
+  // A text comes back whole, without its spaces and line breaks; an empty one leaves the field as it was.
+  security->touchOldPwdFirstPwdBgEvent();
+  UIManager::getInstance()->reportChatMsg(" old 123\n");
+  EXPECT_EQ(text("old_text"), "old123");
+  UIManager::getInstance()->reportChatMsg(" \n");
+  EXPECT_EQ(text("old_text"), "old123");
+  // Digits go one by one into the field whose background asked last.
+  security->touchFirstCodeBgEvent();
+  for (int key : {4, 2}) UIManager::getInstance()->reportNumInputCode(key);
+  EXPECT_EQ(text("code_text"), "42");
+  EXPECT_EQ(text("new_text"), "");
 }
 
 }  // namespace
