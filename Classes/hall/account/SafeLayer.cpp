@@ -42,12 +42,12 @@ constexpr int kResetDialogZ = 111;
 constexpr int kChangePhoneZ = 22222;
 constexpr int kOutsideLoginAfterSwitch = -1;
 
-const CodeCountdown::Look kCodeLook{.format = "重发(%d)",
-                                    .counting = "zjh_userscene/nn_userinfo_codebtn_1.png",
-                                    .ready = "zjh_userscene/nn_userinfo_codebtn.png",
-                                    .source = engine::ImageSource::File,
-                                    .tipOpacity = CodeCountdown::kKeepOpacity,
-                                    .tipBackAtTheEnd = false};
+constexpr CodeCountdown::Look kCodeLook{.format = "重发(%d)",
+                                        .counting = "zjh_userscene/nn_userinfo_codebtn_1.png",
+                                        .ready = "zjh_userscene/nn_userinfo_codebtn.png",
+                                        .source = engine::ImageSource::File,
+                                        .tipOpacity = CodeCountdown::kKeepOpacity,
+                                        .tipBackAtTheEnd = false};
 
 struct FieldLook {
   const char* name;
@@ -79,6 +79,7 @@ bool SafeLayer::init() {
   if (!Layer::init()) return false;
   Loading::stopLoading1();
   inFlight_ = false;
+  countdown_ = CodeCountdown(kCodeLook);
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   root_ = kit::hostLayout(this, kLayout, kHallWindowLevel);
   if (!root_) return false;
@@ -94,6 +95,15 @@ bool SafeLayer::init() {
   makeInputs();
   applyTab(kPhoneTab);
   return true;
+}
+
+void SafeLayer::stopCountdown() {
+  countdown_.stop();
+  unschedule(&SafeLayer::updateVerifyTimeByPhoneBlind);
+}
+
+void SafeLayer::updateVerifyTimeByPhoneBlind(float) {
+  if (!countdown_.tick()) unschedule(&SafeLayer::updateVerifyTimeByPhoneBlind);
 }
 
 void SafeLayer::makeInputs() {
@@ -158,7 +168,7 @@ std::string SafeLayer::textOf(engine::Widget* panel, const char* name) const {
 void SafeLayer::changeTabStatue(int tab) {
   tab_ = tab;
   // The page's timers end here; replies still open are read all the same (SecurityPoll.h).
-  CodeCountdown::stop(this);
+  stopCountdown();
   for (int i = 0; i < static_cast<int>(kTabPictures.size()); ++i) {
     auto* picture = kit::widget<engine::ImageView>(root_, kTabPictures[i]);
     if (!picture) continue;
@@ -185,8 +195,8 @@ void SafeLayer::resetTabLayout(int tab) {
         break;
       }
       for (const char* name : {"phone_text", "pwd_text", "code_text"}) kit::setText(phonePanel_, name, "");
-      CodeCountdown::stop(this);
-      CodeCountdown::ready(kit::widget(phonePanel_, "code_btn"), kCodeLook);
+      stopCountdown();
+      countdown_.ready(kit::widget(phonePanel_, "code_btn"));
       if (engine::Widget* hint = kit::widget(phonePanel_, "tip1_0")) hint->setVisible(true);
       break;
     case kPasswordTab:
@@ -300,7 +310,8 @@ void SafeLayer::doObserverPhoneValidServer(const CCHttpPacket& reply) {
 
 void SafeLayer::doUpdatePhoneCodeFromServer(const CCHttpPacket& reply) {
   if (!kit::SlotPoller::succeeded(reply) || panelOf(tab_) != phonePanel_) return;
-  CodeCountdown::start(this, kit::widget(phonePanel_, "code_btn"), kCodeLook);
+  countdown_.start(kit::widget(phonePanel_, "code_btn"));
+  schedule(&SafeLayer::updateVerifyTimeByPhoneBlind, CodeCountdown::kTick);
 }
 
 void SafeLayer::touchBlindPhoneBtnEvent() {

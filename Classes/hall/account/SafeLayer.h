@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "hall/account/CodeCountdown.h"
 #include "hall/account/InputHook.h"
 
 class CCHttpPacket;
@@ -44,6 +45,8 @@ class SafeLayer : public engine::Layer {
   void touchBlindPhoneBtnEvent();
   void touchChangePwdBtnEvent();
   void touchSwitchUserBtnEvent();
+  /// The code button's count, every second while it runs.
+  void updateVerifyTimeByPhoneBlind(float);
   bool dealVerifyPhoneBlindText(bool phoneOnly);
   bool dealVerifyChangePwdText();
   bool dealVerifySwichUserText();
@@ -76,6 +79,7 @@ class SafeLayer : public engine::Layer {
     InputHook phone, code, account, bindPassword, oldPassword, newPassword, accountPassword;
   };
   void makeInputs();
+  void stopCountdown();
 
   void applyTab(int tab);
   engine::Widget* panelOf(int tab) const;
@@ -98,6 +102,7 @@ class SafeLayer : public engine::Layer {
   engine::Widget* passwordPanel_ = nullptr;
   engine::Widget* accountPanel_ = nullptr;
   Inputs inputs_;
+  CodeCountdown countdown_;
   int tab_ = kPhoneTab;
   bool inFlight_ = false;
 };

@@ -17,14 +17,12 @@ constexpr int kCodeDigits = 9;
 constexpr int kPasswordInput = 2;
 constexpr int kTipOpacity = 45;
 
-const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(kTipOpacity, false);
-
 }  // namespace
 
 SafeResetPwdLayer* SafeResetPwdLayer::create() { return engine::createWith<SafeResetPwdLayer>(); }
 
 bool SafeResetPwdLayer::init() {
-  if (!initDialog(kLayout)) return false;
+  if (!initDialog(kLayout, codeLook(kTipOpacity, false))) return false;
   onTap(panel_, "close", &SafeResetPwdLayer::touchCloseEvent);
   onTap(panel_, "cancel_btn", &SafeResetPwdLayer::touchCloseEvent);
   onTap(panel_, "code_btn", &SafeResetPwdLayer::touchGetCodeEvent);
@@ -60,7 +58,7 @@ void SafeResetPwdLayer::doObserverPhoneValidServer(const CCHttpPacket& reply) {
 }
 
 void SafeResetPwdLayer::doObserverVerifyCodeServer(const CCHttpPacket& reply) {
-  if (kit::SlotPoller::succeeded(reply)) CodeCountdown::start(this, widget(panel_, "code_btn"), kCodeLook);
+  if (kit::SlotPoller::succeeded(reply)) startCountdown(widget(panel_, "code_btn"));
 }
 
 void SafeResetPwdLayer::touchAssreEvent() {

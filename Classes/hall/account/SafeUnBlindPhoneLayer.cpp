@@ -18,8 +18,6 @@ constexpr int kCodeDigits = 9;
 constexpr int kPhoneDigits = 17;
 constexpr int kOwnerResult = 0;
 
-const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(CodeCountdown::kKeepOpacity, true);
-
 void showStep(engine::Widget* panel, bool shown) {
   if (!panel) return;
   panel->setVisible(shown);
@@ -37,7 +35,7 @@ void buttonsTakeTouches(engine::Widget* panel, bool on) {
 SafeUnBlindPhoneLayer* SafeUnBlindPhoneLayer::create() { return engine::createWith<SafeUnBlindPhoneLayer>(); }
 
 bool SafeUnBlindPhoneLayer::init() {
-  if (!initDialog(kLayout)) return false;
+  if (!initDialog(kLayout, codeLook(CodeCountdown::kKeepOpacity, true))) return false;
   step_ = kProveBoundPhone;
   changed_ = false;
   first_ = widget(panel_, "layout1");
@@ -95,7 +93,7 @@ void SafeUnBlindPhoneLayer::sendNewPhoneCode(const CCHttpPacket& reply) {
 
 void SafeUnBlindPhoneLayer::doObserverVerifyCodeServer(const CCHttpPacket& reply) {
   ended();
-  if (kit::SlotPoller::succeeded(reply)) CodeCountdown::start(this, widget(stepPanel(), "code_btn"), kCodeLook);
+  if (kit::SlotPoller::succeeded(reply)) startCountdown(widget(stepPanel(), "code_btn"));
 }
 
 void SafeUnBlindPhoneLayer::touchNextStepEvent() {
@@ -115,7 +113,7 @@ void SafeUnBlindPhoneLayer::doCheckCodeServer(const CCHttpPacket& reply) {
   showStep(second_, true);
   buttonsTakeTouches(first_, true);
   buttonsTakeTouches(second_, true);
-  CodeCountdown::stop(this);
+  stopCountdown();
 }
 
 void SafeUnBlindPhoneLayer::touchAssreEvent() {

@@ -137,6 +137,22 @@ TEST_F(Security, APasswordResetSavesWhatWasSentAndOnlyForTheBoundPhone) {
   }
 }
 
+TEST_F(Security, TheResetDialogsCodeButtonRestsGreyAndComesBackGreen) {
+  bind(kPhone, kPassword);
+  player.run(kCodeGap);
+  player.open("password-reset").type("bg/phone_text", kPhone).tap("bg/code_btn");
+  toast("验证码已发送，请注意查收！");
+  EXPECT_EQ(textAt("bg/code_btn/tip"), "再次获取(59)");
+  EXPECT_EQ(pictureAt("bg/code_btn"), "gongyong_putonganniu2_huise.png");
+  EXPECT_FALSE(touchable("bg/code_btn"));
+  player.run(58);
+  EXPECT_EQ(textAt("bg/code_btn/tip"), "再次获取(1)");
+  player.run(1);
+  EXPECT_EQ(shown("bg/code_btn/tip"), nullptr);
+  EXPECT_EQ(pictureAt("bg/code_btn"), "gongyong_putonganniu2_lvse.png");
+  EXPECT_TRUE(touchable("bg/code_btn"));
+}
+
 TEST_F(Security, TheBindingMovesToTheNumberThatWasSent) {
   bind(kPhone, kPassword);
   player.run(kCodeGap).open("change-phone").tap("layout1/code_btn");
