@@ -6,10 +6,10 @@
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the halls, the
-/// sound service's pause timer, and the hall services' charge offers, pay flow and gold reward
-/// (AppScreensServices.cpp). Every other call names a screen that is not built yet, so it is logged once by name and
-/// shows nothing. The windows that the halls open are handed to them here likewise.
+/// The screens that the core asks for: the kit's alert, toast and busy indicator, the login screens, the halls, the
+/// sound service's pause timer, the relief offer, the activities, the lottery's, the rooms' pop-ups, and the hall
+/// services' charge offers, pay flow and gold reward (AppScreensServices.cpp). The windows that the halls open are
+/// handed to them here likewise.
 class AppScreens : public core::Screens {
  public:
   AppScreens();

@@ -145,6 +145,7 @@ void SafeLayer::applyTab(int tab) {
   changeTabLayout(tab);
   dealTabPageEvent(tab);
   dealTouchEditText(tab);
+  dealSpeciallPageEvent(tab);
 }
 
 engine::Widget* SafeLayer::panelOf(int tab) const {

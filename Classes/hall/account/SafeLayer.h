@@ -40,6 +40,8 @@ class SafeLayer : public engine::Layer {
   void resetTabLayout(int tab);
   void dealTabPageEvent(int tab);
   void dealTouchEditText(int tab);
+  /// The last step of a tab, which has nothing to do on this page.
+  void dealSpeciallPageEvent(int) {}
 
   void touchGetVerifyCodeBtnEvent();
   void touchBlindPhoneBtnEvent();

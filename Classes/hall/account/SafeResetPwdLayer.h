@@ -17,6 +17,8 @@ class SafeResetPwdLayer : public SecurityDialog {
   void touchCloseEvent() { closeDialog(); }
   void touchGetCodeEvent();
   void touchAssreEvent();
+  /// Has nothing to do in this dialog.
+  void dealPageEvent() {}
 
   // The platform's input for the three fields, from a touch on their backgrounds (InputHook.h).
   void touchPhoneBgEvent() { phoneInput_.ask(this, &SafeResetPwdLayer::dataPhoneCallback); }

@@ -24,6 +24,8 @@ class SafeUnBlindPhoneLayer : public SecurityDialog {
   void touchGetCodeEvent();
   void touchNextStepEvent();
   void touchAssreEvent();
+  /// Has nothing to do in this dialog.
+  void dealPageEvent(int) {}
 
   // The platform's input for the three fields, from a touch on their backgrounds (InputHook.h).
   void touchFirstCodeBgEvent() { firstCodeInput_.ask(this, &SafeUnBlindPhoneLayer::dataFirstCodeCallback); }
