@@ -52,8 +52,7 @@ class AppScreens : public core::Screens {
   void wireHallWindows();
   /// The charge offer, the packs and the quick buy's tabs, which the halls open (AppScreensServices.cpp).
   static void wireServiceWindows();
-  /// The task window, the bank and the daily wheel for the halls; the red packets and the task counts for the
-  /// account screens (AppScreensTasks.cpp).
+  /// The task window, the bank, the daily wheel and the task counts for the halls (AppScreensTasks.cpp).
   static void wireTaskAndBankWindows();
   /// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat.
   void wireSocialWindows();

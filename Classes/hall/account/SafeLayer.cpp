@@ -15,7 +15,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
 #include "hall/account/CodeCountdown.h"
-#include "hall/account/HallServices.h"
 #include "hall/account/SafeResetPwdLayer.h"
 #include "hall/account/SafeUnBlindPhoneLayer.h"
 #include "hall/account/SecurityPoll.h"
@@ -23,6 +22,7 @@
 #include "hall/settings/HallWindowLevel.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
+#include "services/tasks/RQ_AchievementModel.h"
 
 namespace {
 
@@ -324,7 +324,7 @@ void SafeLayer::touchBlindPhoneBtnEvent() {
                                                      [](engine::JsonView data) {
                                                        RQ_ZJHModel::getInstance()->telNo = data["tel_no"].asString();
                                                        security::savePassword(data["passwd"].asString());
-                                                       account::countAchievement(account::Achievement::PhoneBound);
+                                                       RQ_AchievementModel::getInstance()->checkBlindPhone(1);
                                                      },
                                                  .doneText = "恭喜您绑定手机号码成功~",
                                                  .screen = {this, &SafeLayer::doObserverBlindPhoneServer}});
