@@ -40,6 +40,16 @@ struct Security : HallWindows {
     auto saved = core::loadSavedAccount();
     return saved ? saved->password : "(none)";
   }
+  /// The code button just pressed counts down on its tip, untouchable, and takes touches again after 59 s.
+  void expectRestsFiftyNineSeconds(const std::string& button, const std::string& tip) {
+    EXPECT_EQ(textAt(button + "/tip"), tip + "(59)");
+    EXPECT_FALSE(touchable(button));
+    player.run(58);
+    EXPECT_EQ(textAt(button + "/tip"), tip + "(1)");
+    player.run(1);
+    EXPECT_EQ(shown(button + "/tip"), nullptr);
+    EXPECT_TRUE(touchable(button));
+  }
   SafeLayer* page() {
     for (engine::Node* node : harness::visibleNodes(player.scene())) {
       if (auto* found = dynamic_cast<SafeLayer*>(node)) return found;
@@ -66,13 +76,7 @@ TEST_F(Security, ABoundPhoneKeepsThePasswordItWasBoundWithAndOpensThePasswordTab
 TEST_F(Security, TheCodeButtonRestsFiftyNineSecondsOrUntilTheTabChanges) {
   player.open("account-security").type("phone_cnt/phone_text", kPhone).tap("phone_cnt/code_btn");
   toast("验证码已发送，请注意查收！");
-  EXPECT_EQ(textAt("code_btn/tip"), "重发(59)");
-  EXPECT_FALSE(touchable("phone_cnt/code_btn"));
-  player.run(58);
-  EXPECT_EQ(textAt("code_btn/tip"), "重发(1)");
-  player.run(1);
-  EXPECT_EQ(shown("code_btn/tip"), nullptr);
-  EXPECT_TRUE(touchable("phone_cnt/code_btn"));
+  expectRestsFiftyNineSeconds("phone_cnt/code_btn", "重发");
 
   player.run(2).tap("phone_cnt/code_btn");  // the server sends one a minute
   toast("验证码已发送，请注意查收！");
@@ -142,15 +146,9 @@ TEST_F(Security, TheResetDialogsCodeButtonRestsGreyAndComesBackGreen) {
   player.run(kCodeGap);
   player.open("password-reset").type("bg/phone_text", kPhone).tap("bg/code_btn");
   toast("验证码已发送，请注意查收！");
-  EXPECT_EQ(textAt("bg/code_btn/tip"), "再次获取(59)");
   EXPECT_EQ(pictureAt("bg/code_btn"), "gongyong_putonganniu2_huise.png");
-  EXPECT_FALSE(touchable("bg/code_btn"));
-  player.run(58);
-  EXPECT_EQ(textAt("bg/code_btn/tip"), "再次获取(1)");
-  player.run(1);
-  EXPECT_EQ(shown("bg/code_btn/tip"), nullptr);
+  expectRestsFiftyNineSeconds("bg/code_btn", "再次获取");
   EXPECT_EQ(pictureAt("bg/code_btn"), "gongyong_putonganniu2_lvse.png");
-  EXPECT_TRUE(touchable("bg/code_btn"));
 }
 
 TEST_F(Security, TheBindingMovesToTheNumberThatWasSent) {
