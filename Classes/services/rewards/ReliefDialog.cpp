@@ -23,7 +23,11 @@ constexpr engine::Color4B kFigureInk{74, 36, 18, 255};  // dark on the offers' l
 constexpr engine::Color3B kDisabledGrey{80, 80, 80};
 constexpr int kHeadingSize = 26;
 constexpr int kAmountSize = 24;
-constexpr float kSide = 165;  // the two offers stand this far either side of the middle
+// How far either side of the middle the offers, their buttons, their icons, the grants' label and its count stand.
+constexpr float kOffer = 165, kButton = 160, kIcon = 170, kCountLabel = 195, kCount = 105;
+// And how far above or below the middle: the headings, the grant, the gold and the lines at the cards' foot.
+constexpr float kHeading = 90, kGrant = 45, kGold = 25, kFoot = 90;
+constexpr float kTitleDrop = 50;  // below the panel's top
 constexpr float kButtonsY = 50;
 constexpr float kCloseInset = 45;
 constexpr engine::Size kButtonSize{220, 76};
@@ -71,28 +75,28 @@ MyMessageBox* showReliefDialog(const core::ReliefOffer& offer, engine::Callback<
   engine::Node* panel = box->panel();
   const engine::Size size = panel->getContentSize();
   const float x = size.width / 2, y = size.height / 2;
-  addPicture(panel, "Hall/broken/title.png", {size.width / 2, size.height - 50});
+  addPicture(panel, "Hall/broken/title.png", {size.width / 2, size.height - kTitleDrop});
 
-  addPicture(panel, "Hall/broken/item.png", {x - kSide, y});
-  addPicture(panel, "Hall/exit/gold.png", {x - kSide - 5, y - 25});
-  addText(panel, "救济金", kHeadingSize, {x - kSide, y + 90})->setTextColor(kHeadingInk);
-  addText(panel, goldText(offer.grant), kAmountSize, {x - kSide, y + 45});
-  addPicture(panel, "Hall/broken/label.png", {x - kSide - 30, y - 90});
-  engine::Label* count = addText(panel, std::to_string(offer.grantsLeft), kHeadingSize, {x - kSide + 60, y - 90});
+  addPicture(panel, "Hall/broken/item.png", {x - kOffer, y});
+  addPicture(panel, "Hall/exit/gold.png", {x - kIcon, y - kGold});
+  addText(panel, "救济金", kHeadingSize, {x - kOffer, y + kHeading})->setTextColor(kHeadingInk);
+  addText(panel, goldText(offer.grant), kAmountSize, {x - kOffer, y + kGrant});
+  addPicture(panel, "Hall/broken/label.png", {x - kCountLabel, y - kFoot});
+  engine::Label* count = addText(panel, std::to_string(offer.grantsLeft), kHeadingSize, {x - kCount, y - kFoot});
   count->setAnchorPoint({0, 0.5f});
 
-  addPicture(panel, "Hall/broken/item.png", {x + kSide, y});
-  addPicture(panel, "Hall/broken/goods.png", {x + kSide + 5, y});
-  addText(panel, "充值礼包", kHeadingSize, {x + kSide, y + 90})->setTextColor(kHeadingInk);
-  addText(panel, goldText(offer.packGold), kAmountSize, {x + kSide, y - 90});
+  addPicture(panel, "Hall/broken/item.png", {x + kOffer, y});
+  addPicture(panel, "Hall/broken/goods.png", {x + kIcon, y});
+  addText(panel, "充值礼包", kHeadingSize, {x + kOffer, y + kHeading})->setTextColor(kHeadingInk);
+  addText(panel, goldText(offer.packGold), kAmountSize, {x + kOffer, y - kFoot});
 
   MyButton* take =
-      addButton(box, kTakeGrant, "naqubaocou01.png", "naqubaocou02.png", kButtonSize, {x - kSide + 5, kButtonsY});
+      addButton(box, kTakeGrant, "naqubaocou01.png", "naqubaocou02.png", kButtonSize, {x - kButton, kButtonsY});
   if (take && offer.grantsLeft < 1) {
     take->setEnabled(false);
     if (engine::Node* picture = take->picture()) picture->setColor(kDisabledGrey);
   }
-  addButton(box, kBuyPack, "caliyouqian01.png", "caliyouqian02.png", kButtonSize, {x + kSide - 5, kButtonsY});
+  addButton(box, kBuyPack, "caliyouqian01.png", "caliyouqian02.png", kButtonSize, {x + kButton, kButtonsY});
   addButton(box, kCloseRelief, "commonCloseQuad.png", "commonCloseQuad.png", kCloseSize,
             {size.width - kCloseInset, size.height - kCloseInset});
   return box;
