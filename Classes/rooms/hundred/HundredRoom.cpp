@@ -140,14 +140,9 @@ void HundredRoom::onExit() {
 }
 
 void HundredRoom::keyBackClicked() {
-  if (rules_.everyBarCodeClicks) {
-    actionCallback(rules_.codes.menu);
-  } else {
-    dialogs_->openMenu({this, &HundredRoom::actionCallBack});
-  }
+  if (rules_.everyBarCodeClicks) return actionCallback(rules_.codes.menu);  // the bar's menu code, click and all
+  dialogs_->openMenu({this, &HundredRoom::actionCallBack});
 }
-
-int HundredRoom::ownSeatKey(int seat) const { return rules_.fixedOwnSeatKey >= 0 ? rules_.fixedOwnSeatKey : seat; }
 
 int& HundredRoom::autoBetSwitch() { return model()->openAutoBet; }
 

@@ -162,7 +162,7 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   /// The auto-bet switch where the room keeps it: the model's, unless the room's table holds its own.
   virtual int& autoBetSwitch();
   /// The model's own seat key for the user on this seat.
-  int ownSeatKey(int seat) const;
+  int ownSeatKey(int seat) const { return rules_.fixedOwnSeatKey >= 0 ? rules_.fixedOwnSeatKey : seat; }
   /// The gold toast of a won round, for any gold won.
   static void toastWin(int64_t won);
   /// The won gold counted for the achievements.
