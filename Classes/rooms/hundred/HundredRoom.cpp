@@ -85,7 +85,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   m->bankerState = 0;
   m->roomHeartTime = 0;
   m->inRoom = m->inHundredRoom = true;
-  m->inHall = false;
+  m->inHall = m->backgroundInRoom = false;
   // A round left half-way on an earlier visit brings no hands into this one.
   keepShowCards(Json::Value(), rules_);
 
@@ -298,6 +298,7 @@ void HundredRoom::actionCallback(int code) {
     click();
     dialogs_->openChatPanel(this);
   } else if (is(c.winners)) {
+    if (rules_.winnersCodeClicks) click();
     if (!chatWindowBlocks()) dialogs_->openWinners();
   } else if (is(c.bank)) {
     openBank();
@@ -352,7 +353,7 @@ void HundredRoom::actionCallBack(int code) {
       }
       break;
     case kMenuHelp: openHelp(Help::Game, rules_.helpPage); break;
-    case kMenuBetReward: openBetReward(true); break;
+    case kMenuBetReward: openBetReward(rules_.menuRewardDims); break;
     case kMenuGameHelp: openHelp(Help::Hall); break;
     case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kMenuBank: openBank(); break;

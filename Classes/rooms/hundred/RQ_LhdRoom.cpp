@@ -97,8 +97,11 @@ void RQ_LhdRoom::onTableInfo(JsonView m, int, float) {
 void RQ_LhdRoom::onTrend(JsonView m) {
   info()->trend.clear();
   forEach(m["trendCardlist"], [](JsonView v) { info()->trend.push_back(v.asInt()); });
-  if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshContent();
+  if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshTabContent();
 }
+
+// The window draws from the trend list, so the units, which nothing here fills, hold the trend back only in name.
+bool RQ_LhdRoom::trendHeld() const { return !info()->getAllKillTrend().empty(); }
 
 // What no path of the room calls.
 
