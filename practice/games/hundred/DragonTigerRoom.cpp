@@ -224,6 +224,8 @@ Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   message["winmaxplayerinfo"] = bestWinner(result.payouts);
   message["newcardtypes"] = trendList(kGameEnd, "newcardtypes")["newcardtypes"];
   message["doubleinfos"] = Json::arrayValue;
+  // Who bet may repeat his bets in the next round.
+  if (result.payouts.contains(viewer)) message["openautobet"] = 1;
   return message;
 }
 
