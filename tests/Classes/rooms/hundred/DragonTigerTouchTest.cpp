@@ -5,7 +5,6 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/TextField.h"
 #include "practice/server/Server.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
@@ -41,10 +40,8 @@ class DragonTigerTouches : public DragonTigerRoom {
     ASSERT_TRUE(harness.runUntil([&] { return chat() != nullptr; }, 1));
     player.run(0.3);
   }
+  /// Into the field of a panel just opened, which starts empty.
   void sendLine(const std::string& line) {
-    auto* field = engine::seekWidgetByName<engine::TextField>(chat(), "chat_text");
-    ASSERT_NE(field, nullptr);
-    field->setString("");
     player.type("chat_text", line);
     press("send_btn");
     player.run(0.5);
@@ -177,16 +174,7 @@ TEST_F(DragonTigerTouches, TheTypedCommandsTurnOnTheAutomaticModeOfARichSeat) {
   theAutomaticModeBetsOnceARound();
 }
 
-TEST_F(DragonTigerTouches, TheRedPacketIsTakenOnce) {
-  engine::Widget* packet = widget("hongbao");
-  ASSERT_TRUE(harness.runUntil([&] { return packet->isVisibleInTree(); }, 5 * kRound)) << "every few rounds";
-  const int64_t before = serverGold();
-  press("hongbao");
-  ASSERT_TRUE(harness.runUntil([&] { return !packet->isVisibleInTree(); }, 2));
-  EXPECT_GT(serverGold(), before);
-  player.rounds(1);
-  EXPECT_EQ(model()->money, serverGold());
-}
+TEST_F(DragonTigerTouches, TheRedPacketIsTakenOnce) { theRedPacketIsTakenOnce(); }
 
 TEST_F(DragonTigerTouches, TheMenusBackButtonLeavesForTheHall) {
   model()->leavingRoom = false;
