@@ -353,7 +353,7 @@ void HundredRoom::actionCallBack(int code) {
       }
       break;
     case kMenuHelp: openHelp(Help::Game, rules_.helpPage); break;
-    case kMenuBetReward: openBetReward(rules_.menuRewardDims); break;
+    case kMenuBetReward: openBetReward(true); break;
     case kMenuGameHelp: openHelp(Help::Hall); break;
     case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
     case kMenuBank: openBank(); break;
@@ -502,11 +502,11 @@ void HundredRoom::openLottery(float) {
   RQ_LotteryDialog::openOnRunningScene();
 }
 
-void HundredRoom::openBetReward(bool dimmed) {
+void HundredRoom::openBetReward(bool fromMenu) {
   RQ_ZJHModel* m = model();
   if (m->jackpotRequestPending || !rules_.askBetReward) return;
-  if (dimmed) {
-    Loading::startLoading1AndBg("", true);
+  if (fromMenu) {
+    Loading::startLoading1AndBg("", rules_.menuRewardDims);
   } else {
     Loading::startLoading1("");
   }

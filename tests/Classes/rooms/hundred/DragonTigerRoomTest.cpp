@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/EffectTable.h"
 #include "engine/director/Director.h"
@@ -218,6 +220,16 @@ TEST_F(DragonTigerRoom, AnOpenTrendIsRedrawnWholeByEachReply) {
   EXPECT_TRUE(shown("zhupan_root/Panel_0/Image_2"));
   EXPECT_FALSE(shown("zhupan_root/Panel_1/Image_0")) << "no bead left of the reply before";
   EXPECT_FALSE(shown("zhupan_root/Panel_12/Image_0"));
+}
+
+TEST_F(DragonTigerRoom, TheMenusBetRewardWaitsWithoutDimmingTheTable) {
+  model()->jackpotRequestPending = false;
+  room()->actionCallBack(hundred::kMenuBetReward);
+  Loading* busy = kit::findOnScene<Loading>(Loading::kTag);
+  ASSERT_NE(busy, nullptr);
+  engine::Node* backdrop = busy->getChildByTag(Loading::kBackdropTag);
+  EXPECT_TRUE(backdrop == nullptr || !backdrop->isVisible());
+  EXPECT_TRUE(harness.runUntil([] { return kit::findOnScene<Loading>(Loading::kTag) == nullptr; }, 3));
 }
 
 TEST_F(DragonTigerRoom, TheWinnersCodeClicksAndTheJackpotClosesAtOnce) {
