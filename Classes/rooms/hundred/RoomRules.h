@@ -111,11 +111,10 @@ struct RoomRules {
   // Menu rows that a room numbers its own way, each with the shared code it stands for.
   std::array<std::pair<int, int>, 2> menuAliases{};
 
-  // Small steps of the dragon-tiger room's own: the winners code from the bar clicks; the menu's bet reward waits
-  // without dimming the screen; the jackpot dialog closes at once rather than shrinking away.
+  // Small steps that rooms take apart: whether the bar's winners code clicks, and whether the menu's bet reward dims
+  // the screen while it waits.
   bool winnersCodeClicks = false;
   bool menuRewardDims = true;
-  bool jackpotShrinksOnClose = true;
 };
 
 /// A menu code as the shared menu numbers it.
@@ -227,8 +226,7 @@ inline constexpr RoomRules kDragonTiger{
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26},
     .chatWindowBlocks = true,
     .winnersCodeClicks = true,
-    .menuRewardDims = false,
-    .jackpotShrinksOnClose = false};
+    .menuRewardDims = false};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
 /// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order.
