@@ -100,7 +100,7 @@ void RQ_LhdRoom::onTrend(JsonView m) {
   if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshTabContent();
 }
 
-// The window draws from the trend list, so the units, which nothing here fills, hold the trend back only in name.
+// Held trend units spare the trend request while a result shows; nothing of this room fills them.
 bool RQ_LhdRoom::trendHeld() const { return !info()->getAllKillTrend().empty(); }
 
 // What no path of the room calls.
