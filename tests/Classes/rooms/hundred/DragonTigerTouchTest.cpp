@@ -5,6 +5,8 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/ui/ListView.h"
+#include "net/http/CCHttpAgent.h"
+#include "net/http/RequestCatalogue.h"
 #include "practice/server/Server.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
@@ -134,6 +136,10 @@ TEST_F(DragonTigerTouches, TheMenuShowsTheWinnersOfTheDragonTigerBoard) {
   auto* list = engine::seekWidgetByName<engine::ListView>(onScene(hundred::WinnersBoard::kTag), "caifu_list");
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(harness.runUntil([&] { return !list->getItems().empty(); }, 3)) << "today's lhd list";
+  const CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(requests::rankListCode(room()->rules().boardType));
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(reply->status, CCHttpPacket::kParsed) << "the board of the room's own type";
+  EXPECT_EQ(room()->rules().boardType, 3);
   press("close");
   EXPECT_TRUE(harness.runUntil([&] { return onScene(hundred::WinnersBoard::kTag) == nullptr; }, 1));
 }
