@@ -84,7 +84,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   m->bankerState = 0;
   m->roomHeartTime = 0;
   m->inRoom = m->inHundredRoom = true;
-  m->inHall = false;
+  m->inHall = m->backgroundInRoom = false;
   // A round left half-way on an earlier visit brings no hands into this one.
   keepShowCards(Json::Value(), rules_);
 
@@ -309,6 +309,7 @@ void HundredRoom::actionCallback(int code) {
     sound();
     dialogs_->openChatPanel(this);
   } else if (is(c.winners)) {
+    if (rules_.winnersCodeClicks) sound();
     if (!chatWindowBlocks()) dialogs_->openWinners();
   } else if (is(c.bank)) {
     openBank();
@@ -487,8 +488,7 @@ void HundredRoom::betEffect(int area, int64_t amount, CoinFrom from) {
   if (model()->money < views_.seats->getMinmoney()) {
     const bool quiet = rules_.onlyTapsToastShortGold && from != CoinFrom::Tap;
     if (!quiet) toast("当前金币不足~", 2);
-    // Where only a tap toasts, the repeat's chip flies whatever the gold.
-    if (!quiet || from != CoinFrom::Repeat) return;
+    if (!quiet || from != CoinFrom::Repeat) return;  // a quiet repeat's chip flies whatever the gold
   }
   const int seat = seats_.ownSeat();
   views_.tips->showSendCoinEffect(seat, area, amount, selectedChip_, true);
@@ -514,11 +514,11 @@ void HundredRoom::openLottery(float) {
   RQ_LotteryDialog::openOnRunningScene();
 }
 
-void HundredRoom::openBetReward(bool dimmed) {
+void HundredRoom::openBetReward(bool fromMenu) {
   RQ_ZJHModel* m = model();
   if (m->jackpotRequestPending || !rules_.askBetReward) return;
-  if (dimmed) {
-    Loading::startLoading1AndBg("", true);
+  if (fromMenu) {
+    Loading::startLoading1AndBg("", rules_.menuRewardDims);
   } else {
     Loading::startLoading1("");
   }

@@ -111,6 +111,11 @@ struct RoomRules {
   // Menu rows that a room numbers its own way, each with the shared code it stands for.
   std::array<std::pair<int, int>, 2> menuAliases{};
 
+  // Small steps that rooms take apart: whether the bar's winners code clicks, and whether the menu's bet reward dims
+  // the screen while it waits.
+  bool winnersCodeClicks = false;
+  bool menuRewardDims = true;
+
   // Small steps of the red-black room's own: the loudspeaker bar's host kind and its z-order on its holder; every
   // code of the bar clicks once before it acts and the back key acts as the menu's code, while the menu's codes, a
   // repeat after its seat tap and the answer of the short-of-gold alert click no more; only a tap on an area toasts
@@ -235,7 +240,9 @@ inline constexpr RoomRules kDragonTiger{
     .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
     .helpPage = 1,
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26},
-    .chatWindowBlocks = true};
+    .chatWindowBlocks = true,
+    .winnersCodeClicks = true,
+    .menuRewardDims = false};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
 /// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order.
@@ -282,6 +289,7 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .chargeEvent = 7,
                                      .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？",
                                      .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}},
+                                     .menuRewardDims = false,
                                      .marqueeKind = 1,
                                      .marqueeZ = 10,
                                      .everyBarCodeClicks = true,

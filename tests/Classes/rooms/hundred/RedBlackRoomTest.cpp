@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/sound/EffectTable.h"
 #include "engine/director/Director.h"
 #include "practice/games/hundred/RedBlackRoom.h"
 #include "practice/server/Server.h"
@@ -13,6 +17,7 @@
 #include "rooms/hundred/RQ_PkRoom.h"
 #include "rooms/hundred/RQ_PkRoomAction.h"
 #include "rooms/hundred/RedBlackDialogs.h"
+#include "tests/Classes/core/sound/RecordingOutput.h"
 #include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Nodes.h"
@@ -223,6 +228,46 @@ TEST_F(RedBlackRoom, TheRepeatTheOwnSeatAndTheStakesFollowTheMessages) {
     c.act();
     c.expect();
   }
+}
+
+// The room's own sounds: every bar code and the back key click once before they act, a seat tap and its repeat
+// once between them, and the menu's codes, a chosen chip and the short-of-gold alert's answer not at all.
+TEST_F(RedBlackRoom, EveryBarCodeClicksOnceAndTheMenuNotAtAll) {
+  deliver(R"({"cmd":6014,"state":1,"cd":15})");
+  const hundred::BarCodes& bar = rules().codes;
+  const struct {
+    const char* what;
+    std::function<void()> tap;
+    long clicks;
+  } taps[] = {
+      {"a bet on red", [&] { room()->actionCallback(8); }, 1},
+      {"the shop", [&] { room()->actionCallback(bar.barShop); }, 1},
+      {"the winners", [&] { room()->actionCallback(bar.winners); }, 1},
+      {"the bet reward", [&] { room()->actionCallback(bar.betReward); }, 1},
+      {"the back key", [&] { room()->keyBackClicked(); }, 1},
+      {"the repeat", [&] { room()->playerCallback(rules().repeatCode); }, 1},
+      {"a chip", [&] { room()->playerCallback(rules().firstChipCode); }, 0},
+      {"the menu's rank", [&] { room()->actionCallBack(31); }, 0},
+      {"the menu's card types", [&] { room()->actionCallBack(hundred::kMenuGameHelp); }, 0},
+      {"the short-of-gold alert's answer", [&] { room()->fastBuyCallBack(3); }, 0},
+  };
+  model()->effectsOn = 1;
+  const std::string click = "effect " + std::string(core::sound::gameEffectFile(40, 0, true));
+  for (const auto& t : taps) {
+    auto played = RecordingOutput::install();
+    model()->jackpotRequestPending = false;
+    t.tap();
+    EXPECT_EQ(std::count(played->begin(), played->end(), click), t.clicks) << t.what;
+  }
+}
+
+TEST_F(RedBlackRoom, TheMenusBetRewardWaitsWithoutDimmingTheTable) {
+  model()->jackpotRequestPending = false;
+  room()->actionCallBack(24);
+  Loading* busy = kit::findOnScene<Loading>(Loading::kTag);
+  ASSERT_NE(busy, nullptr);
+  engine::Node* backdrop = busy->getChildByTag(Loading::kBackdropTag);
+  EXPECT_TRUE(backdrop == nullptr || !backdrop->isVisible());
 }
 
 // Between the end of the pay-out and the rest the round is still the user's: each tap as in the betting.
