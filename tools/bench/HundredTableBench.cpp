@@ -25,6 +25,7 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextPages.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "net/socket/JPacket.h"
@@ -117,7 +118,11 @@ class Frames {
     engine::buildFrame(*director->getRunningScene(), list);
     times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     quads_ = list.quads().size();
-    if (list.drawCalls() >= busiest_.drawCalls()) busiest_ = std::move(list);
+    if (list.drawCalls() >= busiestCalls_) {
+      busiestCalls_ = list.drawCalls();
+      // Named now: a texture of the frame may be gone by the end.
+      if (std::getenv("CARDHALL_BENCH_CALLS")) runs_ = runsOf(list);
+    }
   }
 
   void report(benchmark::State& state, const char* name, const RQ_AllKillTip* tip) {
@@ -128,25 +133,40 @@ class Frames {
     std::sort(times_.begin(), times_.end());
     state.counters["p99_ms"] = times_[times_.size() * 99 / 100];
     state.counters["median_ms"] = times_[times_.size() / 2];
-    state.counters["draw_calls"] = static_cast<double>(busiest_.drawCalls());
+    state.counters["draw_calls"] = static_cast<double>(busiestCalls_);
     state.counters["quads"] = static_cast<double>(quads_);
     state.counters["coins"] = static_cast<double>(tip->coinCount());
     state.counters["frames"] = static_cast<double>(times_.size());
     if (std::getenv("CARDHALL_BENCH_CALLS")) {
-      std::fprintf(stderr, "%s\n", name);
-      for (const auto& command : busiest_.commands()) {
-        std::fprintf(stderr, "  %u %s\n", command.quadCount,
-                     !command.texture                  ? "(colour)"
-                     : command.texture->path().empty() ? "(text)"
-                                                       : command.texture->path().c_str());
-      }
+      std::fprintf(stderr, "%s (%zu text pages)\n%s", name, engine::TextSlot::pageCount(), runs_.c_str());
     }
   }
 
  private:
+  /// A line a run: its quads and its texture, by file or, for pictures made at run time, by their order of coming.
+  static std::string runsOf(const engine::Renderer& list) {
+    std::string lines;
+    std::vector<const engine::Texture*> made;
+    for (const auto& command : list.commands()) {
+      if (command.kind != engine::Renderer::Command::Kind::Draw) continue;
+      std::string shown = !command.texture ? "(colour)" : command.texture->path();
+      if (command.texture && shown.empty()) {
+        auto at = std::find(made.begin(), made.end(), command.texture);
+        if (at == made.end()) at = made.insert(at, command.texture);
+        shown = "(made " + std::to_string(at - made.begin() + 1) + ")";
+      }
+      if (command.blend != engine::BlendMode{}) shown += " (blend)";
+      if (command.shader) shown += " (shader)";
+      if (command.clip.scissored || command.clip.stencilMask) shown += " (clipped)";
+      lines += "  " + std::to_string(command.quadCount) + " " + shown + "\n";
+    }
+    return lines;
+  }
+
   std::vector<double> times_;
   std::size_t quads_ = 0;
-  engine::Renderer busiest_;
+  std::size_t busiestCalls_ = 0;
+  std::string runs_;
 };
 
 /// A launched library in the room, betting open.
