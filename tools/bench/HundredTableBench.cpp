@@ -3,10 +3,10 @@
 //
 // Betting: each frame takes a bet broadcast of the seats where a hundred players bet, two bets new, runs the frame's
 // logic and actions, and builds its quads. Pay-out: the table is filled to 2,000 coins while the practice server's
-// round bets, then every frame from the close of the betting to its reopening is measured as it runs: the cards
-// dealt and shown, the coins flying to the winners. The figures are the median and the 99th percentile of a frame,
-// the most draw calls of any frame, and the quads and coins of the last one. CARDHALL_BENCH_CALLS=1 lists the runs
-// of the busiest frame on standard error.
+// round bets (the broadcasts stop once it holds them), then every frame from the close of the betting to its
+// reopening is measured as it runs: the cards dealt and shown, the coins flying to the winners. The figures are the
+// median and the 99th percentile of a frame, the most draw calls of any frame, and the quads and coins of the last one.
+// CARDHALL_BENCH_CALLS=1 lists the runs of the busiest frame on standard error.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -117,6 +117,7 @@ class Frames {
     engine::Renderer list;
     engine::buildFrame(*director->getRunningScene(), list);
     times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    quadsOf_.push_back(list.quads().size());
     quads_ = list.quads().size();
     if (list.drawCalls() >= busiestCalls_) {
       busiestCalls_ = list.drawCalls();
@@ -129,6 +130,17 @@ class Frames {
     if (times_.empty()) {
       state.SkipWithError("no frame measured");
       return;
+    }
+    if (std::getenv("CARDHALL_BENCH_CALLS")) {
+      // The slowest frames, by their place in the run.
+      std::vector<std::size_t> order(times_.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      const std::size_t shown = std::min<std::size_t>(order.size(), 30);
+      std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
+                        [&](std::size_t a, std::size_t b) { return times_[a] > times_[b]; });
+      for (std::size_t i = 0; i < shown; ++i) {
+        std::fprintf(stderr, "frame %zu: %.3f ms, %zu quads\n", order[i], times_[order[i]], quadsOf_[order[i]]);
+      }
     }
     std::sort(times_.begin(), times_.end());
     state.counters["p99_ms"] = times_[times_.size() * 99 / 100];
@@ -164,6 +176,7 @@ class Frames {
   }
 
   std::vector<double> times_;
+  std::vector<std::size_t> quadsOf_;
   std::size_t quads_ = 0;
   std::size_t busiestCalls_ = 0;
   std::string runs_;
@@ -244,11 +257,15 @@ void Payout(benchmark::State& state, const Room& entry) {
   // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     for (int round = 0; round < kPayoutRounds; ++round) {
-      // The round's bets, with the crowd's broadcasts on top, until the betting closes; not timed.
+      // The round's bets, with the crowd's broadcasts on top, until the table holds its 2,000 coins; then the
+      // betting runs to its close with no more coins thrown, so that the pay-out starts from the table of the
+      // figure. Not timed.
       for (int f = 0; table.room->round().bettingOpen; ++f) {
-        JPacket packet = broadcast(table.room->rules(), table.totals, f);
-        table.room->handler_cmd(packet);
-        table.fill(kCoins);
+        if (table.tip->coinCount() < kCoins) {
+          JPacket packet = broadcast(table.room->rules(), table.totals, f);
+          table.room->handler_cmd(packet);
+          table.fill(kCoins);
+        }
         table.step(nullptr);
       }
       std::fill(table.totals.begin(), table.totals.end(), 0);
