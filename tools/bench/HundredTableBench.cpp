@@ -117,6 +117,7 @@ class Frames {
     engine::Renderer list;
     engine::buildFrame(*director->getRunningScene(), list);
     times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    starts_.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
     quadsOf_.push_back(list.quads().size());
     quads_ = list.quads().size();
     if (list.drawCalls() >= busiestCalls_) {
@@ -139,7 +140,8 @@ class Frames {
       std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
                         [&](std::size_t a, std::size_t b) { return times_[a] > times_[b]; });
       for (std::size_t i = 0; i < shown; ++i) {
-        std::fprintf(stderr, "frame %zu: %.3f ms, %zu quads\n", order[i], times_[order[i]], quadsOf_[order[i]]);
+        std::fprintf(stderr, "frame %zu: %.3f ms, %zu quads, from %.6f s\n", order[i], times_[order[i]],
+                     quadsOf_[order[i]], starts_[order[i]]);
       }
     }
     std::sort(times_.begin(), times_.end());
@@ -177,6 +179,7 @@ class Frames {
 
   std::vector<double> times_;
   std::vector<std::size_t> quadsOf_;
+  std::vector<double> starts_;  // on the steady clock, to find a frame in a profile
   std::size_t quads_ = 0;
   std::size_t busiestCalls_ = 0;
   std::string runs_;

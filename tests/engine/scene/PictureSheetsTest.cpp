@@ -108,15 +108,16 @@ TEST_F(PictureSheets, WithoutTheSheetOrTheIndexPicturesComeFromTheirFiles) {
   // A broken index is logged once and leaves the files to be read.
   std::vector<std::string> log;
   setLogSink([&](std::string_view line) { log.emplace_back(line); });
-  pictures.file(std::string("other/") + SpriteFrameCache::kPictureSheets,
+  std::filesystem::create_directories(pictures.path("broken"));
+  pictures.solid("broken/badge.png", 6, 6, {255, 0, 0, 255});
+  pictures.file(std::string("broken/") + SpriteFrameCache::kPictureSheets,
                 R"({"sheets": {"seats.plist": "badge.png"}})");
-  FileUtils::shared().setSearchPaths({"V2"});
+  FileUtils::shared().setResourceRoot(pictures.path("broken"));
   EXPECT_NE(Sprite::create("badge.png"), nullptr);
   EXPECT_NE(Sprite::create("badge.png"), nullptr);
   setLogSink({});
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("sheets.seats.plist"), std::string::npos) << log[0];
-  FileUtils::shared().setSearchPaths({});
 }
 
 }  // namespace
