@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/hundred/AllKillDialogs.h"
 #include "rooms/hundred/DragonTigerLook.h"
@@ -28,28 +29,11 @@ constexpr int64_t kBigChipThreshold = 50'000'000;
 constexpr int kMultipleSides = 2;  // dragon and tiger share "longhudouble"; the tie has "hedouble"
 
 constexpr const char* kSheets[] = {
-    "zjh_comm/niuniu_common",
-    "zjh_comm/game_vip",
-    "nn_room/room_comm",
-    "brzjh_room/nn_dh_brdn_P",
-    "longhuPk/nn_dh_lhd_lz_c",
-    "longhuPk/nn_dh_lhd_lz_l",
-    "longhuPk/nn_dh_lhd_lz_v",
-    "longhuPk/nn_dh_lhd_p",
-    "longhuPk/nn_dh_jhc_sl_p",
-    "nn_room/zjh_dh_dn_wenzi",
-    "nn_room/douni_wenzi_lizi",
-    "zjh_room/hg_dh0",
-    "zjh_room/hg_dh1",
-    "zjh_comm/zjh_comm",
-    "brzjh_room/sscai_cardtype",
-    "brzjh_room/zjh_dh_sscicon_p",
-    "brzjh_room/goldenfall1",
-    "brzjh_room/goldenfall2",
-    "brzjh_room/goldenfall3",
-    "zjh_talk/comm_face",
-    // The cards' sheet, read here rather than in the frame that first shows a card.
-    "zjh_room/poker1/poker1_P",
+    "zjh_comm/niuniu_common",  "zjh_comm/game_vip",       "nn_room/room_comm",         "brzjh_room/nn_dh_brdn_P",
+    "longhuPk/nn_dh_lhd_lz_c", "longhuPk/nn_dh_lhd_lz_l", "longhuPk/nn_dh_lhd_lz_v",   "longhuPk/nn_dh_lhd_p",
+    "longhuPk/nn_dh_jhc_sl_p", "nn_room/zjh_dh_dn_wenzi", "nn_room/douni_wenzi_lizi",  "zjh_room/hg_dh0",
+    "zjh_room/hg_dh1",         "zjh_comm/zjh_comm",       "brzjh_room/sscai_cardtype", "brzjh_room/zjh_dh_sscicon_p",
+    "brzjh_room/goldenfall1",  "brzjh_room/goldenfall2",  "brzjh_room/goldenfall3",    "zjh_talk/comm_face",
 };
 
 constexpr const hundred::RoomRules& kRules = hundred::kDragonTiger;
@@ -74,6 +58,8 @@ RQ_LhdRoom* RQ_LhdRoom::create() { return engine::createWith<RQ_LhdRoom>(); }
 bool RQ_LhdRoom::init() {
   info()->init();
   if (!initRoom("RQ_LhdRoom", kLayout, kSheets, kMarqueeY)) return false;
+  // The cards' sheet is read as the room opens, not in the frame that first turns a card.
+  engine::SpriteFrameCache::getInstance()->pictureOnSheet("zjh_room/poker1/card_front.png");
   model()->betFlag = kBigChipThreshold;
   auto child = [this](const char* name) { return kit::widget(layout(), name); };
   action_ = RQ_LhdAction::create(child("action_root"));
