@@ -3,11 +3,13 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/app/Window.h"
 #include "engine/scene/Node.h"
@@ -27,34 +29,20 @@ void BenchTarget::install() {
 }
 
 void BenchTarget::drawFrame(engine::Scene& scene) {
-  switch (mode_) {
-    case Mode::Nowhere: return;
-    case Mode::Quads:
-      list_ = engine::Renderer();
-      engine::buildFrame(scene, list_);
-      drawCalls_ = list_.drawCalls();
-      return;
-    case Mode::Drawn:
-      window_.drawFrame(scene);
-      finish();
-      return;
-  }
-}
-
-void BenchTarget::drawTransition(const engine::TransitionFrame& frame) {
+  if (mode_ == Mode::Nowhere) return;
+  list_ = engine::Renderer();
+  engine::buildFrame(scene, list_);
+  drawCalls_ = list_.drawCalls();
   if (mode_ == Mode::Drawn) {
-    window_.drawTransition(frame);
-    finish();
-  } else {
-    FrameTarget::drawTransition(frame);
+    const auto start = std::chrono::steady_clock::now();
+    window_.drawFrame(scene);
+    // The software renderer does its work when asked to finish, so the frame pays for its drawing here.
+    glFinish();
+    drawing_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 }
 
-void BenchTarget::finish() {
-  // The software renderer does its work when asked to finish, so the frame pays for its drawing here.
-  glFinish();
-  drawCalls_ = window_.lastDrawCalls();
-}
+double BenchTarget::takeDrawing() { return std::exchange(drawing_, 0); }
 
 namespace {
 double slowFrame = 0;
@@ -66,9 +54,11 @@ void FrameLog::nameFramesOver(double milliseconds, std::string what) {
   slowWhat = std::move(what);
 }
 
-FrameLog::FrameLog(harness::Harness& harness) : harness_(harness) {
-  harness_.watchFrames([this](double milliseconds) {
+FrameLog::FrameLog(harness::Harness& harness, BenchTarget& target) : harness_(harness) {
+  target.takeDrawing();
+  harness_.watchFrames([this, &target](double milliseconds) {
     frames_.push_back(milliseconds);
+    withoutDrawing_.push_back(milliseconds - target.takeDrawing());
     if (slowFrame > 0 && milliseconds > slowFrame) {
       timespec now{};
       clock_gettime(CLOCK_MONOTONIC, &now);

@@ -28,38 +28,41 @@ class BenchTarget final : public engine::FrameTarget {
   void install();
   void setMode(Mode mode) { mode_ = mode; }
 
+  /// Drawn, the quads are built apart first, so that the GL part of the frame can be told from the rest.
   void drawFrame(engine::Scene& scene) override;
-  void drawTransition(const engine::TransitionFrame& frame) override;
   /// Draw calls of the last frame built or drawn.
   std::size_t drawCalls() const { return drawCalls_; }
+  /// Milliseconds spent in GL since the last call.
+  double takeDrawing();
 
  private:
-  void finish();
-
   engine::Window& window_;
   Mode mode_ = Mode::Nowhere;
   engine::Renderer list_;
   std::size_t drawCalls_ = 0;
+  double drawing_ = 0;
   engine::Node* ticker_ = nullptr;
 };
 
-/// The milliseconds of each frame the harness runs while it is alive, as the harness measures them.
+/// The milliseconds of each frame the harness runs while it is alive, as the harness measures them: whole, and less
+/// the time the target spent in GL.
 class FrameLog {
  public:
   /// Frames over this many milliseconds are named on standard error with the monotonic clock at their end, to find
   /// them in a profile taken on that clock (`perf record -k CLOCK_MONOTONIC`); 0 names none.
   static void nameFramesOver(double milliseconds, std::string what);
 
-  explicit FrameLog(harness::Harness& harness);
+  FrameLog(harness::Harness& harness, BenchTarget& target);
   ~FrameLog();
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
 
   const std::vector<double>& frames() const { return frames_; }
+  const std::vector<double>& withoutDrawing() const { return withoutDrawing_; }
 
  private:
   harness::Harness& harness_;
-  std::vector<double> frames_;
+  std::vector<double> frames_, withoutDrawing_;
 };
 
 /// The value below which `share` (0 to 1) of the figures lie; 0 for none.

@@ -43,9 +43,11 @@ constexpr double kP99 = 0.99;
 constexpr int kFloorFrames = 120;
 constexpr double kLaunchPatience = 60;
 constexpr double kSettle = 2;
-constexpr int kLeavingTries = 4;
+constexpr int kLeavingTries = 20;
 // A room's back key opens its menu, whose first row leaves; a dialog closes by its own button.
 constexpr std::string_view kRoomLeaving = "menu_back";
+constexpr std::string_view kClosing = "close";
+constexpr std::string_view kMatchRoom = "ppl";
 constexpr std::string_view kHall = "hall";
 
 struct Settings {
@@ -61,6 +63,7 @@ struct Floor {
   double logicP99 = 0;
   double frameMedian = 0;
   double firstFrame = 0;
+  double firstFrameLessGl = 0;
   std::size_t drawCalls = 0;
 };
 
@@ -69,6 +72,7 @@ struct ScreenRow {
   bool whole = false;  // the hall and the tables are drawn whole too
   std::string error;
   double openingWorst = 0;
+  double openingLogic = 0;  // the same frames less their time in GL
   double logicP99 = 0;
   double frameMedian = 0;
   std::size_t drawCalls = 0;
@@ -129,8 +133,10 @@ Floor measureFloor(BenchTarget& target) {
       scene->addChild(layer);
     }
     director->runWithScene(scene);
+    target.takeDrawing();
     frame();
     floor.firstFrame = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    floor.firstFrameLessGl = floor.firstFrame - target.takeDrawing();
   }
   std::vector<double> drawn, built;
   for (int i = 0; i < kFloorFrames; ++i) drawn.push_back(frame());
@@ -143,15 +149,20 @@ Floor measureFloor(BenchTarget& target) {
   return floor;
 }
 
-/// Out of whatever shows to the hall, as a player leaves: the back key closes a dialog, and in a room it opens the
-/// menu, whose first row leaves. The hall is opened anew only when that does not lead there.
+/// Out of whatever shows to the hall, as a player leaves: by a dialog's close button, by the room's menu (its back
+/// key opens it, and its first row leaves), else by the back key. The hall is opened anew only when that fails.
 void leaveForHall(harness::Player& player) {
   const auto inHall = [] { return lobby::HallBase::running() != nullptr; };
   for (int tries = 0; tries < kLeavingTries && !inHall(); ++tries) {
-    player.back();
-    player.run(kSettle / 4);
-    if (harness::findVisible(player.scene(), kRoomLeaving)) player.tap(kRoomLeaving);
-    player.harness().runUntil(inHall, kSettle / 2);
+    if (harness::findVisible(player.scene(), kClosing)) {
+      player.tap(kClosing);
+    } else if (harness::findVisible(player.scene(), kRoomLeaving)) {
+      player.tap(kRoomLeaving);
+    } else {
+      player.back();
+    }
+    // A round in play holds the player at the table until it ends.
+    player.harness().runUntil(inHall, kSettle);
   }
   if (!inHall()) player.open(kHall);
 }
@@ -161,14 +172,15 @@ void measureScreen(harness::Player& player, BenchTarget& target, const Settings&
     target.setMode(Mode::Drawn);
     bench::FrameLog::nameFramesOver(settings.slow, row.name + " opening");
     {
-      bench::FrameLog opening(player.harness());
+      bench::FrameLog opening(player.harness(), target);
       player.open(row.name);
       row.openingWorst = bench::worst(opening.frames());
+      row.openingLogic = bench::worst(opening.withoutDrawing());
     }
     target.setMode(Mode::Quads);
     bench::FrameLog::nameFramesOver(settings.slow, row.name + " logic");
     {
-      bench::FrameLog steady(player.harness());
+      bench::FrameLog steady(player.harness(), target);
       player.run(settings.frames * harness::Harness::kFrame);
       row.logicP99 = bench::percentile(steady.frames(), kP99);
       row.drawCalls = target.drawCalls();
@@ -176,7 +188,7 @@ void measureScreen(harness::Player& player, BenchTarget& target, const Settings&
     if (row.whole) {
       target.setMode(Mode::Drawn);
       bench::FrameLog::nameFramesOver(settings.slow, row.name + " whole");
-      bench::FrameLog drawn(player.harness());
+      bench::FrameLog drawn(player.harness(), target);
       player.run(settings.frames * harness::Harness::kFrame);
       row.frameMedian = bench::percentile(drawn.frames(), 0.5);
       row.drawCalls = target.drawCalls();
@@ -189,7 +201,9 @@ void measureScreen(harness::Player& player, BenchTarget& target, const Settings&
 
 Entries enterRooms(harness::Player& player, const Settings& settings) {
   Entries figures;
-  const std::vector<std::string> rooms = tables();
+  // A player can leave each of these between rounds; a match of PPL holds him until it ends.
+  std::vector<std::string> rooms = tables();
+  std::erase(rooms, kMatchRoom);
   try {
     player.open(kHall);
     player.run(kSettle);
@@ -207,7 +221,8 @@ Entries enterRooms(harness::Player& player, const Settings& settings) {
     figures.nodesAfter = engine::Node::liveCount();
     figures.rssAfter = bench::residentMegabytes();
   } catch (const std::exception& failure) {
-    figures.error = "entry " + std::to_string(figures.done + 1) + ": " + failure.what();
+    figures.error = "entry " + std::to_string(figures.done + 1) + " (" +
+                    rooms[static_cast<std::size_t>(figures.done) % rooms.size()] + "): " + failure.what();
   }
   return figures;
 }
@@ -247,23 +262,27 @@ LaunchFigures measureLaunches(const Settings& settings) {
   return figures;
 }
 
+std::string figure(double value, const char* unit) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %s", value, unit);
+  return text;
+}
+
 void printScreens(const std::vector<ScreenRow>& rows, const Floor& floor) {
-  std::printf("\n%-26s %12s %14s %14s %6s\n", "screen", "opening max", "logic p99", "whole median", "calls");
-  std::printf("%-26s %9.2f ms %11.3f ms %11.2f ms %6zu\n", "(floor: two bare layers)", floor.firstFrame, floor.logicP99,
-              floor.frameMedian, floor.drawCalls);
+  std::printf("\n%-30s %14s %14s %14s %14s %6s\n", "screen", "opening max", "less GL", "logic p99", "whole median",
+              "calls");
+  std::printf("%-30s %11.2f ms %11.2f ms %11.3f ms %11.2f ms %6zu\n", "(floor: two bare layers)", floor.firstFrame,
+              floor.firstFrameLessGl, floor.logicP99, floor.frameMedian, floor.drawCalls);
   for (const auto& row : rows) {
     if (!row.error.empty()) {
-      std::printf("%-26s not measured: %s\n", row.name.c_str(), row.error.c_str());
+      std::printf("%-30s not measured: %s\n", row.name.c_str(), row.error.c_str());
       continue;
     }
-    std::string whole = row.whole ? std::to_string(row.frameMedian) : "";
-    if (row.whole) whole.resize(whole.find('.') + 3);
-    std::printf("%-26s %9.2f ms %11.3f ms %11s %s %6zu%s\n", row.name.c_str(), row.openingWorst, row.logicP99,
-                whole.c_str(), row.whole ? "ms" : "  ", row.drawCalls,
-                row.openingWorst > kOpeningMs || row.logicP99 > kLogicMs ||
-                        (row.whole && row.frameMedian > kFrameTimesFloor * floor.frameMedian)
-                    ? "  over"
-                    : "");
+    const bool over = row.openingWorst > kOpeningMs || row.logicP99 > kLogicMs ||
+                      (row.whole && row.frameMedian > kFrameTimesFloor * floor.frameMedian);
+    std::printf("%-30s %11.2f ms %11.2f ms %11.3f ms %14s %6zu%s\n", row.name.c_str(), row.openingWorst,
+                row.openingLogic, row.logicP99, row.whole ? figure(row.frameMedian, "ms").c_str() : "", row.drawCalls,
+                over ? "  over" : "");
   }
 }
 
@@ -276,12 +295,6 @@ struct Summary {
     measured = measured && within.has_value();
   }
 };
-
-std::string figure(double value, const char* unit) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f %s", value, unit);
-  return text;
-}
 
 int run(const Settings& settings) {
   std::printf("cardhall-bench: the release build, %s\n", std::getenv("DISPLAY") ? "on the display" : "offscreen");
@@ -331,11 +344,12 @@ int run(const Settings& settings) {
 
   printScreens(rows, floor);
   bool screensMeasured = !rows.empty();
-  double logicWorst = 0, openingWorst = 0, wholeRatio = 0;
+  double logicWorst = 0, openingWorst = 0, openingLessGl = 0, wholeRatio = 0;
   for (const auto& row : rows) {
     screensMeasured = screensMeasured && row.error.empty();
     logicWorst = std::max(logicWorst, row.logicP99);
     openingWorst = std::max(openingWorst, row.openingWorst);
+    openingLessGl = std::max(openingLessGl, row.openingLogic);
     if (row.whole && floor.frameMedian > 0) wholeRatio = std::max(wholeRatio, row.frameMedian / floor.frameMedian);
   }
   const auto ifMeasured = [&](bool within) { return screensMeasured ? std::optional<bool>(within) : std::nullopt; };
@@ -350,6 +364,8 @@ int run(const Settings& settings) {
                ifMeasured(wholeRatio <= kFrameTimesFloor));
   summary.line("opening a screen, worst frame", figure(openingWorst, "ms"), figure(floor.firstFrame, "ms"),
                figure(kOpeningMs, "ms"), ifMeasured(openingWorst <= kOpeningMs));
+  summary.line("  the same, less the time in GL", figure(openingLessGl, "ms"), figure(floor.firstFrameLessGl, "ms"),
+               figure(kOpeningMs, "ms"), ifMeasured(openingLessGl <= kOpeningMs));
   if (!launches.error.empty()) std::printf("launch: %s\n", launches.error.c_str());
   const bool launched = launches.hostSeconds && launches.bareSeconds;
   if (!settings.skipLaunch) {
