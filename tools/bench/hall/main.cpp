@@ -43,7 +43,9 @@ constexpr double kP99 = 0.99;
 constexpr int kFloorFrames = 120;
 constexpr double kLaunchPatience = 60;
 constexpr double kSettle = 2;
-constexpr int kLeavingTries = 20;
+// Clock seconds for leaving a screen, and for leaving a match that may have to be played out first.
+constexpr double kLeaving = 40;
+constexpr double kMatch = 300;
 // A room's back key opens its menu, whose first row leaves; a dialog closes by its own button.
 constexpr std::string_view kRoomLeaving = "menu_back";
 constexpr std::string_view kClosing = "close";
@@ -150,10 +152,11 @@ Floor measureFloor(BenchTarget& target) {
 }
 
 /// Out of whatever shows to the hall, as a player leaves: by a dialog's close button, by the room's menu (its back
-/// key opens it, and its first row leaves), else by the back key. The hall is opened anew only when that fails.
-void leaveForHall(harness::Player& player) {
+/// key opens it, and its first row leaves), else by the back key, for at most `patience` clock seconds, since a round
+/// in play holds the player at the table until it ends. The hall is opened anew only when that fails.
+void leaveForHall(harness::Player& player, double patience) {
   const auto inHall = [] { return lobby::HallBase::running() != nullptr; };
-  for (int tries = 0; tries < kLeavingTries && !inHall(); ++tries) {
+  for (double waited = 0; waited < patience && !inHall(); waited += kSettle) {
     if (harness::findVisible(player.scene(), kClosing)) {
       player.tap(kClosing);
     } else if (harness::findVisible(player.scene(), kRoomLeaving)) {
@@ -161,7 +164,6 @@ void leaveForHall(harness::Player& player) {
     } else {
       player.back();
     }
-    // A round in play holds the player at the table until it ends.
     player.harness().runUntil(inHall, kSettle);
   }
   if (!inHall()) player.open(kHall);
@@ -205,14 +207,14 @@ Entries enterRooms(harness::Player& player, const Settings& settings) {
   std::vector<std::string> rooms = tables();
   std::erase(rooms, kMatchRoom);
   try {
-    player.open(kHall);
+    leaveForHall(player, kMatch);
     player.run(kSettle);
     figures.nodesBefore = engine::Node::liveCount();
     figures.rssBefore = bench::residentMegabytes();
     for (int entry = 0; entry < settings.entries; ++entry) {
       player.open(rooms[static_cast<std::size_t>(entry) % rooms.size()]);
       player.run(kSettle);
-      leaveForHall(player);
+      leaveForHall(player, kLeaving);
       ++figures.done;
       if (figures.done == settings.entries / 2) figures.rssHalf = bench::residentMegabytes();
     }
@@ -333,7 +335,7 @@ int run(const Settings& settings) {
     rows.push_back(std::move(row));
     // Each screen is opened from the hall, as a player reaches it; a screen of the table also opens what lies below.
     try {
-      leaveForHall(player);
+      leaveForHall(player, kLeaving);
     } catch (const std::exception& failure) {
       std::fprintf(stderr, "cardhall-bench: back to the hall: %s\n", failure.what());
     }
