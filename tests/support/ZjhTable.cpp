@@ -176,6 +176,7 @@ std::vector<ScreenEntry> zjhPopUps() {
            [](Player& player) {
              openZjhRoom(player, kLowestVenue);
              press(player, otherSeat(player.scene()));
+             player.run(0.4);
              // The card shows once the server has sent the player's details.
              engine::Widget* report = nullptr;
              player.harness().runUntil(

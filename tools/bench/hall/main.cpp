@@ -332,6 +332,13 @@ int run(const Settings& settings) {
     ScreenRow row{.name = entry.name, .whole = entry.name == kHall || isTable(entry.name)};
     std::fprintf(stderr, "cardhall-bench: %s\n", row.name.c_str());
     measureScreen(player, target, settings, row);
+    if (!row.error.empty()) {
+      // Once more from the hall, in case what the screen before left behind stood in the way.
+      std::fprintf(stderr, "cardhall-bench: %s, again: %s\n", row.name.c_str(), row.error.c_str());
+      row = ScreenRow{.name = row.name, .whole = row.whole};
+      leaveForHall(player, kLeaving);
+      measureScreen(player, target, settings, row);
+    }
     rows.push_back(std::move(row));
     // Each screen is opened from the hall, as a player reaches it; a screen of the table also opens what lies below.
     try {
@@ -345,16 +352,20 @@ int run(const Settings& settings) {
   if (settings.entries > 0) entries = enterRooms(player, settings);
 
   printScreens(rows, floor);
-  bool screensMeasured = !rows.empty();
+  std::size_t measured = 0;
   double logicWorst = 0, openingWorst = 0, openingLessGl = 0, wholeRatio = 0;
   for (const auto& row : rows) {
-    screensMeasured = screensMeasured && row.error.empty();
+    if (!row.error.empty()) continue;
+    ++measured;
     logicWorst = std::max(logicWorst, row.logicP99);
     openingWorst = std::max(openingWorst, row.openingWorst);
     openingLessGl = std::max(openingLessGl, row.openingLogic);
     if (row.whole && floor.frameMedian > 0) wholeRatio = std::max(wholeRatio, row.frameMedian / floor.frameMedian);
   }
+  // The verdicts speak of the screens measured; one that was not makes the run fail all the same.
+  const bool screensMeasured = measured > 0;
   const auto ifMeasured = [&](bool within) { return screensMeasured ? std::optional<bool>(within) : std::nullopt; };
+  if (measured < rows.size()) std::printf("\n%zu of %zu screens not measured\n", rows.size() - measured, rows.size());
 
   std::printf("\n%-40s %-22s %-22s %-20s %s\n", "item", "measured", "floor", "limit", "");
   Summary summary;
@@ -400,7 +411,7 @@ int run(const Settings& settings) {
                  figure(entries.rssHalf - entries.rssBefore, "MB first half"), "no growth (< 1 MB)",
                  entered ? std::optional<bool>(entries.rssAfter - entries.rssHalf < 1) : std::nullopt);
   }
-  return summary.measured || !settings.only.empty() ? 0 : 1;
+  return summary.measured && measured == rows.size() ? 0 : 1;
 }
 
 }  // namespace
