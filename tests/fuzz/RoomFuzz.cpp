@@ -7,6 +7,7 @@
 // writes what the server sent as seeds.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,10 @@
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/LotteryTcpClient.h"
 #include "net/socket/MyTcpClient.h"
+#include "rooms/hundred/BullCommands.h"
+#include "rooms/hundred/DragonTigerCommands.h"
+#include "rooms/hundred/HundredRoom.h"
+#include "rooms/hundred/RedBlackCommands.h"
 #include "tests/fuzz/World.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
@@ -33,6 +38,8 @@ struct RoomTarget {
   const char* clientName;
   /// The commands of its handlers, as the dispatch reads them.
   std::vector<int> commands;
+  /// Members its handlers read beyond those that every room's do.
+  std::vector<std::string> members = {};
 };
 
 net::SocketClient* roomClient() { return CCTcpClient::getInstance(); }
@@ -49,6 +56,19 @@ const std::vector<int> kLotteryCommands = {-1,    10001, 10002, 10004, 10005, 10
                                            10010, 10011, 10013, 10015, 10017, 10039};
 const std::vector<int> kLoudspeakerCommands = {-1, 4002, 4003, 4004, 4006, 8001, 8010, 8011, 8802, 8803};
 
+/// The numbers of a hundred-player room's table of messages, both ways: a client's own request coming back is
+/// hostile input too.
+template <std::size_t N>
+std::vector<int> numbersOf(const hundred::Command (&table)[N]) {
+  std::vector<int> numbers;
+  for (const hundred::Command& each : table) numbers.push_back(each.cmd);
+  return numbers;
+}
+
+const std::vector<std::string> kHundredMembers = {"res",         "hasmoney", "winmoney",     "cardtype",
+                                                  "cardinfos",   "betinfos", "seatbetinfos", "bankerinfo",
+                                                  "bankermoney", "ret",      "id",           "flag"};
+
 const RoomTarget kTargets[] = {
     {"zjh", "zjh", roomClient, "room", kZjhCommands},
     {"niuniu", "niuniu", roomClient, "room", kNiuNiuCommands},
@@ -56,8 +76,9 @@ const RoomTarget kTargets[] = {
     {"ppl", "ppl", roomClient, "room", kPplCommands},
     {"lottery", "lottery", lotteryClient, "lottery", kLotteryCommands},
     {"loudspeaker", "world-talk", loudspeakerClient, "loudspeaker", kLoudspeakerCommands},
-    // Its commands are those that its recordings hold.
-    {"bull", "bull", roomClient, "room", {}},
+    {"bull", "bull", roomClient, "room", numbersOf(hundred::bull::kCommands), kHundredMembers},
+    {"dragon-tiger", "dragon-tiger", roomClient, "room", numbersOf(hundred::dragon_tiger::kCommands), kHundredMembers},
+    {"red-black", "red-black", roomClient, "room", numbersOf(hundred::red_black::kCommands), kHundredMembers},
 };
 
 constexpr long kLongestGap = 10;
@@ -74,9 +95,30 @@ const RoomTarget& target() {
 }
 
 const fuzz::Vocabulary& vocabulary() {
-  static const fuzz::Vocabulary words{.commands = target().commands,
-                                      .members = {"uid", "seatid", "money", "cards", "state", "cd"}};
+  static const fuzz::Vocabulary words = [] {
+    fuzz::Vocabulary made{.commands = target().commands, .members = {"uid", "seatid", "money", "cards", "state", "cd"}};
+    made.members.insert(made.members.end(), target().members.begin(), target().members.end());
+    return made;
+  }();
   return words;
+}
+
+/// A hundred-player room asks for its trend, its banker list and its jackpot only when the user opens them: the
+/// recording opens each, so that their replies are seeds too.
+void askForLists(harness::Player& me) {
+  engine::Scene* scene = me.scene();
+  if (!scene) return;
+  for (engine::Node* child : scene->getChildren()) {
+    auto* room = dynamic_cast<hundred::HundredRoom*>(child);
+    if (!room) continue;
+    const hundred::BarCodes& codes = room->rules().codes;
+    for (int code : {codes.trend, codes.applyBank, codes.jackpot}) {
+      if (code == 0) continue;
+      room->actionCallback(code);
+      me.run(2);
+    }
+    return;
+  }
 }
 
 /// Plays real rounds (or, for the loudspeaker, a minute in the world talk) and writes what
@@ -101,6 +143,7 @@ void record(const std::filesystem::path& folder) {
   if (!fuzz::showing(room.screen)) std::exit(1);
   if (const harness::GameEntry* game = harness::findGame(room.screen)) {
     game->play(me, 3);
+    askForLists(me);
   } else {
     me.run(60);
   }
