@@ -24,9 +24,13 @@ constexpr int kFinger = 0;
 constexpr int kDragMoves = 8;
 
 // The monkey's visits: clock seconds on each screen, then at rest, seconds between back keys and how many it may take.
+// A NiuNiu table deals the player into every round and lets him go only in the few seconds between one round's end
+// and the next deal: the menu, its leaving row and the refusal's close take three presses, which must come round
+// faster than that, and enough of them to outlast a whole round.
 constexpr double kVisit = 20;
 constexpr double kSettle = 2;
-constexpr int kLeavingBacks = 30;
+constexpr double kLeavingPause = 1;
+constexpr int kLeavingBacks = 90;
 constexpr std::string_view kClosing = "close";
 constexpr std::string_view kRoomLeaving = "menu_back";
 constexpr std::string_view kHall = "hall";
@@ -214,7 +218,7 @@ void Player::rest(const ScreenEntry& visited) {
     } else {
       back();
     }
-    run(kSettle);
+    run(kLeavingPause);
   }
   if (!left()) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +
