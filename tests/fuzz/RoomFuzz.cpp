@@ -1,15 +1,19 @@
 // The socket fuzzers: each plays the server of one room, or of the loudspeaker or the lottery, with the real
 // connection running beside it. Every line of an input is delivered as a received body through the client's own
 // queue, so the room's pump reads, parses and dispatches it as it would a frame from the wire, and frames pass
-// between the messages, so the actions and timers that a message starts run too.
+// between the messages, so the actions and timers that a message starts run too. In a hundred-player room a line
+// "tap CODE" opens one of the dialogs that its messages fill.
 //
 // With CARDHALL_FUZZ_RECORD=FOLDER the program instead plays a few real rounds against the practice server and
 // writes what the server sent as seeds.
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,21 +107,53 @@ const fuzz::Vocabulary& vocabulary() {
   return words;
 }
 
-/// A hundred-player room asks for its trend, its banker list and its jackpot only when the user opens them: the
-/// recording opens each, so that their replies are seeds too.
-void askForLists(harness::Player& me) {
-  engine::Scene* scene = me.scene();
-  if (!scene) return;
+hundred::HundredRoom* hundredRoom(engine::Scene* scene) {
+  if (!scene) return nullptr;
   for (engine::Node* child : scene->getChildren()) {
-    auto* room = dynamic_cast<hundred::HundredRoom*>(child);
-    if (!room) continue;
-    const hundred::BarCodes& codes = room->rules().codes;
-    for (int code : {codes.trend, codes.applyBank, codes.jackpot}) {
-      if (code == 0) continue;
-      room->actionCallback(code);
-      me.run(2);
-    }
-    return;
+    if (auto* room = dynamic_cast<hundred::HundredRoom*>(child)) return room;
+  }
+  return nullptr;
+}
+
+/// The bar buttons of a hundred-player room whose dialogs its messages fill: the trend, the banker list and the
+/// jackpot. A line "tap CODE" presses one, so that the replies find their dialog open; other codes are let be, for
+/// the user's other buttons lead away from the room's messages.
+std::vector<int> listButtons(const hundred::HundredRoom& room) {
+  const hundred::BarCodes& codes = room.rules().codes;
+  std::vector<int> buttons;
+  for (int code : {codes.trend, codes.applyBank, codes.jackpot}) {
+    if (code != 0) buttons.push_back(code);
+  }
+  return buttons;
+}
+
+constexpr std::string_view kTap = "tap ";
+
+std::optional<int> tapped(const std::string& line) {
+  if (!line.starts_with(kTap)) return std::nullopt;
+  int code = 0;
+  const char* end = line.data() + line.size();
+  auto [stop, error] = std::from_chars(line.data() + kTap.size(), end, code);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return code;
+}
+
+void tap(int code) {
+  hundred::HundredRoom* room = hundredRoom(fuzz::player().scene());
+  if (!room) return;
+  const std::vector<int> buttons = listButtons(*room);
+  if (std::ranges::find(buttons, code) != buttons.end()) room->actionCallback(code);
+}
+
+/// A hundred-player room asks for its lists only when the user opens them: the recording opens each, and writes the
+/// taps before the replies.
+void askForLists(harness::Player& me, std::vector<std::string>& lines) {
+  hundred::HundredRoom* room = hundredRoom(me.scene());
+  if (!room) return;
+  for (int code : listButtons(*room)) {
+    lines.push_back(std::string(kTap) + std::to_string(code));
+    room->actionCallback(code);
+    me.run(2);
   }
 }
 
@@ -143,7 +179,7 @@ void record(const std::filesystem::path& folder) {
   if (!fuzz::showing(room.screen)) std::exit(1);
   if (const harness::GameEntry* game = harness::findGame(room.screen)) {
     game->play(me, 3);
-    askForLists(me);
+    askForLists(me, lines);
   } else {
     me.run(60);
   }
@@ -168,6 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const fuzz::Line& line : fuzz::readScript({reinterpret_cast<const char*>(data), size})) {
     if (line.kind == fuzz::Line::Kind::Frames) {
       fuzz::frames(line.frames);
+      continue;
+    }
+    if (const std::optional<int> code = tapped(line.text)) {
+      tap(*code);
+      fuzz::frames(1);
       continue;
     }
     client->receive(line.text);
