@@ -56,5 +56,18 @@ TEST_F(DragonTigerHostile, ABankerQueueOfThousandsListsItsHeadAndStillFindsTheUs
   EXPECT_TRUE(model()->inBankerList) << "the whole queue is read";
 }
 
+TEST_F(DragonTigerHostile, AJackpotOfThousandsOfWinnersListsTheFirst) {
+  std::string winners;
+  for (int i = 0; i < 2'000; ++i) winners += std::string(i ? "," : "") + R"({"name":"w","rewardmoney":1})";
+  room()->actionCallback(room()->rules().codes.jackpot);
+  player.run(1);
+  deliver(R"({"cmd":10033,"jackpotmoney":5,"playerinfos":[)" + winners + "]}");
+  player.run(1);
+  auto* list = dynamic_cast<engine::ListView*>(
+      engine::findWidgetByName(engine::Director::getInstance()->getRunningScene(), "ListView_56"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->getItems().size(), 50u);
+}
+
 }  // namespace
 }  // namespace test
