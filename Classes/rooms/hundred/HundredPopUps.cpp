@@ -88,6 +88,7 @@ struct JackpotLook {
   std::span<const char* const> hands;
   float avatar;
   bool busyUntilReply;  // the busy indicator stays on the dialog until a reply is shown
+  bool shrinksOnClose;  // the close button shrinks the dialog away, or closes it at once
 };
 
 constexpr JackpotLook kBullJackpot{.shares = {{{"wxn_num", "wxn_pro"}, {"whn_num", "whn_pro"}, {"zd_num", "zd_pro"}}},
@@ -95,14 +96,16 @@ constexpr JackpotLook kBullJackpot{.shares = {{{"wxn_num", "wxn_pro"}, {"whn_num
                                    .otherShares = {"aaa_bg", "baozi_bg", "shunjin_bg"},
                                    .hands = kBullHands,
                                    .avatar = 71,
-                                   .busyUntilReply = false};
+                                   .busyUntilReply = false,
+                                   .shrinksOnClose = true};
 constexpr JackpotLook kDragonTigerJackpot{
     .shares = {{{"aaa_num", "AAA"}, {"baozi_num", "baozi"}, {"shunjin_num", "shunjin"}}},
     .shareGroup = "rewardpro",
     .otherShares = {"wxn_bg", "whn_bg", "zd_bg"},
     .hands = kThreeCardHands,
     .avatar = 70,
-    .busyUntilReply = true};
+    .busyUntilReply = true,
+    .shrinksOnClose = false};
 
 std::string handName(const JackpotLook& look, int cardType) {
   if (cardType < 1 || cardType > static_cast<int>(look.hands.size())) return "金花";
@@ -202,6 +205,10 @@ class JackpotDialog : public kit::ModalLayer {
  private:
   void delayShowAlert(float) { refreshSelf(true); }
   void closeTapped() {
+    if (!look_->shrinksOnClose) {
+      stop();
+      return;
+    }
     shrinkOut(widget("bgView"), [this] { stop(); });
   }
 

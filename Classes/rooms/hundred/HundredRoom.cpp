@@ -85,7 +85,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   m->bankerState = 0;
   m->roomHeartTime = 0;
   m->inRoom = m->inHundredRoom = true;
-  m->inHall = false;
+  m->inHall = m->backgroundInRoom = false;
   // A round left half-way on an earlier visit brings no hands into this one.
   keepShowCards(Json::Value(), rules_);
 
@@ -298,6 +298,7 @@ void HundredRoom::actionCallback(int code) {
     click();
     dialogs_->openChatPanel(this);
   } else if (is(c.winners)) {
+    if (rules_.winnersCodeClicks) click();
     if (!chatWindowBlocks()) dialogs_->openWinners();
   } else if (is(c.bank)) {
     openBank();
@@ -501,11 +502,11 @@ void HundredRoom::openLottery(float) {
   RQ_LotteryDialog::openOnRunningScene();
 }
 
-void HundredRoom::openBetReward(bool dimmed) {
+void HundredRoom::openBetReward(bool fromMenu) {
   RQ_ZJHModel* m = model();
   if (m->jackpotRequestPending || !rules_.askBetReward) return;
-  if (dimmed) {
-    Loading::startLoading1AndBg("", true);
+  if (fromMenu) {
+    Loading::startLoading1AndBg("", rules_.menuRewardDims);
   } else {
     Loading::startLoading1("");
   }

@@ -243,7 +243,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void repeatBet();
   void tapRichSeat(int seat);
   void openBankerCard();
-  void openBetReward(bool dimmed);
+  /// The reward tiers, asked for from the menu or from the bar, each with its busy indicator.
+  void openBetReward(bool fromMenu);
   void openBank();
   void touchHongBaoEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 

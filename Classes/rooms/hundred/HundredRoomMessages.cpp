@@ -191,7 +191,7 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
   const float cd = static_cast<float>(m["cd"].asDouble());
   state_all = state;
   cd_all = cd;
-  flags_.resultShown = true;
+  // A settlement under way goes on through the resync; only its own end reopens the bets.
   if (state == static_cast<int>(RoundState::Betting)) views_.tips->showDownALert();
   forEach(m["betinfos"], [this](JsonView entry) {
     const int area = entry["id"].asInt();

@@ -110,6 +110,11 @@ struct RoomRules {
   const char* sitShortOfGold = "坐下需要金币大于%s，您的金币不足。您要充值购买金币吗？";
   // Menu rows that a room numbers its own way, each with the shared code it stands for.
   std::array<std::pair<int, int>, 2> menuAliases{};
+
+  // Small steps that rooms take apart: whether the bar's winners code clicks, and whether the menu's bet reward dims
+  // the screen while it waits.
+  bool winnersCodeClicks = false;
+  bool menuRewardDims = true;
 };
 
 /// A menu code as the shared menu numbers it.
@@ -219,7 +224,9 @@ inline constexpr RoomRules kDragonTiger{
     .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
     .helpPage = 1,
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26},
-    .chatWindowBlocks = true};
+    .chatWindowBlocks = true,
+    .winnersCodeClicks = true,
+    .menuRewardDims = false};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
 /// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order.

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice/accounts/Sessions.h"
@@ -171,9 +172,12 @@ class HundredRoom : public Game {
   Json::Value bankerKeys() const;
   void send(int uid, Json::Value message);
   void sendAll(const Json::Value& message);
+  /// Each logged player's own view of a message; a null view sends him nothing.
   template <typename Viewed>
   void sendEach(Viewed viewed) {
-    for (const auto& [connection, uid] : logged_) out_.push_back({connection, viewed(uid)});
+    for (const auto& [connection, uid] : logged_) {
+      if (Json::Value message = viewed(uid); !message.isNull()) out_.push_back({connection, std::move(message)});
+    }
   }
 
   const Venue& venue_;
