@@ -7,18 +7,13 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
-#include "hall/login/RoomLogin.h"
-#include "practice/games/hundred/DragonTigerRoom.h"
 #include "rooms/hundred/HundredDialogs.h"
-#include "rooms/hundred/RQ_LhdRoom.h"
-#include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
-#include "tests/support/BullRoom.h"
+#include "tests/Classes/rooms/hundred/DragonTigerRoomFixture.h"
 
 namespace test {
 namespace {
 
-class DragonTigerHostile : public HundredRoomFixture<RQ_LhdRoom, practice::hundred::DragonTigerRoom,
-                                                     login::kRoomRedBlack, 61, harness::dragonTigerRoom> {};
+using DragonTigerHostile = DragonTigerRoom;
 
 // The first end has a winner, two losing areas and a trend, so its plan holds every step; the second, a second after,
 // has none of them, and the first's later steps run under the second's plan.
