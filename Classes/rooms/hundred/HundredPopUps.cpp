@@ -450,10 +450,6 @@ class BetRewardDialog : public kit::ModalLayer {
     const JsonView tiers = data["bet_config"];
     if (!tiers.isArray() || tiers.size() != 4) return;
     const int64_t top = tiers[3]["bet_num"].asInt64();
-    const auto share = [&](int i) { return top ? static_cast<double>(tiers[i]["bet_num"].asInt64()) / top : 0.0; };
-    engine::logf("the percent 1 is %f___%d_%ld", share(0), tiers[0]["bet_num"].asInt(), static_cast<long>(top));
-    engine::logf("the percent 2 is %f", share(1));
-    engine::logf("the percent 3 is %f", share(2));
     for (int i = 0; i < 4; ++i) {
       const JsonView tier = tiers[i];
       setMoney("label" + std::to_string(i + 1), tier["bet_num"].asInt64());

@@ -115,6 +115,22 @@ struct RoomRules {
   // the screen while it waits.
   bool winnersCodeClicks = false;
   bool menuRewardDims = true;
+
+  // Small steps of the red-black room's own: the loudspeaker bar's host kind and its z-order on its holder; every
+  // code of the bar clicks once before it acts and the back key acts as the menu's code, while the menu's codes, a
+  // repeat after its seat tap and the answer of the short-of-gold alert click no more; only a tap on an area toasts
+  // the short gold, the automatic bet then flies no chip and the repeat's chip flies whatever the gold; the hands
+  // lock no chips before the result; the seats refresh each second only while the table is live; the user's own
+  // info and gold land on his own record wherever he sits, and the model's own seat key is one fixed value.
+  int marqueeKind = 3;
+  int marqueeZ = 1;
+  bool everyBarCodeClicks = false;
+  bool followUpsClick = true;
+  bool onlyTapsToastShortGold = false;
+  bool cardsLockChips = true;
+  bool seatsRefreshWhileLive = false;
+  bool ownGoldOnOwnRecord = false;
+  int fixedOwnSeatKey = -1;  // -1: the key follows the user's seat
 };
 
 /// A menu code as the shared menu numbers it.
@@ -238,7 +254,6 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .ownSeat = 7,
                                      .chips = 5,
                                      .firstChipCode = 17,
-                                     .trendLimit = 72,
                                      .handKey = "betid",
                                      .firstSeatCode = 9,
                                      .crowdCode = 15,
@@ -273,6 +288,16 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .confirmLeaveAfterBet = true,
                                      .chargeEvent = 7,
                                      .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？",
-                                     .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}}};
+                                     .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}},
+                                     .menuRewardDims = false,
+                                     .marqueeKind = 1,
+                                     .marqueeZ = 10,
+                                     .everyBarCodeClicks = true,
+                                     .followUpsClick = false,
+                                     .onlyTapsToastShortGold = true,
+                                     .cardsLockChips = false,
+                                     .seatsRefreshWhileLive = true,
+                                     .ownGoldOnOwnRecord = true,
+                                     .fixedOwnSeatKey = 8};
 
 }  // namespace hundred

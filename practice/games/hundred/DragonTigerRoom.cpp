@@ -96,7 +96,8 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .faceShown = kFaceShown,
                                     .magic = kMagic,
                                     .magicCharged = kMagicCharged,
-                                    .magicThrown = kMagicThrown};
+                                    .magicThrown = kMagicThrown,
+                                    .betCounter = "bets.Lhd"};
 
 // The game end's "res": only a win is announced with the gold; other results follow with the gold on its own.
 constexpr int kWon = kPlayed;

@@ -29,6 +29,8 @@ struct HundredCommands {
   // Faces: one shown on the sender's seat, one thrown at another seat for a price.
   int face, faceShown, magic, magicCharged, magicThrown;
   int magicShownFrom = 0;  // added to the thrown face's number: some rooms show from 1 what the card counts from 0
+  // The player's counter of gold bet in the room, which the room's betting reward reads.
+  const char* betCounter = "";
 };
 
 /// Where a room puts its players in messages, and what it says of a refused bet.
@@ -198,6 +200,8 @@ class HundredRoom : public Game {
   void tick(Time now);
   void placeBet(int uid, int area, int64_t amount, bool reply);
   void repeatBets(int uid);
+  /// A player's accepted bet on his counter of gold bet.
+  void countBet(int uid, int64_t amount);
   void openRedPacket(int uid);
   void sit(int uid, int seat);
   void leaveRoom(int uid);

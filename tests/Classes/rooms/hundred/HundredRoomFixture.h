@@ -139,7 +139,8 @@ class HundredRoomFixture : public RoomTableFixture {
     }
     player.rounds(1);
     EXPECT_EQ(model()->money, serverGold());
-    EXPECT_TRUE(room()->round().resultShown);
+    // Some rooms take bets again at the end of the pay-out, the others from the rest on.
+    EXPECT_TRUE(harness.runUntil([&] { return room()->round().resultShown; }, kRound));
   }
 };
 
