@@ -5,10 +5,6 @@ namespace {
 
 constexpr int kNoBound = -1;
 
-bool affordable(const RQ_RoomModel& venue, int64_t money) {
-  return money >= venue.minMoney && (venue.maxMoney == kNoBound || money <= venue.maxMoney);
-}
-
 }  // namespace
 
 std::optional<EntryRow> entryRowFor(int entryKind) {
@@ -27,18 +23,6 @@ EntryStep entryStep(const RQ_RoomModel* venue, int64_t money) {
   if (money < venue->minMoney) return EntryStep::TooPoor;
   if (venue->maxMoney != kNoBound && money >= venue->maxMoney) return EntryStep::TooRich;
   return EntryStep::Enter;
-}
-
-std::optional<int> quickEntryPick(const std::vector<int>& venues, const VenueLookUp& lookUp, int64_t money) {
-  for (bool withSuggestedLimit : {true, false}) {
-    for (int id : venues) {
-      const RQ_RoomModel* venue = lookUp(id);
-      if (!venue || venue->status != kVenueOpen || !affordable(*venue, money)) continue;
-      if (withSuggestedLimit && venue->suggestLimit != kNoBound && venue->suggestLimit < money) continue;
-      return id;
-    }
-  }
-  return std::nullopt;
 }
 
 QuickStartPick quickStartPick(const std::vector<int>& venues, const VenueLookUp& lookUp, int64_t money) {
