@@ -97,8 +97,11 @@ void RQ_LhdRoom::onTableInfo(JsonView m, int, float) {
 void RQ_LhdRoom::onTrend(JsonView m) {
   info()->trend.clear();
   forEach(m["trendCardlist"], [](JsonView v) { info()->trend.push_back(v.asInt()); });
-  if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshContent();
+  if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshTabContent();
 }
+
+// Held trend units spare the trend request while a result shows; nothing of this room fills them.
+bool RQ_LhdRoom::trendHeld() const { return !info()->getAllKillTrend().empty(); }
 
 // What no path of the room calls.
 
