@@ -10,6 +10,9 @@
 
 /// Which venue a player goes to: the venue ids of a list in the venue reply, and the venues his gold fits.
 
+/// The `label` of a venue in the venue reply's lists, which a ZJH venue also keeps as its `kind`.
+enum VenueLabel : int { kStandardLabel = 1, kPropLabel = 2, kFriendRoomLabel = 4, kPinPinLeLabel = 5 };
+
 /// The ids of a venue list, in its order: all of them, or those with one `label`.
 std::vector<int> venueIds(engine::JsonView list, std::optional<int> label = std::nullopt);
 

@@ -5,6 +5,18 @@ namespace {
 
 constexpr int kNoBound = -1;
 
+/// The rich venue of a game, and the one below it where quick start seats its players.
+struct RichVenue {
+  int gameKind;
+  int venue;
+  int below;
+};
+constexpr RichVenue kRichVenues[] = {
+    {GameKind::Zjh, 8, 7},
+    {GameKind::NiuNiu, 4, 3},
+    {GameKind::CrazyNiuNiu, 24, 22},
+};
+
 }  // namespace
 
 std::optional<EntryRow> entryRowFor(int entryKind) {
@@ -44,9 +56,9 @@ QuickStartPick quickStartPick(const std::vector<int>& venues, const VenueLookUp&
 }
 
 int withoutRichVenue(int gameKind, int venueId) {
-  if (gameKind == GameKind::Zjh && venueId == 8) return 7;
-  if (gameKind == GameKind::NiuNiu && venueId == 4) return 3;
-  if (gameKind == GameKind::CrazyNiuNiu && venueId == 24) return 22;
+  for (const RichVenue& rich : kRichVenues) {
+    if (gameKind == rich.gameKind && venueId == rich.venue) return rich.below;
+  }
   return venueId;
 }
 

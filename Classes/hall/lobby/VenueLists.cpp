@@ -1,13 +1,10 @@
 #include "hall/lobby/VenueLists.h"
 
+#include "core/model/VenueChoice.h"
 #include "hall/lobby/RoomEntry.h"
 
 namespace lobby {
 namespace {
-
-constexpr int kStandardLabel = 1;
-constexpr int kPropLabel = 2;
-constexpr int kPinPinLeLabel = 5;
 
 std::string_view zjhMember(ZjhListSource source) { return source == ZjhListSource::ZjhMember ? "venue_zjh" : "venues"; }
 

@@ -15,8 +15,6 @@
 namespace ranks {
 namespace {
 
-constexpr int kStandardZjhLabel = 1;
-constexpr int kPinPinLeLabel = 5;
 constexpr int kNoVenueChargeEvent = 10;
 
 struct EntryList {
@@ -31,7 +29,7 @@ std::optional<EntryList> entryListOf(int kind) {
   const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(requests::kVenueList.code);
   const engine::JsonView data = slot ? engine::JsonView(slot->respValue)["data"] : engine::JsonView(none);
   switch (kind) {
-    case GameKind::Zjh: return EntryList{venueIds(data["venue_zjh"], kStandardZjhLabel), RoomType::Zjh};
+    case GameKind::Zjh: return EntryList{venueIds(data["venue_zjh"], kStandardLabel), RoomType::Zjh};
     case GameKind::PinPinLe: return EntryList{venueIds(data["venues"], kPinPinLeLabel), RoomType::PinPinLe};
     case GameKind::PaoDeKuai: return EntryList{venueIds(data["venue_pdk"]), RoomType::PaoDeKuai};
     case GameKind::NiuNiu: return EntryList{venueIds(data["venue_nn"]), RoomType::NiuNiu};
