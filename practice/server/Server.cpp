@@ -92,6 +92,7 @@ std::optional<std::string> Server::start() {
   loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
   auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
+  loudspeaker_->setLotteryJackpot([room = lottery.get()] { return room->jackpot(); });
   if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), nextPort())) return problem;
   for (std::size_t i = 0; i < kVenues.size(); ++i) {
     if (auto problem = open(kVenues[i].id, std::move(games[i]), nextPort())) return problem;

@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/hundred/AllKillDialogs.h"
 #include "rooms/hundred/DragonTigerLook.h"
@@ -57,6 +58,8 @@ RQ_LhdRoom* RQ_LhdRoom::create() { return engine::createWith<RQ_LhdRoom>(); }
 bool RQ_LhdRoom::init() {
   info()->init();
   if (!initRoom("RQ_LhdRoom", kLayout, kSheets, kMarqueeY)) return false;
+  // The cards' sheet is read as the room opens, not in the frame that first turns a card.
+  engine::SpriteFrameCache::getInstance()->pictureOnSheet("zjh_room/poker1/card_front.png");
   model()->betFlag = kBigChipThreshold;
   auto child = [this](const char* name) { return kit::widget(layout(), name); };
   action_ = RQ_LhdAction::create(child("action_root"));
