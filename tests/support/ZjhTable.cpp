@@ -44,6 +44,7 @@ engine::Widget* pressable(engine::Scene* scene, const char* name) {
 }
 
 void press(Player& player, engine::Widget* widget) {
+  if (!widget) throw Failure("zjh: the button to press is not on the table");
   const engine::Rect box = worldBox(widget);
   player.tap(box.midX(), box.midY());
 }
@@ -176,7 +177,11 @@ std::vector<ScreenEntry> zjhPopUps() {
              openZjhRoom(player, kLowestVenue);
              press(player, otherSeat(player.scene()));
              player.run(0.4);
-             press(player, engine::findWidgetByName(player.scene(), "jubaoBtn"));
+             // The card shows once the server has sent the player's details.
+             engine::Widget* report = nullptr;
+             player.harness().runUntil(
+                 [&] { return (report = engine::findWidgetByName(player.scene(), "jubaoBtn")) != nullptr; }, 5);
+             press(player, report);
              player.run(0.4);
            },
            [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }},
