@@ -196,7 +196,12 @@ std::vector<ScreenEntry> redBlackScreens() { return {roomScreens(kRedBlack).fron
 GameEntry redBlackGame() { return roomGame(kRedBlack); }
 std::vector<ScreenEntry> bullScreens() { return roomScreens(kBull); }
 // The dragon-tiger dialogs have rows of their own, opened over their views.
-std::vector<ScreenEntry> dragonTigerScreens() { return {roomScreens(kDragonTiger).front()}; }
+// The room keeps its jackpot button hidden; its own code still opens the window with the server's reply.
+std::vector<ScreenEntry> dragonTigerScreens() {
+  return {roomScreens(kDragonTiger).front(), roomDialog(kDragonTiger, "jackpot", 9, true, [](engine::Scene* s) {
+            return s && s->getChildByTag(RQ_LhdReward::kTag) != nullptr;
+          })};
+}
 GameEntry bullGame() { return roomGame(kBull); }
 GameEntry dragonTigerGame() { return roomGame(kDragonTiger); }
 
