@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,8 @@ class Window;
 
 namespace practice {
 class Server;
-}
+struct Endpoints;
+}  // namespace practice
 
 namespace harness {
 
@@ -58,6 +60,10 @@ class Harness {
   void background(double seconds);
 
   bool realTime() const { return !options_.api.empty(); }
+  /// Stops the in-process server as if its process ended (every connection drops, nothing answers), lets
+  /// `downSeconds` pass, and starts it again on the same ports and data: the accounts stay, sessions and tables go.
+  void restartServer(double downSeconds);
+
   /// The in-process server; null with an outside one.
   practice::Server* server() { return server_.get(); }
   /// Where the library finds the API: "127.0.0.1:PORT" of the in-process server, or the outside one.
@@ -76,6 +82,9 @@ class Harness {
  private:
   void setUp();
   void tearDown();
+  void startServer(std::optional<practice::Endpoints> samePorts);
+  /// What holds the stepped clock: the server's I/O and the library's own threads.
+  void watchWork();
 
   Options options_;
   std::filesystem::path scratch_;  // the temporary folder, when the harness made one

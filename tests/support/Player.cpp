@@ -26,7 +26,8 @@ constexpr int kDragMoves = 8;
 // The monkey's visits: clock seconds on each screen, then at rest, seconds between back keys and how many it may take.
 constexpr double kVisit = 20;
 constexpr double kSettle = 2;
-constexpr int kLeavingBacks = 30;
+// Enough for the longest game that the player leaves alone to end by its clocks (two minutes of PPL).
+constexpr int kLeavingBacks = 90;
 constexpr std::string_view kClosing = "close";
 constexpr std::string_view kRoomLeaving = "menu_back";
 constexpr std::string_view kHall = "hall";
@@ -208,7 +209,10 @@ void Player::rest(const ScreenEntry& visited) {
     // its menu, whose first row leaves.
     engine::Node* way = findVisible(scene(), kClosing);
     if (!way) way = findVisible(scene(), kRoomLeaving);
-    if (way) {
+    if (!way && onlyItselfLeft(visited)) {
+      // A row with no way out of its own is taken away by the table, but only once nothing opened over it is left.
+      visited.takeAway(*this);
+    } else if (way) {
       const engine::Rect box = worldBox(way);
       press({box.midX(), box.midY()});
     } else {
@@ -231,6 +235,15 @@ void Player::rest(const ScreenEntry& visited) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", the hall shows " + std::to_string(*now.gold) +
                   " gold, the server holds " + std::to_string(*now.serverGold) + where());
   }
+}
+
+bool Player::onlyItselfLeft(const ScreenEntry& visited) const {
+  engine::Scene* now = scene();
+  if (!visited.takeAway || !now || !visited.showing(now)) return false;
+  const auto& table = screenTable();
+  return std::none_of(table.begin(), table.end(), [&](const ScreenEntry& other) {
+    return &other != &visited && other.dialog && other.showing && other.showing(now);
+  });
 }
 
 Player& Player::cut() {
@@ -277,8 +290,8 @@ Stats Player::stats() const {
     stats.drawCalls = list.drawCalls();
   }
   stats.gold = LibraryView::gold();
-  if (auto uid = LibraryView::uid(); uid && harness_.server())
-    stats.serverGold = harness_.server()->wallet().gold(*uid);
+  stats.uid = LibraryView::uid();
+  if (stats.uid && harness_.server()) stats.serverGold = harness_.server()->wallet().gold(*stats.uid);
   stats.liveNodes = engine::Node::liveCount();
   for (const auto& entry : engine::Missing::entries()) {
     stats.missing.push_back(std::string(engine::Missing::kindName(entry.kind)) + " " + entry.name);

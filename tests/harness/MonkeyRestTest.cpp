@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "hall/lobby/HallBase.h"
+#include "services/ranks/RQ_WeekRank.h"
+#include "tests/support/Failure.h"
+#include "tests/support/Harness.h"
+#include "tests/support/Player.h"
+#include "tests/support/Registry.h"
+
+namespace harness {
+namespace {
+
+const ScreenEntry& row(const char* name) {
+  const ScreenEntry* entry = findScreen(name);
+  if (!entry) throw Failure(std::string("no row ") + name);
+  return *entry;
+}
+
+class MonkeyRest : public testing::Test {
+ protected:
+  Harness harness;
+  Player player{harness};
+};
+
+// Neither is opened by any screen of the library, and neither has a way out: the table takes them away.
+TEST_F(MonkeyRest, LeavesTheRowsWithNoWayOutOfTheirOwnForTheHall) {
+  for (const char* name : {"week-rank", "rank-hall"}) {
+    player.open(name);
+    ASSERT_TRUE(row(name).showing(player.scene())) << name;
+    player.rest(row(name));
+    EXPECT_NE(lobby::HallBase::running(), nullptr) << name;
+  }
+}
+
+TEST_F(MonkeyRest, TakesNoRowAwayWhileAnotherThatCannotBeLeftShowsOverIt) {
+  player.open("rank-hall");
+  // The week rank, which has no way out either, as if a tap on the rank hall had opened it.
+  player.scene()->addChild(RQ_WeekRank::create(), 1);
+  EXPECT_THROW(player.rest(row("rank-hall")), Failure);
+  EXPECT_TRUE(row("rank-hall").showing(player.scene()));
+}
+
+}  // namespace
+}  // namespace harness
