@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "hall/lobby/HallBase.h"
+#include "rooms/hundred/HundredRoom.h"
 #include "services/ranks/RQ_WeekRank.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
@@ -40,6 +41,21 @@ TEST_F(MonkeyRest, TakesNoRowAwayWhileAnotherThatCannotBeLeftShowsOverIt) {
   player.scene()->addChild(RQ_WeekRank::create(), 1);
   EXPECT_THROW(player.rest(row("rank-hall")), Failure);
   EXPECT_TRUE(row("rank-hall").showing(player.scene()));
+}
+
+// The room's back key opens its menu over the world talk, whose window takes the touches: the talk's own button
+// closes it first.
+TEST_F(MonkeyRest, ClosesTheWorldTalkOverARoomBeforeLeavingIt) {
+  player.open("dragon-tiger");
+  hundred::HundredRoom* room = nullptr;
+  for (engine::Node* child : player.scene()->getChildren()) {
+    if (!room) room = dynamic_cast<hundred::HundredRoom*>(child);
+  }
+  ASSERT_NE(room, nullptr);
+  room->talkCallBack(0);
+  player.run(1).back().run(1);
+  player.rest(row("dragon-tiger"));
+  EXPECT_NE(lobby::HallBase::running(), nullptr);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ constexpr double kVisit = 20;
 constexpr double kSettle = 2;
 // Enough for the longest game that the player leaves alone to end by its clocks (two minutes of PPL).
 constexpr int kLeavingBacks = 90;
-constexpr std::string_view kClosing = "close";
-constexpr std::string_view kRoomLeaving = "menu_back";
+// The ways out that the rest taps, the first it finds: a dialog's close button, the world talk's, the step-down button
+// of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row.
+constexpr std::string_view kWaysOut[] = {"close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back"};
 constexpr std::string_view kHall = "hall";
 // In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
 constexpr int kCutPermille = 4;
@@ -207,8 +208,10 @@ void Player::rest(const ScreenEntry& visited) {
   for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
     // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
     // its menu, whose first row leaves.
-    engine::Node* way = findVisible(scene(), kClosing);
-    if (!way) way = findVisible(scene(), kRoomLeaving);
+    engine::Node* way = nullptr;
+    for (std::string_view name : kWaysOut) {
+      if (!way) way = findVisible(scene(), name);
+    }
     if (!way && onlyItselfLeft(visited)) {
       // A row with no way out of its own is taken away by the table, but only once nothing opened over it is left.
       visited.takeAway(*this);
