@@ -43,8 +43,8 @@ TEST_F(MonkeyRest, TakesNoRowAwayWhileAnotherThatCannotBeLeftShowsOverIt) {
   EXPECT_TRUE(row("rank-hall").showing(player.scene()));
 }
 
-// The room's back key opens its menu over the world talk, whose window takes the touches: the talk's own button
-// closes it first.
+// The world talk opened while the room's menu is up lies under the menu and takes its touches: the talk's own
+// button closes it first.
 TEST_F(MonkeyRest, ClosesTheWorldTalkOverARoomBeforeLeavingIt) {
   player.open("dragon-tiger");
   hundred::HundredRoom* room = nullptr;
@@ -52,8 +52,9 @@ TEST_F(MonkeyRest, ClosesTheWorldTalkOverARoomBeforeLeavingIt) {
     if (!room) room = dynamic_cast<hundred::HundredRoom*>(child);
   }
   ASSERT_NE(room, nullptr);
+  player.back().run(1);
   room->talkCallBack(0);
-  player.run(1).back().run(1);
+  player.run(1);
   player.rest(row("dragon-tiger"));
   EXPECT_NE(lobby::HallBase::running(), nullptr);
 }
