@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/Callback.h"
 #include "engine/scene/Scene.h"
 
@@ -36,6 +38,7 @@ class MyMessageBox : public engine::Layer {
   void setSelector(T* target, void (B::*method)(int)) {
     onButton_ = {target, method};
   }
+  void setSelector(engine::Callback<void(int)> onButton) { onButton_ = std::move(onButton); }
   /// Runs when the box is removed.
   template <class T, class B>
   void setSelector(T* target, void (B::*method)()) {

@@ -1,7 +1,6 @@
 #include "app/AppScreens.h"
 
 #include <cmath>
-#include <set>
 
 #include "RQ_Globally/GlobalInstance.h"
 #include "RQ_MyGUI/Loading.h"
@@ -29,6 +28,7 @@
 #include "services/mail/RQ_GameEmail.h"
 #include "services/ranks/RQ_PlayerInfoLayer.h"
 #include "services/ranks/RQ_RankScene.h"
+#include "services/rewards/ReliefDialog.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
 #include "sidegames/lottery/RQ_LotteryDialog.h"
 
@@ -114,11 +114,6 @@ void AppScreens::wireSocialWindows() {
                  [] { RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr); });
 }
 
-void AppScreens::notBuilt(const std::string& what) {
-  static std::set<std::string> told;
-  if (told.insert(what).second) engine::logf("screens: %s has no screen in this build yet", what.c_str());
-}
-
 void AppScreens::showAlert(const core::AlertRequest& alert) {
   const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
   RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
@@ -159,8 +154,8 @@ void AppScreens::showFriendInvitation() {
   addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
 }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
-void AppScreens::showReliefDialog(const core::ReliefOffer&, engine::Callback<void(int)>) {
-  notBuilt("showReliefDialog");
+void AppScreens::showReliefDialog(const core::ReliefOffer& offer, engine::Callback<void(int)> onResult) {
+  rewards::showReliefDialog(offer, std::move(onResult));
 }
 void AppScreens::showActivityPicture(int, engine::Callback<void(int)> onResult) {
   // The picture shows the model's current activity, which the model set before it asked.

@@ -6,10 +6,10 @@
 
 namespace app {
 
-/// The screens as this build has them: the kit's alert, toast and busy indicator, the login screens, the halls, the
-/// sound service's pause timer, and the hall services' charge offers, pay flow and gold reward
-/// (AppScreensServices.cpp). Every other call names a screen that is not built yet, so it is logged once by name and
-/// shows nothing. The windows that the halls open are handed to them here likewise.
+/// The screens that the core asks for: the kit's alert, toast and busy indicator, the login screens, the halls, the
+/// sound service's pause timer, the relief offer, the activities, the lottery's, the rooms' pop-ups, and the hall
+/// services' charge offers, pay flow and gold reward (AppScreensServices.cpp). The windows that the halls open are
+/// handed to them here likewise.
 class AppScreens : public core::Screens {
  public:
   AppScreens();
@@ -49,13 +49,10 @@ class AppScreens : public core::Screens {
   void closeCardTypeHelp() override;
 
  private:
-  /// Logs the screen's name, once in the process.
-  static void notBuilt(const std::string& what);
   void wireHallWindows();
   /// The charge offer, the packs and the quick buy's tabs, which the halls open (AppScreensServices.cpp).
   static void wireServiceWindows();
-  /// The task window, the bank and the daily wheel for the halls; the red packets and the task counts for the
-  /// account screens (AppScreensTasks.cpp).
+  /// The task window, the bank, the daily wheel and the task counts for the halls (AppScreensTasks.cpp).
   static void wireTaskAndBankWindows();
   /// Mail, ranks, the player card, activities, the loudspeaker bar and the world chat.
   void wireSocialWindows();

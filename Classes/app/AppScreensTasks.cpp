@@ -1,11 +1,9 @@
-// What the core, the halls and the account screens take of the tasks, the bank, the red packets and the wheel.
+// What the core and the halls take of the tasks, the bank and the wheel.
 #include "RQ_MyGUI/base/PopUps.h"
 #include "app/AppScreens.h"
 #include "engine/director/Director.h"
-#include "hall/account/HallServices.h"
 #include "hall/lobby/HallWindows.h"
 #include "services/bank/RQ_BankScene.h"
-#include "services/bank/RQ_HongBaoShop.h"
 #include "services/tasks/RQ_AchievementModel.h"
 #include "services/tasks/RQ_TaskLayer.h"
 #include "services/wheel/RQ_LoginBonus.h"
@@ -51,15 +49,6 @@ void AppScreens::wireTaskAndBankWindows() {
   lobby::setTaskCountSource([] {
     RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
     return lobby::TaskCounts{tasks->getFinishTaskNum(), tasks->getNewPlayerTaskNum(), tasks->getAchTaskNum()};
-  });
-  account::setRedPacketPage([]() -> engine::Node* { return RQ_HongBaoShop::create(); });
-  account::setAchievementCounter([](account::Achievement kind) {
-    RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
-    switch (kind) {
-      case account::Achievement::PhoneBound: tasks->checkBlindPhone(1); break;
-      case account::Achievement::AvatarChanged: tasks->checkEditImage(1); break;
-      case account::Achievement::NicknameChanged: tasks->checkEditName(1); break;
-    }
   });
 }
 

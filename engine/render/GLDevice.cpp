@@ -222,6 +222,15 @@ class GLDevice final : public RenderDevice {
     }
     if (!texture->deviceHandle()) upload(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->deviceHandle());
+    if (texture->changedFrom() != texture->changedTo()) {
+      // Rows written since the last copy: whole rows, since GL ES 2.0 has no row length to skip by.
+      const int from = texture->changedFrom();
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture->width(), texture->changedTo() - from, GL_RGBA,
+                      GL_UNSIGNED_BYTE,
+                      texture->pixels().data() + static_cast<std::size_t>(from) * texture->width() * 4);
+      texture->markCopied();
+    }
   }
 
   void upload(Texture& texture) {
@@ -239,6 +248,7 @@ class GLDevice final : public RenderDevice {
     }
     setSampling();
     texture.setDeviceHandle(handle);
+    texture.markCopied();
   }
 
   bool bindTarget(Texture& texture) {

@@ -134,18 +134,35 @@ bool sameState(const Renderer::Command& a, const Renderer::Command& b) {
 void Renderer::joinRuns() {
   // How far back a run looks for its kind; a frame holds a few score runs.
   constexpr std::size_t kReach = 48;
+  // Past this many pairs of quads, two runs whose bounds meet are taken to overlap without looking closer.
+  constexpr std::size_t kPairs = 4096;
   struct Run {
     Command command;
     std::vector<uint32_t> quads;
     Box box;
+  };
+  std::vector<Box> boxes;
+  boxes.reserve(quads_.size());
+  for (const Quad& quad : quads_) boxes.push_back(boxOf(quad));
+  // Whether anything of `earlier` lies under a quad of `command`: the bounds first, then quad by quad.
+  auto covers = [&](const Run& earlier, const Command& command, const Box& box) {
+    if (!earlier.box.overlaps(box)) return false;
+    if (earlier.quads.size() * command.quadCount > kPairs) return true;
+    for (uint32_t q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
+      if (!earlier.box.overlaps(boxes[q])) continue;
+      for (uint32_t e : earlier.quads) {
+        if (boxes[e].overlaps(boxes[q])) return true;
+      }
+    }
+    return false;
   };
   std::vector<Run> runs;
   for (const Command& command : commands_) {
     const bool draw = command.kind == Command::Kind::Draw && command.quadCount > 0;
     Box box{};
     if (draw) {
-      box = boxOf(quads_[command.firstQuad]);
-      for (uint32_t q = 1; q < command.quadCount; ++q) box.add(boxOf(quads_[command.firstQuad + q]));
+      box = boxes[command.firstQuad];
+      for (uint32_t q = 1; q < command.quadCount; ++q) box.add(boxes[command.firstQuad + q]);
     }
     Run* into = nullptr;
     if (draw) {
@@ -156,7 +173,7 @@ void Renderer::joinRuns() {
           into = &earlier;
           break;
         }
-        if (earlier.box.overlaps(box)) break;
+        if (covers(earlier, command, box)) break;
       }
     }
     if (!into) {

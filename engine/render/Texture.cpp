@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -30,6 +32,27 @@ Texture* Texture::createTarget(int width, int height) {
   texture->height_ = height;
   texture->target_ = true;
   return static_cast<Texture*>(texture->autorelease());
+}
+
+void Texture::writePixels(int x, int y, int width, int height, const uint8_t* rgba) {
+  if (target_) return;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0; row < y1; ++row) {
+    const uint8_t* from = rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4;
+    uint8_t* to = pixels_.data() + (static_cast<std::size_t>(row) * width_ + x0) * 4;
+    for (int i = 0; i < x1 - x0; ++i, from += 4, to += 4) {
+      const unsigned a = from[3];
+      for (int c = 0; c < 3; ++c) to[c] = static_cast<uint8_t>((from[c] * a + 127) / 255);
+      to[3] = from[3];
+    }
+  }
+  if (changedFrom_ == changedTo_) {
+    changedFrom_ = y0, changedTo_ = y1;
+  } else {
+    changedFrom_ = std::min(changedFrom_, y0), changedTo_ = std::max(changedTo_, y1);
+  }
 }
 
 Texture::~Texture() {

@@ -28,6 +28,14 @@ class Texture : public Ref {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   bool isTarget() const { return target_; }
 
+  /// Writes straight-alpha RGBA, top row first, over a rectangle of the picture (x, y from the top left corner);
+  /// the back end copies the changed rows on the texture's next use. Pixels outside the picture are left out.
+  void writePixels(int x, int y, int width, int height, const uint8_t* rgba);
+  /// The rows changed since the back end last copied the picture, first and past the last; equal when none.
+  int changedFrom() const { return changedFrom_; }
+  int changedTo() const { return changedTo_; }
+  void markCopied() { changedFrom_ = changedTo_ = 0; }
+
   /// The back end's handle, 0 until uploaded. The back end frees it when the texture goes.
   uint32_t deviceHandle() const { return handle_; }
   void setDeviceHandle(uint32_t handle) { handle_ = handle; }
@@ -46,6 +54,8 @@ class Texture : public Ref {
   std::vector<uint8_t> pixels_;
   std::string path_;
   bool target_ = false;
+  int changedFrom_ = 0;
+  int changedTo_ = 0;
   uint32_t handle_ = 0;
   uint32_t framebuffer_ = 0;
   uint32_t stencil_ = 0;

@@ -151,10 +151,16 @@ void Label::rebuildSystem() {
   RenderedText rendered = renderText(text_, style);
   lineCount_ = rendered.lines;
   textureOrigin_ = rendered.origin;
-  texture_ =
-      rendered.rgba.empty()
-          ? RefPtr<Texture>()
-          : RefPtr<Texture>(Texture::createFromPixels(rendered.width, rendered.height, std::move(rendered.rgba)));
+  slot_ = TextSlot();
+  texture_ = RefPtr<Texture>();
+  if (!rendered.rgba.empty()) {
+    slot_ = TextSlot::place(rendered.width, rendered.height, rendered.rgba);
+    texture_ =
+        slot_ ? RefPtr<Texture>(slot_.texture())
+              : RefPtr<Texture>(Texture::createFromPixels(rendered.width, rendered.height, std::move(rendered.rgba)));
+    textRect_ =
+        slot_ ? slot_.source() : Rect(0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height));
+  }
   setContentSize(rendered.size);
 }
 
@@ -228,8 +234,8 @@ void Label::draw(Renderer& renderer, const Affine& transform) {
   if (!texture_) return;
   const Color4B color = vertexColor(getColor(), getOpacity());
   if (kind_ == Kind::System) {
-    const Rect box(textureOrigin_, texture_->size());
-    renderer.addQuad(makeQuad(transform, box, {}, color), texture_.get(), blend_);
+    const Rect box(textureOrigin_, textRect_.size);
+    renderer.addQuad(makeQuad(transform, box, texCoordsOf(*texture_, textRect_), color), texture_.get(), blend_);
     return;
   }
   for (const Glyph& glyph : glyphs_) {

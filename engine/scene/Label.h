@@ -7,6 +7,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/TextPages.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -95,6 +96,8 @@ class Label : public Node {
   std::shared_ptr<const BitmapFont> font_;
   int glyphWidth_ = 0, glyphHeight_ = 0, firstChar_ = 0;
   RefPtr<Texture> texture_;  // the rendered text, or the glyph picture
+  TextSlot slot_;            // a system-font text on a shared page, when it fits one
+  Rect textRect_;            // where the system-font text lies on its texture, in pixels
   Vec2 textureOrigin_;
   std::vector<Glyph> glyphs_;
   int lineCount_ = 0;

@@ -24,10 +24,14 @@ constexpr int kFinger = 0;
 constexpr int kDragMoves = 8;
 
 // The monkey's visits: clock seconds on each screen, then at rest, seconds between back keys and how many it may take.
+// A NiuNiu table deals the player into every round and lets him go only in the few seconds between one round's end
+// and the next deal: the menu, its leaving row and the refusal's close take three presses, which must come round
+// faster than that, and enough of them to outlast a whole round.
 constexpr double kVisit = 20;
 constexpr double kSettle = 2;
+constexpr double kLeavingPause = 1;
 // Enough for the longest game that the player leaves alone to end by its clocks (two minutes of PPL).
-constexpr int kLeavingBacks = 90;
+constexpr int kLeavingBacks = 180;
 // The ways out that the rest taps, the first it finds: a dialog's close button, the world talk's, the step-down button
 // of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row.
 constexpr std::string_view kWaysOut[] = {"close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back"};
@@ -221,7 +225,7 @@ void Player::rest(const ScreenEntry& visited) {
     } else {
       back();
     }
-    run(kSettle);
+    run(kLeavingPause);
   }
   if (!left()) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +

@@ -654,6 +654,13 @@ std::vector<ScreenEntry> rewardWindows() {
       alertDialog("dialog-share", RQ_AlertDialog::kShare),
       alertDialog("dialog-about", RQ_AlertDialog::kAbout),
       alertDialog("dialog-bankruptcy", RQ_AlertDialog::kBankruptcy),
+      {"relief", true, afterLogin([](Player&) {
+         // A broke player with two of today's grants left.
+         RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+         model->brokeNum = 2;
+         model->showBrokenInScene(6);
+       }),
+       onScene<MyMessageBox>(MyMessageBox::kTag)},
       alertDialog("dialog-big-tip", RQ_AlertDialog::kBigTip,
                   [](RQ_AlertDialog& dialog) {
                     dialog.setBigDialogString(

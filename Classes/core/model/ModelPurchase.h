@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-/// One reward that the reward screens queue for the gold effect.
-struct PendingReward {
+/// One reward that the reward screens queue for the gold effect: its kind and amount.
+struct TypeValue {
   int kind = 0;
   int amount = 0;
 };
@@ -21,7 +21,7 @@ struct ModelPurchase {
   int64_t reliefPackPrice = 10;
   ReliefGrant reliefGrant = ReliefGrant::None;
   bool reliefRewardWaiting = false;  // the relief alert closed before the grant came back
-  std::vector<PendingReward> pendingRewards;
+  std::vector<TypeValue> pendingRewards;
   int purchaseState = -1;  // -1 none, 0 started and nothing came back yet, 3 failed or given up
   std::string orderGoodsId;
   std::string orderPriceText;

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kCountdownTag = 7301;
-constexpr float kTick = 1.0f;
-
 void showPicture(engine::Widget* button, const char* picture, engine::ImageSource source) {
   if (auto* image = dynamic_cast<engine::ImageView*>(button)) image->loadTexture(picture, source);
 }
@@ -21,59 +18,46 @@ void showLabel(engine::Widget* button, bool counting) {
 
 }  // namespace
 
-CodeCountdown* CodeCountdown::start(engine::Node* owner, engine::Widget* button, const Look& look) {
-  if (!owner || !button) return nullptr;
-  stop(owner);
-  auto* countdown = engine::createWith<CodeCountdown>();
-  countdown->button_ = button;
-  countdown->look_ = look;
-  countdown->seconds_ = kSeconds;
-  owner->addChild(countdown, 0, kCountdownTag);
-  countdown->showTip();
-  if (look.tipOpacity != kKeepOpacity) {
-    if (engine::Widget* tip = kit::widget(button, "tip")) tip->setOpacity(static_cast<uint8_t>(look.tipOpacity));
+void CodeCountdown::start(engine::Widget* button) {
+  stop();
+  if (!button) return;
+  button_ = button;
+  seconds_ = kSeconds;
+  showTip();
+  if (look_.tipOpacity != kKeepOpacity) {
+    if (engine::Widget* tip = kit::widget(button, "tip")) tip->setOpacity(static_cast<uint8_t>(look_.tipOpacity));
   }
   showLabel(button, true);
   button->setTouchEnabled(false);
-  showPicture(button, look.counting, look.source);
-  countdown->schedule(&CodeCountdown::tick, kTick);
-  return countdown;
+  showPicture(button, look_.counting, look_.source);
 }
 
-void CodeCountdown::stop(engine::Node* owner) {
-  if (!owner) return;
-  if (auto* countdown = owner->getChildByTag<CodeCountdown>(kCountdownTag)) countdown->removeFromParent(true);
-}
-
-int CodeCountdown::secondsLeft(engine::Node* owner) {
-  auto* countdown = owner ? owner->getChildByTag<CodeCountdown>(kCountdownTag) : nullptr;
-  return countdown ? countdown->seconds_ : 0;
-}
-
-void CodeCountdown::ready(engine::Widget* button, const Look& look) {
+void CodeCountdown::ready(engine::Widget* button) const {
   if (!button) return;
   showLabel(button, false);
   button->setTouchEnabled(true);
-  showPicture(button, look.ready, look.source);
+  showPicture(button, look_.ready, look_.source);
 }
 
-void CodeCountdown::showTip() {
+void CodeCountdown::showTip() const {
   char text[64];
   std::snprintf(text, sizeof text, look_.format, seconds_);
   kit::setText(button_, "tip", text);
 }
 
-void CodeCountdown::tick(float) {
+bool CodeCountdown::tick() {
+  if (!button_) return false;
   --seconds_;
   if (seconds_ >= 1) {
     showTip();
-    return;
+    return true;
   }
   if (look_.tipBackAtTheEnd) {
     seconds_ = kSeconds;
     showTip();
     seconds_ = 0;
   }
-  ready(button_, look_);
-  removeFromParent(true);
+  ready(button_);
+  stop();
+  return false;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
 /// The wait on a code button after a code was sent: the button takes no touch for 59 s and its "tip" counts the
-/// seconds down in place of its "label". The page and the two dialogs differ only in their look.
-class CodeCountdown : public engine::Node {
+/// seconds down in place of its "label". The page and the two dialogs differ only in their look; each ticks its
+/// count from a timer of its own, every `kTick` seconds.
+class CodeCountdown {
  public:
   struct Look {
     const char* format;  // the tip, with the seconds left
@@ -17,23 +17,26 @@ class CodeCountdown : public engine::Node {
   };
   static constexpr int kSeconds = 59;
   static constexpr int kKeepOpacity = -1;
+  static constexpr float kTick = 1.0f;
 
-  /// Starts the count on `button`, as a child of `owner`; a count already running on the owner ends first.
-  static CodeCountdown* start(engine::Node* owner, engine::Widget* button, const Look& look);
-  /// Ends the count of the owner, if one runs; the button stays as it is.
-  static void stop(engine::Node* owner);
+  CodeCountdown() = default;
+  explicit CodeCountdown(const Look& look) : look_(look) {}
+
+  /// Starts the count on `button`, in the owner's tree; a count already running ends first.
+  void start(engine::Widget* button);
+  /// One second less; false once the count has ended and the button is ready again.
+  bool tick();
+  /// Ends the count; the button stays as it is.
+  void stop() { button_ = nullptr, seconds_ = 0; }
   /// The button as it is when no count runs.
-  static void ready(engine::Widget* button, const Look& look);
-  /// Seconds left on the owner's count, 0 when none runs.
-  static int secondsLeft(engine::Node* owner);
-
-  bool init() { return true; }
+  void ready(engine::Widget* button) const;
+  /// 0 when no count runs.
+  int secondsLeft() const { return seconds_; }
 
  private:
-  void tick(float);
-  void showTip();
+  void showTip() const;
 
-  engine::Widget* button_ = nullptr;  // in the owner's tree, which outlives this child
+  engine::Widget* button_ = nullptr;  // in the owner's tree, which outlives the owner's timer
   Look look_{};
   int seconds_ = 0;
 };

@@ -15,7 +15,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
 #include "hall/account/CodeCountdown.h"
-#include "hall/account/HallServices.h"
 #include "hall/account/SafeResetPwdLayer.h"
 #include "hall/account/SafeUnBlindPhoneLayer.h"
 #include "hall/account/SecurityPoll.h"
@@ -23,6 +22,7 @@
 #include "hall/settings/HallWindowLevel.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
+#include "services/tasks/RQ_AchievementModel.h"
 
 namespace {
 
@@ -42,12 +42,12 @@ constexpr int kResetDialogZ = 111;
 constexpr int kChangePhoneZ = 22222;
 constexpr int kOutsideLoginAfterSwitch = -1;
 
-const CodeCountdown::Look kCodeLook{.format = "重发(%d)",
-                                    .counting = "zjh_userscene/nn_userinfo_codebtn_1.png",
-                                    .ready = "zjh_userscene/nn_userinfo_codebtn.png",
-                                    .source = engine::ImageSource::File,
-                                    .tipOpacity = CodeCountdown::kKeepOpacity,
-                                    .tipBackAtTheEnd = false};
+constexpr CodeCountdown::Look kCodeLook{.format = "重发(%d)",
+                                        .counting = "zjh_userscene/nn_userinfo_codebtn_1.png",
+                                        .ready = "zjh_userscene/nn_userinfo_codebtn.png",
+                                        .source = engine::ImageSource::File,
+                                        .tipOpacity = CodeCountdown::kKeepOpacity,
+                                        .tipBackAtTheEnd = false};
 
 struct FieldLook {
   const char* name;
@@ -79,6 +79,7 @@ bool SafeLayer::init() {
   if (!Layer::init()) return false;
   Loading::stopLoading1();
   inFlight_ = false;
+  countdown_ = CodeCountdown(kCodeLook);
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   root_ = kit::hostLayout(this, kLayout, kHallWindowLevel);
   if (!root_) return false;
@@ -91,8 +92,30 @@ bool SafeLayer::init() {
   passwordPanel_ = kit::widget(root_, "pwd_cnt");
   accountPanel_ = kit::widget(root_, "account_cnt");
   if (engine::Widget* tip = kit::widget(kit::widget(phonePanel_, "code_btn"), "tip")) tip->setColor(kTipInk);
+  makeInputs();
   applyTab(kPhoneTab);
   return true;
+}
+
+void SafeLayer::stopCountdown() {
+  countdown_.stop();
+  unschedule(&SafeLayer::updateVerifyTimeByPhoneBlind);
+}
+
+void SafeLayer::updateVerifyTimeByPhoneBlind(float) {
+  if (!countdown_.tick()) unschedule(&SafeLayer::updateVerifyTimeByPhoneBlind);
+}
+
+void SafeLayer::makeInputs() {
+  constexpr int kPhoneDigits = 15, kCodeDigits = 9, kPasswordInput = 2;
+  constexpr const char* kPasswordHint = "请输入6位用户密码";
+  inputs_ = {.phone = InputHook::numeric(field(phonePanel_, "phone_text"), kPhoneDigits),
+             .code = InputHook::numeric(field(phonePanel_, "code_text"), kCodeDigits),
+             .account = InputHook::numeric(field(accountPanel_, "account_text"), kPhoneDigits),
+             .bindPassword = InputHook::text(field(phonePanel_, "pwd_text"), kPasswordInput, kPasswordHint),
+             .oldPassword = InputHook::text(field(passwordPanel_, "old_text"), kPasswordInput, "请输入旧密码"),
+             .newPassword = InputHook::text(field(passwordPanel_, "new_text"), kPasswordInput, "请输入新密码"),
+             .accountPassword = InputHook::text(field(accountPanel_, "pwd_text"), kPasswordInput, kPasswordHint)};
 }
 
 void SafeLayer::onEnter() {
@@ -122,6 +145,7 @@ void SafeLayer::applyTab(int tab) {
   changeTabLayout(tab);
   dealTabPageEvent(tab);
   dealTouchEditText(tab);
+  dealSpeciallPageEvent(tab);
 }
 
 engine::Widget* SafeLayer::panelOf(int tab) const {
@@ -145,7 +169,7 @@ std::string SafeLayer::textOf(engine::Widget* panel, const char* name) const {
 void SafeLayer::changeTabStatue(int tab) {
   tab_ = tab;
   // The page's timers end here; replies still open are read all the same (SecurityPoll.h).
-  CodeCountdown::stop(this);
+  stopCountdown();
   for (int i = 0; i < static_cast<int>(kTabPictures.size()); ++i) {
     auto* picture = kit::widget<engine::ImageView>(root_, kTabPictures[i]);
     if (!picture) continue;
@@ -172,8 +196,8 @@ void SafeLayer::resetTabLayout(int tab) {
         break;
       }
       for (const char* name : {"phone_text", "pwd_text", "code_text"}) kit::setText(phonePanel_, name, "");
-      CodeCountdown::stop(this);
-      CodeCountdown::ready(kit::widget(phonePanel_, "code_btn"), kCodeLook);
+      stopCountdown();
+      countdown_.ready(kit::widget(phonePanel_, "code_btn"));
       if (engine::Widget* hint = kit::widget(phonePanel_, "tip1_0")) hint->setVisible(true);
       break;
     case kPasswordTab:
@@ -287,7 +311,8 @@ void SafeLayer::doObserverPhoneValidServer(const CCHttpPacket& reply) {
 
 void SafeLayer::doUpdatePhoneCodeFromServer(const CCHttpPacket& reply) {
   if (!kit::SlotPoller::succeeded(reply) || panelOf(tab_) != phonePanel_) return;
-  CodeCountdown::start(this, kit::widget(phonePanel_, "code_btn"), kCodeLook);
+  countdown_.start(kit::widget(phonePanel_, "code_btn"));
+  schedule(&SafeLayer::updateVerifyTimeByPhoneBlind, CodeCountdown::kTick);
 }
 
 void SafeLayer::touchBlindPhoneBtnEvent() {
@@ -299,7 +324,7 @@ void SafeLayer::touchBlindPhoneBtnEvent() {
                                                      [](engine::JsonView data) {
                                                        RQ_ZJHModel::getInstance()->telNo = data["tel_no"].asString();
                                                        security::savePassword(data["passwd"].asString());
-                                                       account::countAchievement(account::Achievement::PhoneBound);
+                                                       RQ_AchievementModel::getInstance()->checkBlindPhone(1);
                                                      },
                                                  .doneText = "恭喜您绑定手机号码成功~",
                                                  .screen = {this, &SafeLayer::doObserverBlindPhoneServer}});

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "hall/account/CodeCountdown.h"
+#include "hall/account/InputHook.h"
 
 class CCHttpPacket;
 namespace engine {
@@ -38,11 +40,15 @@ class SafeLayer : public engine::Layer {
   void resetTabLayout(int tab);
   void dealTabPageEvent(int tab);
   void dealTouchEditText(int tab);
+  /// The last step of a tab, which has nothing to do on this page.
+  void dealSpeciallPageEvent(int) {}
 
   void touchGetVerifyCodeBtnEvent();
   void touchBlindPhoneBtnEvent();
   void touchChangePwdBtnEvent();
   void touchSwitchUserBtnEvent();
+  /// The code button's count, every second while it runs.
+  void updateVerifyTimeByPhoneBlind(float);
   bool dealVerifyPhoneBlindText(bool phoneOnly);
   bool dealVerifyChangePwdText();
   bool dealVerifySwichUserText();
@@ -54,7 +60,29 @@ class SafeLayer : public engine::Layer {
   void touchForgetPwdBtnEvent();
   void touchUnblindPhoneBtnEvent();
 
+  // The platform's input for the fields (InputHook.h), bound to no control of the page.
+  void touchFirstPhoneBgEvent() { inputs_.phone.ask(this, &SafeLayer::dataFirstPhoneCallback); }
+  void dataFirstPhoneCallback(int key) { inputs_.phone.take(key); }
+  void touchFirstCodeBgEvent() { inputs_.code.ask(this, &SafeLayer::dataFirstCodeCallback); }
+  void dataFirstCodeCallback(int key) { inputs_.code.take(key); }
+  void touchSecondPhoneBgEvent() { inputs_.account.ask(this, &SafeLayer::dataSecondPhoneCallback); }
+  void dataSecondPhoneCallback(int key) { inputs_.account.take(key); }
+  void touchFirstPwdBgEvent() { inputs_.bindPassword.ask(this, &SafeLayer::dealFirstPwdCallback); }
+  void dealFirstPwdCallback(int key) { inputs_.bindPassword.take(key); }
+  void touchOldPwdFirstPwdBgEvent() { inputs_.oldPassword.ask(this, &SafeLayer::dealOldPwdCallback); }
+  void dealOldPwdCallback(int key) { inputs_.oldPassword.take(key); }
+  void touchNewPwdFirstPwdBgEvent() { inputs_.newPassword.ask(this, &SafeLayer::dealNewPwdCallback); }
+  void dealNewPwdCallback(int key) { inputs_.newPassword.take(key); }
+  void touchAccountPwdBgEvent() { inputs_.accountPassword.ask(this, &SafeLayer::dealAccountPwdCallback); }
+  void dealAccountPwdCallback(int key) { inputs_.accountPassword.take(key); }
+
  private:
+  struct Inputs {
+    InputHook phone, code, account, bindPassword, oldPassword, newPassword, accountPassword;
+  };
+  void makeInputs();
+  void stopCountdown();
+
   void applyTab(int tab);
   engine::Widget* panelOf(int tab) const;
   engine::TextField* field(engine::Widget* panel, const char* name) const;
@@ -75,6 +103,8 @@ class SafeLayer : public engine::Layer {
   engine::Widget* boundPanel_ = nullptr;
   engine::Widget* passwordPanel_ = nullptr;
   engine::Widget* accountPanel_ = nullptr;
+  Inputs inputs_;
+  CodeCountdown countdown_;
   int tab_ = kPhoneTab;
   bool inFlight_ = false;
 };

@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/InputHook.h"
 #include "hall/account/SecurityPoll.h"
 #include "hall/account/SecurityRules.h"
 #include "net/http/CCHttpAgent.h"
@@ -18,14 +17,12 @@ constexpr int kCodeDigits = 9;
 constexpr int kPasswordInput = 2;
 constexpr int kTipOpacity = 45;
 
-const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(kTipOpacity, false);
-
 }  // namespace
 
 SafeResetPwdLayer* SafeResetPwdLayer::create() { return engine::createWith<SafeResetPwdLayer>(); }
 
 bool SafeResetPwdLayer::init() {
-  if (!initDialog(kLayout)) return false;
+  if (!initDialog(kLayout, codeLook(kTipOpacity, false))) return false;
   onTap(panel_, "close", &SafeResetPwdLayer::touchCloseEvent);
   onTap(panel_, "cancel_btn", &SafeResetPwdLayer::touchCloseEvent);
   onTap(panel_, "code_btn", &SafeResetPwdLayer::touchGetCodeEvent);
@@ -33,9 +30,12 @@ bool SafeResetPwdLayer::init() {
   engine::TextField* phone = keepField(panel_, "phone_text", true, "请输入手机号码");
   engine::TextField* code = keepField(panel_, "code_text", true, "请输入手机验证码");
   engine::TextField* password = keepField(panel_, "pwd_text", false, "请输入6-16位字母数字组合密码");
-  InputHook::numeric(widget(panel_, "phone_bg"), phone, kPhoneDigits);
-  InputHook::numeric(widget(panel_, "code_bg"), code, kCodeDigits);
-  InputHook::text(widget(panel_, "pwd_bg"), password, kPasswordInput, "请输入6-16位新密码");
+  phoneInput_ = InputHook::numeric(phone, kPhoneDigits);
+  codeInput_ = InputHook::numeric(code, kCodeDigits);
+  passwordInput_ = InputHook::text(password, kPasswordInput, "请输入6-16位新密码");
+  onTap(panel_, "phone_bg", &SafeResetPwdLayer::touchPhoneBgEvent, kit::Click::Silent);
+  onTap(panel_, "code_bg", &SafeResetPwdLayer::touchCodeBgEvent, kit::Click::Silent);
+  onTap(panel_, "pwd_bg", &SafeResetPwdLayer::touchPwdBgEvent, kit::Click::Silent);
   return true;
 }
 
@@ -58,7 +58,7 @@ void SafeResetPwdLayer::doObserverPhoneValidServer(const CCHttpPacket& reply) {
 }
 
 void SafeResetPwdLayer::doObserverVerifyCodeServer(const CCHttpPacket& reply) {
-  if (kit::SlotPoller::succeeded(reply)) CodeCountdown::start(this, widget(panel_, "code_btn"), kCodeLook);
+  if (kit::SlotPoller::succeeded(reply)) startCountdown(widget(panel_, "code_btn"));
 }
 
 void SafeResetPwdLayer::touchAssreEvent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hall/account/InputHook.h"
 #include "hall/account/SecurityDialog.h"
 
 class CCHttpPacket;
@@ -16,9 +17,21 @@ class SafeResetPwdLayer : public SecurityDialog {
   void touchCloseEvent() { closeDialog(); }
   void touchGetCodeEvent();
   void touchAssreEvent();
+  /// Has nothing to do in this dialog.
+  void dealPageEvent() {}
+
+  // The platform's input for the three fields, from a touch on their backgrounds (InputHook.h).
+  void touchPhoneBgEvent() { phoneInput_.ask(this, &SafeResetPwdLayer::dataPhoneCallback); }
+  void dataPhoneCallback(int key) { phoneInput_.take(key); }
+  void touchCodeBgEvent() { codeInput_.ask(this, &SafeResetPwdLayer::dataCodeCallback); }
+  void dataCodeCallback(int key) { codeInput_.take(key); }
+  void touchPwdBgEvent() { passwordInput_.ask(this, &SafeResetPwdLayer::dealPwdCallback); }
+  void dealPwdCallback(int key) { passwordInput_.take(key); }
 
  private:
   void doObserverPhoneValidServer(const CCHttpPacket& reply);
   void doObserverVerifyCodeServer(const CCHttpPacket& reply);
   void doObserverResetServer(const CCHttpPacket&) { ended(); }
+
+  InputHook phoneInput_, codeInput_, passwordInput_;
 };

@@ -5,7 +5,6 @@
 #include "RQ_MyGUI/base/SlotPoller.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/InputHook.h"
 #include "hall/account/SecurityPoll.h"
 #include "hall/account/SecurityRules.h"
 #include "net/http/CCHttpAgent.h"
@@ -18,8 +17,6 @@ constexpr int kHiddenZ = 1;
 constexpr int kCodeDigits = 9;
 constexpr int kPhoneDigits = 17;
 constexpr int kOwnerResult = 0;
-
-const CodeCountdown::Look kCodeLook = SecurityDialog::codeLook(CodeCountdown::kKeepOpacity, true);
 
 void showStep(engine::Widget* panel, bool shown) {
   if (!panel) return;
@@ -38,7 +35,7 @@ void buttonsTakeTouches(engine::Widget* panel, bool on) {
 SafeUnBlindPhoneLayer* SafeUnBlindPhoneLayer::create() { return engine::createWith<SafeUnBlindPhoneLayer>(); }
 
 bool SafeUnBlindPhoneLayer::init() {
-  if (!initDialog(kLayout)) return false;
+  if (!initDialog(kLayout, codeLook(CodeCountdown::kKeepOpacity, true))) return false;
   step_ = kProveBoundPhone;
   changed_ = false;
   first_ = widget(panel_, "layout1");
@@ -56,9 +53,12 @@ bool SafeUnBlindPhoneLayer::init() {
   engine::TextField* firstCode = keepField(first_, "code_text", true, "请输入手机验证码");
   engine::TextField* phone = keepField(second_, "phone_text", true, "请输入手机号码");
   engine::TextField* secondCode = keepField(second_, "code_text", true, "请输入手机正确的验证码");
-  InputHook::numeric(widget(first_, "code_bg"), firstCode, kCodeDigits);
-  InputHook::numeric(widget(second_, "phone_bg"), phone, kPhoneDigits);
-  InputHook::numeric(widget(second_, "code_bg"), secondCode, kCodeDigits);
+  firstCodeInput_ = InputHook::numeric(firstCode, kCodeDigits);
+  phoneInput_ = InputHook::numeric(phone, kPhoneDigits);
+  secondCodeInput_ = InputHook::numeric(secondCode, kCodeDigits);
+  onTap(first_, "code_bg", &SafeUnBlindPhoneLayer::touchFirstCodeBgEvent, kit::Click::Silent);
+  onTap(second_, "phone_bg", &SafeUnBlindPhoneLayer::touchSecondPhoneBgEvent, kit::Click::Silent);
+  onTap(second_, "code_bg", &SafeUnBlindPhoneLayer::touchSecondCodeBgEvent, kit::Click::Silent);
   return true;
 }
 
@@ -93,7 +93,7 @@ void SafeUnBlindPhoneLayer::sendNewPhoneCode(const CCHttpPacket& reply) {
 
 void SafeUnBlindPhoneLayer::doObserverVerifyCodeServer(const CCHttpPacket& reply) {
   ended();
-  if (kit::SlotPoller::succeeded(reply)) CodeCountdown::start(this, widget(stepPanel(), "code_btn"), kCodeLook);
+  if (kit::SlotPoller::succeeded(reply)) startCountdown(widget(stepPanel(), "code_btn"));
 }
 
 void SafeUnBlindPhoneLayer::touchNextStepEvent() {
@@ -113,7 +113,7 @@ void SafeUnBlindPhoneLayer::doCheckCodeServer(const CCHttpPacket& reply) {
   showStep(second_, true);
   buttonsTakeTouches(first_, true);
   buttonsTakeTouches(second_, true);
-  CodeCountdown::stop(this);
+  stopCountdown();
 }
 
 void SafeUnBlindPhoneLayer::touchAssreEvent() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hall/account/InputHook.h"
 #include "hall/account/SecurityDialog.h"
 
 class CCHttpPacket;
@@ -23,6 +24,16 @@ class SafeUnBlindPhoneLayer : public SecurityDialog {
   void touchGetCodeEvent();
   void touchNextStepEvent();
   void touchAssreEvent();
+  /// Has nothing to do in this dialog.
+  void dealPageEvent(int) {}
+
+  // The platform's input for the three fields, from a touch on their backgrounds (InputHook.h).
+  void touchFirstCodeBgEvent() { firstCodeInput_.ask(this, &SafeUnBlindPhoneLayer::dataFirstCodeCallback); }
+  void dataFirstCodeCallback(int key) { firstCodeInput_.take(key); }
+  void touchSecondPhoneBgEvent() { phoneInput_.ask(this, &SafeUnBlindPhoneLayer::dataSecondPhoneCallback); }
+  void dataSecondPhoneCallback(int key) { phoneInput_.take(key); }
+  void touchSecondCodeBgEvent() { secondCodeInput_.ask(this, &SafeUnBlindPhoneLayer::dataSecondCodeCallback); }
+  void dataSecondCodeCallback(int key) { secondCodeInput_.take(key); }
 
  protected:
   void onBack() override;
@@ -40,4 +51,5 @@ class SafeUnBlindPhoneLayer : public SecurityDialog {
   int step_ = kProveBoundPhone;
   std::string oldCode_;
   bool changed_ = false;
+  InputHook firstCodeInput_, phoneInput_, secondCodeInput_;
 };

@@ -6,8 +6,9 @@
 #include "engine/ui/TextField.h"
 #include "hall/settings/HallWindowLevel.h"
 
-bool SecurityDialog::initDialog(std::string_view layout) {
+bool SecurityDialog::initDialog(std::string_view layout, const CodeCountdown::Look& codeLook) {
   inFlight_ = false;
+  countdown_ = CodeCountdown(codeLook);
   if (!initOverLevel(layout, kHallWindowLevel)) return false;
   panel_ = widget("bg");
   if (auto* picture = dynamic_cast<engine::ImageView*>(panel_)) picture->loadTexture(kPanelPicture);
@@ -21,6 +22,20 @@ CodeCountdown::Look SecurityDialog::codeLook(int tipOpacity, bool tipBackAtTheEn
           .source = engine::ImageSource::Frame,
           .tipOpacity = tipOpacity,
           .tipBackAtTheEnd = tipBackAtTheEnd};
+}
+
+void SecurityDialog::startCountdown(engine::Widget* codeButton) {
+  countdown_.start(codeButton);
+  schedule(&SecurityDialog::updateVerifyTime, CodeCountdown::kTick);
+}
+
+void SecurityDialog::stopCountdown() {
+  countdown_.stop();
+  unschedule(&SecurityDialog::updateVerifyTime);
+}
+
+void SecurityDialog::updateVerifyTime(float) {
+  if (!countdown_.tick()) unschedule(&SecurityDialog::updateVerifyTime);
 }
 
 engine::TextField* SecurityDialog::keepField(engine::Widget* within, const char* name, bool numeric, const char* hint) {

@@ -25,10 +25,15 @@ class SecurityDialog : public kit::ModalLayer {
   bool ccTouchBegan(engine::Touch*) override;
   /// Bound to nothing: back to the first scene.
   void alertCallback(int);
+  /// The code button's count, every second while it runs.
+  void updateVerifyTime(float);
   bool requestInFlight() const { return inFlight_; }
 
  protected:
-  bool initDialog(std::string_view layout);
+  bool initDialog(std::string_view layout, const CodeCountdown::Look& codeLook);
+  /// The code button rests while the count runs.
+  void startCountdown(engine::Widget* codeButton);
+  void stopCountdown();
   /// A field that takes a number or text, with its keyboard hint; it loses the keyboard at any touch.
   engine::TextField* keepField(engine::Widget* within, const char* name, bool numeric, const char* hint);
   std::string textOf(engine::Widget* within, const char* name) const;
@@ -44,5 +49,6 @@ class SecurityDialog : public kit::ModalLayer {
 
  private:
   std::vector<engine::TextField*> fields_;  // in the dialog's tree
+  CodeCountdown countdown_;
   bool inFlight_ = false;
 };

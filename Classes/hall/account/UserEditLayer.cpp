@@ -10,11 +10,11 @@
 #include "core/util/Utils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/HallServices.h"
 #include "hall/account/ProfileRules.h"
 #include "hall/settings/HallWindowLevel.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
+#include "services/tasks/RQ_AchievementModel.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void UserEditLayer::listenServerCallback(const CCHttpPacket& reply) {
     RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
     engine::JsonView data = answer["data"];
     if (data["sex"].asInt() != model->sex) model->avatarChanged = 1;
-    if (data["name"].asString() != model->name) account::countAchievement(account::Achievement::NicknameChanged);
+    if (data["name"].asString() != model->name) RQ_AchievementModel::getInstance()->checkEditName(1);
     model->name = data["name"].asString();
     model->sex = data["sex"].asInt();
     model->ps = data["ps"].asString();

@@ -29,6 +29,8 @@ class UserEditLayer : public kit::ModalLayer {
   void dataNiChengCallback(int);
   void dataSignCallback(int);
   void removeAlertSelf() { closeAnimated(panel_); }
+  /// Has nothing to do in this dialog.
+  void dealSpecialLogic() {}
 
  protected:
   void onBack() override;

@@ -18,12 +18,12 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ImageView.h"
-#include "hall/account/HallServices.h"
 #include "hall/account/ProfileRules.h"
 #include "hall/account/UserEditLayer.h"
 #include "hall/settings/HallWindowLevel.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
+#include "services/tasks/RQ_AchievementModel.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void UserInfo::listenGetAvaterName(const CCHttpPacket& reply) {
   showAvatar();
   if (data.has("avatar_flag") && data["avatar_flag"].asInt() == 1) {
     model->avatarChanged = 1;
-    account::countAchievement(account::Achievement::AvatarChanged);
+    RQ_AchievementModel::getInstance()->checkEditImage(1);
   }
   engine::KeyValueStore::shared().setBool(kEditedKey, true);
   engine::KeyValueStore::shared().flush();

@@ -9,12 +9,12 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ImageView.h"
-#include "hall/account/HallServices.h"
 #include "hall/account/UserScene.h"
 #include "hall/settings/HallWindowLevel.h"
 #include "hall/settings/SetLayer.h"
 #include "hall/settings/SettingRules.h"
 #include "hall/settings/SettingsPopUp.h"
+#include "services/bank/RQ_HongBaoShop.h"
 
 namespace {
 
@@ -82,8 +82,7 @@ bool SetScene::redPacketTabShown() {
                                  .leastVip = model->tecVlevel,
                                  .phoneRule = model->tecCheckTel,
                                  .phoneBound = !model->telNo.empty()};
-  // The page is the hall services'; without it there is nothing to show on the tab.
-  if (!settings::redPacketShown(facts) || !account::hasRedPacketPage()) return false;
+  if (!settings::redPacketShown(facts)) return false;
   store.setBool(kRedPacketShownKey, true);
   store.flush();
   return true;
@@ -117,7 +116,7 @@ void SetScene::enterTab(int tab) {
       if (SetLayer* settings = SetLayer::create()) page->addNode(settings);
       break;
     case kRedPacketTab:
-      if (engine::Node* redPacket = account::makeRedPacketPage()) page->addNode(redPacket);
+      if (engine::Node* redPacket = RQ_HongBaoShop::create()) page->addNode(redPacket);
       break;
     case kHelpTab:
       Loading::startLoading1AndBgAndPos("", false, kPageLoadingAt);

@@ -87,7 +87,7 @@ bool RQ_HallPkRoomDialog::init() {
     clear->setTouchEnabled(true);
     clear->addTouchEventListener({this, &RQ_HallPkRoomDialog::clearBet});
   }
-  onTap(create, "create_btn", &RQ_HallPkRoomDialog::touchCreate);
+  onTap(create, "create_btn", &RQ_HallPkRoomDialog::touchCreateRoomEvent);
   // The list tab shows at once; its rooms are asked for once the window has grown in.
   showTab(kListTab);
   popIn(panel);
@@ -181,7 +181,7 @@ void RQ_HallPkRoomDialog::buildList(const Json::Value& rooms) {
     engine::Widget* row = pattern->clone();
     row->setTag(static_cast<int>(i));
     row->setVisible(true);
-    kit::onTap(row, this, &RQ_HallPkRoomDialog::touchRoom);
+    kit::onTap(row, this, &RQ_HallPkRoomDialog::touchJoinRoomEvent);
     const int64_t id = room["roomid"].asInt64();
     roomIds_.push_back(id);
     kit::setText(row, "roomId", std::to_string(id));
@@ -197,7 +197,7 @@ void RQ_HallPkRoomDialog::buildList(const Json::Value& rooms) {
   }
 }
 
-void RQ_HallPkRoomDialog::touchRoom(engine::Widget* row) {
+void RQ_HallPkRoomDialog::touchJoinRoomEvent(engine::Widget* row) {
   const int index = row->getTag();
   if (index < 0 || index >= static_cast<int>(roomIds_.size())) return;
   // The room is joined by a 32-bit number: a larger one would be cut into another room's.
@@ -282,7 +282,7 @@ void RQ_HallPkRoomDialog::clearBet(engine::Widget*, engine::Widget::TouchEventTy
   setText("dizhu_text", "");
 }
 
-void RQ_HallPkRoomDialog::touchCreate() {
+void RQ_HallPkRoomDialog::touchCreateRoomEvent() {
   RQ_ZJHModel* m = model();
   if (m->vlevel < requiredVip_) {
     char tip[64];

@@ -34,14 +34,14 @@ class RQ_HallPkRoomDialog : public kit::ModalLayer {
   void requestList();
   void listReply(const CCHttpPacket& reply);
   void buildList(const Json::Value& rooms);
-  void touchRoom(engine::Widget* row);
+  void touchJoinRoomEvent(engine::Widget* row);
   void fillCreateTab();
   void touchAllIn(engine::Widget* option);
   void touchSee(engine::Widget* option);
   void touchShow();
   void touchStep(engine::Widget* button);
   void clearBet(engine::Widget*, engine::Widget::TouchEventType type);
-  void touchCreate();
+  void touchCreateRoomEvent();
   void markOptions();
 
   int tab_ = -1;

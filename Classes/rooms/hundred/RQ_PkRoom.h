@@ -38,6 +38,7 @@ class RQ_PkRoom : public hundred::HundredRoom {
 
   bool betBroadcastsShown() const { return betsShown_; }
   int luckyResult() const { return luckyResult_; }
+  RQ_PkRoomTip* tips() const { return tip_.get(); }
 
  private:
   using Views = hundred::ViewsOf<RQ_PkRoomPlayers, RQ_PkRoomTip, RQ_PkRoomAction, RQ_PkRoomChat>;

@@ -29,7 +29,7 @@ std::string mailDate(int64_t unixSeconds);
 /// in the order diamonds, coins, VIP experience. Parts of 0 or less are left out.
 struct Claim {
   int64_t gold = 0;
-  std::vector<PendingReward> rewards;
+  std::vector<TypeValue> rewards;
 };
 Claim claimOf(engine::JsonView attach);
 

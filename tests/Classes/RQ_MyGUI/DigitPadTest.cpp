@@ -8,7 +8,9 @@
 #include "RQ_MyGUI/base/DigitPad.h"
 #include "core/bridge/UIManager.h"
 #include "engine/ui/TextField.h"
-#include "hall/account/InputHook.h"
+#include "hall/account/SafeLayer.h"
+#include "hall/account/SafeResetPwdLayer.h"
+#include "hall/account/SafeUnBlindPhoneLayer.h"
 #include "hall/login/real_certif.h"
 #include "rooms/zjh/RQ_FreeJiaZhuLayer.h"
 #include "services/bank/RQ_BankScene.h"
@@ -26,11 +28,13 @@ TEST_F(DigitPad, EachFieldAppendsUpToItsLengthAndDeletesDownToEmpty) {
   // The fields are typed into directly, so a tap on them opens no pad: their handlers are called as the
   // platform's pad button would.
   const Open securityPhone = [](harness::Player& player) {
-    auto* background = dynamic_cast<engine::Widget*>(harness::findVisible(player.scene(), "bg/phone_bg"));
-    ASSERT_TRUE(background);
-    for (engine::Node* node : background->getNodes()) {
-      if (auto* hook = dynamic_cast<InputHook*>(node)) hook->touch();
-    }
+    onScene<SafeResetPwdLayer>(player.scene())->touchPhoneBgEvent();
+  };
+  const Open otherAccount = [](harness::Player& player) {
+    onScene<SafeLayer>(player.scene())->touchSecondPhoneBgEvent();
+  };
+  const Open oldCode = [](harness::Player& player) {
+    onScene<SafeUnBlindPhoneLayer>(player.scene())->touchFirstCodeBgEvent();
   };
   const Open realNamePhone = [](harness::Player& player) {
     player.scene()->getChildByTag<real_certif>(real_certif::kTag)->on_phoneinputBtn();
@@ -73,6 +77,15 @@ TEST_F(DigitPad, EachFieldAppendsUpToItsLengthAndDeletesDownToEmpty) {
       {"password-reset", nullptr, securityPhone, "bg/phone_text", "0", {5, 11, -1}, "05"},
       {"password-reset", nullptr, securityPhone, "bg/phone_text", "12345678901234", {5, 6}, "123456789012345"},
       {"password-reset", nullptr, securityPhone, "bg/phone_text", "12", {kDelete, kDelete, kDelete}, ""},
+      {"account-security",
+       "account_tab",
+       otherAccount,
+       "account_cnt/account_text",
+       "12345678901234",
+       {5, 6},
+       "123456789012345"},
+      {"account-security", "account_tab", otherAccount, "account_cnt/account_text", "7", {kDelete}, ""},
+      {"change-phone", nullptr, oldCode, "layout1/code_text", "12345678", {9, 1}, "123456789"},
       {"real-name", nullptr, realNamePhone, "phone_text", "0", {5}, "05"},
       {"real-name", nullptr, realNamePhone, "phone_text", "1234567890", {1, 2}, "12345678901"},
       {"real-name", nullptr, realNamePhone, "phone_text", "12", {kDelete, kDelete, kDelete}, ""},

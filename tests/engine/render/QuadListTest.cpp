@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -109,6 +110,39 @@ TEST_F(QuadList, RunsJoinAcrossWhatDoesNotCoverThemAndKeepTheirOrderWhereItDoes)
   add(coin.get(), {108, 100});
   build();
   EXPECT_EQ(runTextures(), (std::vector<Texture*>{coin.get(), card.get(), coin.get()}));
+}
+
+TEST_F(QuadList, ARunJoinsOverQuadsThatOnlyItsBoundsMeet) {
+  // Two coins far apart, a card between them that touches neither, then a coin: the coins are one run. Once the
+  // card lies under the last coin, that coin must come after it.
+  for (float cardX : {200.f, 296.f}) {
+    scene().removeAllChildren();
+    add(coin.get(), {100, 100});
+    add(coin.get(), {300, 100});
+    add(card.get(), {cardX, 100});
+    add(coin.get(), {300, 104});
+    build();
+    if (cardX == 200) {
+      EXPECT_EQ(runTextures(), (std::vector<Texture*>{coin.get(), card.get()}));
+    } else {
+      EXPECT_EQ(runTextures(), (std::vector<Texture*>{coin.get(), card.get(), coin.get()}));
+    }
+  }
+}
+
+TEST_F(QuadList, SystemFontLabelsShareOnePageAndJoinAcrossTheSeatsBetweenThem) {
+  // A row of seats, each its picture under its name: one run of pictures and one of names.
+  for (int seat = 0; seat < 6; ++seat) {
+    Node* panel = Node::create();
+    panel->setPosition({float(60 + seat * 150), 200});
+    scene().addChild(panel);
+    add(card.get(), {}, 0, panel);
+    panel->addChild(Label::createWithSystemFont("seat " + std::to_string(seat), "Arial", 20), 1);
+  }
+  build();
+  ASSERT_EQ(list.drawCalls(), 2u);
+  EXPECT_EQ(list.commands()[0].texture, card.get());
+  EXPECT_EQ(list.commands()[1].quadCount, 6u);
 }
 
 TEST_F(QuadList, ScissorClipsItsChildrenOnlyAndDropsWhatFallsOutside) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/bridge/UIManager.h"
 #include "core/model/SavedAccount.h"
 #include "engine/ui/TextField.h"
 #include "hall/account/SafeLayer.h"
@@ -39,6 +40,16 @@ struct Security : HallWindows {
     auto saved = core::loadSavedAccount();
     return saved ? saved->password : "(none)";
   }
+  /// The code button just pressed counts down on its tip, untouchable, and takes touches again after 59 s.
+  void expectRestsFiftyNineSeconds(const std::string& button, const std::string& tip) {
+    EXPECT_EQ(textAt(button + "/tip"), tip + "(59)");
+    EXPECT_FALSE(touchable(button));
+    player.run(58);
+    EXPECT_EQ(textAt(button + "/tip"), tip + "(1)");
+    player.run(1);
+    EXPECT_EQ(shown(button + "/tip"), nullptr);
+    EXPECT_TRUE(touchable(button));
+  }
   SafeLayer* page() {
     for (engine::Node* node : harness::visibleNodes(player.scene())) {
       if (auto* found = dynamic_cast<SafeLayer*>(node)) return found;
@@ -65,13 +76,7 @@ TEST_F(Security, ABoundPhoneKeepsThePasswordItWasBoundWithAndOpensThePasswordTab
 TEST_F(Security, TheCodeButtonRestsFiftyNineSecondsOrUntilTheTabChanges) {
   player.open("account-security").type("phone_cnt/phone_text", kPhone).tap("phone_cnt/code_btn");
   toast("验证码已发送，请注意查收！");
-  EXPECT_EQ(textAt("code_btn/tip"), "重发(59)");
-  EXPECT_FALSE(touchable("phone_cnt/code_btn"));
-  player.run(58);
-  EXPECT_EQ(textAt("code_btn/tip"), "重发(1)");
-  player.run(1);
-  EXPECT_EQ(shown("code_btn/tip"), nullptr);
-  EXPECT_TRUE(touchable("phone_cnt/code_btn"));
+  expectRestsFiftyNineSeconds("phone_cnt/code_btn", "重发");
 
   player.run(2).tap("phone_cnt/code_btn");  // the server sends one a minute
   toast("验证码已发送，请注意查收！");
@@ -136,6 +141,16 @@ TEST_F(Security, APasswordResetSavesWhatWasSentAndOnlyForTheBoundPhone) {
   }
 }
 
+TEST_F(Security, TheResetDialogsCodeButtonRestsGreyAndComesBackGreen) {
+  bind(kPhone, kPassword);
+  player.run(kCodeGap);
+  player.open("password-reset").type("bg/phone_text", kPhone).tap("bg/code_btn");
+  toast("验证码已发送，请注意查收！");
+  EXPECT_EQ(pictureAt("bg/code_btn"), "gongyong_putonganniu2_huise.png");
+  expectRestsFiftyNineSeconds("bg/code_btn", "再次获取");
+  EXPECT_EQ(pictureAt("bg/code_btn"), "gongyong_putonganniu2_lvse.png");
+}
+
 TEST_F(Security, TheBindingMovesToTheNumberThatWasSent) {
   bind(kPhone, kPassword);
   player.run(kCodeGap).open("change-phone").tap("layout1/code_btn");
@@ -198,6 +213,26 @@ TEST(SecurityChecks, TheLimitsOfEachForm) {
   }
   EXPECT_STREQ(security::resultText(816), "验证码错误~");
   EXPECT_EQ(security::resultText(820), nullptr);
+}
+
+TEST_F(Security, ThePlatformsInputFillsTheFieldThatAskedForIt) {
+  player.open("account-security");
+  SafeLayer* security = page();
+  const auto text = [security](const char* name) {
+    auto* field = dynamic_cast<engine::TextField*>(engine::findWidgetByName(security, name));
+    return field ? field->getString() : std::string("(none)");
+  };
+  // A text comes back whole, without its spaces and line breaks; an empty one leaves the field as it was.
+  security->touchOldPwdFirstPwdBgEvent();
+  UIManager::getInstance()->reportChatMsg(" old 123\n");
+  EXPECT_EQ(text("old_text"), "old123");
+  UIManager::getInstance()->reportChatMsg(" \n");
+  EXPECT_EQ(text("old_text"), "old123");
+  // Digits go one by one into the field whose background asked last.
+  security->touchFirstCodeBgEvent();
+  for (int key : {4, 2}) UIManager::getInstance()->reportNumInputCode(key);
+  EXPECT_EQ(text("code_text"), "42");
+  EXPECT_EQ(text("new_text"), "");
 }
 
 }  // namespace
