@@ -44,6 +44,7 @@ engine::Widget* pressable(engine::Scene* scene, const char* name) {
 }
 
 void press(Player& player, engine::Widget* widget) {
+  if (!widget) throw Failure("zjh: the widget to press is not there");
   const engine::Rect box = worldBox(widget);
   player.tap(box.midX(), box.midY());
 }
@@ -175,8 +176,8 @@ std::vector<ScreenEntry> zjhPopUps() {
            [](Player& player) {
              openZjhRoom(player, kLowestVenue);
              press(player, otherSeat(player.scene()));
-             player.run(0.4);
-             press(player, engine::findWidgetByName(player.scene(), "jubaoBtn"));
+             // The card grows in before its report button takes a touch.
+             player.until("jubaoBtn").run(0.4).tap("jubaoBtn");
              player.run(0.4);
            },
            [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }},
