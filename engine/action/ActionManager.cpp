@@ -10,37 +10,48 @@ namespace engine {
 void ActionManager::add(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
   running_.push_back({action, target, paused});
+  ++live_[target];
   action->startWithTarget(target);
+}
+
+void ActionManager::drop(Running& r) {
+  if (r.removed) return;
+  r.removed = true;
+  auto it = live_.find(r.target);
+  if (it != live_.end() && --it->second == 0) live_.erase(it);
 }
 
 void ActionManager::remove(Action* action) {
   for (Running& r : running_) {
     if (r.action.get() == action && !r.removed) {
-      r.removed = true;
+      drop(r);
       action->stop();
     }
   }
 }
 
 void ActionManager::removeAll(const Node* target) {
+  if (!hasActions(target)) return;
   for (Running& r : running_) {
     if (r.target == target && !r.removed) {
-      r.removed = true;
+      drop(r);
       r.action->stop();
     }
   }
 }
 
 void ActionManager::forget(const Node* target) {
+  if (!hasActions(target)) return;
   for (Running& r : running_) {
-    if (r.target == target) r.removed = true;
+    if (r.target == target) drop(r);
   }
 }
 
 void ActionManager::removeByTag(int tag, const Node* target) {
+  if (!hasActions(target)) return;
   for (Running& r : running_) {
     if (r.target == target && !r.removed && r.action->getTag() == tag) {
-      r.removed = true;
+      drop(r);
       r.action->stop();
       return;
     }
@@ -48,6 +59,7 @@ void ActionManager::removeByTag(int tag, const Node* target) {
 }
 
 Action* ActionManager::getByTag(int tag, const Node* target) const {
+  if (!hasActions(target)) return nullptr;
   for (const Running& r : running_) {
     if (r.target == target && !r.removed && r.action->getTag() == tag) return r.action.get();
   }
@@ -55,17 +67,21 @@ Action* ActionManager::getByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::count(const Node* target) const {
+  if (!hasActions(target)) return 0;
   return std::count_if(running_.begin(), running_.end(),
                        [target](const Running& r) { return r.target == target && !r.removed; });
 }
 
+// A removed entry never runs again, so a target without actions has nothing to pause or resume.
 void ActionManager::pause(const Node* target) {
+  if (!hasActions(target)) return;
   for (Running& r : running_) {
     if (r.target == target) r.paused = true;
   }
 }
 
 void ActionManager::resume(const Node* target) {
+  if (!hasActions(target)) return;
   for (Running& r : running_) {
     if (r.target == target) r.paused = false;
   }
@@ -81,7 +97,7 @@ void ActionManager::update(float dt) {
     action->step(dt);
     Running& r = running_[i];
     if (!r.removed && action->isDone()) {
-      r.removed = true;
+      drop(r);
       action->stop();
     }
   }

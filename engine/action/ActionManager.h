@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -33,7 +34,14 @@ class ActionManager {
     bool paused;
     bool removed = false;
   };
+  /// Marks an entry removed, once; it leaves the list at the end of the next update.
+  void drop(Running& r);
+  bool hasActions(const Node* target) const { return live_.contains(target); }
+
   std::vector<Running> running_;
+  /// How many entries not removed each target has, so that a node without actions costs no look through the list:
+  /// a table of coins stops them one by one.
+  std::unordered_map<const Node*, std::size_t> live_;
 };
 
 }  // namespace engine

@@ -12,9 +12,9 @@ namespace engine {
 NineSlice::~NineSlice() = default;
 
 NineSlice* NineSlice::create(std::string_view picture, const Rect& capInsets) {
-  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(picture)) {
-    return createWithSpriteFrame(frame, capInsets);
-  }
+  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  if (SpriteFrame* frame = frames->findSpriteFrame(picture)) return createWithSpriteFrame(frame, capInsets);
+  if (SpriteFrame* frame = frames->pictureOnSheet(picture)) return createWithSpriteFrame(frame, capInsets);
   return createWithTexture(TextureCache::getInstance()->addImage(picture), capInsets);
 }
 
@@ -25,7 +25,10 @@ NineSlice* NineSlice::createWithSpriteFrameName(std::string_view frameName, cons
 NineSlice* NineSlice::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
   if (!frame) return nullptr;
   auto* slice = new NineSlice();
-  slice->initWithTexture(frame->getTexture(), frame->getRect(), capInsets);
+  slice->setAnchorPoint({0.5f, 0.5f});
+  slice->usePicture(frame->getTexture(), frame->getRect(), frame->texelsPerPoint());
+  slice->setCapInsets(capInsets);
+  slice->setContentSize(slice->getOriginalSize());
   slice->frame_ = frame;
   return static_cast<NineSlice*>(slice->autorelease());
 }
@@ -39,20 +42,22 @@ NineSlice* NineSlice::createWithTexture(Texture* texture, const Rect& capInsets)
 
 bool NineSlice::initWithTexture(Texture* texture, const Rect& source, const Rect& capInsets) {
   setAnchorPoint({0.5f, 0.5f});
-  usePicture(texture, source);
+  usePicture(texture, source, 1);
   setCapInsets(capInsets);
   setContentSize(source.size);
   return true;
 }
 
-void NineSlice::usePicture(Texture* texture, const Rect& source) {
+void NineSlice::usePicture(Texture* texture, const Rect& source, float texelsPerPoint) {
   texture_ = texture;
   source_ = source;
+  texels_ = texelsPerPoint;
   markChanged();
 }
 
 void NineSlice::setCapInsets(const Rect& insets) {
-  const float w = source_.size.width, h = source_.size.height;
+  const Size original = getOriginalSize();
+  const float w = original.width, h = original.height;
   if (insets.size.width <= 0 || insets.size.height <= 0) {
     insets_ = {w / 3, h / 3, w / 3, h / 3};
   } else {
@@ -74,17 +79,21 @@ void NineSlice::setSpriteFrame(SpriteFrame* frame) {
   if (!frame) return;
   const Rect insets = insets_;
   const Size size = getContentSize();
-  usePicture(frame->getTexture(), frame->getRect());
+  usePicture(frame->getTexture(), frame->getRect(), frame->texelsPerPoint());
   frame_ = frame;
   setCapInsets(insets);
   setContentSize(size);
 }
 
 bool NineSlice::setTexture(std::string_view path) {
+  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->pictureOnSheet(path)) {
+    setSpriteFrame(frame);
+    return true;
+  }
   Texture* texture = TextureCache::getInstance()->addImage(path);
   if (!texture) return false;
   const Rect insets = insets_;
-  usePicture(texture, Rect({}, texture->size()));
+  usePicture(texture, Rect({}, texture->size()), 1);
   frame_ = RefPtr<SpriteFrame>();
   setCapInsets(insets);
   return true;
@@ -110,14 +119,16 @@ void spans(float total, float lowCap, float highCap, float (&out)[4]) {
 void NineSlice::draw(Renderer& renderer, const Affine& transform) {
   if (!texture_) return;
   const Size size = getContentSize();
-  const float left = insets_.minX(), right = source_.size.width - insets_.maxX();
-  const float top = insets_.minY(), bottom = source_.size.height - insets_.maxY();
+  const Size original = getOriginalSize();
+  const float left = insets_.minX(), right = original.width - insets_.maxX();
+  const float top = insets_.minY(), bottom = original.height - insets_.maxY();
   float xs[4], ys[4];
   spans(size.width, left, right, xs);
   spans(size.height, bottom, top, ys);
-  // Source edges in the picture, x from the left, y from the top.
-  const float sx[4] = {source_.minX(), source_.minX() + left, source_.minX() + insets_.maxX(), source_.maxX()};
-  const float sy[4] = {source_.maxY(), source_.minY() + insets_.maxY(), source_.minY() + top, source_.minY()};
+  // Source edges in the texture, x from the left, y from the top.
+  const float t = texels_;
+  const float sx[4] = {source_.minX(), source_.minX() + left * t, source_.minX() + insets_.maxX() * t, source_.maxX()};
+  const float sy[4] = {source_.maxY(), source_.minY() + insets_.maxY() * t, source_.minY() + top * t, source_.minY()};
   const Color4B color = vertexColor(getColor(), getOpacity());
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {

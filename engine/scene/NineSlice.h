@@ -15,7 +15,8 @@ class Texture;
 /// picture that grows from one point. An empty rectangle takes the middle third. Anchored at its centre.
 class NineSlice : public Node {
  public:
-  /// `picture` is a frame name when the frame cache has it, else a file. Null, recorded as missing, when neither.
+  /// `picture` is a frame name when the frame cache has it, else a file (from the sheet that holds it in place of
+  /// its file when there is one). Null, recorded as missing, when neither.
   static NineSlice* create(std::string_view picture, const Rect& capInsets = {});
   static NineSlice* createWithSpriteFrameName(std::string_view frameName, const Rect& capInsets = {});
   static NineSlice* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {});
@@ -23,7 +24,8 @@ class NineSlice : public Node {
 
   void setPreferredSize(Size size) { setContentSize(size); }
   Size getPreferredSize() const { return getContentSize(); }
-  Size getOriginalSize() const { return source_.size; }
+  /// The picture's own size in points.
+  Size getOriginalSize() const { return {source_.size.width / texels_, source_.size.height / texels_}; }
   void setCapInsets(const Rect& insets);
   const Rect& getCapInsets() const { return insets_; }
 
@@ -43,12 +45,13 @@ class NineSlice : public Node {
   ~NineSlice() override;
 
  private:
-  void usePicture(Texture* texture, const Rect& source);
+  void usePicture(Texture* texture, const Rect& source, float texelsPerPoint);
 
   RefPtr<Texture> texture_;
   RefPtr<SpriteFrame> frame_;
-  Rect source_;
-  Rect insets_;
+  Rect source_;       // in the texture's pixels
+  float texels_ = 1;  // texture pixels per point of the picture
+  Rect insets_;       // in points of the picture
   BlendMode blend_;
 };
 

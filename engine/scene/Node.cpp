@@ -147,7 +147,12 @@ void Node::addChild(Node* child, int z) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  auto it = std::find(children_.begin(), children_.end(), child);
+  // Looked for from the end, where removing all children one after another finds each at once.
+  auto found = [this, child] {
+    auto back = std::find(children_.rbegin(), children_.rend(), child);
+    return back == children_.rend() ? children_.end() : std::prev(back.base());
+  };
+  auto it = found();
   if (it == children_.end()) return;
   if (child->running_) {
     child->onExitTransitionDidStart();
@@ -155,7 +160,7 @@ void Node::removeChild(Node* child, bool cleanup) {
   }
   if (cleanup) child->cleanup();
   // Those calls may be overridden, and may have removed the child already.
-  it = std::find(children_.begin(), children_.end(), child);
+  it = found();
   if (it == children_.end()) return;
   // The child may still be running the code that removed it: its last reference goes with the frame.
   child->parent_ = nullptr;

@@ -16,6 +16,7 @@ Sprite::~Sprite() = default;
 Sprite* Sprite::create() { return static_cast<Sprite*>((new Sprite())->autorelease()); }
 
 Sprite* Sprite::create(std::string_view path) {
+  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->pictureOnSheet(path)) return createWithSpriteFrame(frame);
   Texture* texture = TextureCache::getInstance()->addImage(path);
   return texture ? createWithTexture(texture) : nullptr;
 }
@@ -45,11 +46,17 @@ Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
 bool Sprite::init() { return true; }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
+  show(texture, rect, nullptr);
+  return true;
+}
+
+void Sprite::show(Texture* texture, const Rect& rect, SpriteFrame* frame) {
+  RefPtr<SpriteFrame> keep(frame);
   texture_ = texture;
-  frame_ = RefPtr<SpriteFrame>();
+  frame_ = keep;
+  texels_ = frame ? frame->texelsPerPoint() : 1;
   setTextureRect(rect);
   markChanged();
-  return true;
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
@@ -59,6 +66,10 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::setTexture(std::string_view path) {
+  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->pictureOnSheet(path)) {
+    setSpriteFrame(frame);
+    return true;
+  }
   Texture* texture = TextureCache::getInstance()->addImage(path);
   if (!texture) return false;
   setTexture(texture);
@@ -69,7 +80,7 @@ void Sprite::setTexture(Texture* texture) { initWithTexture(texture, texture ? R
 
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
-  setContentSize(rect.size);
+  setContentSize({rect.size.width / texels_, rect.size.height / texels_});
   markChanged();
 }
 
@@ -81,10 +92,7 @@ bool Sprite::setSpriteFrame(std::string_view frameName) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-  if (!frame) return;
-  RefPtr<SpriteFrame> keep(frame);
-  initWithTexture(frame->getTexture(), frame->getRect());
-  frame_ = keep;
+  if (frame) show(frame->getTexture(), frame->getRect(), frame);
 }
 
 void Sprite::setFlippedX(bool flipped) {

@@ -18,6 +18,7 @@ class Sprite : public Node, public FrameShowable, public Flippable {
  public:
   /// A sprite without a picture, which draws nothing until it gets one.
   static Sprite* create();
+  /// The picture at `path`, from the sheet that holds it in place of its file when there is one.
   static Sprite* create(std::string_view path);
   static Sprite* createWithSpriteFrameName(std::string_view frameName);
   static Sprite* createWithSpriteFrame(SpriteFrame* frame);
@@ -25,11 +26,12 @@ class Sprite : public Node, public FrameShowable, public Flippable {
   /// `rect` is in the texture's pixels, from its top left corner.
   static Sprite* createWithTexture(Texture* texture, const Rect& rect);
 
-  /// Swaps the picture; the content size follows the new one. Returns false, keeping the old one, when the file
-  /// is missing or unreadable.
+  /// Swaps the picture (from its sheet, as `create`); the content size follows the new one. Returns false, keeping the
+  /// old one, when the file is missing or unreadable.
   bool setTexture(std::string_view path);
   /// The whole texture; null clears the picture.
   void setTexture(Texture* texture);
+  /// In the texture's pixels; the content size is the rectangle's in points, the frame's scale taken out.
   void setTextureRect(const Rect& rect);
   /// From the frame cache; false, keeping the old picture, when the cache has no such frame.
   bool setSpriteFrame(std::string_view frameName);
@@ -64,10 +66,13 @@ class Sprite : public Node, public FrameShowable, public Flippable {
   ~Sprite() override;
 
  private:
+  void show(Texture* texture, const Rect& rect, SpriteFrame* frame);
+
   RefPtr<Texture> texture_;
   RefPtr<SpriteFrame> frame_;
   RefPtr<Shader> shader_;
   Rect rect_;
+  float texels_ = 1;  // texture pixels per point: below 1 for a frame that its sheet holds smaller
   bool flipX_ = false;
   bool flipY_ = false;
   BlendMode blend_;

@@ -4,12 +4,13 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, std::string name) {
+SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, std::string name, float texelsPerPoint) {
   if (!texture) return nullptr;
   auto* frame = new SpriteFrame();
   frame->texture_ = texture;
   frame->rect_ = rect;
   frame->name_ = std::move(name);
+  frame->texels_ = texelsPerPoint > 0 ? texelsPerPoint : 1;
   return static_cast<SpriteFrame*>(frame->autorelease());
 }
 

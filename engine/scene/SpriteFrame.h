@@ -9,15 +9,19 @@ namespace engine {
 
 class Texture;
 
-/// A rectangle of a texture, in its pixels from the top left corner, as a sheet names it.
+/// A rectangle of a texture, in its pixels from the top left corner, as a sheet names it. A sheet may hold its
+/// pictures smaller than they are drawn: `texelsPerPoint` below 1, and the picture's own size is the rectangle's
+/// divided by it.
 class SpriteFrame : public Ref {
  public:
   /// Null when the texture is null.
-  static SpriteFrame* create(Texture* texture, const Rect& rect, std::string name = {});
+  static SpriteFrame* create(Texture* texture, const Rect& rect, std::string name = {}, float texelsPerPoint = 1);
 
   Texture* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
-  Size getOriginalSize() const { return rect_.size; }
+  /// The picture's size in points.
+  Size getOriginalSize() const { return {rect_.size.width / texels_, rect_.size.height / texels_}; }
+  float texelsPerPoint() const { return texels_; }
   const std::string& getName() const { return name_; }
 
  protected:
@@ -28,6 +32,7 @@ class SpriteFrame : public Ref {
   RefPtr<Texture> texture_;
   Rect rect_;
   std::string name_;
+  float texels_ = 1;
 };
 
 }  // namespace engine

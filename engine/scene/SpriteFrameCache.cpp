@@ -58,6 +58,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::
   JsonMember sheet(*root, fault);
   const std::string picture = sheet["texture"].text("");
   if (picture.empty() && texturePath.empty()) sheet["texture"].fail();
+  const float texels = sheet["scale"].number(1);
+  if (!(texels > 0)) sheet["scale"].fail();
   std::vector<FrameRect> rects = sheet["frames"].object(true) ? readFrames(sheet["frames"]) : std::vector<FrameRect>();
   if (fault.failed()) {
     logf("sheet %s: member %s is wrong", name.c_str(), fault.path().c_str());
@@ -75,11 +77,52 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::
       outside = true;
       continue;
     }
-    frames_[frame.name] = SpriteFrame::create(texture, rect, frame.name);
+    frames_[frame.name] = SpriteFrame::create(texture, rect, frame.name, texels);
     sheetOfFrame_[frame.name] = name;
   }
   if (outside) logf("%s: frames outside the picture were left out", name.c_str());
   return true;
+}
+
+SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
+  const FileUtils& files = FileUtils::shared();
+  if (!indexRead_ || files.resourceRoot() != indexRoot_ || files.searchPaths() != indexSearchPaths_) {
+    indexRead_ = true;
+    indexRoot_ = files.resourceRoot();
+    indexSearchPaths_ = files.searchPaths();
+    sheetOfPicture_.clear();
+    if (auto text = files.read(kPictureSheets)) {
+      auto root = parseJson(*text);
+      JsonFault fault;
+      std::map<std::string, std::string, std::less<>> index;
+      if (root) {
+        JsonMember sheets = JsonMember(*root, fault)["sheets"];
+        if (sheets.object(true)) {
+          for (const std::string& sheet : sheets.keys()) {
+            JsonMember pictures = sheets[sheet];
+            if (!pictures.array(true)) break;
+            for (unsigned i = 0; i < pictures.size(); ++i) {
+              if (auto name = pictures[i].text())
+                index[*name] = sheet;
+              else
+                pictures[i].fail();
+            }
+          }
+        }
+      }
+      if (!root || fault.failed()) {
+        logf("%s: member %s is wrong; pictures are read from their files", kPictureSheets,
+             root ? fault.path().c_str() : "root");
+      } else {
+        sheetOfPicture_ = std::move(index);
+      }
+    }
+  }
+  auto it = sheetOfPicture_.find(path);
+  if (it == sheetOfPicture_.end()) return nullptr;
+  if (SpriteFrame* frame = findSpriteFrame(path)) return frame;
+  addSpriteFramesWithFile(it->second);
+  return findSpriteFrame(path);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name) {

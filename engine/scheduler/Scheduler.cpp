@@ -50,15 +50,11 @@ void Scheduler::unscheduleAll(const Ref* target) {
   }
 }
 
-void Scheduler::pause(const Ref* target) {
-  if (!isPaused(target)) paused_.push_back(target);
-}
+void Scheduler::pause(const Ref* target) { paused_.insert(target); }
 
-void Scheduler::resume(const Ref* target) { std::erase(paused_, target); }
+void Scheduler::resume(const Ref* target) { paused_.erase(target); }
 
-bool Scheduler::isPaused(const Ref* target) const {
-  return std::find(paused_.begin(), paused_.end(), target) != paused_.end();
-}
+bool Scheduler::isPaused(const Ref* target) const { return paused_.contains(target); }
 
 void Scheduler::update(float dt) {
   updating_ = true;
@@ -69,9 +65,11 @@ void Scheduler::update(float dt) {
   std::erase_if(entries_, [](const Entry& e) { return e.removed || !e.target.get(); });
   for (Entry& e : entries_) e.fresh = false;
   // A target that is gone can no longer be resumed; forget it so that a new object at its address starts afresh.
-  std::erase_if(paused_, [this](const Ref* t) {
-    return std::none_of(entries_.begin(), entries_.end(), [t](const Entry& e) { return e.targetAddress == t; });
-  });
+  if (!paused_.empty()) {
+    std::unordered_set<const Ref*> scheduled;
+    for (const Entry& e : entries_) scheduled.insert(e.targetAddress);
+    std::erase_if(paused_, [&scheduled](const Ref* t) { return !scheduled.contains(t); });
+  }
 }
 
 void Scheduler::fire(std::size_t index, float dt) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Callback.h"
@@ -72,7 +73,7 @@ class Scheduler {
   void fire(std::size_t index, float dt);
 
   std::vector<Entry> entries_;
-  std::vector<const Ref*> paused_;
+  std::unordered_set<const Ref*> paused_;
   bool updating_ = false;
 };
 

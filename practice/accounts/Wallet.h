@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "practice/accounts/Account.h"
 #include "practice/accounts/AccountStore.h"
@@ -26,6 +27,8 @@ class Wallet {
   /// amount is not positive.
   bool deposit(int uid, int64_t amount);
   bool withdraw(int uid, int64_t amount);
+  /// Adds to one of the player's counters, as the rooms count what he bets.
+  void count(int uid, const std::string& counter, int64_t amount) { accounts_.addToCounter(uid, counter, amount); }
 
  private:
   using Purse = int64_t Account::*;

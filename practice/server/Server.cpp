@@ -98,6 +98,7 @@ std::optional<std::string> Server::start() {
   if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), portFor(rules::kLoudspeakerEndpoint)))
     return problem;
   auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
+  loudspeaker_->setLotteryJackpot([room = lottery.get()] { return room->jackpot(); });
   if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), portFor(rules::kLotteryEndpoint)))
     return problem;
   for (std::size_t i = 0; i < kVenues.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -44,6 +45,8 @@ struct Output {
 // The outputs of the last build are listed in the resource folder, so that a file that no recipe builds any more
 // is removed, and a file that the skin did not write is never touched.
 constexpr const char* kManifest = ".skin-outputs";
+// The engine reads this name at the resource root to find pictures that sheets hold in place of their files.
+constexpr const char* kPictureIndex = "picture_sheets.json";
 
 bool staysInside(const std::string& target) {
   return !target.empty() && !target.starts_with("/") && target.find("..") == std::string::npos;
@@ -179,6 +182,7 @@ class Builder {
       for (auto& frame : sheet.frames) {
         checkPicture(frame);
         if (!names.insert(frame.path).second) frame.origin.fail("frame '" + frame.path + "' twice in one sheet");
+        if (sheet.files) continue;
         frames_.insert(frame.path);
         sheetFrames_[sheet.path].push_back(frame.path);
       }
@@ -190,6 +194,7 @@ class Builder {
 
     for (auto& picture : recipes_.pictures) addPicture(picture);
     for (auto& sheet : recipes_.sheets) addSheet(sheet);
+    addPictureIndex();
     for (auto& font : recipes_.fonts) addFont(font);
     for (auto& sound : recipes_.sounds) addSound(sound);
 
@@ -316,6 +321,10 @@ class Builder {
     const std::string texture = sheet.texture;
     claim(sheet.path, sheet.origin);
     claim(texture, sheet.origin);
+    // The pictures of a files sheet are the library's file names: no other line may build them.
+    if (sheet.files) {
+      for (auto& frame : sheet.frames) claim(frame.path, frame.origin);
+    }
     std::vector<fs::path> inputs;
     for (auto& frame : sheet.frames) {
       for (auto& input : pictureInputs(frame)) {
@@ -344,7 +353,10 @@ class Builder {
     for (size_t i = 0; i < sheet.frames.size(); ++i) {
       tasks.push_back([&, i] {
         try {
-          pictures[i] = draw(sheet.frames[i], documents[i]);
+          PictureRecipe drawn = sheet.frames[i];
+          drawn.width = std::max(1, static_cast<int>(std::lround(drawn.width * sheet.scale)));
+          drawn.height = std::max(1, static_cast<int>(std::lround(drawn.height * sheet.scale)));
+          pictures[i] = draw(drawn, documents[i]);
         } catch (const std::exception& e) {
           errors[i] = where(sheet.frames[i].origin) + ": " + e.what();
         }
@@ -358,12 +370,13 @@ class Builder {
     for (size_t i = 0; i < pictures.size(); ++i) named.push_back({sheet.frames[i].path, &pictures[i]});
     Atlas atlas = packPictures(named);
     writeFileAtomically(options_.out / texture, encodePng(atlas.texture));
-    writeFileAtomically(options_.out / sheet.path, sheetJson(atlas, fileName(texture)));
+    writeFileAtomically(options_.out / sheet.path, sheetJson(atlas, fileName(texture), sheet.scale));
   }
 
-  static std::string sheetJson(const Atlas& atlas, const std::string& texture) {
+  static std::string sheetJson(const Atlas& atlas, const std::string& texture, double scale) {
     Json::Value document;
     document["texture"] = texture;
+    if (scale != 1) document["scale"] = scale;
     document["size"].append(atlas.texture.width);
     document["size"].append(atlas.texture.height);
     Json::Value& frames = document["frames"];
@@ -376,6 +389,25 @@ class Builder {
       frame["h"] = at.height;
     }
     return compactJson(document);
+  }
+
+  /// The index of the sheets that hold pictures in place of their files, each with the file names it holds.
+  void addPictureIndex() {
+    Json::Value document;
+    Json::Value& sheets = document["sheets"];
+    sheets = Json::Value(Json::objectValue);
+    std::vector<fs::path> inputs;
+    const Line* origin = nullptr;
+    for (const SheetRecipe& sheet : recipes_.sheets) {
+      if (!sheet.files) continue;
+      if (!origin) origin = &sheet.origin;
+      Json::Value& pictures = sheets[sheet.path];
+      pictures = Json::Value(Json::arrayValue);
+      for (const PictureRecipe& frame : sheet.frames) pictures.append(frame.path);
+      fs::path recipe = options_.skin / sheet.origin.file;
+      if (std::find(inputs.begin(), inputs.end(), recipe) == inputs.end()) inputs.push_back(recipe);
+    }
+    if (origin) addText(kPictureIndex, compactJson(document), inputs, *origin);
   }
 
   void addFont(const FontRecipe& font) {

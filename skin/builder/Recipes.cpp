@@ -206,14 +206,23 @@ void readRecipes(const std::filesystem::path& file, const std::string& shown, Re
     if (keyword == "picture") {
       readPictures(line, words, tables, recipes.pictures);
     } else if (keyword == "sheet") {
-      if (words.size() < 2 || words.size() > 3 || !unquote(words[1].value).ends_with(".plist"))
+      if (words.size() < 2 || !words[1].key.empty() || !unquote(words[1].value).ends_with(".plist"))
         line.fail("sheet needs one path ending .plist");
       SheetRecipe sheet{unquote(words[1].value), {}, line};
       sheet.texture = sheet.path.substr(0, sheet.path.size() - std::string(".plist").size()) + ".png";
-      if (words.size() == 3) {
-        if (words[2].key != "texture") line.fail("a sheet takes only texture=PATH");
-        // A name of the library's that ends otherwise (".pvr.ccz"); the file still holds a PNG.
-        sheet.texture = sheet.path.substr(0, sheet.path.rfind('/') + 1) + unquote(words[2].value);
+      for (size_t i = 2; i < words.size(); ++i) {
+        const Word& word = words[i];
+        if (word.key == "texture") {
+          // A name of the library's that ends otherwise (".pvr.ccz"); the file still holds a PNG.
+          sheet.texture = sheet.path.substr(0, sheet.path.rfind('/') + 1) + unquote(word.value);
+        } else if (word.key == "files" && (word.value == "true" || word.value == "false")) {
+          sheet.files = word.value == "true";
+        } else if (word.key == "scale") {
+          sheet.scale = numberOf(line, word);
+          if (!(sheet.scale > 0 && sheet.scale <= 1)) line.fail("a sheet's scale lies above 0 and at most 1");
+        } else {
+          line.fail("a sheet takes texture=PATH, files=true and scale=NUMBER");
+        }
       }
       recipes.sheets.push_back(std::move(sheet));
       openSheet = &recipes.sheets.back();

@@ -25,6 +25,11 @@ struct SheetRecipe {
   std::vector<PictureRecipe> frames;
   Line origin;
   std::string texture;  // beside it: the same name with .png, unless the recipe names another
+  /// Its frames are pictures that the library loads by file name, named by their paths; no file is written for
+  /// them, and the engine finds them through the index of such sheets.
+  bool files = false;
+  /// The frames are drawn at this fraction of their size, so that more fit one texture.
+  double scale = 1;
 };
 
 struct FontRecipe {

@@ -105,3 +105,42 @@ TEST_F(Recipes, DataFilesAreCopiedUnchangedToTheirPathBelowTheRoot) {
   EXPECT_EQ(skin::readFile(out("game_config.xml")), "<config><i k=\"channel\" v=\"A\"/></config>\n");
   EXPECT_EQ(skin::readFile(out("Common/chinese.json")), "{\"wan\": \"万\"}\n");
 }
+
+TEST_F(Recipes, AFilesSheetHoldsPicturesInPlaceOfTheirFilesAndListsThemInTheIndex) {
+  writeBoxTemplate();
+  write("common/a.recipes",
+        "sheet cards/cards_P.plist files=true scale=0.5\n"
+        "  frame cards/card_{i}.png 20x30 box fill=#ff0000 each i=1..2\n"
+        "sheet fx_P.plist\n"
+        "  frame glow.png 8x8 box fill=#ffffff\n");
+  write("common/l.layout", "layout l.json\nImage card image=\"cards/card_2.png\"\n");
+  skin::BuildResult result = build();
+  ASSERT_TRUE(result.errors.empty()) << result.errors[0];
+  EXPECT_FALSE(std::filesystem::exists(out("cards/card_1.png")));
+  Json::Value sheet, index;
+  std::istringstream(skin::readFile(out("cards/cards_P.plist"))) >> sheet;
+  std::istringstream(skin::readFile(out("picture_sheets.json"))) >> index;
+  EXPECT_EQ(sheet["scale"].asDouble(), 0.5);
+  EXPECT_EQ(sheet["frames"]["cards/card_2.png"]["w"].asInt(), 10);
+  EXPECT_EQ(sheet["frames"]["cards/card_2.png"]["h"].asInt(), 15);
+  ASSERT_EQ(index["sheets"].size(), 1u) << "only the files sheet";
+  const Json::Value& listed = index["sheets"]["cards/cards_P.plist"];
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].asString(), "cards/card_1.png");
+
+  // Its pictures are file names: another line may not build one, nor may a layout take one for a frame.
+  write("common/b.recipes", "picture cards/card_1.png 10x10 box fill=#fff\n");
+  result = build();
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0], "common/a.recipes:2: 'cards/card_1.png' is built already by common/b.recipes:1");
+  write("common/b.recipes", "");
+  write("common/l.layout", "layout l.json\nImage card image=\"cards/card_2.png\" frame=true\n");
+  result = build();
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0], "common/l.layout:2: no sheet frame 'cards/card_2.png'");
+
+  write("common/a.recipes", "sheet s.plist scale=2\n  frame a.png 4x4 box fill=#fff\n");
+  result = build();
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0], "common/a.recipes:1: a sheet's scale lies above 0 and at most 1");
+}

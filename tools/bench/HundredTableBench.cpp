@@ -3,10 +3,10 @@
 //
 // Betting: each frame takes a bet broadcast of the seats where a hundred players bet, two bets new, runs the frame's
 // logic and actions, and builds its quads. Pay-out: the table is filled to 2,000 coins while the practice server's
-// round bets, then every frame from the close of the betting to its reopening is measured as it runs: the cards
-// dealt and shown, the coins flying to the winners. The figures are the median and the 99th percentile of a frame,
-// the most draw calls of any frame, and the quads and coins of the last one. CARDHALL_BENCH_CALLS=1 lists the runs
-// of the busiest frame on standard error.
+// round bets (the broadcasts stop once it holds them), then every frame from the close of the betting to its
+// reopening is measured as it runs: the cards dealt and shown, the coins flying to the winners. The figures are the
+// median and the 99th percentile of a frame, the most draw calls of any frame, and the quads and coins of the last one.
+// CARDHALL_BENCH_CALLS=1 lists the runs of the busiest frame on standard error.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -25,6 +25,7 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextPages.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "net/socket/JPacket.h"
@@ -116,8 +117,14 @@ class Frames {
     engine::Renderer list;
     engine::buildFrame(*director->getRunningScene(), list);
     times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    starts_.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
+    quadsOf_.push_back(list.quads().size());
     quads_ = list.quads().size();
-    if (list.drawCalls() >= busiest_.drawCalls()) busiest_ = std::move(list);
+    if (list.drawCalls() >= busiestCalls_) {
+      busiestCalls_ = list.drawCalls();
+      // Named now: a texture of the frame may be gone by the end.
+      if (std::getenv("CARDHALL_BENCH_CALLS")) runs_ = runsOf(list);
+    }
   }
 
   void report(benchmark::State& state, const char* name, const RQ_AllKillTip* tip) {
@@ -125,28 +132,57 @@ class Frames {
       state.SkipWithError("no frame measured");
       return;
     }
+    if (std::getenv("CARDHALL_BENCH_CALLS")) {
+      // The slowest frames, by their place in the run.
+      std::vector<std::size_t> order(times_.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+      const std::size_t shown = std::min<std::size_t>(order.size(), 30);
+      std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
+                        [&](std::size_t a, std::size_t b) { return times_[a] > times_[b]; });
+      for (std::size_t i = 0; i < shown; ++i) {
+        std::fprintf(stderr, "frame %zu: %.3f ms, %zu quads, from %.6f s\n", order[i], times_[order[i]],
+                     quadsOf_[order[i]], starts_[order[i]]);
+      }
+    }
     std::sort(times_.begin(), times_.end());
     state.counters["p99_ms"] = times_[times_.size() * 99 / 100];
     state.counters["median_ms"] = times_[times_.size() / 2];
-    state.counters["draw_calls"] = static_cast<double>(busiest_.drawCalls());
+    state.counters["draw_calls"] = static_cast<double>(busiestCalls_);
     state.counters["quads"] = static_cast<double>(quads_);
     state.counters["coins"] = static_cast<double>(tip->coinCount());
     state.counters["frames"] = static_cast<double>(times_.size());
     if (std::getenv("CARDHALL_BENCH_CALLS")) {
-      std::fprintf(stderr, "%s\n", name);
-      for (const auto& command : busiest_.commands()) {
-        std::fprintf(stderr, "  %u %s\n", command.quadCount,
-                     !command.texture                  ? "(colour)"
-                     : command.texture->path().empty() ? "(text)"
-                                                       : command.texture->path().c_str());
-      }
+      std::fprintf(stderr, "%s (%zu text pages)\n%s", name, engine::TextSlot::pageCount(), runs_.c_str());
     }
   }
 
  private:
+  /// A line a run: its quads and its texture, by file or, for pictures made at run time, by their order of coming.
+  static std::string runsOf(const engine::Renderer& list) {
+    std::string lines;
+    std::vector<const engine::Texture*> made;
+    for (const auto& command : list.commands()) {
+      if (command.kind != engine::Renderer::Command::Kind::Draw) continue;
+      std::string shown = !command.texture ? "(colour)" : command.texture->path();
+      if (command.texture && shown.empty()) {
+        auto at = std::find(made.begin(), made.end(), command.texture);
+        if (at == made.end()) at = made.insert(at, command.texture);
+        shown = "(made " + std::to_string(at - made.begin() + 1) + ")";
+      }
+      if (command.blend != engine::BlendMode{}) shown += " (blend)";
+      if (command.shader) shown += " (shader)";
+      if (command.clip.scissored || command.clip.stencilMask) shown += " (clipped)";
+      lines += "  " + std::to_string(command.quadCount) + " " + shown + "\n";
+    }
+    return lines;
+  }
+
   std::vector<double> times_;
+  std::vector<std::size_t> quadsOf_;
+  std::vector<double> starts_;  // on the steady clock, to find a frame in a profile
   std::size_t quads_ = 0;
-  engine::Renderer busiest_;
+  std::size_t busiestCalls_ = 0;
+  std::string runs_;
 };
 
 /// A launched library in the room, betting open.
@@ -224,11 +260,15 @@ void Payout(benchmark::State& state, const Room& entry) {
   // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     for (int round = 0; round < kPayoutRounds; ++round) {
-      // The round's bets, with the crowd's broadcasts on top, until the betting closes; not timed.
+      // The round's bets, with the crowd's broadcasts on top, until the table holds its 2,000 coins; then the
+      // betting runs to its close with no more coins thrown, so that the pay-out starts from the table of the
+      // figure. Not timed.
       for (int f = 0; table.room->round().bettingOpen; ++f) {
-        JPacket packet = broadcast(table.room->rules(), table.totals, f);
-        table.room->handler_cmd(packet);
-        table.fill(kCoins);
+        if (table.tip->coinCount() < kCoins) {
+          JPacket packet = broadcast(table.room->rules(), table.totals, f);
+          table.room->handler_cmd(packet);
+          table.fill(kCoins);
+        }
         table.step(nullptr);
       }
       std::fill(table.totals.begin(), table.totals.end(), 0);

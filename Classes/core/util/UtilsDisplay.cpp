@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -53,8 +54,11 @@ engine::Animate* Utils::getCCAnimate(std::string pattern, int count, int* ids, f
       break;
     }
     // A missing picture is recorded by the cache; the animation goes on without that frame.
-    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(name);
-    if (texture) animation->addFrame(engine::SpriteFrame::create(texture, {{0, 0}, texture->size()}, name));
+    if (engine::SpriteFrame* onSheet = engine::SpriteFrameCache::getInstance()->pictureOnSheet(name)) {
+      animation->addFrame(onSheet);
+    } else if (engine::Texture* texture = engine::TextureCache::getInstance()->addImage(name)) {
+      animation->addFrame(engine::SpriteFrame::create(texture, {{0, 0}, texture->size()}, name));
+    }
   }
   return engine::Animate::create(animation);
 }

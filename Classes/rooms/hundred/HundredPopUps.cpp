@@ -84,6 +84,7 @@ struct JackpotLook {
   std::span<const char* const> hands;
   float avatar;
   bool busyUntilReply;  // the busy indicator stays on the dialog until a reply is shown
+  bool shrinksOnClose;  // the close button shrinks the dialog away, or closes it at once
 };
 
 constexpr JackpotLook kBullJackpot{.shares = {{{"wxn_num", "wxn_pro"}, {"whn_num", "whn_pro"}, {"zd_num", "zd_pro"}}},
@@ -91,14 +92,16 @@ constexpr JackpotLook kBullJackpot{.shares = {{{"wxn_num", "wxn_pro"}, {"whn_num
                                    .otherShares = {"aaa_bg", "baozi_bg", "shunjin_bg"},
                                    .hands = kBullHands,
                                    .avatar = 71,
-                                   .busyUntilReply = false};
+                                   .busyUntilReply = false,
+                                   .shrinksOnClose = true};
 constexpr JackpotLook kDragonTigerJackpot{
     .shares = {{{"aaa_num", "AAA"}, {"baozi_num", "baozi"}, {"shunjin_num", "shunjin"}}},
     .shareGroup = "rewardpro",
     .otherShares = {"wxn_bg", "whn_bg", "zd_bg"},
     .hands = kThreeCardHands,
     .avatar = 70,
-    .busyUntilReply = true};
+    .busyUntilReply = true,
+    .shrinksOnClose = false};
 
 std::string handName(const JackpotLook& look, int cardType) {
   if (cardType < 1 || cardType > static_cast<int>(look.hands.size())) return "金花";
@@ -198,6 +201,10 @@ class JackpotDialog : public kit::ModalLayer {
  private:
   void delayShowAlert(float) { refreshSelf(true); }
   void closeTapped() {
+    if (!look_->shrinksOnClose) {
+      stop();
+      return;
+    }
     shrinkOut(widget("bgView"), [this] { stop(); });
   }
 
@@ -439,10 +446,6 @@ class BetRewardDialog : public kit::ModalLayer {
     const JsonView tiers = data["bet_config"];
     if (!tiers.isArray() || tiers.size() != 4) return;
     const int64_t top = tiers[3]["bet_num"].asInt64();
-    const auto share = [&](int i) { return top ? static_cast<double>(tiers[i]["bet_num"].asInt64()) / top : 0.0; };
-    engine::logf("the percent 1 is %f___%d_%ld", share(0), tiers[0]["bet_num"].asInt(), static_cast<long>(top));
-    engine::logf("the percent 2 is %f", share(1));
-    engine::logf("the percent 3 is %f", share(2));
     for (int i = 0; i < 4; ++i) {
       const JsonView tier = tiers[i];
       setMoney("label" + std::to_string(i + 1), tier["bet_num"].asInt64());

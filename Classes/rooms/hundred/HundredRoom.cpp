@@ -35,9 +35,7 @@ namespace {
 
 constexpr int kClickEffect = 40;
 constexpr int kQuickBuyLevel = 50;
-constexpr int kMarqueeZ = 1;
 constexpr int kMarqueeLevel = 11;
-constexpr int kMarqueeKind = 3;
 constexpr int kBankZ = 11;
 constexpr int kWorldChatZ = 5;
 constexpr float kUserInfoPeriod = 1.0f;
@@ -79,13 +77,14 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   }
   RQ_ZJHModel* m = model();
   if (RQ_PlayerModel* own = seats_.record(rules_.ownSeat)) own->seated = true;
-  m->ownSeat = rules_.ownSeat;
+  m->ownSeat = ownSeatKey(rules_.ownSeat);
+  table_.ownSeat = rules_.ownSeat;
   m->setRoomSelector(this, &HundredRoom::observerRoomUpdateState);
   m->isBanker = m->inBankerList = false;
   m->bankerState = 0;
   m->roomHeartTime = 0;
   m->inRoom = m->inHundredRoom = true;
-  m->inHall = false;
+  m->inHall = m->backgroundInRoom = false;
   // A round left half-way on an earlier visit brings no hands into this one.
   keepShowCards(Json::Value(), rules_);
 
@@ -106,7 +105,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
     packet->addTouchEventListener({this, &HundredRoom::touchHongBaoEvent});
   }
   if (m->labaSwitch == 1) {
-    m->marqueeMode = kMarqueeKind;
+    m->marqueeMode = rules_.marqueeKind;
     engine::Widget* holder = kit::widget(layout_, "laba");
     if (RQ_Marquee* marquee = RQ_Marquee::create(); marquee && holder) {
       const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -114,7 +113,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
       marquee->setPosition(holder->convertToNodeSpace({win.width / 2 + rules_.marqueeOffsetX, marqueeY}));
       marquee->setTouchLevel(kMarqueeLevel);
       marquee->setSelector(this, &HundredRoom::talkCallBack);
-      holder->addNode(marquee, kMarqueeZ, kMarqueeTag);
+      holder->addNode(marquee, rules_.marqueeZ, kMarqueeTag);
     }
   }
   schedule(&HundredRoom::updateGame);
@@ -140,7 +139,12 @@ void HundredRoom::onExit() {
   Layer::onExit();
 }
 
-void HundredRoom::keyBackClicked() { dialogs_->openMenu({this, &HundredRoom::actionCallBack}); }
+void HundredRoom::keyBackClicked() {
+  if (rules_.everyBarCodeClicks) return actionCallback(rules_.codes.menu);  // the bar's menu code, click and all
+  dialogs_->openMenu({this, &HundredRoom::actionCallBack});
+}
+
+int& HundredRoom::autoBetSwitch() { return model()->openAutoBet; }
 
 // The connection.
 
@@ -271,23 +275,30 @@ void HundredRoom::handler_server_tick_people(engine::JsonView m) {
 void HundredRoom::actionCallback(int code) {
   const BarCodes& c = rules_.codes;
   auto is = [code](int buttonCode) { return buttonCode != 0 && code == buttonCode; };
+  // Some rooms click for every code before it acts, the others for some codes only; never twice.
+  bool clicked = false;
+  auto sound = [&clicked] {
+    if (!clicked) click();
+    clicked = true;
+  };
+  if (rules_.everyBarCodeClicks) sound();
   if (const int area = areaOfBarCode(rules_, code); area >= 0) {
     bet(area);
   } else if (is(c.menu)) {
-    click();
+    sound();
     dialogs_->openMenu({this, &HundredRoom::actionCallBack});
   } else if (is(c.applyBank) || is(c.leaveBank)) {
     willAskRoleCallBack();
-    click();
+    sound();
   } else if (is(c.trend)) {
-    click();
+    sound();
     if (chatWindowBlocks()) return;
     askTrend();
     dialogs_->openTrend({this, &HundredRoom::closeTrendCallBack});
   } else if (is(c.jackpot)) {
     send_request_reward_info();
     dialogs_->openJackpot(lastJackpotInfo(rules_));
-    click();
+    sound();
   } else if (is(c.resetBankerAccount)) {
     send_reset_banker_account();
   } else if (is(c.betReward)) {
@@ -295,9 +306,10 @@ void HundredRoom::actionCallback(int code) {
   } else if (is(c.lottery)) {
     openLottery(0);
   } else if (is(c.chatWindow)) {
-    click();
+    sound();
     dialogs_->openChatPanel(this);
   } else if (is(c.winners)) {
+    if (rules_.winnersCodeClicks) sound();
     if (!chatWindowBlocks()) dialogs_->openWinners();
   } else if (is(c.bank)) {
     openBank();
@@ -331,10 +343,10 @@ void HundredRoom::playerCallback(int code) {
 bool HundredRoom::chatWindowBlocks() const { return rules_.chatWindowBlocks && model()->chatWindowOpen; }
 
 void HundredRoom::actionCallBack(int code) {
-  click();
+  if (rules_.followUpsClick) click();
   switch (menuCodeOf(rules_, code)) {
     case kMenuWinners:
-      click();
+      if (rules_.followUpsClick) click();
       if (!chatWindowBlocks()) dialogs_->openWinners();
       break;
     case kMenuLeave:
@@ -422,7 +434,7 @@ void HundredRoom::bankerCallBack(int code) {
 }
 
 void HundredRoom::fastBuyCallBack(int result) {
-  click();
+  if (rules_.followUpsClick) click();
   if (result != 0 && result != 1) return;
   dialogs_->closeBanker();
   buyGold();
@@ -469,13 +481,14 @@ void HundredRoom::bet(int area) {
   if (tap == AreaTap::Ignored) return;
   lastBetArea_ = area;
   send_request_down_bet(chipAmount_, area);
-  betEffect(area, chipAmount_);
+  betEffect(area, chipAmount_, CoinFrom::Tap);
 }
 
-void HundredRoom::betEffect(int area, int64_t amount) {
+void HundredRoom::betEffect(int area, int64_t amount, CoinFrom from) {
   if (model()->money < views_.seats->getMinmoney()) {
-    toast("当前金币不足~", 2);
-    return;
+    const bool quiet = rules_.onlyTapsToastShortGold && from != CoinFrom::Tap;
+    if (!quiet) toast("当前金币不足~", 2);
+    if (!quiet || from != CoinFrom::Repeat) return;  // a quiet repeat's chip flies whatever the gold
   }
   const int seat = seats_.ownSeat();
   views_.tips->showSendCoinEffect(seat, area, amount, selectedChip_, true);
@@ -484,10 +497,10 @@ void HundredRoom::betEffect(int area, int64_t amount) {
 
 void HundredRoom::repeatBet() {
   if (!flags_.running || flags_.banker) return;
-  click();
-  betEffect(lastBetArea_, chipAmount_);
+  if (rules_.followUpsClick) click();
+  betEffect(lastBetArea_, chipAmount_, CoinFrom::Repeat);
   send_request_repeat_xiazhu_bet();
-  model()->openAutoBet = 0;
+  autoBetSwitch() = 0;
   views_.seats->showReselectBetFlag(false);
 }
 
@@ -501,11 +514,11 @@ void HundredRoom::openLottery(float) {
   RQ_LotteryDialog::openOnRunningScene();
 }
 
-void HundredRoom::openBetReward(bool dimmed) {
+void HundredRoom::openBetReward(bool fromMenu) {
   RQ_ZJHModel* m = model();
   if (m->jackpotRequestPending || !rules_.askBetReward) return;
-  if (dimmed) {
-    Loading::startLoading1AndBg("", true);
+  if (fromMenu) {
+    Loading::startLoading1AndBg("", rules_.menuRewardDims);
   } else {
     Loading::startLoading1("");
   }
@@ -535,7 +548,7 @@ void HundredRoom::observerRewardServerInfo(float) {
 void HundredRoom::updateUserInfo(float dt) {
   views_.chat->updateInfo111(dt);
   views_.tips->updateClock(dt);
-  views_.seats->updateUser(dt);
+  if (!rules_.seatsRefreshWhileLive || flags_.resultShown) views_.seats->updateUser(dt);
   views_.tips->updateCurrTime(dt);
   updateAutoAdInfo();
 }
@@ -558,7 +571,7 @@ void HundredRoom::updateAutoAdInfo() {
   if (step.bet) {
     send_request_down_bet(autoSettings.amount, 0);
     autoBetPlaced_ = true;
-    betEffect(0, chipAmount_);
+    betEffect(0, chipAmount_, CoinFrom::Auto);
   }
 }
 
@@ -614,7 +627,7 @@ void HundredRoom::handler_server_game_end(JPacket& packet) {
   flags_.resultShown = false;
   views_.tips->playBaoZhuangAnim(3);
   views_.seats->showBaozhuang(false);
-  if (end["openautobet"].isNumber()) model()->openAutoBet = end["openautobet"].asInt();
+  if (end["openautobet"].isNumber()) autoBetSwitch() = end["openautobet"].asInt();
   for (const auto& step : planSettlement(engine::JsonView(keptShowCards(rules_)), end)) {
     runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(step.at)),
                                        engine::CallFunc::create(step.step)));
@@ -623,12 +636,16 @@ void HundredRoom::handler_server_game_end(JPacket& packet) {
 
 void HundredRoom::finishRound() {
   views_.tips->removeWinEffect();
-  autoBetPlaced_ = false;
+  closeRound();
   flags_.resultShown = true;
   hasBet_ = false;
   pump_.rearm();
   views_.tips->playBaoZhuangAnim(3);
   views_.tips->reset();
+}
+
+void HundredRoom::closeRound() {
+  autoBetPlaced_ = false;
   ++roundsEnded_;
 }
 

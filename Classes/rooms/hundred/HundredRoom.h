@@ -156,6 +156,13 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void setOwnGold(int64_t gold);
   /// The round's end that every game shares: the marks cleared, the flags and the watch re-armed.
   void finishRound();
+  /// The least of a round's end, for a room whose rest reopens the table: the automatic bet re-armed and the round
+  /// counted.
+  void closeRound();
+  /// The auto-bet switch where the room keeps it: the model's, unless the room's table holds its own.
+  virtual int& autoBetSwitch();
+  /// The model's own seat key for the user on this seat.
+  int ownSeatKey(int seat) const { return rules_.fixedOwnSeatKey >= 0 ? rules_.fixedOwnSeatKey : seat; }
   /// The gold toast of a won round, for any gold won.
   static void toastWin(int64_t won);
   /// The won gold counted for the achievements.
@@ -238,12 +245,15 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   void bankerButtonsFollow();
 
   // Taps.
+  /// What a chip's flight follows: a tap on an area, the automatic bet or a repeat.
+  enum class CoinFrom { Tap, Auto, Repeat };
   void bet(int area);
-  void betEffect(int area, int64_t amount);
+  void betEffect(int area, int64_t amount, CoinFrom from);
   void repeatBet();
   void tapRichSeat(int seat);
   void openBankerCard();
-  void openBetReward(bool dimmed);
+  /// The reward tiers, asked for from the menu or from the bar, each with its busy indicator.
+  void openBetReward(bool fromMenu);
   void openBank();
   void touchHongBaoEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
 

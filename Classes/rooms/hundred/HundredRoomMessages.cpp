@@ -102,24 +102,25 @@ void HundredRoom::handler_server_baozhuang_bc() {
 
 void HundredRoom::setOwnGold(int64_t gold) {
   model()->money = gold;
-  seats_.setMoney(seats_.ownSeat(), gold);
+  seats_.setMoney(rules_.ownGoldOnOwnRecord ? rules_.ownSeat : seats_.ownSeat(), gold);
   views_.seats->updateUserMomey();
 }
 
 void HundredRoom::handler_server_playerinfo(JsonView m) {
   RQ_ZJHModel* zm = model();
-  if (m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
-  views_.seats->showReselectBetFlag(zm->openAutoBet == 1);
+  if (m["openautobet"].isNumber()) autoBetSwitch() = m["openautobet"].asInt();
+  views_.seats->showReselectBetFlag(autoBetSwitch() == 1);
   Json::Value own = m.value();
   own["uid"] = zm->uid;
-  seats_.fillOwn(JsonView(own));
+  seats_.fillOwn(JsonView(own), rules_.ownGoldOnOwnRecord);
   views_.seats->updateUserInfo(m);
 }
 
 void HundredRoom::handler_server_richaseainfo(JsonView m) {
   const bool sat = seats_.takeRichSeats(m["seatinfos"], model()->uid);
   onRichSeat_ = sat;
-  model()->ownSeat = seats_.ownSeat();
+  model()->ownSeat = ownSeatKey(seats_.ownSeat());
+  table_.ownSeat = seats_.ownSeat();
   if (sat) {
     RQ_Sound::playGameEffect(kSatEffect, 0);
     // The own record goes with the user onto his rich seat; the model's gold stays the truth.
@@ -131,7 +132,8 @@ void HundredRoom::handler_server_richaseainfo(JsonView m) {
 void HundredRoom::handler_server_tick_tuhao(JsonView m) {
   seats_.standUp();
   onRichSeat_ = false;
-  model()->ownSeat = rules_.ownSeat;
+  model()->ownSeat = ownSeatKey(rules_.ownSeat);
+  table_.ownSeat = rules_.ownSeat;
   if (m["res"].asInt() == 0) toast("长时间没有操作被系统踢出座位", 2);
 }
 
@@ -175,7 +177,7 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
   applyBanker(banker["uid"].asInt() == zm->uid);
 
   zm->wuhuaniuDouble = static_cast<int>(stakeUnit(m["wuhuaniudouble"]));
-  if (m["openautobet"].isNumber()) zm->openAutoBet = m["openautobet"].asInt();
+  if (m["openautobet"].isNumber()) autoBetSwitch() = m["openautobet"].asInt();
   richSeatMinimum_ = m["richseatwinmoney"].asInt64();
   views_.tips->updateZhuangInfo(zm->applyBankerMoney);
   chipTable_ = chipButtons(m, zm->money);
@@ -191,7 +193,7 @@ void HundredRoom::handler_server_tableinfo(JsonView m) {
   const float cd = static_cast<float>(m["cd"].asDouble());
   state_all = state;
   cd_all = cd;
-  flags_.resultShown = true;
+  // A settlement under way goes on through the resync; only its own end reopens the bets.
   if (state == static_cast<int>(RoundState::Betting)) views_.tips->showDownALert();
   forEach(m["betinfos"], [this](JsonView entry) {
     const int area = entry["id"].asInt();
@@ -277,7 +279,6 @@ void HundredRoom::handler_server_reset_banker_money(JsonView m) {
 // Bets.
 
 void HundredRoom::handler_server_xiazhu(JsonView m) {
-  RQ_ZJHModel* zm = model();
   setOwnGold(m["hasmoney"].asInt64());
   const std::string text = m["alertStr"].asString();
   const int res = m["res"].asInt();
@@ -285,8 +286,8 @@ void HundredRoom::handler_server_xiazhu(JsonView m) {
     if (m["money"].asInt64() <= 0) return;
     hasBet_ = true;
     views_.tips->showSelfBetInfo(m["betid"].asInt(), m["money"].asInt64());
-    if (m["openautobet"].isNumber() || !rules_.autoBetKeptWhenAbsent) zm->openAutoBet = m["openautobet"].asInt();
-    views_.seats->showReselectBetFlag(zm->openAutoBet == 1);
+    if (m["openautobet"].isNumber() || !rules_.autoBetKeptWhenAbsent) autoBetSwitch() = m["openautobet"].asInt();
+    views_.seats->showReselectBetFlag(autoBetSwitch() == 1);
     return;
   }
   if (text.empty() && rules_.betFallbacks) {
@@ -326,8 +327,10 @@ void HundredRoom::handler_server_repeat_xiazhu_bc(JsonView m) {
   if (rules_.repeatedGoldOnCrowd) seats_.setMoney(rules_.crowdSeat, gold);
   setOwnGold(gold);
   views_.seats->updateSeatMoneyInfo(seats_.ownSeat(), gold);
+  // Only the areas the reply names: a short or empty list leaves the other stakes as they stand.
   const JsonView last = m["lastBetMoneys"];
-  for (int area = 0; area < rules_.areas; ++area) views_.tips->showSelfBetInfo(area, last[area].asInt64());
+  const int named = std::min(rules_.areas, static_cast<int>(last.size()));
+  for (int area = 0; area < named; ++area) views_.tips->showSelfBetInfo(area, last[area].asInt64());
 }
 
 void HundredRoom::handler_server_seat_result(JsonView m) {
@@ -377,7 +380,7 @@ void HundredRoom::handler_server_state_bc(JsonView m) {
 
 void HundredRoom::handler_server_show_cards(JPacket& packet) {
   flags_.running = true;
-  views_.seats->updateSuoXizhu();
+  if (rules_.cardsLockChips) views_.seats->updateSuoXizhu();
   RQ_Sound::stopBaozhuang();
   keepShowCards(packet.tojson(), rules_);
   dialogs_->refreshBanker(true);

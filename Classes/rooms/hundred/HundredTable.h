@@ -110,6 +110,7 @@ class HundredTable {
   std::deque<MSGDATA> messages;                // oldest first
   int messageCount = 0;
   std::vector<AllKillRoomResult> results = std::vector<AllKillRoomResult>(kHands);  // the banker's, then the areas'
+  int ownSeat = 0;  // the user's seat as the room last placed him: his rich seat, or his own record
 
  private:
   std::deque<AllKillChatRecord> chatRecords_;  // oldest first

@@ -42,7 +42,7 @@ constexpr float kTextWidth = 450;
 constexpr float kBlockGap = 5;
 constexpr float kOverlap = 9;
 constexpr float kVipScale = 0.7f;
-constexpr float kVipRoom = 76;
+constexpr float kVipTouchShare = 0.8f;  // of the badge picture's own width, added to the name's touch box
 constexpr engine::Color3B kPhraseColour{166, 168, 237};
 constexpr engine::Color4B kManColour{93, 193, 255, 255};
 constexpr engine::Color4B kWomanColour{219, 175, 234, 255};
@@ -174,12 +174,11 @@ void OldChatWindow::showListView() {
     float vipWidth = 0;
     if (message->vlevel > 0) {
       if (engine::Sprite* vip = engine::Sprite::create("NewVip/level/0" + std::to_string(message->vlevel) + ".png")) {
-        // The badge fits the room the name leaves it, however wide the picture is drawn.
-        vip->setScale(std::min(kVipScale, kVipRoom / std::max(1.0f, vip->getContentSize().width)));
+        vip->setScale(kVipScale);
         vip->setAnchorPoint({0, 1});
         vip->setPosition(22, top);
         blocks->addChild(vip);
-        vipWidth = vip->getContentSize().width * vip->getScale();
+        vipWidth = vip->getContentSize().width * kVipTouchShare;
       }
     }
     const engine::Size nameSize = name->getContentSize();

@@ -79,7 +79,8 @@ void RQ_PkRoom::showWinNumEffect() {
   views_.seats->updateUser(0);
 }
 
+// The table comes alive again and the user's bet of the round is forgotten only in the rest.
 void RQ_PkRoom::updateGameEndInfo() {
   look_->removeAllAnim();
-  finishRound();
+  closeRound();
 }

@@ -38,6 +38,7 @@ bool RQ_AllKillChat::init(engine::Widget* layout, ChatStripRules rules) {
   layout_ = layout;
   rules_ = rules;
   layout_->setTouchEnabled(false);
+  if (rules_.showsAtStart) layout_->setVisible(true);
   queue_.clear();
   return true;
 }
@@ -52,14 +53,14 @@ int RQ_AllKillChat::lineHeight(unsigned random, bool skipsBar) {
 }
 
 void RQ_AllKillChat::startTalk(const MSGDATA& message) {
-  engine::logf("startTalk 1----  %d", RQ_ZJHModel::getInstance()->bulletChatOn);
+  if (rules_.logsLines) engine::logf("startTalk 1----  %d", RQ_ZJHModel::getInstance()->bulletChatOn);
   if (!bulletsOn()) {
     queue_.clear();
     return;
   }
   layout_->setVisible(true);
   queue_.push_back(message);
-  engine::logf("startTalk 2----  %s  %d", message.text.c_str(), static_cast<int>(queue_.size()));
+  if (rules_.logsLines) engine::logf("startTalk 2----  %s  %d", message.text.c_str(), static_cast<int>(queue_.size()));
 }
 
 void RQ_AllKillChat::updateInfo111(float) {
@@ -74,7 +75,7 @@ void RQ_AllKillChat::updateInfo111(float) {
 void RQ_AllKillChat::exeTalk() {
   const MSGDATA line = queue_.front();
   queue_.pop_front();
-  engine::logf("exeTalk 1----  %s___%s", line.text.c_str(), line.name.c_str());
+  if (rules_.logsLines) engine::logf("exeTalk 1----  %s___%s", line.text.c_str(), line.name.c_str());
   const float width = engine::Director::getInstance()->getWinSize().width;
   const float y = static_cast<float>(lineHeight(static_cast<unsigned>(lrand48()), rules_.skipsBar));
   engine::Label* name = engine::Label::createWithSystemFont(line.name + ":", kFont, kFontSize);

@@ -15,6 +15,8 @@ struct ChatStripRules {
   int whiteSeat = 8;  // the players without a seat
   bool skipsBar = true;
   bool hidesWhenOff = true;
+  bool showsAtStart = false;  // the strip is shown from the start, not only with its first line
+  bool logsLines = true;      // each line queued and started is logged
 };
 
 /// The room's chat lines as bullet chat over the upper part of the table: a queue of copies, at most one line

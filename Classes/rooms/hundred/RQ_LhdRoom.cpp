@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/hundred/AllKillDialogs.h"
 #include "rooms/hundred/DragonTigerLook.h"
@@ -57,6 +58,8 @@ RQ_LhdRoom* RQ_LhdRoom::create() { return engine::createWith<RQ_LhdRoom>(); }
 bool RQ_LhdRoom::init() {
   info()->init();
   if (!initRoom("RQ_LhdRoom", kLayout, kSheets, kMarqueeY)) return false;
+  // The cards' sheet is read as the room opens, not in the frame that first turns a card.
+  engine::SpriteFrameCache::getInstance()->pictureOnSheet("zjh_room/poker1/card_front.png");
   model()->betFlag = kBigChipThreshold;
   auto child = [this](const char* name) { return kit::widget(layout(), name); };
   action_ = RQ_LhdAction::create(child("action_root"));
@@ -97,8 +100,11 @@ void RQ_LhdRoom::onTableInfo(JsonView m, int, float) {
 void RQ_LhdRoom::onTrend(JsonView m) {
   info()->trend.clear();
   forEach(m["trendCardlist"], [](JsonView v) { info()->trend.push_back(v.asInt()); });
-  if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshContent();
+  if (RQ_LhdTrend* dialog = RQ_LhdTrend::open()) dialog->refreshTabContent();
 }
+
+// Held trend units spare the trend request while a result shows; nothing of this room fills them.
+bool RQ_LhdRoom::trendHeld() const { return !info()->getAllKillTrend().empty(); }
 
 // What no path of the room calls.
 

@@ -68,8 +68,7 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   std::vector<hundred::TimedStep<std::function<void()>>> planSettlement(engine::JsonView cards,
                                                                         engine::JsonView end) override;
   void onTrend(engine::JsonView m) override;
-  /// The room keeps no trend units, so the trend is always asked for.
-  bool trendHeld() const override { return false; }
+  bool trendHeld() const override;
 
   // The settlement's steps (LhdRoomEnd.cpp).
   void runStep(hundred::dragon_tiger::EndStep step);

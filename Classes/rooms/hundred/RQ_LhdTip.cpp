@@ -223,8 +223,3 @@ void RQ_LhdTip::showWinEffect(int result) {
   layout()->addNode(result_.get(), kCardZ);
   if (result >= 0 && result <= 2) result_->getAnimation()->play(kWins[result]);
 }
-
-void RQ_LhdTip::showBigFace(int n, int fromSeat, int toSeat, int kind) {
-  // The dragon-tiger messages count the magic faces from 0, the bull room's from 1.
-  RQ_AllKillTip::showBigFace(n, fromSeat, toSeat, kind + 1, 0);
-}

@@ -19,7 +19,8 @@ class RQ_LhdTip : public RQ_AllKillTip {
                                                 .coinRoot = "",
                                                 .hiddenAtStart = "",
                                                 .scatter = {{{110, 80, 110}, {110, 80, 110}, {110, 23, 23}, {0, 0, 0}}},
-                                                .resetShowsUnbet = true};
+                                                .resetShowsUnbet = true,
+                                                .seatLook = &rooms::kDragonTigerSeatEffects};
   static constexpr int kResultTag = 2000;
 
   static RQ_LhdTip* create(engine::Widget* layout) { return engine::createWith<RQ_LhdTip>(layout); }
@@ -40,7 +41,9 @@ class RQ_LhdTip : public RQ_AllKillTip {
   void playCardJieSuanAnim(int result, int dragonCard, int tigerCard, bool deal);
   void showWinEffect(int result);
   /// A magic face of kind 0 to 4, as the dragon-tiger messages count them; the sex plays no part.
-  void showBigFace(int n, int fromSeat, int toSeat, int kind);
+  void showBigFace(int n, int fromSeat, int toSeat, int kind) {
+    RQ_AllKillTip::showBigFace(n, fromSeat, toSeat, kind, 0);
+  }
   void showBigFace(int n, int fromSeat, int toSeat, int kind, int) { showBigFace(n, fromSeat, toSeat, kind); }
 
   /// The card-turning armature on show, for the tests.

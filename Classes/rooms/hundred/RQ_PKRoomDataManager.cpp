@@ -11,19 +11,16 @@ constexpr const hundred::RoomRules& kRules = hundred::kRedBlack;
 constexpr int kAssumedSpeakerMinimum = 100'000;
 constexpr int kNotWon = 1;
 
-std::string avatarOf(const Json::Value& player) {
-  return RQ_ZJHModel::getInstance()->getRightAvatar(const_cast<Json::Value&>(player));
-}
-
+// The server's lists stand as they come: each message replaces them whole.
 template <typename Deque>
-void replaceWith(Deque& list, engine::JsonView values, std::size_t limit) {
+void replaceWith(Deque& list, engine::JsonView values) {
   list.clear();
-  hundred::forEach(values, [&](engine::JsonView value) { hundred::appendBounded(list, value.asInt(), limit); });
+  hundred::forEach(values, [&](engine::JsonView value) { list.push_back(value.asInt()); });
 }
 
 }  // namespace
 
-RQ_PKRoomDataManager::RQ_PKRoomDataManager() : seats(kRules, avatarOf) { init(); }
+RQ_PKRoomDataManager::RQ_PKRoomDataManager() { init(); }
 
 RQ_PKRoomDataManager* RQ_PKRoomDataManager::getInstance() {
   static RQ_PKRoomDataManager manager;
@@ -32,7 +29,7 @@ RQ_PKRoomDataManager* RQ_PKRoomDataManager::getInstance() {
 
 int RQ_PKRoomDataManager::init() {
   clear();
-  seats.clear();
+  ownSeat = kRules.ownSeat;
   stripColours.clear();
   stripTypes.clear();
   trendColours.clear();
@@ -46,10 +43,9 @@ int RQ_PKRoomDataManager::init() {
 }
 
 void RQ_PKRoomDataManager::enterRoom() {
-  seats.clear();
+  ownSeat = kRules.ownSeat;
   speakerMinMoney = kAssumedSpeakerMinimum;
   heartbeatArmed = 0;
-  RQ_ZJHModel::getInstance()->ownSeat = kRules.ownSeat;
   // A round seen on an earlier visit, or half seen before a cut, must not be revealed again.
   lastHands = Json::Value();
   lastEnd = Json::Value();
@@ -89,8 +85,8 @@ void RQ_PKRoomDataManager::takeTable(engine::JsonView info) {
 }
 
 void RQ_PKRoomDataManager::takeStrip(engine::JsonView colours, engine::JsonView types) {
-  replaceWith(stripColours, colours, kRules.trendLimit);
-  replaceWith(stripTypes, types, kRules.trendLimit);
+  replaceWith(stripColours, colours);
+  replaceWith(stripTypes, types);
 }
 
 void RQ_PKRoomDataManager::takeTrend(engine::JsonView info) {
@@ -99,6 +95,6 @@ void RQ_PKRoomDataManager::takeTrend(engine::JsonView info) {
   tripsTime = info["baozitimeS"].asString();
   flushTime = info["jinhuatimeS"].asString();
   straightFlushTime = info["shunjintimeS"].asString();
-  replaceWith(trendColours, info["trendColorlist"], kRules.trendLimit);
-  replaceWith(trendTypes, info["trendCardlist"], kRules.trendLimit);
+  replaceWith(trendColours, info["trendColorlist"]);
+  replaceWith(trendTypes, info["trendCardlist"]);
 }

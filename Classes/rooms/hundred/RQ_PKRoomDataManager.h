@@ -9,7 +9,6 @@
 
 #include "engine/base/Json.h"
 #include "rooms/hundred/HundredTable.h"
-#include "rooms/hundred/SeatRecords.h"
 
 /// The lucky area's multiples by the kind of the winning hand, from the table information.
 struct LuckyMultiples {
@@ -55,7 +54,6 @@ class RQ_PKRoomDataManager : public hundred::HundredTable {
   void keepHands(const Json::Value& message) { lastHands = message; }
   void keepEnd(const Json::Value& message) { lastEnd = message; }
 
-  hundred::SeatRecords seats;
   int speakerMinMoney = 0;  // "speakerminmoney"
   int magicCost = 0;        // "megiccost"
   int heartbeatArmed = 0;   // the heartbeat watch runs only from 1; nothing sets it, so it stays idle

@@ -207,7 +207,10 @@ bool RQ_PkRoom::init() {
 void RQ_PkRoom::onExit() {
   RQ_PKRoomDataManager::setInRedBlackVenue(false);
   HundredRoom::onExit();
+  model()->isBanker = false;
 }
+
+int& RQ_PkRoom::autoBetSwitch() { return pk()->openAutoBet; }
 
 void RQ_PkRoom::updateRoundSecond(float) {
   pk()->updateGameCdTime();
@@ -234,10 +237,14 @@ void RQ_PkRoom::onTableInfo(JsonView m, int state, float) {
   switch (static_cast<RoundState>(state)) {
     case RoundState::Rest:
       flags_.running = flags_.bettingOpen = false;
+      // A resync after a cut in the pay-out finds the rest: the table is live again, as its own rest would make it.
+      flags_.resultShown = true;
+      hasBet_ = false;
       views_.tips->reset();
       look_->resetCards();
       break;
     case RoundState::Betting:
+      flags_.resultShown = true;
       look_->resetCards();
       look_->sendNewCard(false);
       break;
@@ -279,8 +286,10 @@ void RQ_PkRoom::onPhase(int state) {
       unschedule(&RQ_PkRoom::updateTipCardZorder);
       scheduleOnce(&RQ_PkRoom::updateTipCardZorder, kBetsShownAfter);
       break;
-    case RoundState::Settling: RQ_Sound::playGameEffect(kSettlingEffect, 0); break;
-    default: break;
+    default:
+      // The pay-out, and any state that is neither betting nor the rest.
+      RQ_Sound::playGameEffect(kSettlingEffect, 0);
+      break;
   }
   look_->updateGameStateInfo(pk()->gameState, pk()->countdown);
 }

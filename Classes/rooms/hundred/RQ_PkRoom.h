@@ -51,6 +51,7 @@ class RQ_PkRoom : public hundred::HundredRoom {
                                                                         engine::JsonView end) override;
   void onTrend(engine::JsonView m) override;
   bool trendHeld() const override { return false; }
+  int& autoBetSwitch() override;
   bool showsBetBroadcasts() const override { return betsShown_ && flags_.resultShown; }
 
   void showTableHands(engine::JsonView m);

@@ -41,6 +41,7 @@ class RQ_PkRoomInfo : public engine::Node {
 /// strip stays shown while the switch is off.
 class RQ_PkRoomChat : public RQ_AllKillChat {
  public:
-  static constexpr ChatStripRules kRules{.redSeat = 7, .whiteSeat = 6, .skipsBar = false, .hidesWhenOff = false};
+  static constexpr ChatStripRules kRules{
+      .redSeat = 7, .whiteSeat = 6, .skipsBar = false, .hidesWhenOff = false, .showsAtStart = true, .logsLines = false};
   static RQ_PkRoomChat* create(engine::Widget* layout) { return engine::createWith<RQ_PkRoomChat>(layout, kRules); }
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -25,6 +26,7 @@ constexpr float kPaidStep = 0.01f;
 constexpr int kPaidSpreadX = 30;
 constexpr int kPaidSpreadY = 20;
 constexpr Vec2 kWinPlace{640, 360};
+constexpr int kWinZ = 3;  // above the coins' "chip_root"
 
 Vec2 around(Vec2 point) {
   return point + Vec2{static_cast<float>(RQ_AllKillTip::random(-kPaidSpreadX, kPaidSpreadX)),
@@ -105,7 +107,8 @@ void RQ_PkRoomTip::showWinEffect(int black, int red, int lucky) {
   engine::Armature* armature = engine::Armature::create("zjh_hhc_dh_js");
   if (!armature) return;
   armature->setPosition(layout()->convertToNodeSpace(kWinPlace));
-  layout()->addNode(armature, 0, kWinTag);
+  // Over the coins that still lie on the areas, which would hide the result's words.
+  layout()->addNode(armature, kWinZ, kWinTag);
   win_ = armature;
   if (const char* movement = winMovement(black, red, lucky)) armature->getAnimation()->play(movement);
 }
@@ -113,4 +116,74 @@ void RQ_PkRoomTip::showWinEffect(int black, int red, int lucky) {
 void RQ_PkRoomTip::removeAllAnim() {
   layout()->removeNodeByTag(kWinTag);
   win_ = nullptr;
+}
+
+// What the room does not call.
+
+engine::Widget* RQ_PkRoomTip::areaLabel(int area, int kind) const {
+  return kit::widget(layout(), "Label_" + std::to_string(area + 1) + "_" + std::to_string(kind));
+}
+
+void RQ_PkRoomTip::showTotalBetInfo(int area, int64_t amount) {
+  if (engine::Widget* w = areaLabel(area, 0)) {
+    w->setVisible(true);
+    kit::setText(w, kit::moneyText(amount));
+  }
+}
+
+void RQ_PkRoomTip::showSelfBetInfo(int area, int64_t amount) {
+  if (amount <= 0) return;
+  if (engine::Widget* w = areaLabel(area, 1)) {
+    w->setVisible(true);
+    kit::setText(w, kit::moneyText(amount));
+  }
+}
+
+void RQ_PkRoomTip::showDownALert() {
+  constexpr int kLabels = 4;
+  for (int area = 0; area < kLabels; ++area) {
+    if (engine::Widget* w = areaLabel(area, 1)) {
+      w->setVisible(true);
+      kit::setText(w, "点击框内下注");
+    }
+  }
+}
+
+void RQ_PkRoomTip::showJieSuan(int area, int multiple, int64_t amount) {
+  engine::Widget* w = areaLabel(area, 2);
+  if (!w) return;
+  if (amount != 0) {
+    w->setVisible(true);
+    kit::setText(w, "X" + std::to_string(multiple) + " " + kit::moneyText(amount));
+  } else if (RQ_ZJHModel::getInstance()->isBanker) {
+    w->setVisible(false);
+  } else {
+    w->setVisible(true);
+    kit::setText(w, "没有下注");
+  }
+}
+
+void RQ_PkRoomTip::showResultNum(float delay, int index, int64_t amount) {
+  constexpr int kCrowd = 6, kOwn = 7;
+  constexpr float kDrop = 60, kRise = 0.3f;
+  if (index == kCrowd || index == kOwn) return;
+  engine::Widget* number = kit::widget(layout(), "Image_" + std::to_string(index));
+  if (!number) return;
+  number->setVisible(false);
+  number->setPosition(number->getPosition() - Vec2{0, kDrop});
+  kit::setText(number, "AtlasLabel_1", std::to_string(amount));
+  number->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                             engine::MoveBy::create(kRise, {0, kDrop})));
+}
+
+void RQ_PkRoomTip::updateZhuangInfo(int64_t amount) {
+  if (engine::Widget* w = kit::widget(layout(), "Label_212")) {
+    kit::setText(w, "上庄条件：" + kit::moneyText(amount));
+    w->setVisible(!RQ_ZJHModel::getInstance()->isBanker);
+  }
+}
+
+void RQ_PkRoomTip::updateShangZhuangCntVisible(bool shown) {
+  if (engine::Widget* w = kit::widget(layout(), "Image_208_0"))
+    w->setVisible(shown && !RQ_ZJHModel::getInstance()->isBanker);
 }

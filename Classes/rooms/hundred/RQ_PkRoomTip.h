@@ -55,10 +55,24 @@ class RQ_PkRoomTip : public RQ_AllKillTip {
   /// The result light's movement for these flags; none when neither side won.
   static const char* winMovement(int black, int red, int lucky);
 
+  // Kept with the view though the room shows its bets on the info panel and calls none of these: the areas' and
+  // the user's amounts, the marks of areas not bet on and the pay-out texts on labels numbered from 1, a seat's
+  // result number, and the banker's terms.
+  void showTotalBetInfo(int area, int64_t amount);
+  void showSelfBetInfo(int area, int64_t amount);
+  void showDownALert();
+  void showJieSuan(int area, int multiple, int64_t amount);
+  void showResultNum(float delay, int index, int64_t amount);
+  void updateZhuangInfo(int64_t amount);
+  void updateShangZhuangCntVisible(bool shown);
+
   const std::array<engine::Vec2, kWinNumbers>& winNumberPoints() const { return winNumbers_; }
   engine::Armature* winArmature() const { return win_.get(); }
 
  private:
+  /// "Label_<area + 1>_<kind>" of the tip layout.
+  engine::Widget* areaLabel(int area, int kind) const;
+
   std::array<engine::Vec2, kWinNumbers> winNumbers_{};
   engine::RefPtr<engine::Armature> win_;
 };

@@ -5,6 +5,7 @@
 
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/sound/RQ_Sound.h"
+#include "engine/action/Motion.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ constexpr float kTypesWidth = 883;
 constexpr float kTypesHeight = 121;
 constexpr float kWiderColumn = 62;
 constexpr std::size_t kTypesInView = 21;
+constexpr float kScrollTime = 0.1f;
 constexpr int kTypeRows = 3;
 constexpr float kTypeX = 62, kTypeStepX = 80, kTypeY = 99, kTypeStepY = 38;
 
@@ -123,7 +125,12 @@ void RQ_PkRoomTrend::drawTypes() {
     if (Widget* fresh = kit::widget(entry, "new")) fresh->setVisible(i + 1 == types.size());
     list->addChild(entry, 0);
   }
-  list->jumpToRight();
+  // The newest types slide into view at the right end.
+  if (Widget* inner = list->getInnerContainer()) {
+    inner->stopAllActions();
+    const float rightEnd = list->getContentSize().width - inner->getContentSize().width;
+    inner->runAction(engine::MoveTo::create(kScrollTime, {rightEnd, inner->getPositionY()}));
+  }
 }
 
 std::string RQ_PkRoomTrend::getCardTypeLabel(int code) { return rb::trendName(code); }

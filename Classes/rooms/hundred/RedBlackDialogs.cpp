@@ -34,7 +34,7 @@ rooms::ChatRules redBlackChatRules() {
   rules.faceMessage = [](int face) {
     Json::Value m(Json::objectValue);
     m["cmd"] = cmdOf(kRedBlack, Msg::Face);
-    m["seatid"] = room()->seats.ownSeat();
+    m["seatid"] = room()->ownSeat;
     m["expressionid"] = face + 1;
     return m;
   };

@@ -110,6 +110,27 @@ struct RoomRules {
   const char* sitShortOfGold = "坐下需要金币大于%s，您的金币不足。您要充值购买金币吗？";
   // Menu rows that a room numbers its own way, each with the shared code it stands for.
   std::array<std::pair<int, int>, 2> menuAliases{};
+
+  // Small steps that rooms take apart: whether the bar's winners code clicks, and whether the menu's bet reward dims
+  // the screen while it waits.
+  bool winnersCodeClicks = false;
+  bool menuRewardDims = true;
+
+  // Small steps of the red-black room's own: the loudspeaker bar's host kind and its z-order on its holder; every
+  // code of the bar clicks once before it acts and the back key acts as the menu's code, while the menu's codes, a
+  // repeat after its seat tap and the answer of the short-of-gold alert click no more; only a tap on an area toasts
+  // the short gold, the automatic bet then flies no chip and the repeat's chip flies whatever the gold; the hands
+  // lock no chips before the result; the seats refresh each second only while the table is live; the user's own
+  // info and gold land on his own record wherever he sits, and the model's own seat key is one fixed value.
+  int marqueeKind = 3;
+  int marqueeZ = 1;
+  bool everyBarCodeClicks = false;
+  bool followUpsClick = true;
+  bool onlyTapsToastShortGold = false;
+  bool cardsLockChips = true;
+  bool seatsRefreshWhileLive = false;
+  bool ownGoldOnOwnRecord = false;
+  int fixedOwnSeatKey = -1;  // -1: the key follows the user's seat
 };
 
 /// A menu code as the shared menu numbers it.
@@ -219,7 +240,9 @@ inline constexpr RoomRules kDragonTiger{
     .askBetReward = &CCHttpAgent::doGetBetRewardInfoByLongHuDou,
     .helpPage = 1,
     .codes = {.leaveBank = 7, .jackpot = 9, .resetBankerAccount = 10, .chatWindow = 18, .winners = 26},
-    .chatWindowBlocks = true};
+    .chatWindowBlocks = true,
+    .winnersCodeClicks = true,
+    .menuRewardDims = false};
 
 /// Red, black and the lucky strike against the house; six rich seats, then the crowd and the user. Its messages
 /// carry no `gtype`. Its area buttons report black 6, the lucky strike 7 and red 8, out of the areas' order.
@@ -231,7 +254,6 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .ownSeat = 7,
                                      .chips = 5,
                                      .firstChipCode = 17,
-                                     .trendLimit = 72,
                                      .handKey = "betid",
                                      .firstSeatCode = 9,
                                      .crowdCode = 15,
@@ -266,6 +288,16 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .confirmLeaveAfterBet = true,
                                      .chargeEvent = 7,
                                      .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？",
-                                     .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}}};
+                                     .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}},
+                                     .menuRewardDims = false,
+                                     .marqueeKind = 1,
+                                     .marqueeZ = 10,
+                                     .everyBarCodeClicks = true,
+                                     .followUpsClick = false,
+                                     .onlyTapsToastShortGold = true,
+                                     .cardsLockChips = false,
+                                     .seatsRefreshWhileLive = true,
+                                     .ownGoldOnOwnRecord = true,
+                                     .fixedOwnSeatKey = 8};
 
 }  // namespace hundred

@@ -19,7 +19,9 @@ RQ_PlayerModel* SeatRecords::record(int seat) {
 
 void SeatRecords::fill(int seat, engine::JsonView player) { fill(seat, player, "wintimes", "totaltimes"); }
 
-void SeatRecords::fillOwn(engine::JsonView player) { fill(ownSeat_, player, rules_.ownWinsKey, rules_.ownGamesKey); }
+void SeatRecords::fillOwn(engine::JsonView player, bool onOwnRecord) {
+  fill(onOwnRecord ? rules_.ownSeat : ownSeat_, player, rules_.ownWinsKey, rules_.ownGamesKey);
+}
 
 void SeatRecords::fill(int seat, engine::JsonView player, const char* winsKey, const char* gamesKey) {
   RQ_PlayerModel* record = this->record(seat);

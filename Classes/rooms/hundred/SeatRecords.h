@@ -28,8 +28,9 @@ class SeatRecords {
 
   /// Marks the seat present and takes the player's keys; a seat the room does not have is skipped.
   void fill(int seat, engine::JsonView player);
-  /// The user's own info on his seat, with his games under the keys the room's own info uses.
-  void fillOwn(engine::JsonView player);
+  /// The user's own info on his seat, or on his own record wherever he sits, with his games under the keys the
+  /// room's own info uses.
+  void fillOwn(engine::JsonView player, bool onOwnRecord = false);
   /// The rich seats anew, from the list of who sits where; true when the user is among them.
   bool takeRichSeats(engine::JsonView seats, int ownUid);
   /// The user was sent off his rich seat.

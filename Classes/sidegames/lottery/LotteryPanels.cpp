@@ -10,7 +10,6 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -165,7 +164,6 @@ void RQ_LotteryCardTimeLayer::showFace(engine::Widget* slot, int card) {
   showPicture(slot, "zjh_room/poker1/card_front.png");
   char picture[64];
   std::snprintf(picture, sizeof picture, "zjh_room/poker1/card_%02x.png", card);
-  engine::TextureCache::getInstance()->addImage(picture);
   if (engine::Widget* face = kit::widget(slot, "type")) {
     showPicture(face, picture);
     face->setVisible(true);

@@ -96,7 +96,8 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .faceShown = kFaceShown,
                                     .magic = kMagic,
                                     .magicCharged = kMagicCharged,
-                                    .magicThrown = kMagicThrown};
+                                    .magicThrown = kMagicThrown,
+                                    .betCounter = "bets.Lhd"};
 
 // The game end's "res": only a win is announced with the gold; other results follow with the gold on its own.
 constexpr int kWon = kPlayed;
@@ -167,7 +168,9 @@ void DragonTigerRoom::settle(Time) {
   }
   sendAll(cards);
   sendEach([this](int uid) { return gameEnd(uid); });
+  // The client takes a winner's gold from the game end at its pay-out step; any other result tells it apart.
   sendEach([this](int uid) {
+    if (endResult(uid) == kWon) return Json::Value();
     Json::Value money = command(kMoney);
     money["money"] = Json::Int64(gold(uid));
     return money;
@@ -203,20 +206,27 @@ Json::Value DragonTigerRoom::tableInfo(int uid) const {
   return info;
 }
 
+int DragonTigerRoom::endResult(int viewer) const {
+  const auto own = result_->payouts.find(viewer);
+  if (own == result_->payouts.end()) return kWatched;
+  return own->second.net > 0 ? kWon : kLost;
+}
+
 Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   const Result& result = *result_;
   Json::Value message = command(kGameEnd);
   message["seatbetinfos"] = seatResults(result.payouts, viewer);
   const auto own = result.payouts.find(viewer);
-  const int64_t won = own == result.payouts.end() ? 0 : own->second.net;
-  message["res"] = own == result.payouts.end() ? kWatched : won > 0 ? kWon : kLost;
-  message["winmoney"] = Json::Int64(won);
+  message["res"] = endResult(viewer);
+  message["winmoney"] = Json::Int64(own == result.payouts.end() ? 0 : own->second.net);
   message["hasmoney"] = Json::Int64(gold(viewer));
   message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
   message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);
   message["winmaxplayerinfo"] = bestWinner(result.payouts);
   message["newcardtypes"] = trendList(kGameEnd, "newcardtypes")["newcardtypes"];
   message["doubleinfos"] = Json::arrayValue;
+  // Who bet may repeat his bets in the next round.
+  if (result.payouts.contains(viewer)) message["openautobet"] = 1;
   return message;
 }
 

@@ -37,6 +37,8 @@ class DragonTigerRoom : public HundredRoom {
   void handleGame(int uid, int cmd, const Json::Value& message) override;
 
   Json::Value gameEnd(int viewer) const;
+  /// The game end's "res" for a viewer: won, lost, or no bets.
+  int endResult(int viewer) const;
   Json::Value trendList(int cmd, const char* key) const;
 
   dragon_tiger::Round round_;

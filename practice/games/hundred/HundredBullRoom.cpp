@@ -46,7 +46,8 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .faceShown = kFaceShown,
                                     .magic = kMagicAsk,
                                     .magicCharged = kMagicCharged,
-                                    .magicThrown = kMagicThrown};
+                                    .magicThrown = kMagicThrown,
+                                    .betCounter = "bets.Brnn"};
 
 }  // namespace
 

@@ -225,6 +225,7 @@ void HundredRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
   }
   if (result == kBetTaken) recordBet(uid, area, amount);
   if (!reply) return;
+  if (result == kBetTaken) countBet(uid, amount);
   Json::Value answer = command(commands_.betReply);
   answer["res"] = result;
   answer["betid"] = area;
@@ -232,6 +233,10 @@ void HundredRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
   answer["hasmoney"] = Json::Int64(gold(uid));
   answer["alertStr"] = alert;
   send(uid, answer);
+}
+
+void HundredRoom::countBet(int uid, int64_t amount) {
+  if (*commands_.betCounter != '\0') wallet_.count(uid, commands_.betCounter, amount);
 }
 
 void HundredRoom::repeatBets(int uid) {
@@ -244,6 +249,7 @@ void HundredRoom::repeatBets(int uid) {
   answer["ret"] = able ? 0 : 1;
   if (able) {
     for (int area = 0; area < areas_; ++area) recordBet(uid, area, wanted[static_cast<std::size_t>(area)]);
+    countBet(uid, sum(wanted));
     for (int64_t bet : betsOf(uid)) answer["lastBetMoneys"].append(Json::Int64(bet));
   }
   answer["hasmoney"] = Json::Int64(gold(uid));

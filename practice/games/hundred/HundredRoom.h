@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice/accounts/Sessions.h"
@@ -28,6 +29,8 @@ struct HundredCommands {
   // Faces: one shown on the sender's seat, one thrown at another seat for a price.
   int face, faceShown, magic, magicCharged, magicThrown;
   int magicShownFrom = 0;  // added to the thrown face's number: some rooms show from 1 what the card counts from 0
+  // The player's counter of gold bet in the room, which the room's betting reward reads.
+  const char* betCounter = "";
 };
 
 /// Where a room puts its players in messages, and what it says of a refused bet.
@@ -171,9 +174,12 @@ class HundredRoom : public Game {
   Json::Value bankerKeys() const;
   void send(int uid, Json::Value message);
   void sendAll(const Json::Value& message);
+  /// Each logged player's own view of a message; a null view sends him nothing.
   template <typename Viewed>
   void sendEach(Viewed viewed) {
-    for (const auto& [connection, uid] : logged_) out_.push_back({connection, viewed(uid)});
+    for (const auto& [connection, uid] : logged_) {
+      if (Json::Value message = viewed(uid); !message.isNull()) out_.push_back({connection, std::move(message)});
+    }
   }
 
   const Venue& venue_;
@@ -194,6 +200,8 @@ class HundredRoom : public Game {
   void tick(Time now);
   void placeBet(int uid, int area, int64_t amount, bool reply);
   void repeatBets(int uid);
+  /// A player's accepted bet on his counter of gold bet.
+  void countBet(int uid, int64_t amount);
   void openRedPacket(int uid);
   void sit(int uid, int seat);
   void leaveRoom(int uid);

@@ -79,12 +79,14 @@ constexpr HundredCommands kCommands{.login = kLogin,
                                     .magic = kCardMagic,
                                     .magicCharged = kMagicCharged,
                                     .magicThrown = kMagicShown,
-                                    .magicShownFrom = 1};
+                                    .magicShownFrom = 1,
+                                    .betCounter = "bets.Rb"};
 
 // Six rich seats, then the crowd and the one a message is for; the house banks.
 // Two rich seats stay free: the room asks to sit only on a seat that shows nobody.
 constexpr HundredSeats kSeatsOfRoom{
     .rich = 6, .crowd = 6, .banker = -1, .own = 7, .namesEveryRefusal = true, .richBots = 4};
+constexpr int kPastRounds = 30;
 constexpr int kWon = 0;
 constexpr int kLost = 1;
 constexpr int kTied = 2;
@@ -128,7 +130,13 @@ std::string RedBlackRoom::roundsSince(int code) const {
 
 RedBlackRoom::RedBlackRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
     : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, red_black::kAreas,
-                  kSeatsOfRoom) {}
+                  kSeatsOfRoom) {
+  // The table has been playing before anybody comes in: the strip and the trend hold earlier rounds.
+  for (int past = 0; past < kPastRounds; ++past) {
+    const Result result = red_black::Round{}.settle(random_);
+    trend_.push_back({result.colour, result.code});
+  }
+}
 
 void RedBlackRoom::newRound() {
   round_ = {};

@@ -100,7 +100,7 @@ Json::Value Loudspeaker::heartbeatFor(int uid) {
   beat["v_e"] = account->vipExp;
   beat["ne"] = unreadMail_ ? unreadMail_(uid) : 0;
   beat["e"] = account->exp;
-  beat["sscreward"] = 0;
+  beat["sscreward"] = Json::Int64(lotteryJackpot_ ? lotteryJackpot_() : 0);
   beat["sscon"] = 0;
   beat["brush_o"] = 0;
   beat["w_n"] = account->wins;

@@ -54,6 +54,8 @@ class Loudspeaker : public Game {
   void holdHeartbeats(bool held) { heldBeats_ = held; }
   /// Where the heartbeat's unread-mail count `ne` comes from; 0 without it.
   void setUnreadMail(std::function<int(int uid)> count) { unreadMail_ = std::move(count); }
+  /// The lottery's jackpot, which every heartbeat carries for the rooms' lottery buttons.
+  void setLotteryJackpot(std::function<int64_t()> jackpot) { lotteryJackpot_ = std::move(jackpot); }
 
  private:
   struct Listener {
@@ -82,6 +84,7 @@ class Loudspeaker : public Game {
   std::map<ConnectionId, Listener> listeners_;
   std::map<int, Purchase> purchases_;
   std::function<int(int uid)> unreadMail_;
+  std::function<int64_t()> lotteryJackpot_;
   bool heldBeats_ = false;
 };
 

@@ -196,6 +196,25 @@ TEST_F(Actions, ActionsOfANodeOutsideTheSceneWaitForEntry) {
   EXPECT_EQ(outside->getPositionX(), 10);
 }
 
+TEST_F(Actions, ANodeTakenOutAndBackKeepsItsActionsWaitingAndItsStoppedOnesGone) {
+  RefPtr<Node> keep(node);
+  node->runAction(MoveBy::create(0.1f, {10, 0}));
+  node->runAction(ScaleTo::create(0.1f, 2));
+  node->stopAllActions();
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  // Out of the scene with no actions, then given one while out: it waits for the way back.
+  node->removeFromParent(false);
+  node->runAction(MoveBy::create(0.1f, {5, 0}));
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  frames(3);
+  EXPECT_EQ(node->getPositionX(), 0);
+  director->getRunningScene()->addChild(node);
+  frames(2);
+  EXPECT_EQ(node->getPositionX(), 5);
+  EXPECT_EQ(node->getScale(), 1);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Actions, ClonesRunOnTheirOwn) {
   auto* original = Sequence::create(MoveBy::create(0.2f, {10, 0}), ScaleTo::create(0.1f, 2));
   Node* other = Node::create();

@@ -81,7 +81,8 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
   const Json::Value cards = untilCmd(3017, 1s);
   const Json::Value end = untilCmd(3018, 1s);
   const Time endedAt = now;
-  const Json::Value money = untilCmd(5001, 1s);
+  // The gold of a win comes with the game end, at the pay-out's step; any other result's at once, on its own.
+  const Json::Value money = until([](const Json::Value& m) { return m["cmd"] == 5001 || m["cmd"] == 3016; }, 13s);
   ASSERT_EQ(cards["cardinfos"].size(), 3u);
   int winner = -1;
   int winners = 0;
@@ -97,7 +98,9 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
   const int64_t net = winner == 0 ? (1'000 - 100) * 95 / 100 : winner == 1 ? -1'100 : (800 - 500) * 95 / 100;
   EXPECT_EQ(end["winmoney"].asInt64(), net);
   EXPECT_EQ(end["res"].asInt(), net > 0 ? 0 : 1);
-  EXPECT_EQ(money["money"].asInt64(), kGold + net) << "the gold follows whatever the result";
+  EXPECT_EQ(end["hasmoney"].asInt64(), kGold + net);
+  EXPECT_EQ(money["cmd"].asInt() == 5001, net <= 0);
+  if (net <= 0) EXPECT_EQ(money["money"].asInt64(), kGold + net) << "the gold follows whatever the result";
   EXPECT_EQ(wallet->gold(uid), kGold + net);
   // The table played before the user came: the round joins the results of its earlier ones, newest last.
   constexpr unsigned kTrend = practice::hundred::DragonTigerRoom::kPastRounds + 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "practice/base/HouseRules.h"
+#include "practice/games/lottery/LotteryRoom.h"
 #include "tests/practice/support/PracticeFixture.h"
 
 namespace practice::test {
@@ -80,6 +81,10 @@ TEST_F(PracticeLoudspeaker, TheHeartbeatComesEveryFiveSecondsWithThePlayersGold)
   ASSERT_TRUE(first.isObject()) << "a heartbeat right after the login";
   EXPECT_EQ(first["m"].asInt64(), rules::kStartingGold);
   EXPECT_FALSE(first.isMember("p_s"));
+  auto* lottery = dynamic_cast<LotteryRoom*>(server->game(rules::kLotteryEndpoint));
+  ASSERT_NE(lottery, nullptr);
+  EXPECT_GT(lottery->jackpot(), 0);
+  EXPECT_EQ(first["sscreward"].asInt64(), lottery->jackpot()) << "the rooms' lottery buttons show the jackpot";
 
   std::vector<Time> beats;
   Time start = clock.now();

@@ -99,8 +99,8 @@ TEST_F(RedBlackRoomTest, ARoundRevealsBothHandsLuckyLastAndTheGoldFollowsTheResu
   EXPECT_EQ(end["res"].asInt(), 0);
   EXPECT_EQ(own["money"].asInt64(), kGold + afterRake);
   EXPECT_EQ(wallet->gold(uid), kGold + afterRake);
-  ASSERT_EQ(end["colors"].size(), 1u);
-  EXPECT_EQ(end["colors"][0].asInt(), red == 0 ? 0 : red == 1 ? 1 : 2);
+  ASSERT_EQ(end["colors"].size(), 10u) << "the strip's ten rounds, earlier ones before the room opened";
+  EXPECT_EQ(end["colors"][9].asInt(), red == 0 ? 0 : red == 1 ? 1 : 2) << "this round last";
 
   send(message(6038));
   const Json::Value resynced = untilCmd(6005, 1s);
@@ -113,9 +113,17 @@ TEST_F(RedBlackRoomTest, ARoundRevealsBothHandsLuckyLastAndTheGoldFollowsTheResu
 
   send(message(6027));
   const Json::Value trend = untilCmd(6028, 1s);
-  EXPECT_EQ(trend["trendColorlist"], end["colors"]);
-  EXPECT_EQ(trend["trendCardlist"], end["cardtypes"]);
-  EXPECT_EQ(trend["redNum"].asInt() + trend["blackNum"].asInt(), red == 2 ? 0 : 1);
+  const Json::Value& colours = trend["trendColorlist"];
+  ASSERT_EQ(colours.size(), 31u) << "thirty rounds before the room opened, then this one";
+  ASSERT_EQ(trend["trendCardlist"].size(), 31u);
+  int decided = 0;
+  for (unsigned i = 0; i < colours.size(); ++i) {
+    decided += colours[i].asInt() != 2 ? 1 : 0;
+    if (i < 21) continue;
+    EXPECT_EQ(colours[i], end["colors"][i - 21]) << "the strip is the trend's end";
+    EXPECT_EQ(trend["trendCardlist"][i], end["cardtypes"][i - 21]);
+  }
+  EXPECT_EQ(trend["redNum"].asInt() + trend["blackNum"].asInt(), decided);
 
   EXPECT_EQ(bet(0, 100)["res"].asInt(), 1) << "no bets while the hands show";
   untilState(3);

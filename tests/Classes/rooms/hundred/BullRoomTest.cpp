@@ -376,17 +376,7 @@ TEST_F(BullRoom, TheAutomaticModeOfARichSeatBetsOnceARound) {
   theAutomaticModeBetsOnceARound();
 }
 
-TEST_F(BullRoom, TheRedPacketIsTakenOnce) {
-  engine::Widget* packet = widget("hongbao");
-  ASSERT_TRUE(harness.runUntil([&] { return packet->isVisibleInTree(); }, 5 * kRound)) << "every few rounds";
-  const int64_t before = serverGold();
-  press("hongbao");
-  ASSERT_TRUE(harness.runUntil([&] { return !packet->isVisibleInTree(); }, 2));
-  EXPECT_GT(serverGold(), before);
-  // The gold comes with the round's end.
-  player.rounds(1);
-  EXPECT_EQ(model()->money, serverGold());
-}
+TEST_F(BullRoom, TheRedPacketIsTakenOnce) { theRedPacketIsTakenOnce(); }
 
 TEST_F(BullRoom, LeavingIsRefusedToTheBankerAndTakesOthersToTheHall) {
   deliver(R"({"cmd":10011,"uid":)" + std::to_string(model()->uid) + R"(,"name":"me","bankermoney":1000000})");

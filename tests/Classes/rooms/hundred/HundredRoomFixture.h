@@ -91,6 +91,17 @@ class HundredRoomFixture : public RoomTableFixture {
     ASSERT_TRUE(room()->round().bettingOpen);
     EXPECT_EQ(before - serverGold(), 2'000) << "one automatic bet in the round";
   }
+  /// The red packet of every few rounds, tapped, gives its gold once; the table shows it with the round's end.
+  void theRedPacketIsTakenOnce() {
+    engine::Widget* packet = widget("hongbao");
+    ASSERT_TRUE(harness.runUntil([&] { return packet->isVisibleInTree(); }, 5 * kRound)) << "every few rounds";
+    const int64_t before = serverGold();
+    press("hongbao");
+    ASSERT_TRUE(harness.runUntil([&] { return !packet->isVisibleInTree(); }, 2));
+    EXPECT_GT(serverGold(), before);
+    player.rounds(1);
+    EXPECT_EQ(model()->money, serverGold());
+  }
   /// The room's lottery code waits for the lottery's login, then opens its window once.
   void opensTheLotteryOnceLoggedIn() {
     RQ_LotteryDataManager* lottery = RQ_LotteryDataManager::getInstance();
@@ -128,7 +139,8 @@ class HundredRoomFixture : public RoomTableFixture {
     }
     player.rounds(1);
     EXPECT_EQ(model()->money, serverGold());
-    EXPECT_TRUE(room()->round().resultShown);
+    // Some rooms take bets again at the end of the pay-out, the others from the rest on.
+    EXPECT_TRUE(harness.runUntil([&] { return room()->round().resultShown; }, kRound));
   }
 };
 

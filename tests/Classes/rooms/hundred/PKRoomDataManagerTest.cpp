@@ -5,16 +5,6 @@
 
 namespace {
 
-Json::Value player(int uid, int seat) {
-  Json::Value entry;
-  entry["uid"] = uid;
-  entry["seatid"] = seat;
-  entry["money"] = Json::Int64(uid * 1'000);
-  entry["wintimes"] = 3;
-  entry["totaltimes"] = 9;
-  return entry;
-}
-
 TEST(PKRoomDataManager, TheCountdownStopsAtZeroAndTheChatKeepsItsLastTenLines) {
   RQ_PKRoomDataManager& table = *RQ_PKRoomDataManager::getInstance();
   table.updateGameStateAndCdTime(1, 1);
@@ -70,22 +60,14 @@ TEST(PKRoomDataManager, TheTableInformationAndTheTrendReplaceWhatWasKept) {
   EXPECT_EQ(table.redCount, 40);
   EXPECT_EQ(table.flushTime, "-");
   EXPECT_EQ(table.straightFlushTime, "3");
-  ASSERT_EQ(table.trendTypes.size(), 72u);
-  EXPECT_EQ(table.trendTypes.front(), 8) << "the oldest beyond 72 are dropped";
+  ASSERT_EQ(table.trendTypes.size(), 80u) << "the list stands as the server sends it";
+  EXPECT_EQ(table.trendTypes.front(), 0);
   EXPECT_EQ(table.trendTypes.back(), 79);
 }
 
 TEST(PKRoomDataManager, EntryAndEachBettingStateForgetTheLastRoundsHandsAndSeats) {
   RQ_PKRoomDataManager& table = *RQ_PKRoomDataManager::getInstance();
-  Json::Value seats;
-  seats.append(player(41, 3));
-  seats.append(player(42, 6));
-  seats.append(player(43, 9));
-  EXPECT_TRUE(table.seats.takeRichSeats(engine::JsonView(seats), 41));
-  EXPECT_EQ(table.seats.ownSeat(), 3);
-  EXPECT_FALSE(table.seats.record(6)->seated) << "the crowd is no rich seat";
-  EXPECT_EQ(table.seats.record(8), nullptr) << "seats beyond the user's own are skipped";
-
+  table.ownSeat = 3;
   Json::Value shown;
   shown["cardinfos"].append(Json::objectValue);
   shown["cardinfos"][0]["betid"] = 0;
@@ -100,10 +82,8 @@ TEST(PKRoomDataManager, EntryAndEachBettingStateForgetTheLastRoundsHandsAndSeats
   table.enterRoom();
   EXPECT_TRUE(table.lastHands.isNull() && table.lastEnd.isNull());
   EXPECT_EQ(table.redFlag, 1);
-  EXPECT_EQ(table.seats.ownSeat(), 7);
-  EXPECT_FALSE(table.seats.record(3)->seated);
+  EXPECT_EQ(table.ownSeat, 7) << "the user starts on his own record";
   EXPECT_EQ(table.speakerMinMoney, 100'000);
-  EXPECT_EQ(RQ_ZJHModel::getInstance()->ownSeat, 7);
 }
 
 TEST(PKRoomDataManager, TheVenueFlagLivesInTheModel) {

@@ -258,10 +258,11 @@ TEST_F(RedBlackPanels, TheChatPanelSpeaksTheRoomsMessagesWithSixPhrases) {
   EXPECT_EQ(line["cmd"].asInt(), 6019);
   EXPECT_EQ(line["uid"].asInt(), model()->uid);
   EXPECT_FALSE(line.isMember("gtype")) << "no red-black message carries a game type";
+  room()->ownSeat = 4;
   const Json::Value face = rules.faceMessage(3);
   EXPECT_EQ(face["cmd"].asInt(), 6029);
   EXPECT_EQ(face["expressionid"].asInt(), 4);
-  EXPECT_EQ(face["seatid"].asInt(), room()->seats.ownSeat());
+  EXPECT_EQ(face["seatid"].asInt(), 4) << "from the seat the room's table holds for the user";
   EXPECT_FALSE(face.isMember("uid"));
 
   model()->redBlackChatTab = 0;

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/sound/EffectTable.h"
 #include "engine/director/Director.h"
 #include "practice/games/hundred/RedBlackRoom.h"
 #include "practice/server/Server.h"
@@ -10,6 +16,8 @@
 #include "rooms/hundred/RQ_PKRoomDataManager.h"
 #include "rooms/hundred/RQ_PkRoom.h"
 #include "rooms/hundred/RQ_PkRoomAction.h"
+#include "rooms/hundred/RedBlackDialogs.h"
+#include "tests/Classes/core/sound/RecordingOutput.h"
 #include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
 #include "tests/support/BullRoom.h"
 #include "tests/support/Nodes.h"
@@ -18,6 +26,8 @@ namespace test {
 namespace {
 
 constexpr int kVenue = 62;
+
+RQ_PKRoomDataManager* pk() { return RQ_PKRoomDataManager::getInstance(); }
 
 class RedBlackRoom
     : public HundredRoomFixture<RQ_PkRoom, practice::hundred::RedBlackRoom, 0, kVenue, harness::redBlackRoom> {
@@ -38,7 +48,7 @@ class RedBlackRoom
     for (int seat = rules().richSeats - 1; seat >= 0; --seat) {
       if (game().richSeat(seat) != 0) continue;
       room()->playerCallback(rules().firstSeatCode + seat);
-      return harness.runUntil([&] { return room()->onRichSeat() && model()->ownSeat == seat; }, 2) ? seat : -1;
+      return harness.runUntil([&] { return room()->onRichSeat() && pk()->ownSeat == seat; }, 2) ? seat : -1;
     }
     return -1;
   }
@@ -73,12 +83,12 @@ TEST_F(RedBlackRoom, TheRestReopensTheTableAndBroadcastsShowTwoSecondsIntoTheBet
 }
 
 TEST_F(RedBlackRoom, ABetReplyWithoutTheAutoBetSwitchLeavesIt) {
-  model()->openAutoBet = 1;
+  pk()->openAutoBet = 1;
   deliver(R"({"cmd":6009,"res":0,"money":100,"betid":0,"hasmoney":900})");
-  EXPECT_EQ(model()->openAutoBet, 1);
+  EXPECT_EQ(pk()->openAutoBet, 1);
   EXPECT_EQ(model()->money, 900);
   deliver(R"({"cmd":6009,"res":0,"money":100,"betid":0,"hasmoney":800,"openautobet":0})");
-  EXPECT_EQ(model()->openAutoBet, 0);
+  EXPECT_EQ(pk()->openAutoBet, 0);
 }
 
 TEST_F(RedBlackRoom, LeavingAfterABetAsksFirstAndCancellingStays) {
@@ -148,6 +158,174 @@ TEST_F(RedBlackRoom, TheTrendReplyFillsTheRoomsTrend) {
 TEST_F(RedBlackRoom, TheLotteryCodeOpensTheLotteryOnceItIsLoggedIn) { opensTheLotteryOnceLoggedIn(); }
 
 TEST_F(RedBlackRoom, ACutOrTheBackgroundInAnyStateResumesTheTable) { resumesInEveryState(); }
+
+// The repeat, the user's seat and his stakes as the room's messages leave them: each case a few messages and what
+// the table shows after them.
+TEST_F(RedBlackRoom, TheRepeatTheOwnSeatAndTheStakesFollowTheMessages) {
+  const int uid = model()->uid;
+  const std::string ownSeat2 =
+      R"({"cmd":6004,"seatinfos":[{"uid":)" + std::to_string(uid) + R"(,"seatid":2,"money":5000,"name":"me"}]})";
+  auto faceSeat = [] { return hundred::redBlackChatRules().faceMessage(0)["seatid"].asInt(); };
+  auto stakes = [&] {
+    std::string shown;
+    for (const char* label : {"red_single_label", "black_single_label", "luck_single_label"})
+      shown += harness::textOf(widget(label)) + "|";
+    return shown;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> messages;
+    std::function<void()> act;
+    std::function<void()> expect;
+  };
+  const std::vector<Case> cases = {
+      {"a repeat puts the repeat button out, and the seats view does not light it again",
+       {R"({"cmd":6014,"state":1,"cd":15})"},
+       [&] {
+         model()->money = 5'000'000;
+         room()->playerCallback(rules().repeatCode);
+         model()->money = 4'000'000;
+         player.run(1.1);
+       },
+       [&] {
+         EXPECT_EQ(pk()->openAutoBet, 0);
+         EXPECT_FALSE(widget("repeat")->isTouchEnabled());
+         deliver(R"({"cmd":6009,"res":0,"money":100,"betid":0,"hasmoney":4000000,"openautobet":1})");
+         EXPECT_TRUE(widget("repeat")->isTouchEnabled()) << "the bet reply's switch lights it";
+       }},
+      {"on a rich seat the faces go from it, the own seat key is 8 and the own info stays on record 7",
+       {ownSeat2, R"({"cmd":6003,"money":4000,"name":"mine","wintimes":3,"totaltimes":5})",
+        R"({"cmd":6009,"res":1,"hasmoney":3900,"alertStr":""})"},
+       [] {},
+       [&] {
+         EXPECT_EQ(faceSeat(), 2);
+         EXPECT_EQ(model()->ownSeat, 8);
+         EXPECT_EQ(room()->records().record(7)->name, "mine");
+         EXPECT_EQ(room()->records().record(7)->money, 3900);
+         deliver(R"({"cmd":6013,"res":1})");
+         EXPECT_EQ(faceSeat(), 7) << "sent off the seat, the faces go from his own record";
+       }},
+      {"a repeat reply without amounts leaves the stakes",
+       {R"({"cmd":6009,"res":0,"money":100,"betid":0,"hasmoney":900})",
+        R"({"cmd":6009,"res":0,"money":200,"betid":1,"hasmoney":700})",
+        R"({"cmd":6032,"ret":0,"hasmoney":600,"lastBetMoneys":[]})"},
+       [] {},
+       [&] {
+         EXPECT_EQ(stakes(), "100|200|点击下注|");
+         EXPECT_EQ(model()->money, 600);
+       }},
+      {"a repeat reply names the stakes of the areas it lists only",
+       {R"({"cmd":6009,"res":0,"money":100,"betid":1,"hasmoney":900})",
+        R"({"cmd":6032,"ret":0,"hasmoney":600,"lastBetMoneys":[300]})"},
+       [] {},
+       [&] { EXPECT_EQ(stakes(), "300|100|点击下注|"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    deliver(R"({"cmd":6014,"state":3,"cd":3})");
+    deliver(R"({"cmd":6013,"res":1})");
+    for (const std::string& m : c.messages) deliver(m);
+    c.act();
+    c.expect();
+  }
+}
+
+// The room's own sounds: every bar code and the back key click once before they act, a seat tap and its repeat
+// once between them, and the menu's codes, a chosen chip and the short-of-gold alert's answer not at all.
+TEST_F(RedBlackRoom, EveryBarCodeClicksOnceAndTheMenuNotAtAll) {
+  deliver(R"({"cmd":6014,"state":1,"cd":15})");
+  const hundred::BarCodes& bar = rules().codes;
+  const struct {
+    const char* what;
+    std::function<void()> tap;
+    long clicks;
+  } taps[] = {
+      {"a bet on red", [&] { room()->actionCallback(8); }, 1},
+      {"the shop", [&] { room()->actionCallback(bar.barShop); }, 1},
+      {"the winners", [&] { room()->actionCallback(bar.winners); }, 1},
+      {"the bet reward", [&] { room()->actionCallback(bar.betReward); }, 1},
+      {"the back key", [&] { room()->keyBackClicked(); }, 1},
+      {"the repeat", [&] { room()->playerCallback(rules().repeatCode); }, 1},
+      {"a chip", [&] { room()->playerCallback(rules().firstChipCode); }, 0},
+      {"the menu's rank", [&] { room()->actionCallBack(31); }, 0},
+      {"the menu's card types", [&] { room()->actionCallBack(hundred::kMenuGameHelp); }, 0},
+      {"the short-of-gold alert's answer", [&] { room()->fastBuyCallBack(3); }, 0},
+  };
+  model()->effectsOn = 1;
+  const std::string click = "effect " + std::string(core::sound::gameEffectFile(40, 0, true));
+  for (const auto& t : taps) {
+    auto played = RecordingOutput::install();
+    model()->jackpotRequestPending = false;
+    t.tap();
+    EXPECT_EQ(std::count(played->begin(), played->end(), click), t.clicks) << t.what;
+  }
+}
+
+TEST_F(RedBlackRoom, TheMenusBetRewardWaitsWithoutDimmingTheTable) {
+  model()->jackpotRequestPending = false;
+  room()->actionCallBack(24);
+  Loading* busy = kit::findOnScene<Loading>(Loading::kTag);
+  ASSERT_NE(busy, nullptr);
+  engine::Node* backdrop = busy->getChildByTag(Loading::kBackdropTag);
+  EXPECT_TRUE(backdrop == nullptr || !backdrop->isVisible());
+}
+
+// Between the end of the pay-out and the rest the round is still the user's: each tap as in the betting.
+TEST_F(RedBlackRoom, TheRoundStaysTheUsersUntilTheRest) {
+  ASSERT_GE(sitOnAFreeRichSeat(), 0);
+  ASSERT_TRUE(untilBetting());
+  const int64_t before = serverGold();
+  press(area(0));
+  ASSERT_TRUE(harness.runUntil([&] { return serverGold() != before; }, 2)) << "red took the bet";
+  const int ended = room()->roundsEnded();
+  ASSERT_TRUE(harness.runUntil([&] { return room()->roundsEnded() > ended; }, kRound));
+  ASSERT_EQ(model()->hundredRoundState, static_cast<int>(hundred::RoundState::Settling)) << "still before the rest";
+  EXPECT_FALSE(room()->round().resultShown) << "the table is live again only in the rest";
+  int freeSeat = 0;
+  while (freeSeat < rules().richSeats - 1 && game().richSeat(freeSeat) != 0) ++freeSeat;
+  const struct {
+    const char* what;
+    std::function<void()> tap;
+    std::function<bool()> shown;
+  } taps[] = {
+      {"another rich seat", [&] { room()->playerCallback(rules().firstSeatCode + freeSeat); },
+       [&] { return shows("下注时间不能换座~"); }},
+      {"leaving", [&] { room()->actionCallBack(hundred::kMenuLeave); },
+       [&] { return alertText() == "您正在游戏中，退出系统会按照结果正常结算，是否退出?"; }},
+  };
+  for (const auto& t : taps) {
+    SCOPED_TRACE(t.what);
+    t.tap();
+    player.run(0.1);
+    EXPECT_TRUE(t.shown());
+  }
+  answerAlert("close");
+}
+
+// Gold bet by touch counts towards the reward's tiers, and the claim button pays the first tier out.
+TEST_F(RedBlackRoom, BetsByTouchReachATierThatTheClaimButtonPaysOut) {
+  harness.server()->wallet().credit(model()->uid, 5'000'000);
+  model()->money = serverGold();
+  ASSERT_TRUE(untilBetting());
+  press("chouma5");
+  const int64_t chip = room()->chipAmount();
+  ASSERT_GT(chip, 0);
+  // The first tier wants 2,000,000 gold bet in all.
+  for (int64_t bet = 0; bet < 2'000'000; bet += chip) {
+    const int64_t before = serverGold();
+    press(area(1));
+    ASSERT_TRUE(harness.runUntil([&] { return serverGold() == before - chip; }, 2)) << bet;
+  }
+  player.rounds(1);
+  // Nothing in the room shows the reward's button: its code comes as the room's own.
+  room()->actionCallback(rules().codes.betReward);
+  ASSERT_TRUE(harness.runUntil([&] { return pressable("lingquBtn"); }, 3)) << "a tier is reached";
+  player.run(0.5);  // the dialog has grown to its size
+  const int64_t before = serverGold();
+  press("lingquBtn");
+  EXPECT_TRUE(harness.runUntil([&] { return serverGold() == before + 8'000; }, 3)) << "the first tier's gift";
+  EXPECT_FALSE(pressable("lingquBtn"));
+}
 
 }  // namespace
 }  // namespace test
