@@ -7,6 +7,7 @@
 #include "services/ranks/RQ_WeekRank.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
 
@@ -41,6 +42,16 @@ TEST_F(MonkeyRest, TakesNoRowAwayWhileAnotherThatCannotBeLeftShowsOverIt) {
   player.scene()->addChild(RQ_WeekRank::create(), 1);
   EXPECT_THROW(player.rest(row("rank-hall")), Failure);
   EXPECT_TRUE(row("rank-hall").showing(player.scene()));
+}
+
+// In the hall the back key asks whether to quit; the next visit's taps must reach the hall, not that question.
+TEST_F(MonkeyRest, ClosesWhatTheLastBackKeyOpenedOverTheHall) {
+  player.open("hall");
+  player.back().run(1);
+  ASSERT_NE(findVisible(player.scene(), "close"), nullptr) << "the quit question";
+  player.rest(row("hall"));
+  EXPECT_EQ(findVisible(player.scene(), "close"), nullptr);
+  EXPECT_NE(lobby::HallBase::running(), nullptr);
 }
 
 // The world talk opened while the room's menu is up lies under the menu and takes its touches: the talk's own

@@ -35,6 +35,7 @@ constexpr int kLeavingBacks = 180;
 // The ways out that the rest taps, the first it finds: a dialog's close button, the world talk's, the step-down button
 // of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row.
 constexpr std::string_view kWaysOut[] = {"close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back"};
+constexpr int kClosingOverHall = 5;
 constexpr std::string_view kHall = "hall";
 // In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
 constexpr int kCutPermille = 4;
@@ -230,6 +231,15 @@ void Player::rest(const ScreenEntry& visited) {
   if (!left()) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +
                   " back keys or taps on a way out did not lead to the hall" + where());
+  }
+  // The last back key may have asked over the hall whether to quit: what it opened there is closed as well, so that
+  // the next visit's taps reach the hall.
+  for (int tries = 0; tries < kClosingOverHall && lobby::HallBase::running(); ++tries) {
+    engine::Node* close = findVisible(scene(), kWaysOut[0]);
+    if (!close) break;
+    const engine::Rect box = worldBox(close);
+    press({box.midX(), box.midY()});
+    run(kLeavingPause);
   }
   if (!lobby::HallBase::running()) open(kHall);
   // Once what was cut is back, the gold the hall shows is the server's.
