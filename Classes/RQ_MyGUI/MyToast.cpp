@@ -15,6 +15,7 @@ int toastDelayTime = 0;
 namespace {
 constexpr const char* kPanel = "zjh_comm/zjh_gongyong_tips_di.png";
 constexpr float kMargin = 50;
+constexpr int kMostLines = 8;
 constexpr engine::Size kLeast{550, 80};
 constexpr float kFadeSeconds = 0.3f;
 constexpr engine::Color4B kInk{226, 215, 255, 255};
@@ -41,6 +42,9 @@ bool MyToast::init() {
   setAnchorPoint({0, 0});
   std::string text = toastTitle;
   Utils::del_sp(text);
+  // A toast is a few lines in the middle of the window: a longer text, as a server may send, is cut to about as many
+  // lines as fit there, so that its picture stays within the window and the size of a texture.
+  text.resize(kit::prefixWithin(text, (kColumns - 1) * kMostLines).size());
   auto* label = engine::Label::createWithSystemFont(insertChangeLine(text, kColumns), "Arial", 30, {0, 0},
                                                     engine::HAlign::Center, engine::VAlign::Center);
   label->setTextColor(kInk);

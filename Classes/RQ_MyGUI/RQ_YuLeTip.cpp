@@ -54,10 +54,11 @@ bool RQ_YuLeTip::init() {
   scroll->setClippingEnabled(true);
   scroll->setInnerContainerSize(kInner);
   for (const Rules& rules : kRules) {
-    auto* text = engine::Text::create(rules.text, "Thonburi", 25);
-    text->setFontSize(26);
+    // The text comes last: each setting before it would lay the long text out anew.
+    auto* text = engine::Text::create("", "Thonburi", 26);
     text->setTextAreaSize({kTextWidth, 0});
     text->setTextHorizontalAlignment(engine::HAlign::Left);
+    text->setString(rules.text);
     text->setAnchorPoint({0, 1});
     text->setPosition(kTextX, rules.top);
     scroll->addChild(text);

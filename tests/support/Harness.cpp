@@ -211,23 +211,37 @@ void Harness::launch(engine::Application& application) {
 }
 
 void Harness::step() {
+  using Moment = std::chrono::steady_clock;
+  const Moment::time_point called = Moment::now();
   engine::Director* director = engine::Director::getInstance();
+  float dt = static_cast<float>(kFrame);
   if (realTime()) {
     const double due = lastFrame_ + kFrame;
     if (lastFrame_ > 0 && engine::Clock::seconds() < due) {
       std::this_thread::sleep_for(std::chrono::duration<double>(due - engine::Clock::seconds()));
     }
     const double now = engine::Clock::seconds();
-    const double dt = lastFrame_ > 0 ? std::min(now - lastFrame_, 0.25) : kFrame;
+    dt = lastFrame_ > 0 ? static_cast<float>(std::min(now - lastFrame_, 0.25)) : dt;
     lastFrame_ = now;
-    director->frame(static_cast<float>(dt));
-    return;
+  } else {
+    quiet_->settle();
+    engine::Clock::advance(kFrame);
   }
-  quiet_->settle();
-  engine::Clock::advance(kFrame);
-  director->frame(static_cast<float>(kFrame));
+  const Moment::time_point begun = Moment::now();
+  director->frame(dt);
+  const Moment::time_point ended = Moment::now();
   // The server hears at once what the frame sent, and runs its timers at the new time.
   if (server_) server_->poll();
+  if (frameWatch_) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    frameWatch_(Milliseconds(called - sinceFrame_).count() + Milliseconds(ended - begun).count());
+  }
+  sinceFrame_ = Moment::now();
+}
+
+void Harness::watchFrames(std::function<void(double)> watch) {
+  frameWatch_ = std::move(watch);
+  sinceFrame_ = std::chrono::steady_clock::now();
 }
 
 void Harness::run(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,10 @@ class Harness {
   /// The lines the in-process server showed the one who runs it (its phone codes), oldest first; each also goes
   /// to standard error.
   const std::vector<std::string>& console() const { return console_; }
+  /// Hears, after each frame, what it cost the library in milliseconds: the work done since the frame before (the
+  /// player's touches, what a screen's opening called) and the frame itself, less the waits for quiet and the
+  /// in-process server's own work. An upper bound, since the player's look-ups between frames count too. Empty stops.
+  void watchFrames(std::function<void(double milliseconds)> watch);
   /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made. What
   /// is drawn into a texture before it opens stays clear, so a run that takes pictures opens it first.
   engine::Window* window();
@@ -99,6 +104,8 @@ class Harness {
   std::unique_ptr<engine::Window> window_;
   bool windowTried_ = false;
   double lastFrame_ = 0;  // real time: when the last frame began
+  std::function<void(double)> frameWatch_;
+  std::chrono::steady_clock::time_point sinceFrame_;  // when the library's part of the last step ended
 };
 
 }  // namespace harness

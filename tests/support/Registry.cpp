@@ -100,6 +100,16 @@ void launched(Player& player) {
 /// Long enough for a pop-up's opening animation.
 constexpr double kSettle = 0.4;
 
+void loggedIn(Player& player);
+void showBackdrop(Player& player);
+
+/// Through the login, with what it brings up after it (the wheel, the offers) put away behind a bare scene, so that
+/// a kit dialog opened next is seen as its owner shows it, not under them.
+void quietBackdrop(Player& player) {
+  loggedIn(player);
+  showBackdrop(player);
+}
+
 template <class T>
 std::function<bool(engine::Scene*)> onScene(int tag) {
   return [tag](engine::Scene*) { return kit::findOnScene<T>(tag) != nullptr; };
@@ -109,7 +119,7 @@ std::function<bool(engine::Scene*)> onScene(int tag) {
 ScreenEntry coreAlert(std::string name, core::AlertRequest request) {
   return {std::move(name), true,
           [request](Player& player) {
-            launched(player);
+            quietBackdrop(player);
             core::screens().showAlert(request);
             player.run(kSettle);
           },
@@ -120,7 +130,7 @@ ScreenEntry coreAlert(std::string name, core::AlertRequest request) {
 ScreenEntry titledAlert(std::string name, int frame, int type, const char* text) {
   return {std::move(name), true,
           [frame, type, text](Player& player) {
-            launched(player);
+            quietBackdrop(player);
             if (RQ_CommAlert* alert = RQ_CommAlert::start(frame, type)) alert->setContent(text, 28);
             player.run(kSettle);
           },
@@ -154,7 +164,7 @@ MyButton* pictureButton(const char* picture, int tag, engine::Vec2 at) {
 void openMessageBox(Player& player) {
   // Drawn into textures as they are built, so the window comes first.
   player.harness().window();
-  launched(player);
+  quietBackdrop(player);
   MyMessageBox* box = MyMessageBox::showMessageBox("");
   if (!box) throw Failure("the message box cannot be built");
   engine::Label* title = boxText("提示", 36, {360, 456}, {255, 217, 94, 255});
@@ -204,21 +214,21 @@ std::vector<ScreenEntry> kitDialogs() {
       titledAlert("alert-mail", 0, RQ_CommAlert::kMail, "恭喜您获得每日登录奖励5000金币，请到邮箱领取。"),
       {"rules", true,
        [](Player& player) {
-         launched(player);
+         quietBackdrop(player);
          RQ_YuLeTip::start(0, 0);
          player.run(kSettle);
        },
        onScene<RQ_YuLeTip>(RQ_YuLeTip::kTag)},
       {"toast", true,
        [](Player& player) {
-         launched(player);
+         quietBackdrop(player);
          core::screens().showToast("您的金币不足，请前往商城购买金币后再进入房间，或者选择较低的场次", 2);
          player.run(kSettle);
        },
        onScene<MyToast>(MyToast::kTag)},
       {"busy", true,
        [](Player& player) {
-         launched(player);
+         quietBackdrop(player);
          core::screens().showBusy("努力加载中~", false);
          player.run(kSettle);
        },

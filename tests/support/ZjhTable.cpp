@@ -44,7 +44,7 @@ engine::Widget* pressable(engine::Scene* scene, const char* name) {
 }
 
 void press(Player& player, engine::Widget* widget) {
-  if (!widget) throw Failure("zjh: the widget to press is not there");
+  if (!widget) throw Failure("zjh: the button to press is not on the table");
   const engine::Rect box = worldBox(widget);
   player.tap(box.midX(), box.midY());
 }
@@ -176,8 +176,12 @@ std::vector<ScreenEntry> zjhPopUps() {
            [](Player& player) {
              openZjhRoom(player, kLowestVenue);
              press(player, otherSeat(player.scene()));
-             // The card grows in before its report button takes a touch.
-             player.until("jubaoBtn").run(0.4).tap("jubaoBtn");
+             player.run(0.4);
+             // The card shows once the server has sent the player's details.
+             engine::Widget* report = nullptr;
+             player.harness().runUntil(
+                 [&] { return (report = engine::findWidgetByName(player.scene(), "jubaoBtn")) != nullptr; }, 5);
+             press(player, report);
              player.run(0.4);
            },
            [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }},

@@ -192,6 +192,7 @@ class HallBase : public engine::Layer {
   void initRankView();
   void initRankList();
   void delayAddShortRank(float dt);
+  void addNextRankRow(float dt);
   void touchOpenRankEvent(engine::Widget* sender, TouchType type);
   void foldRankList();
   void delayOpenRank(float dt);
@@ -289,6 +290,7 @@ class HallBase : public engine::Layer {
   int pageMode_ = 0;
   int pendingLookUp_ = 0;
   int rankRowsShown_ = 0;
+  int rankRowsWanted_ = 0;  // the rows the list grows to, a rank a frame
   engine::Widget* headHolder_ = nullptr;
   engine::ImageView* vipBadge_ = nullptr;
   engine::TextBMFont* goldLabels_[2] = {};

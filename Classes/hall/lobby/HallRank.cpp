@@ -115,6 +115,7 @@ void HallBase::initRankList() {
   for (engine::Widget* strip : {wide, narrow}) {
     if (auto* list = dynamic_cast<engine::ListView*>(find(strip, "listview"))) list->removeAllItems();
   }
+  unschedule(&HallBase::addNextRankRow);
   rankRowsShown_ = std::min<int>(static_cast<int>(entries.size()), kFirstBatch);
   if (static_cast<int>(entries.size()) > kFirstBatch) scheduleOnce(&HallBase::delayAddShortRank, 3);
   addRankRows(1, rankRowsShown_);
@@ -132,9 +133,18 @@ void HallBase::delayAddShortRank(float) {
     if (engine::Widget* tip = find(find(mainPage_, "rankView"), "noTip")) tip->setVisible(true);
     return;
   }
-  const int last = std::min<int>(static_cast<int>(entries.size()), kMostRows);
-  addRankRows(rankRowsShown_ + 1, last);
-  rankRowsShown_ = std::max(rankRowsShown_, last);
+  rankRowsWanted_ = std::min<int>(static_cast<int>(entries.size()), kMostRows);
+  // A rank a frame: each row draws its avatar into a texture and sets its texts, too much for one frame together.
+  schedule(&HallBase::addNextRankRow);
+}
+
+void HallBase::addNextRankRow(float) {
+  if (rankRowsShown_ >= rankRowsWanted_) {
+    unschedule(&HallBase::addNextRankRow);
+    return;
+  }
+  ++rankRowsShown_;
+  addRankRows(rankRowsShown_, rankRowsShown_);
 }
 
 // One row per rank in both lists, cloned from each list's template.

@@ -1,6 +1,7 @@
 // The bull room's jackpot, winners board and bet reward: pop-ups on the running scene that show what the room's
 // messages and the API's replies carry.
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <span>
@@ -38,6 +39,9 @@ using engine::JsonView;
 using engine::Widget;
 
 constexpr float kWatch = 0.2f;
+// The jackpot winners the list holds at most, the first of the list: a list of thousands, as a server may send, would
+// take the dialog seconds to build at each reply.
+constexpr unsigned kMostJackpotRows = 50;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -166,7 +170,7 @@ class JackpotDialog : public kit::ModalLayer {
     if (Widget* tip = widget("list_tip")) tip->setVisible(!winners.isArray() || winners.size() == 0);
     Widget* pattern = widget("moban");
     if (!list || !pattern || !winners.isArray()) return;
-    for (unsigned i = 0; i < winners.size(); ++i) {
+    for (unsigned i = 0; i < std::min(winners.size(), kMostJackpotRows); ++i) {
       const JsonView w = winners[static_cast<int>(i)];
       Widget* row = pattern->clone();
       row->setVisible(true);

@@ -1,5 +1,7 @@
 // The end of a dragon-tiger round: the plan of the settlement played on its fixed time line.
 
+#include <algorithm>
+
 #include "RQ_MyGUI/MyToast.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
@@ -26,6 +28,9 @@ std::vector<hundred::TimedStep<std::function<void()>>> RQ_LhdRoom::planSettlemen
 }
 
 void RQ_LhdRoom::runStep(EndStep step) {
+  // A game end that comes while an earlier one is still being played takes the plan's place: a step of the earlier
+  // one that the newer plan has no part for (no cards, no trend, too few areas) is left out.
+  if (std::ranges::none_of(plan_.steps, [step](const TimedStep& planned) { return planned.step == step; })) return;
   switch (step) {
     case EndStep::ShowCards: startShowCards(); break;
     case EndStep::ResultSound: playResultSound(); break;

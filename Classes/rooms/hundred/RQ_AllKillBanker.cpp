@@ -23,6 +23,9 @@ using engine::Widget;
 constexpr int kLeastPercent = 6;
 constexpr float kRefreshDelay = 0.2f;
 constexpr float kSlide = 0.3f;
+// The rows the list holds at most: the banker and the head of the queue. A list of thousands, as a server may send,
+// would take seconds to build again at every refresh.
+constexpr std::size_t kMostRows = 50;
 
 struct ButtonLook {
   const char* frame;
@@ -104,7 +107,7 @@ void RQ_AllKillBanker::rebuild(float) {
   if (list) list->removeAllItems();
   if (pattern) pattern->setVisible(false);
   if (rows.empty() || !list || !pattern) return;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(rows.size(), kMostRows); ++i) {
     Widget* row = pattern->clone();
     row->setVisible(true);
     row->setTag(static_cast<int>(i));

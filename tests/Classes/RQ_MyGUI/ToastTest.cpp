@@ -1,6 +1,7 @@
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "RQ_MyGUI/base/TextWrap.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "tests/Classes/RQ_MyGUI/KitFixture.h"
 
@@ -49,6 +50,23 @@ TEST_F(ToastTest, SpacesAndBreaksGoAndThePanelHasItsLeastSize) {
   EXPECT_GT(big.width, 550);
   EXPECT_GT(big.height, 80);
   EXPECT_EQ(missing(), std::vector<std::string>{});
+}
+
+TEST_F(ToastTest, AnyLongTextIsCutToAFewLinesWithinTheWindow) {
+  const engine::Size window = engine::Director::getInstance()->getWinSize();
+  for (const std::string& text : {std::string(60'000, 'w'), [] {
+                                    std::string wide;
+                                    while (wide.size() < 60'000) wide += "您的金币不足";
+                                    return wide;
+                                  }()}) {
+    MyToast::show(text, 2);
+    MyToast* toast = kit::findOnScene<MyToast>(MyToast::kTag);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_LT(labelOf(toast)->getString().size(), 400u);
+    EXPECT_EQ(labelOf(toast)->getString().substr(0, 29), text.substr(0, 29)) << "the text's beginning shows";
+    EXPECT_LT(panelOf(toast)->getContentSize().height, window.height) << "it fits the window";
+    MyToast::clean();
+  }
 }
 
 TEST_F(ToastTest, AToastWhileOneShowsIsDroppedAndTheFirstGoesAfterItsTime) {

@@ -3,6 +3,7 @@ package cardhall.host;
 import cn.pelunar.jni.MiscHelper;
 import java.awt.BorderLayout;
 import java.awt.GraphicsEnvironment;
+import java.awt.Insets;
 import java.awt.Rectangle;
 import java.awt.event.KeyEvent;
 import java.io.IOException;
@@ -108,6 +109,8 @@ public final class WebPages {
   private static JEditorPane newPane() {
     JEditorPane view = new JEditorPane();
     view.setEditable(false);
+    // The page's own background reaches the edge of the area, with no strip of the pane's around it.
+    view.setMargin(new Insets(0, 0, 0, 0));
     view.addHyperlinkListener(event -> {
       if (event.getEventType() != HyperlinkEvent.EventType.ACTIVATED)
         return;
