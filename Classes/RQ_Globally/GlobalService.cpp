@@ -7,6 +7,7 @@
 #include "RQ_Globally/GlobalInstance.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/director/Director.h"
@@ -23,7 +24,6 @@ constexpr float kCountdownTick = 0.5f;
 constexpr int kBlindRoundsForFreeBet = 5;
 constexpr int64_t kJackpotShareOfBet = 20'000;  // what each bet unit leaves outside the jackpot
 constexpr int kLoudspeakerGameType = 4;
-constexpr int kVenueId = 101;
 constexpr int kRetryAction = 1;
 constexpr int kShowGold = 2;
 constexpr float kToastSeconds = 2;
@@ -241,7 +241,7 @@ void GlobalService::updateMoney() {
   Json::Value message = command(kMoneyRefresh);
   message["uid"] = model->uid;
   message["gtype"] = kLoudspeakerGameType;
-  message["vid"] = kVenueId;
+  message["vid"] = kOperatorVid;
   message["skey"] = model->skey;
   JPacket packet = framed(std::move(message));
   CCTcpClient::getInstance()->send_data(packet.tostring());

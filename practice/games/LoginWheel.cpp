@@ -12,12 +12,17 @@ uint64_t mixed(uint64_t value) {
   return value ^ (value >> 31);
 }
 
+constexpr uint64_t kTotalWeight = [] {
+  uint64_t total = 0;
+  for (const WheelPrize& prize : kWheelPrizes) total += prize.weight;
+  return total;
+}();
+static_assert(kTotalWeight > 0, "the wheel needs a prize that can be drawn");
+
 }  // namespace
 
 const WheelPrize& wheelPrize(int uid, Time now) {
-  int total = 0;
-  for (const WheelPrize& prize : kWheelPrizes) total += prize.weight;
-  uint64_t draw = mixed((static_cast<uint64_t>(uid) << 32) ^ static_cast<uint32_t>(chinaDay(now))) % total;
+  uint64_t draw = mixed((static_cast<uint64_t>(uid) << 32) ^ static_cast<uint32_t>(chinaDay(now))) % kTotalWeight;
   for (const WheelPrize& prize : kWheelPrizes) {
     if (draw < static_cast<uint64_t>(prize.weight)) return prize;
     draw -= prize.weight;

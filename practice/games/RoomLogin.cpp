@@ -66,7 +66,8 @@ RoomLoginResult checkRoomLogin(const Venue& venue, const Json::Value& message, S
   }
   const int uid = message["uid"].asInt();
   std::optional<int> owner = sessions.uidOf(message["skey"].asString(), now);
-  if (!owner || *owner != uid) return refuse(1, 1, "登录已失效，请重新登录");
+  // 505 and 1 are what the rooms take for a failed authentication: they ask the player to log in again.
+  if (!owner || *owner != uid) return refuse(505, 1, "登录已失效，请重新登录");
   reply["ret"] = 0;
   reply["uid"] = uid;
   reply["vid"] = venue.id;

@@ -69,12 +69,17 @@ Server::~Server() {
 }
 
 std::optional<std::string> Server::start() {
+  const std::optional<Endpoints>& same = options_.samePorts;
+  const uint16_t httpPort = same ? same->httpPort : options_.port;
   http_ = std::make_unique<HttpServer>(io_, [this](const HttpRequest& request) { return answerHttp(request); });
-  if (auto error = http_->listen(options_.port)) return portProblem(options_.port, error);
+  if (auto error = http_->listen(httpPort)) return portProblem(httpPort, error);
   endpoints_.httpPort = http_->port();
 
-  auto nextPort = [this, offset = 0]() mutable -> uint16_t {
-    return options_.port == 0 ? 0 : static_cast<uint16_t>(options_.port + ++offset);
+  // The endpoints are opened in one order, each on the port after the last, or where the earlier run had it.
+  auto portFor = [this, &same, offset = 0](int endpoint) mutable -> uint16_t {
+    ++offset;
+    if (same) return same->socketPort(endpoint);
+    return options_.port == 0 ? 0 : static_cast<uint16_t>(options_.port + offset);
   };
   if (options_.port != 0 && options_.port + 2 + kVenues.size() > 65'535) return "--port is too high for every endpoint";
   // The games come first: the loudspeaker asks the friend rooms' game where its players sit.
@@ -90,12 +95,14 @@ std::optional<std::string> Server::start() {
   auto loudspeaker = std::make_unique<Loudspeaker>(sessions_, wallet_, *friendRooms, options_.deployment);
   loudspeaker_ = loudspeaker.get();
   loudspeaker_->setUnreadMail([this](int uid) { return mailbox_.unreadCount(uid); });
-  if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), nextPort())) return problem;
+  if (auto problem = open(rules::kLoudspeakerEndpoint, std::move(loudspeaker), portFor(rules::kLoudspeakerEndpoint)))
+    return problem;
   auto lottery = std::make_unique<LotteryRoom>(sessions_, wallet_, options_.seed + rules::kLotteryEndpoint);
   loudspeaker_->setLotteryJackpot([room = lottery.get()] { return room->jackpot(); });
-  if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), nextPort())) return problem;
+  if (auto problem = open(rules::kLotteryEndpoint, std::move(lottery), portFor(rules::kLotteryEndpoint)))
+    return problem;
   for (std::size_t i = 0; i < kVenues.size(); ++i) {
-    if (auto problem = open(kVenues[i].id, std::move(games[i]), nextPort())) return problem;
+    if (auto problem = open(kVenues[i].id, std::move(games[i]), portFor(kVenues[i].id))) return problem;
   }
   return std::nullopt;
 }

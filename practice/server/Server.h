@@ -36,6 +36,9 @@ struct ServerOptions {
   Deployment deployment;
   /// Where lines for the one who runs the server go (the phone codes); standard output when empty.
   std::function<void(const std::string&)> console;
+  /// The ports of an earlier run, opened again endpoint by endpoint in place of those `port` would choose, so that
+  /// clients of a server that was stopped find it where it was.
+  std::optional<Endpoints> samePorts;
 };
 
 /// The whole practice server on one thread. A program runs it in real time with `run`; a test harness calls `poll`

@@ -155,15 +155,19 @@ GameEntry roomGame(const RoomEntry& entry) {
               // One of the two cheapest chips: the highest one the user can afford, which the room picks for him,
               // may be his whole gold, and rounds that lose it all would leave nothing for the money to be checked on.
               bool chipPicked = false;
-              const std::string chip = "chouma" + std::to_string(std::uniform_int_distribution<int>(0, 1)(random));
+              const int chip = std::uniform_int_distribution<int>(0, 1)(random);
               bool done = false;
               for (double waited = 0; waited < kRoundPatience && !done; waited += kStep) {
                 done = room(round)->roundsEnded() > ended;
                 const auto& flags = room(round)->round();
                 if (!done && flags.bettingOpen && flags.resultShown && !chipPicked) {
-                  chipPicked = true;
-                  if (engine::Widget* w = tappable(player.scene(), chip)) press(player, w);
-                } else if (!done && flags.bettingOpen && flags.resultShown && bets < 3 &&
+                  // The rooms number their chips from 0 or from 1. No area is pressed before the chip is.
+                  const int cheapest = findVisible(player.scene(), "chouma0") ? 0 : 1;
+                  if (engine::Widget* w = tappable(player.scene(), "chouma" + std::to_string(cheapest + chip))) {
+                    press(player, w);
+                    chipPicked = true;
+                  }
+                } else if (!done && chipPicked && flags.bettingOpen && flags.resultShown && bets < 3 &&
                            std::uniform_int_distribution<int>(0, 9)(random) == 0) {
                   const int area = std::uniform_int_distribution<int>(0, areas - 1)(random);
                   const std::string widget = entry.areaNames.empty() ? entry.area + std::to_string(area)
@@ -192,7 +196,12 @@ std::vector<ScreenEntry> redBlackScreens() { return {roomScreens(kRedBlack).fron
 GameEntry redBlackGame() { return roomGame(kRedBlack); }
 std::vector<ScreenEntry> bullScreens() { return roomScreens(kBull); }
 // The dragon-tiger dialogs have rows of their own, opened over their views.
-std::vector<ScreenEntry> dragonTigerScreens() { return {roomScreens(kDragonTiger).front()}; }
+// The room keeps its jackpot button hidden; its own code still opens the window with the server's reply.
+std::vector<ScreenEntry> dragonTigerScreens() {
+  return {roomScreens(kDragonTiger).front(), roomDialog(kDragonTiger, "jackpot", 9, true, [](engine::Scene* s) {
+            return s && s->getChildByTag(RQ_LhdReward::kTag) != nullptr;
+          })};
+}
 GameEntry bullGame() { return roomGame(kBull); }
 GameEntry dragonTigerGame() { return roomGame(kDragonTiger); }
 

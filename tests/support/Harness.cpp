@@ -140,32 +140,49 @@ void Harness::setUp() {
   previousJava_ = engine::JavaBridge::install(std::move(java));
   answerAsTheDesktop(*java_, home_);
 
-  if (!realTime()) {
-    std::string error;
-    auto deployment = practice::loadDeployment(practice::defaultDeploymentFile(), error);
-    if (!deployment) throw Failure("the practice server's deployment file: " + error);
-    // Beside the given home, so that a player who comes back to it finds his account again.
-    const auto data = options_.home.empty() ? scratch_ / "practice" : home_ / ".practice";
-    serverTime_ = std::make_unique<ServerTime>();
-    server_ =
-        std::make_unique<practice::Server>(practice::ServerOptions{.port = 0,
-                                                                   .dataDir = data,
-                                                                   .seed = options_.seed,
-                                                                   .deployment = *deployment,
-                                                                   .console =
-                                                                       [this](const std::string& line) {
-                                                                         console_.push_back(line);
-                                                                         std::fprintf(stderr, "%s\n", line.c_str());
-                                                                       }},
-                                           *serverTime_);
-    if (auto problem = server_->start()) throw Failure("the practice server: " + *problem);
-  }
+  if (!realTime()) startServer(std::nullopt);
+  watchWork();
+}
+
+void Harness::startServer(std::optional<practice::Endpoints> samePorts) {
+  std::string error;
+  auto deployment = practice::loadDeployment(practice::defaultDeploymentFile(), error);
+  if (!deployment) throw Failure("the practice server's deployment file: " + error);
+  // Beside the given home, so that a player who comes back to it finds his account again.
+  const auto data = options_.home.empty() ? scratch_ / "practice" : home_ / ".practice";
+  if (!serverTime_) serverTime_ = std::make_unique<ServerTime>();
+  server_ = std::make_unique<practice::Server>(practice::ServerOptions{.port = 0,
+                                                                       .dataDir = data,
+                                                                       .seed = options_.seed,
+                                                                       .deployment = *deployment,
+                                                                       .console =
+                                                                           [this](const std::string& line) {
+                                                                             console_.push_back(line);
+                                                                             std::fprintf(stderr, "%s\n", line.c_str());
+                                                                           },
+                                                                       .samePorts = std::move(samePorts)},
+                                               *serverTime_);
+  if (auto problem = server_->start()) throw Failure("the practice server: " + *problem);
+}
+
+void Harness::watchWork() {
   quiet_ = std::make_unique<Quiet>(server_.get());
   quiet_->watch(httpBusy);
   // The library's three socket clients: the room, the loudspeaker and the lottery.
   quiet_->watch([] { return CCTcpClient::getInstance()->busyWith(); });
   quiet_->watch([] { return MyTcpClient::getInstance()->busyWith(); });
   quiet_->watch([] { return LotteryTcpClient::getInstance()->busyWith(); });
+}
+
+void Harness::restartServer(double downSeconds) {
+  if (!server_) throw Failure("restart: the server runs outside this process");
+  const practice::Endpoints ports = server_->endpoints();
+  quiet_.reset();
+  server_.reset();
+  watchWork();
+  run(downSeconds);
+  startServer(ports);
+  watchWork();
 }
 
 Harness::~Harness() { tearDown(); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,8 @@ class Window;
 
 namespace practice {
 class Server;
-}
+struct Endpoints;
+}  // namespace practice
 
 namespace harness {
 
@@ -59,6 +61,10 @@ class Harness {
   void background(double seconds);
 
   bool realTime() const { return !options_.api.empty(); }
+  /// Stops the in-process server as if its process ended (every connection drops, nothing answers), lets
+  /// `downSeconds` pass, and starts it again on the same ports and data: the accounts stay, sessions and tables go.
+  void restartServer(double downSeconds);
+
   /// The in-process server; null with an outside one.
   practice::Server* server() { return server_.get(); }
   /// Where the library finds the API: "127.0.0.1:PORT" of the in-process server, or the outside one.
@@ -81,6 +87,9 @@ class Harness {
  private:
   void setUp();
   void tearDown();
+  void startServer(std::optional<practice::Endpoints> samePorts);
+  /// What holds the stepped clock: the server's I/O and the library's own threads.
+  void watchWork();
 
   Options options_;
   std::filesystem::path scratch_;  // the temporary folder, when the harness made one

@@ -30,9 +30,12 @@ constexpr int kDragMoves = 8;
 constexpr double kVisit = 20;
 constexpr double kSettle = 2;
 constexpr double kLeavingPause = 1;
-constexpr int kLeavingBacks = 90;
-constexpr std::string_view kClosing = "close";
-constexpr std::string_view kRoomLeaving = "menu_back";
+// Enough for the longest game that the player leaves alone to end by its clocks (two minutes of PPL).
+constexpr int kLeavingBacks = 180;
+// The ways out that the rest taps, the first it finds: a dialog's close button, the world talk's, the step-down button
+// of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row.
+constexpr std::string_view kWaysOut[] = {"close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back"};
+constexpr int kClosingOverHall = 5;
 constexpr std::string_view kHall = "hall";
 // In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
 constexpr int kCutPermille = 4;
@@ -210,9 +213,14 @@ void Player::rest(const ScreenEntry& visited) {
   for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
     // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
     // its menu, whose first row leaves.
-    engine::Node* way = findVisible(scene(), kClosing);
-    if (!way) way = findVisible(scene(), kRoomLeaving);
-    if (way) {
+    engine::Node* way = nullptr;
+    for (std::string_view name : kWaysOut) {
+      if (!way) way = findVisible(scene(), name);
+    }
+    if (!way && onlyItselfLeft(visited)) {
+      // A row with no way out of its own is taken away by the table, but only once nothing opened over it is left.
+      visited.takeAway(*this);
+    } else if (way) {
       const engine::Rect box = worldBox(way);
       press({box.midX(), box.midY()});
     } else {
@@ -223,6 +231,15 @@ void Player::rest(const ScreenEntry& visited) {
   if (!left()) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +
                   " back keys or taps on a way out did not lead to the hall" + where());
+  }
+  // The last back key may have asked over the hall whether to quit: what it opened there is closed as well, so that
+  // the next visit's taps reach the hall.
+  for (int tries = 0; tries < kClosingOverHall && lobby::HallBase::running(); ++tries) {
+    engine::Node* close = findVisible(scene(), kWaysOut[0]);
+    if (!close) break;
+    const engine::Rect box = worldBox(close);
+    press({box.midX(), box.midY()});
+    run(kLeavingPause);
   }
   if (!lobby::HallBase::running()) open(kHall);
   // Once what was cut is back, the gold the hall shows is the server's.
@@ -235,6 +252,15 @@ void Player::rest(const ScreenEntry& visited) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", the hall shows " + std::to_string(*now.gold) +
                   " gold, the server holds " + std::to_string(*now.serverGold) + where());
   }
+}
+
+bool Player::onlyItselfLeft(const ScreenEntry& visited) const {
+  engine::Scene* now = scene();
+  if (!visited.takeAway || !now || !visited.showing(now)) return false;
+  const auto& table = screenTable();
+  return std::none_of(table.begin(), table.end(), [&](const ScreenEntry& other) {
+    return &other != &visited && other.dialog && other.showing && other.showing(now);
+  });
 }
 
 Player& Player::cut() {
@@ -281,8 +307,8 @@ Stats Player::stats() const {
     stats.drawCalls = list.drawCalls();
   }
   stats.gold = LibraryView::gold();
-  if (auto uid = LibraryView::uid(); uid && harness_.server())
-    stats.serverGold = harness_.server()->wallet().gold(*uid);
+  stats.uid = LibraryView::uid();
+  if (stats.uid && harness_.server()) stats.serverGold = harness_.server()->wallet().gold(*stats.uid);
   stats.liveNodes = engine::Node::liveCount();
   for (const auto& entry : engine::Missing::entries()) {
     stats.missing.push_back(std::string(engine::Missing::kindName(entry.kind)) + " " + entry.name);

@@ -25,6 +25,7 @@ struct Stats {
   std::string scene;                  // its name as the screen table has it, else the scene node's own
   std::optional<int64_t> gold;        // as the library shows it
   std::optional<int64_t> serverGold;  // as the server's wallet holds it
+  std::optional<int> uid;             // of the account logged in
   std::size_t liveNodes = 0;
   std::size_t drawCalls = 0;
   std::vector<std::string> missing;  // "kind name" of each file, frame, widget or movement asked for in vain
@@ -59,6 +60,10 @@ class Player {
   /// in the background; after each, the back keys must lead out of it, and in the hall the gold shown must be the
   /// server's.
   Player& monkey(double seconds);
+  /// The monkey's rest after a visit to that row: back keys and taps on a way out lead from whatever is open to the
+  /// hall, a row with no way out of its own being taken away once nothing of the table's shows over it, and there the
+  /// gold shown comes to the server's. Throws Failure when it does not.
+  void rest(const ScreenEntry& visited);
   /// The server drops the player's sockets.
   Player& cut();
   /// Plays rounds in the open room, by its row in the game table.
@@ -77,7 +82,8 @@ class Player {
  private:
   void press(engine::Vec2 point);
   void wander(double seconds);
-  void rest(const ScreenEntry& visited);
+  /// The visited row has no way out of its own and nothing of the table's shows over it.
+  bool onlyItselfLeft(const ScreenEntry& visited) const;
   engine::Node* waitFor(std::string_view path, std::string_view action);
   std::string where() const;
 

@@ -543,7 +543,7 @@ std::vector<ScreenEntry> socialWindows() {
          engine::Director::getInstance()->replaceScene(RQ_RankHall::scene());
          player.run(1.5);
        },
-       showing<RQ_RankHall>},
+       showing<RQ_RankHall>, showBackdrop},
       {"week-rank", true, afterLogin([](Player& player) {
          // The avatars are cut to their circle in textures as they are built.
          player.harness().window();
@@ -556,7 +556,10 @@ std::vector<ScreenEntry> socialWindows() {
          addWindow(RQ_WeekRank::create(), 1);
          player.run(1);
        }),
-       showing<RQ_WeekRank>},
+       showing<RQ_WeekRank>,
+       [](Player&) {
+         if (auto* rank = childOf<RQ_WeekRank>(running())) rank->removeFromParent();
+       }},
       {"activity-centre", true, overHall([](Player&) { core::screens().openActivityCentre(0); }), showing<RQ_ActScene>},
       {"activity-picture", true, overHall([](Player& player) {
          RQ_ZJHModel* model = RQ_ZJHModel::getInstance();

@@ -21,6 +21,9 @@ struct ScreenEntry {
   std::function<void(Player&)> open;
   /// True while it shows in the running scene.
   std::function<bool(engine::Scene*)> showing;
+  /// For a row with no way out of its own, which no screen of the library opens (a panel of a larger screen, a
+  /// screen reached only by its scene): takes it away again. Empty for every row the player can leave.
+  std::function<void(Player&)> takeAway;
 };
 
 /// How a game's room is played: `play` plays that many rounds by tapping what is enabled, and returns once the

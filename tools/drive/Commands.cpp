@@ -89,6 +89,7 @@ Json::Value statsOf(const harness::Player& player) {
   reply["scene"] = stats.scene;
   reply["gold"] = stats.gold ? Json::Value(Json::Int64(*stats.gold)) : Json::Value();
   reply["server_gold"] = stats.serverGold ? Json::Value(Json::Int64(*stats.serverGold)) : Json::Value();
+  reply["uid"] = stats.uid ? Json::Value(*stats.uid) : Json::Value();
   reply["live_nodes"] = Json::UInt64(stats.liveNodes);
   reply["draw_calls"] = Json::UInt64(stats.drawCalls);
   Json::Value& missing = reply["missing"] = Json::Value(Json::arrayValue);

@@ -18,8 +18,6 @@ enum LabaCommand : int {
 };
 
 inline constexpr int kLabaEndpoint = 1000;  // the loudspeaker's id in the host list
-inline constexpr int kLabaVid = 101;
 inline constexpr int kLabaGameType = 4;
 inline constexpr const char* kLabaVersion = "2.5.0";
 inline constexpr int kLoggedInElsewhere = 505;
-inline constexpr int kFriendRoomVenue = 10;

@@ -4,6 +4,7 @@
 #include "core/model/RQ_RoomModel.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
+#include "core/model/RoomIds.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 
@@ -18,9 +19,6 @@ enum ActivityAction : int {
   kQuickStartKind4 = 4,
   kQuickStartKind1 = 5,
 };
-
-/// The room types of the table loader that activities open.
-enum ActivityRoomType : int { kHundredBullRoom = 1, kDragonTigerRoom = 5 };
 
 constexpr int kActivityListRequest = 1114;
 constexpr int kFirstChargeOfferEvent = 3;
@@ -76,9 +74,9 @@ void RQ_ZJHModel::actOnActivity(int action) {
   switch (action) {
     case kOutsidePage: core::transport().doShowOutActivity(currentActivityId); break;
     case kHundredBullVenue:
-      if (allkillOpen == 1) enterActivityVenue("venue_brnn", kHundredBullRoom);
+      if (allkillOpen == 1) enterActivityVenue("venue_brnn", RoomType::HundredBull);
       break;
-    case kDragonTigerVenue: enterActivityVenue("venue_lhd", kDragonTigerRoom); break;
+    case kDragonTigerVenue: enterActivityVenue("venue_lhd", RoomType::RedBlack); break;
     case kQuickBuy: screens.openQuickBuy(kQuickBuyLevel, 0); break;
     case kQuickStartKind4: screens.quickStartInHall(4); break;
     case kQuickStartKind1: screens.quickStartInHall(1); break;
@@ -100,7 +98,7 @@ void RQ_ZJHModel::enterActivityVenue(const char* venueMember, int roomType) {
     return;
   }
   if (venue->second->status != kVenueOpen) return;
-  if (roomType == kHundredBullRoom) {
+  if (roomType == RoomType::HundredBull) {
     hundredEntry = true;
   } else {
     inRedBlackVenue = true;

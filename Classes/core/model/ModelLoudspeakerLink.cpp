@@ -2,6 +2,7 @@
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/util/HeartbeatWatchdog.h"
 #include "core/util/Utils.h"
 #include "net/socket/JPacket.h"
@@ -14,7 +15,7 @@ Json::Value labaMessage(const RQ_ZJHModel& model, int cmd) {
   Json::Value message(Json::objectValue);
   message["cmd"] = cmd;
   message["uid"] = model.uid;
-  message["vid"] = kLabaVid;
+  message["vid"] = kOperatorVid;
   message["gtype"] = kLabaGameType;
   message["name"] = model.name;
   message["skey"] = model.skey;

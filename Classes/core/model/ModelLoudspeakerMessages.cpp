@@ -6,6 +6,7 @@
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReadMember.h"
+#include "core/model/RoomIds.h"
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
 

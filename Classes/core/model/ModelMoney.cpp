@@ -2,6 +2,7 @@
 #include "core/Screens.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/util/Utils.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -16,13 +17,11 @@ enum RoomMoneyCommand : int {
   kHundredRoomMoney = 10039,
 };
 
-constexpr int kRoomVid = 101;
-
 Json::Value roomMoneyRequest(const RQ_ZJHModel& model, int cmd) {
   Json::Value message(Json::objectValue);
   message["cmd"] = cmd;
   message["uid"] = model.uid;
-  message["vid"] = kRoomVid;
+  message["vid"] = kOperatorVid;
   message["skey"] = model.skey;
   return message;
 }

@@ -43,7 +43,7 @@ struct ModelHallState {
   int startupPopups = 1;  // the hall shows its start-up pop-ups when it opens
   bool guestWarningDue = true;
   int zjhMode = 0;              // 0 standard, 1 must-blind; sent as "ismenpai"
-  int lastGameKind = 0;         // 2 ZJH, 3 PinPinLe, 4 PaoDeKuai, 5 NiuNiu, 6 crazy NiuNiu
+  int lastGameKind = 0;         // a GameKind (core/model/RoomIds.h); 0 none yet
   int roomType = 0;             // room type of the last table load
   int tableLoadWatchStart = 0;  // `Utils::getCurrentTime` of the table load's first empty poll
   int marqueeMode = 0;          // how the loudspeaker bar shows

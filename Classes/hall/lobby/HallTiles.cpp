@@ -2,6 +2,7 @@
 // that runs over them: a ring of armatures, each replacing itself on the next tile when its movement ends.
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/VenueChoice.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -17,9 +18,6 @@ namespace lobby {
 namespace {
 
 constexpr int kHiddenVenue = 3;
-// ZJH-list kinds that the ZJH page leaves out: the friend-room venue and PinPinLe.
-constexpr int kFriendVenueKind = 4;
-constexpr int kPinPinLeKind = 5;
 constexpr int64_t kTenThousand = 10'000;
 // The texts of the small games' tiles.
 constexpr int kBaseBetText = 5;
@@ -59,8 +57,9 @@ std::vector<int> HallBase::shownVenues(const std::vector<int>& ids, int kind) co
   for (int id : ids) {
     const RQ_RoomModel* record = venue(id);
     if (!record || record->status == kHiddenVenue) continue;
+    // The ZJH page leaves out the friend-room venue and PinPinLe.
     const bool fits =
-        kind != 0 ? record->kind == kind : record->kind != kFriendVenueKind && record->kind != kPinPinLeKind;
+        kind != 0 ? record->kind == kind : record->kind != kFriendRoomLabel && record->kind != kPinPinLeLabel;
     if (fits) shown.push_back(id);
   }
   return shown;
@@ -98,7 +97,7 @@ void HallBase::dealFKNiuNiuRoomPage() {
 
 // No button opens these two pages, and the model keeps no venue records of theirs.
 void HallBase::dealPinPinRooomPage() {
-  for (int id : shownVenues(getRoomIDList(venueData(), variant_.zjhLists), kPinPinLeKind)) refreshPinPinRoomInfo(id);
+  for (int id : shownVenues(getRoomIDList(venueData(), variant_.zjhLists), kPinPinLeLabel)) refreshPinPinRoomInfo(id);
 }
 
 void HallBase::dealPaoDeKuaiRooomPage() {

@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/MyToast.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/base/Log.h"
 #include "hall/lobby/HallBase.h"
 #include "hall/lobby/HallKit.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kClosedText = "很抱歉，该场目前暂不开放";
 constexpr const char* kInRoomText = "您还在游戏中，请退出房间后再试！";
 constexpr int kFirstChargeEvent = 8;
-constexpr int kFriendRoomVenue = 10;
 constexpr int kNiuNiuQuickStartPage = 4;
 
 constexpr VenueEntry kKaiChuan{.member = "venue_dcx", .roomType = RoomType::KaiChuan, .setsHundredEntry = true};

@@ -5,9 +5,17 @@ namespace {
 
 constexpr int kNoBound = -1;
 
-bool affordable(const RQ_RoomModel& venue, int64_t money) {
-  return money >= venue.minMoney && (venue.maxMoney == kNoBound || money <= venue.maxMoney);
-}
+/// The rich venue of a game, and the one below it where quick start seats its players.
+struct RichVenue {
+  int gameKind;
+  int venue;
+  int below;
+};
+constexpr RichVenue kRichVenues[] = {
+    {GameKind::Zjh, 8, 7},
+    {GameKind::NiuNiu, 4, 3},
+    {GameKind::CrazyNiuNiu, 24, 22},
+};
 
 }  // namespace
 
@@ -29,18 +37,6 @@ EntryStep entryStep(const RQ_RoomModel* venue, int64_t money) {
   return EntryStep::Enter;
 }
 
-std::optional<int> quickEntryPick(const std::vector<int>& venues, const VenueLookUp& lookUp, int64_t money) {
-  for (bool withSuggestedLimit : {true, false}) {
-    for (int id : venues) {
-      const RQ_RoomModel* venue = lookUp(id);
-      if (!venue || venue->status != kVenueOpen || !affordable(*venue, money)) continue;
-      if (withSuggestedLimit && venue->suggestLimit != kNoBound && venue->suggestLimit < money) continue;
-      return id;
-    }
-  }
-  return std::nullopt;
-}
-
 QuickStartPick quickStartPick(const std::vector<int>& venues, const VenueLookUp& lookUp, int64_t money) {
   QuickStartPick pick;
   std::optional<int> lowest;
@@ -60,9 +56,9 @@ QuickStartPick quickStartPick(const std::vector<int>& venues, const VenueLookUp&
 }
 
 int withoutRichVenue(int gameKind, int venueId) {
-  if (gameKind == GameKind::Zjh && venueId == 8) return 7;
-  if (gameKind == GameKind::NiuNiu && venueId == 4) return 3;
-  if (gameKind == GameKind::CrazyNiuNiu && venueId == 24) return 22;
+  for (const RichVenue& rich : kRichVenues) {
+    if (gameKind == rich.gameKind && venueId == rich.venue) return rich.below;
+  }
   return venueId;
 }
 

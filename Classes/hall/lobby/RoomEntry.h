@@ -1,38 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/model/RQ_RoomModel.h"
+#include "core/model/RoomIds.h"
+#include "core/model/VenueChoice.h"
 
 /// The rules on the way from a hall into a room: a venue's state and bounds against the player's gold, the
 /// quick entry of a player with too much gold, and the quick start's choice. Plain functions; the hall shows.
 namespace lobby {
-
-/// The game kind of an entry, as the model keeps it for the next quick start.
-namespace GameKind {
-enum : int { Zjh = 2, PinPinLe = 3, PaoDeKuai = 4, NiuNiu = 5, CrazyNiuNiu = 6 };
-}
-
-/// What the table loader opens.
-namespace RoomType {
-enum : int {
-  Zjh = 0,
-  HundredBull = 1,
-  ZjhBeauty = 2,
-  FriendJoin = 4,
-  RedBlack = 5,
-  PinPinLe = 6,
-  BigWheel = 7,
-  FruitMachine = 8,
-  PaoDeKuai = 9,
-  NiuNiu = 10,
-  KaiChuan = 14,
-  CrazyNiuNiu = 17,
-};
-}
 
 /// The second argument of `enterGame`.
 namespace EntryKind {
@@ -50,12 +28,6 @@ std::optional<EntryRow> entryRowFor(int entryKind);
 enum class EntryStep { Missing, Closed, TooPoor, TooRich, Enter };
 /// What an entry into this venue does; a venue the model has no record of does nothing.
 EntryStep entryStep(const RQ_RoomModel* venue, int64_t money);
-
-using VenueLookUp = std::function<const RQ_RoomModel*(int id)>;
-
-/// A player with too much gold goes to the first open venue that fits him, first also within its suggested
-/// limit, then without it.
-std::optional<int> quickEntryPick(const std::vector<int>& venues, const VenueLookUp& lookUp, int64_t money);
 
 struct QuickStartPick {
   std::optional<int> venue;  // the affordable open venue with the highest minimum

@@ -1,38 +1,26 @@
 #include "hall/lobby/VenueLists.h"
 
+#include "core/model/VenueChoice.h"
 #include "hall/lobby/RoomEntry.h"
 
 namespace lobby {
 namespace {
 
-constexpr int kStandardLabel = 1;
-constexpr int kPropLabel = 2;
-constexpr int kPinPinLeLabel = 5;
-
-/// The ids of a list, all of them or those with one label.
-std::vector<int> idsOf(engine::JsonView list, std::optional<int> label = std::nullopt) {
-  std::vector<int> ids;
-  for (unsigned i = 0; i < list.size(); ++i) {
-    engine::JsonView entry = list[static_cast<int>(i)];
-    if (label && entry["label"].asInt() != *label) continue;
-    ids.push_back(entry["id"].asInt());
-  }
-  return ids;
-}
-
 std::string_view zjhMember(ZjhListSource source) { return source == ZjhListSource::ZjhMember ? "venue_zjh" : "venues"; }
 
 }  // namespace
 
-std::vector<int> getRoomIDList(engine::JsonView data, ZjhListSource source) { return idsOf(data[zjhMember(source)]); }
-std::vector<int> getStandardRoomIDList(engine::JsonView data, ZjhListSource source) {
-  return idsOf(data[zjhMember(source)], kStandardLabel);
+std::vector<int> getRoomIDList(engine::JsonView data, ZjhListSource source) {
+  return venueIds(data[zjhMember(source)]);
 }
-std::vector<int> getNiuNiuRoomIDList(engine::JsonView data) { return idsOf(data["venue_nn"]); }
-std::vector<int> getFKNiuNiuRoomIDList(engine::JsonView data) { return idsOf(data["venue_fknn"]); }
-std::vector<int> getPaoDekuaiRoomIDList(engine::JsonView data) { return idsOf(data["venue_pdk"]); }
-std::vector<int> getPinPinLeIdList(engine::JsonView data) { return idsOf(data["venues"], kPinPinLeLabel); }
-std::vector<int> getPropRoomIDList(engine::JsonView data) { return idsOf(data["venues"], kPropLabel); }
+std::vector<int> getStandardRoomIDList(engine::JsonView data, ZjhListSource source) {
+  return venueIds(data[zjhMember(source)], kStandardLabel);
+}
+std::vector<int> getNiuNiuRoomIDList(engine::JsonView data) { return venueIds(data["venue_nn"]); }
+std::vector<int> getFKNiuNiuRoomIDList(engine::JsonView data) { return venueIds(data["venue_fknn"]); }
+std::vector<int> getPaoDekuaiRoomIDList(engine::JsonView data) { return venueIds(data["venue_pdk"]); }
+std::vector<int> getPinPinLeIdList(engine::JsonView data) { return venueIds(data["venues"], kPinPinLeLabel); }
+std::vector<int> getPropRoomIDList(engine::JsonView data) { return venueIds(data["venues"], kPropLabel); }
 
 std::optional<QuickEntryList> quickEntryList(int gameKind, engine::JsonView data, ZjhListSource zjhLists) {
   switch (gameKind) {

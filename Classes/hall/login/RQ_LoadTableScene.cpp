@@ -9,6 +9,7 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/util/Utils.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -63,24 +64,24 @@ void sendLeaveTable() {
 
 }  // namespace
 
-void RQ_LoadTableScene::showOnScene(RoomType type, int roomId) {
+void RQ_LoadTableScene::showOnScene(int type, int roomId) {
   if (model()->tableLoading) return;
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (!scene) return;
   if (RQ_LoadTableScene* overlay = create(type, roomId)) scene->addChild(overlay, kZOrder, kTag);
 }
 
-RQ_LoadTableScene* RQ_LoadTableScene::create(RoomType type, int roomId) {
+RQ_LoadTableScene* RQ_LoadTableScene::create(int type, int roomId) {
   return engine::createWith<RQ_LoadTableScene>(type, roomId);
 }
 
-engine::Scene* RQ_LoadTableScene::scene(RoomType type) {
+engine::Scene* RQ_LoadTableScene::scene(int type) {
   engine::Scene* scene = engine::Scene::create();
   if (RQ_LoadTableScene* overlay = create(type, 0)) scene->addChild(overlay, 0, kTag);
   return scene;
 }
 
-bool RQ_LoadTableScene::init(RoomType type, int roomId) {
+bool RQ_LoadTableScene::init(int type, int roomId) {
   if (!Layer::init()) return false;
   setName("RQ_LoadTableScene");
   type_ = type;
@@ -93,11 +94,11 @@ bool RQ_LoadTableScene::init(RoomType type, int roomId) {
   Level::getInstance()->setLevel(kTouchLevel);
   setKeypadEnabled(true);
   watchdogArmed_ = true;
-  if (type == kRoomFriendJoin) m->globalNoticeRoom(kRoomWaits);
+  if (type == RoomType::FriendJoin) m->globalNoticeRoom(kRoomWaits);
 
   addViews();
   schedule(&RQ_LoadTableScene::updateGame, kPollInterval);
-  if ((type == kRoomFriendCreate || type == kRoomFriendJoin) && m->zjhRoundActive) sendLeaveTable();
+  if ((type == RoomType::FriendCreate || type == RoomType::FriendJoin) && m->zjhRoundActive) sendLeaveTable();
 
   pollState_ = kPolling;
   std::string host = hosts()->chooseBestTcpIpConn(roomId, kFrontHost);
@@ -283,7 +284,7 @@ void RQ_LoadTableScene::openAlert(const char* text, void (RQ_LoadTableScene::*on
 }
 
 void RQ_LoadTableScene::releaseRoomBeneath() {
-  if (type_ != kRoomFriendJoin || roomReleased_) return;
+  if (type_ != RoomType::FriendJoin || roomReleased_) return;
   roomReleased_ = true;
   model()->globalNoticeRoom(kRoomGoesOn);
 }
@@ -313,7 +314,7 @@ void RQ_LoadTableScene::cancelCallbackAlert() {
 
 void RQ_LoadTableScene::quitCallback(int code) {
   // Taken first: the overlay goes below.
-  const RoomType type = type_;
+  const int type = type_;
   const int roomId = roomId_;
   model()->tableLoading = 0;
   releaseRoomBeneath();

@@ -16,7 +16,6 @@ class Widget;
 /// it was.
 class RQ_LoadTableScene : public engine::Layer {
  public:
-  using RoomType = int;  // the values of login::RoomType
   static constexpr int kTag = 1100;
   static constexpr int kZOrder = 99999;
   static constexpr int kTouchLevel = 130;
@@ -26,13 +25,13 @@ class RQ_LoadTableScene : public engine::Layer {
   static constexpr const char* kNoRoomYet = "该游戏暂未开放，敬请期待～";
 
   /// Does nothing while a table load is polling.
-  static void showOnScene(RoomType type, int roomId);
-  static RQ_LoadTableScene* create(RoomType type, int roomId);
+  static void showOnScene(int type, int roomId);
+  static RQ_LoadTableScene* create(int type, int roomId);
   /// A new scene holding an overlay for room id 0.
-  static engine::Scene* scene(RoomType type);
+  static engine::Scene* scene(int type);
 
   using Layer::init;
-  bool init(RoomType type, int roomId);
+  bool init(int type, int roomId);
   void onEnter() override;
   void onExit() override;
   bool ccTouchBegan(engine::Touch*) override { return true; }
@@ -46,7 +45,7 @@ class RQ_LoadTableScene : public engine::Layer {
   void cancelCallbackAlert();
   void errQuitCallback();
 
-  RoomType roomType() const { return type_; }
+  int roomType() const { return type_; }
   int roomId() const { return roomId_; }
 
  private:
@@ -66,7 +65,7 @@ class RQ_LoadTableScene : public engine::Layer {
   void releaseRoomBeneath();
 
   int pollState_ = 0;
-  RoomType type_ = 0;
+  int type_ = 0;  // a RoomType
   int roomId_ = 0;
   bool watchdogArmed_ = true;
   bool entered_ = false;

@@ -1,13 +1,11 @@
 #include "hall/login/RoomLogin.h"
 
+#include "core/model/RoomIds.h"
 #include "engine/base/Json.h"
 
 namespace login {
 
 namespace {
-
-constexpr int kVenueId = 101;  // "vid": the operator's id, the same for every room
-constexpr int kFriendVenue = 10;
 
 RoomTypeRow zjhRow(bool closable = true, bool toHall = false) {
   return {kZjhLogin, 1, RoomScene::Zjh, closable, toHall};
@@ -17,14 +15,14 @@ RoomTypeRow zjhRow(bool closable = true, bool toHall = false) {
 
 RoomTypeRow roomTypeRow(int type) {
   switch (type) {
-    case kRoomHundredBull: return {kHundredLogin, 2, RoomScene::HundredBull};
-    case 11: return {kHundredLogin, 2, RoomScene::HundredBull, false, true};
-    case kRoomRedBlack: return {kDragonTigerLogin, 3, RoomScene::DragonTiger};
-    case 12: return {kDragonTigerLogin, 3, RoomScene::DragonTiger, false, true};
-    case kRoomNiuNiu: return {kZjhLogin, 0, RoomScene::NiuNiu};
-    case kRoomCrazyNiuNiu: return {kZjhLogin, 6, RoomScene::CrazyNiuNiu};
-    case 13:
-    case kRoomTableChange: return zjhRow(false, true);
+    case RoomType::HundredBull: return {kHundredLogin, 2, RoomScene::HundredBull};
+    case RoomType::HundredBullToHall: return {kHundredLogin, 2, RoomScene::HundredBull, false, true};
+    case RoomType::RedBlack: return {kDragonTigerLogin, 3, RoomScene::DragonTiger};
+    case RoomType::DragonTigerToHall: return {kDragonTigerLogin, 3, RoomScene::DragonTiger, false, true};
+    case RoomType::NiuNiu: return {kZjhLogin, 0, RoomScene::NiuNiu};
+    case RoomType::CrazyNiuNiu: return {kZjhLogin, 6, RoomScene::CrazyNiuNiu};
+    case RoomType::ZjhToHall:
+    case RoomType::TableChange: return zjhRow(false, true);
     default: return zjhRow();
   }
 }
@@ -35,22 +33,22 @@ Json::Value roomLoginMessage(int type, const RoomLoginInputs& in) {
   m["cmd"] = row.cmd;
   m["gtype"] = row.gtype;
   m["uid"] = in.uid;
-  m["vid"] = kVenueId;
+  m["vid"] = kOperatorVid;
   m["version"] = in.version;
   m["skey"] = in.sessionKey;
   if (row.gtype == 1) m["ismenpai"] = in.zjhMode;
-  if (type == kRoomFriendCreate || type == kRoomFriendJoin) {
-    m["mid"] = kFriendVenue;
+  if (type == RoomType::FriendCreate || type == RoomType::FriendJoin) {
+    m["mid"] = kFriendRoomVenue;
     m["basebet"] = in.friendBaseBet;
     m["minmomey"] = in.friendMinMoney;
     m["vlevel"] = in.vlevel;
   }
-  if (type == kRoomFriendCreate) {
+  if (type == RoomType::FriendCreate) {
     m["roomid"] = 0;
     m["show"] = in.friendShow;
     m["allin_rn"] = in.friendAllInRounds;
     m["see_rn"] = in.friendSeeRounds;
-  } else if (type == kRoomFriendJoin) {
+  } else if (type == RoomType::FriendJoin) {
     m["roomid"] = in.friendRoomId;
   }
   return m;

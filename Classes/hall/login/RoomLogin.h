@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/model/RoomIds.h"
+
 /// The room login of the table loader as plain rules: which message each room type sends, which reply it awaits,
 /// which room it enters, and what a reply leads to.
 namespace login {
@@ -32,17 +34,16 @@ struct RoomTypeRow {
   bool toHallOnCancel = false;  // cancelling the network alert goes back to the hall
 };
 
-/// Room types that a caller names.
-enum RoomType : int {
-  kRoomZjh = 0,
-  kRoomHundredBull = 1,
-  kRoomZjhBeauty = 2,
-  kRoomFriendCreate = 3,
-  kRoomFriendJoin = 4,
-  kRoomRedBlack = 5,
-  kRoomNiuNiu = 10,
-  kRoomTableChange = 16,
-  kRoomCrazyNiuNiu = 17,
+/// The room types under the names that the room tests open them by.
+enum : int {
+  kRoomZjh = RoomType::Zjh,
+  kRoomHundredBull = RoomType::HundredBull,
+  kRoomFriendCreate = RoomType::FriendCreate,
+  kRoomFriendJoin = RoomType::FriendJoin,
+  kRoomRedBlack = RoomType::RedBlack,
+  kRoomNiuNiu = RoomType::NiuNiu,
+  kRoomTableChange = RoomType::TableChange,
+  kRoomCrazyNiuNiu = RoomType::CrazyNiuNiu,
 };
 
 RoomTypeRow roomTypeRow(int type);

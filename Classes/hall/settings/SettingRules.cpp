@@ -1,5 +1,7 @@
 #include "hall/settings/SettingRules.h"
 
+#include "core/model/RoomIds.h"
+
 namespace settings {
 namespace {
 
@@ -9,7 +11,6 @@ constexpr std::size_t kLongestFeedback = 200;
 
 constexpr int kFirstZjhVenue = 5;
 constexpr int kLastZjhVenue = 8;
-constexpr int kFriendRoomVenue = 10;
 
 constexpr int kNoPhoneNeeded = 0;
 constexpr int kPhoneNeeded = 1;

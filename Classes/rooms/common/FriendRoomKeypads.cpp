@@ -9,6 +9,7 @@
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/util/Utils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kToastSeconds = 2;
-constexpr int kJoinFriendRoom = 4;
 constexpr int kInviteCommand = 8801;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -87,7 +87,7 @@ void RQ_SearchRoomDialog::assure() {
     return;
   }
   model()->inviteRoomId = static_cast<int>(typed());
-  core::screens().openTableLoader(kJoinFriendRoom, kFriendRoomVenue);
+  core::screens().openTableLoader(RoomType::FriendJoin, kFriendRoomVenue);
 }
 
 RQ_InviteFriendDialog* RQ_InviteFriendDialog::create() { return engine::createWith<RQ_InviteFriendDialog>(); }

@@ -6,12 +6,12 @@
 #include "core/Screens.h"
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace {
 
 constexpr int kToastSeconds = 2;
-constexpr int kJoinFriendRoom = 4;
 
 }  // namespace
 
@@ -58,5 +58,5 @@ void RQ_AssureInviteDialog::accept() {
   kit::playClick();
   m->inviteDialogOpen = false;
   close();
-  core::screens().openTableLoader(kJoinFriendRoom, kFriendRoomVenue);
+  core::screens().openTableLoader(RoomType::FriendJoin, kFriendRoomVenue);
 }

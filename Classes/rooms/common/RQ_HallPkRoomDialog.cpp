@@ -12,6 +12,7 @@
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
+#include "core/model/RoomIds.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/director/Director.h"
@@ -28,8 +29,6 @@
 namespace {
 
 constexpr int kToastSeconds = 2;
-constexpr int kCreateFriendRoom = 3;
-constexpr int kJoinFriendRoom = 4;
 constexpr int64_t kLeastBet = 100;
 constexpr int kSteps = 4;
 constexpr int kSeatDots = 5;
@@ -206,7 +205,7 @@ void RQ_HallPkRoomDialog::touchJoinRoomEvent(engine::Widget* row) {
     return;
   }
   model()->inviteRoomId = static_cast<int>(roomIds_[index]);
-  core::screens().openTableLoader(kJoinFriendRoom, kFriendRoomVenue);
+  core::screens().openTableLoader(RoomType::FriendJoin, kFriendRoomVenue);
 }
 
 void RQ_HallPkRoomDialog::touchSearch() {
@@ -305,6 +304,6 @@ void RQ_HallPkRoomDialog::touchCreateRoomEvent() {
   m->friendAllInRound = allInOption_ == 1 ? allInRounds_ : 0;
   m->friendSeeRound = seeOption_ == 1 ? seeRounds_ : 0;
   m->friendShowFlag = showFlag_;
-  core::screens().openTableLoader(kCreateFriendRoom, kFriendRoomVenue);
+  core::screens().openTableLoader(RoomType::FriendCreate, kFriendRoomVenue);
   close();
 }

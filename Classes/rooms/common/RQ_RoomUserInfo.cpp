@@ -9,6 +9,7 @@
 #include "core/model/RQ_PlayerModel.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
+#include "core/model/RoomIds.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Ease.h"
 #include "engine/action/Instant.h"

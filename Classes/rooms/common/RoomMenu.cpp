@@ -4,6 +4,7 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Motion.h"

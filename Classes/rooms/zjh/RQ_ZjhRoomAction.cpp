@@ -3,6 +3,7 @@
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/ui/Button.h"
 #include "rooms/zjh/ZjhPopUps.h"
 #include "rooms/zjh/ZjhProtocol.h"
@@ -66,10 +67,10 @@ bool RQ_ZjhRoomAction::init(engine::Widget* layout) {
   bind("task_btn", kTaskCode);
   bind("shareBtn", kShareCode);
   if (m->shopOpen == 0) show(kit::widget(layout_, "shop_btn"), false, false);
-  const bool friendRoom = m->venueId == zjh::kFriendVenue && m->pkOpen == 1;
+  const bool friendRoom = m->venueId == kFriendRoomVenue && m->pkOpen == 1;
   if (friendRoom) show(kit::widget(layout_, "cardType_btn"), false, false);
   engine::Widget* friendButton = kit::widget(layout_, "friendBtn");
-  if (friendRoom && m->roomType == zjh::kCreateFriendRoom) {
+  if (friendRoom && m->roomType == RoomType::FriendCreate) {
     // The creator invites his friends in place of the tasks.
     show(friendButton, true, true);
     show(kit::widget(layout_, "task_btn"), false, false);
@@ -77,7 +78,7 @@ bool RQ_ZjhRoomAction::init(engine::Widget* layout) {
   } else {
     show(friendButton, false, false);
   }
-  const bool sharing = m->venueId == zjh::kFriendVenue && m->shareOpen == 1;
+  const bool sharing = m->venueId == kFriendRoomVenue && m->shareOpen == 1;
   show(kit::widget(layout_, "shareBtn"), sharing, sharing);
   if (engine::Widget* freeRaise = kit::widget(layout_, "fill_jiazhu_btn")) freeRaise->setTouchEnabled(false);
   setGenDaoDiBtnEnable(false, false, false);

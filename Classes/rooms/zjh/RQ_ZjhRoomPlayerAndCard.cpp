@@ -46,7 +46,7 @@ constexpr float kHeadSize = 90;
 struct LookedPlace {
   float x, y, angle;
 };
-constexpr LookedPlace kLooked[RQ_ZjhRoomPlayerAndCard::kPositions][3] = {
+constexpr LookedPlace kLooked[RQ_ZjhRoomPlayerAndCard::kPositions][RQ_ZjhRoomPlayerAndCard::kCards] = {
     {{603, 199, -14}, {644, 205, 0}, {679, 193, 15}}, {{976, 345, 0}, {1005, 345, 0}, {1035, 345, 0}},
     {{976, 536, 0}, {1005, 536, 0}, {1035, 536, 0}},  {{247, 536, 0}, {276, 536, 0}, {306, 536, 0}},
     {{247, 346, 0}, {276, 346, 0}, {306, 346, 0}},
@@ -65,6 +65,9 @@ void showIf(Widget* w, bool visible) {
 /// The darkening overlay that only the own cards have.
 Widget* overlay(Widget* card) { return card ? engine::findWidgetByName(card, "black") : nullptr; }
 
+// The show-down of a winner: the veil over the table, then his cards, his backing and his seat above it.
+enum ShowDownZ : int { kVeilZ = 2, kWinnerCardZ = 3, kWinnerBackingZ = 4, kWinnerSeatZ = 5 };
+
 void setZ(engine::Node* node, int z) {
   if (node) node->setLocalZOrder(z);
 }
@@ -79,12 +82,12 @@ bool RQ_ZjhRoomPlayerAndCard::init(Widget* layout) {
   if (!layout) return false;
   layout_ = layout;
   for (int pos = 0; pos < kPositions; ++pos) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kCards; ++i) {
       Widget* c = card(pos, i);
-      dealPlaces_[pos * 3 + i] = c ? c->getPosition() : Vec2{};
+      dealPlaces_[pos * kCards + i] = c ? c->getPosition() : Vec2{};
       showIf(c, false);
-      lookedPlaces_[pos * 3 + i] = {kLooked[pos][i].x, kLooked[pos][i].y};
-      lookedAngles_[pos * 3 + i] = kLooked[pos][i].angle;
+      lookedPlaces_[pos * kCards + i] = {kLooked[pos][i].x, kLooked[pos][i].y};
+      lookedAngles_[pos * kCards + i] = kLooked[pos][i].angle;
     }
     if (Widget* seat = seatWidget(pos)) {
       seatPlaces_[pos] = seat->getPosition();
@@ -246,7 +249,7 @@ void RQ_ZjhRoomPlayerAndCard::faPaiCard(int pos, int index, float delay) {
   c->setPosition(kDealFrom);
   c->setScale(kDealStartScale);
   c->setRotation(kDealStartRotation);
-  const Vec2 place = dealPlaces_[pos * 3 + index];
+  const Vec2 place = dealPlaces_[pos * kCards + index];
   c->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay),
       engine::CallFunc::create(std::function<void()>([] { RQ_Sound::playGameEffect(kDealEffect, 0); })),
@@ -271,13 +274,13 @@ void RQ_ZjhRoomPlayerAndCard::showCardDui(float wait) {
 }
 
 void RQ_ZjhRoomPlayerAndCard::hideCard(int pos) {
-  for (int i = 0; i < 3; ++i) showIf(card(pos, i), false);
+  for (int i = 0; i < kCards; ++i) showIf(card(pos, i), false);
 }
 
 void RQ_ZjhRoomPlayerAndCard::changePlayerCardState(bool show, int pos, int state) {
   if (pos < 0 || pos >= kPositions) return;
   if (!show) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kCards; ++i) {
       Widget* c = card(pos, i);
       showIf(c, false);
       if (pos == 0) showIf(overlay(c), false);
@@ -286,7 +289,7 @@ void RQ_ZjhRoomPlayerAndCard::changePlayerCardState(bool show, int pos, int stat
     return;
   }
   auto darken = [&] {
-    for (int i = 0; i < 3; ++i) showIf(overlay(card(pos, i)), true);
+    for (int i = 0; i < kCards; ++i) showIf(overlay(card(pos, i)), true);
   };
   auto statePicture = [&](const char* picture) {
     hideCard(pos);
@@ -315,13 +318,13 @@ void RQ_ZjhRoomPlayerAndCard::changePlayerCardState(bool show, int pos, int stat
       }
       break;
     case zjh::kDealtCards:
-      for (int i = 0; i < 3; ++i) {
+      for (int i = 0; i < kCards; ++i) {
         Widget* c = card(pos, i);
         if (!c) continue;
         c->stopAllActions();
         c->setVisible(true);
         showBack(c, true);
-        c->setPosition(dealPlaces_[pos * 3 + i]);
+        c->setPosition(dealPlaces_[pos * kCards + i]);
         c->setRotation(0);
         c->setScale(pos == 0 ? kOwnCardScale : kOtherCardScale);
         if (pos == 0) showIf(overlay(c), false);
@@ -331,13 +334,13 @@ void RQ_ZjhRoomPlayerAndCard::changePlayerCardState(bool show, int pos, int stat
       break;
     case zjh::kLookedCards:
       if (pos == 0) break;
-      for (int i = 0; i < 3; ++i) {
+      for (int i = 0; i < kCards; ++i) {
         Widget* c = card(pos, i);
         if (!c) continue;
         c->setVisible(true);
         showBack(c, true);
-        c->setPosition(lookedPlaces_[pos * 3 + i]);
-        c->setRotation(lookedAngles_[pos * 3 + i]);
+        c->setPosition(lookedPlaces_[pos * kCards + i]);
+        c->setRotation(lookedAngles_[pos * kCards + i]);
       }
       changeCardTypeNewState(true, pos, -1, kSeenWord);
       break;
@@ -377,22 +380,22 @@ void RQ_ZjhRoomPlayerAndCard::changeCardTypeNewState(bool show, int pos, int car
 
 void RQ_ZjhRoomPlayerAndCard::showOtherPlayerKanPai(int pos) {
   if (pos < 1 || pos >= kPositions) return;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kCards; ++i) {
     Widget* c = card(pos, i);
     if (!c) continue;
     c->stopAllActions();
     c->setVisible(true);
     showBack(c, false);
-    c->setPosition(dealPlaces_[pos * 3 + i]);
+    c->setPosition(dealPlaces_[pos * kCards + i]);
     c->setRotation(0);
-    c->runAction(engine::Spawn::create(engine::MoveTo::create(kLookFlight, lookedPlaces_[pos * 3 + i]),
-                                       engine::RotateTo::create(kLookFlight, lookedAngles_[pos * 3 + i])));
+    c->runAction(engine::Spawn::create(engine::MoveTo::create(kLookFlight, lookedPlaces_[pos * kCards + i]),
+                                       engine::RotateTo::create(kLookFlight, lookedAngles_[pos * kCards + i])));
   }
 }
 
 void RQ_ZjhRoomPlayerAndCard::showClientCard(int c0, int c1, int c2, int cardType) {
-  const int values[3] = {c0, c1, c2};
-  for (int i = 0; i < 3; ++i) {
+  const int values[kCards] = {c0, c1, c2};
+  for (int i = 0; i < kCards; ++i) {
     Widget* c = card(0, i);
     if (!c) continue;
     c->stopAllActions();
@@ -412,23 +415,23 @@ void RQ_ZjhRoomPlayerAndCard::showClientCard(int c0, int c1, int c2, int cardTyp
 void RQ_ZjhRoomPlayerAndCard::showWinCard(int pos, int c0, int c1, int c2, int cardType, bool) {
   if (pos < 0 || pos >= kPositions) return;
   showIf(stateWidget(pos), false);
-  setZ(seatWidget(pos), 5);
+  setZ(seatWidget(pos), kWinnerSeatZ);
   if (mengBan_) {
-    mengBan_->setLocalZOrder(2);
+    mengBan_->setLocalZOrder(kVeilZ);
     mengBan_->setVisible(true);
   }
-  winZ_ = 2;
-  const int values[3] = {c0, c1, c2};
-  for (int i = 0; i < 3; ++i) {
+  winZ_ = kVeilZ;
+  const int values[kCards] = {c0, c1, c2};
+  for (int i = 0; i < kCards; ++i) {
     Widget* c = card(pos, i);
     if (!c) continue;
     c->stopAllActions();
     c->setVisible(true);
     c->setScale(pos == 0 ? kOwnCardScale : kOtherCardScale);
     setCardFace(c, values[i]);
-    c->setLocalZOrder(3);
-    c->setPosition(lookedPlaces_[pos * 3 + i]);
-    c->setRotation(lookedAngles_[pos * 3 + i]);
+    c->setLocalZOrder(kWinnerCardZ);
+    c->setPosition(lookedPlaces_[pos * kCards + i]);
+    c->setRotation(lookedAngles_[pos * kCards + i]);
     if (pos == 0) showIf(overlay(c), false);
   }
   if (Widget* label = typeLabel(pos)) {
@@ -439,7 +442,7 @@ void RQ_ZjhRoomPlayerAndCard::showWinCard(int pos, int c0, int c1, int c2, int c
   if (RQ_PlayerModel* own = data->seat(data->ownSeat)) own->see = 1;
   if (cardMeng_) {
     cardMeng_->setVisible(true);
-    cardMeng_->setLocalZOrder(4);
+    cardMeng_->setLocalZOrder(kWinnerBackingZ);
     load(cardMeng_, kOwnBackingRaised);
   }
   changeCardTypeNewState(true, 0, cardType, kSeenWord);
@@ -463,7 +466,7 @@ void RQ_ZjhRoomPlayerAndCard::resetPlayerAndCardZOrder() {
         marker->setVisible(false);
       }
     }
-    for (int i = 0; i < 3; ++i) setZ(card(pos, i), 0);
+    for (int i = 0; i < kCards; ++i) setZ(card(pos, i), 0);
     setZ(typeLabel(pos), 1);
     setZ(stateWidget(pos), 0);
   }
@@ -486,7 +489,7 @@ void RQ_ZjhRoomPlayerAndCard::resetPlayerAndCardZOrder() {
 void RQ_ZjhRoomPlayerAndCard::resetAllCard() {
   resetPlayerAndCardZOrder();
   for (int pos = 0; pos < kPositions; ++pos) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kCards; ++i) {
       Widget* c = card(pos, i);
       if (!c) continue;
       c->stopAllActions();

@@ -19,6 +19,7 @@
 class RQ_ZjhRoomPlayerAndCard : public engine::Node {
  public:
   static constexpr int kPositions = 5;
+  static constexpr int kCards = 3;  // in a hand
 
   static RQ_ZjhRoomPlayerAndCard* create(engine::Widget* layout);
   bool init(engine::Widget* layout);
@@ -98,10 +99,10 @@ class RQ_ZjhRoomPlayerAndCard : public engine::Node {
   engine::Widget* chipRoot_ = nullptr;
   engine::Widget* cardMeng_ = nullptr;
   engine::Widget* mengBan_ = nullptr;
-  std::array<engine::Vec2, kPositions * 3> dealPlaces_{};
+  std::array<engine::Vec2, kPositions * kCards> dealPlaces_{};
   std::array<engine::Vec2, kPositions> seatPlaces_{};
-  std::array<engine::Vec2, kPositions * 3> lookedPlaces_{};
-  std::array<float, kPositions * 3> lookedAngles_{};
+  std::array<engine::Vec2, kPositions * kCards> lookedPlaces_{};
+  std::array<float, kPositions * kCards> lookedAngles_{};
   engine::Callback<void(int)> selector_;
   int chipCount_ = 0;
   int challenger_ = -1, target_ = -1, loser_ = -1;

@@ -180,7 +180,7 @@ void RQ_ZjhRoomPlayerAndCard::changeChipOverCardZOrder(bool over) {
   // Siblings of one z are drawn in the order they were given it: the words go after the cards they lie on.
   for (int pos = 0; pos < kPositions; ++pos) {
     setZOrderOf(seatWidget(pos), 0);
-    for (int i = 0; i < 3; ++i) setZOrderOf(card(pos, i), 0);
+    for (int i = 0; i < kCards; ++i) setZOrderOf(card(pos, i), 0);
     setZOrderOf(typeLabel(pos), 0);
   }
   setZOrderOf(cardMeng_, 1);
@@ -255,7 +255,7 @@ void RQ_ZjhRoomPlayerAndCard::dealCompareCardPlayerZOrder(int a, int b) {
   }
   for (int pos : {a, b}) {
     setZOrderOf(seatWidget(pos), 3);
-    for (int i = 0; i < 3; ++i) setZOrderOf(card(pos, i), 3);
+    for (int i = 0; i < kCards; ++i) setZOrderOf(card(pos, i), 3);
   }
   if ((a == 0 || b == 0) && ownSeen()) {
     setZOrderOf(cardMeng_, 4);
@@ -381,7 +381,7 @@ void RQ_ZjhRoomPlayerAndCard::showWinEffect(int winner) {
       mengBan_->setLocalZOrder(1);
       mengBan_->setVisible(true);
     }
-    for (int i = 0; i < 3; ++i) setZOrderOf(card(winner, i), 2);
+    for (int i = 0; i < kCards; ++i) setZOrderOf(card(winner, i), 2);
     if (winner == 0 && ownSeen()) {
       setZOrderOf(cardMeng_, 3);
       setZOrderOf(typeLabel(0), 3);

@@ -58,11 +58,6 @@ enum BetAction : int {
 };
 
 inline constexpr int kGameType = 1;
-inline constexpr int kRoomVid = 101;
-inline constexpr int kFriendVenue = 10;
-/// The table loader's room types that enter a friend room: its owner creating it, a friend joining it.
-inline constexpr int kCreateFriendRoom = 3;
-inline constexpr int kJoinFriendRoom = 4;
 
 /// The room state of the table information: 1 while a hand runs; 0, 2 and 4 between hands.
 enum RoomState : int { kStateWaiting = 0, kStatePlaying = 1, kStateShowing = 2, kStateReady = 4 };

@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -91,7 +92,7 @@ void RQ_ZJhRoomScene::enterTurn() {
   facts.autoCall = followOn_ && d->curRound < d->maxRound && !allInMode_;
   facts.allInMode = allInMode_;
   facts.seen = own && own->see == 1;
-  facts.friendRoom = m->venueId == kFriendVenue;
+  facts.friendRoom = m->venueId == kFriendRoomVenue;
   facts.freeRaiseOpen = ZjhRoomManager::getInstance()->freeRaiseOpen == 1;
   facts.allInFlag = allInFlag_;
   facts.lookFlag = lookFlag_;
@@ -249,7 +250,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
     case kLeave:
       leaveChosen_ = true;
       if (m->zjhRoundActive) {
-        if (m->uid == roomOwner_ && m->venueId == kFriendVenue) {
+        if (m->uid == roomOwner_ && m->venueId == kFriendRoomVenue) {
           sendQuit();
         } else {
           core::AlertRequest alert;
@@ -257,7 +258,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
           alert.onResult = {this, &RQ_ZJhRoomScene::exitCallBack};
           core::screens().showAlert(alert);
         }
-      } else if (m->venueId == kFriendVenue && m->uid == roomOwner_ && handStarted_) {
+      } else if (m->venueId == kFriendRoomVenue && m->uid == roomOwner_ && handStarted_) {
         sendQuit();
       } else {
         exitCallBack(1);
@@ -303,7 +304,7 @@ void RQ_ZJhRoomScene::switchTable() {
     return;
   }
   if (m->zjhRoundActive) return;
-  if (m->venueId == kFriendVenue) {
+  if (m->venueId == kFriendRoomVenue) {
     send(request(kFriendSwitch));
     chargeOfferOpen_ = true;
     return;
@@ -439,7 +440,7 @@ void RQ_ZJhRoomScene::freeJiaZhuCallback(int) {
 void RQ_ZJhRoomScene::timeoutCallback(int) {
   raise_->closeRaise();
   seats_->changeChipOverCardZOrder(false);
-  if (model()->venueId == kFriendVenue) action_->hideFreeJiaZhuBtn();
+  if (model()->venueId == kFriendRoomVenue) action_->hideFreeJiaZhuBtn();
   ZjhRoomManager::getInstance()->freeRaiseUnusable = true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/base/Json.h"
 #include "net/socket/MyTcpClient.h"
@@ -50,7 +51,7 @@ Json::Value RQ_ZJhRoomScene::sessionRequest(int cmd) {
   RQ_ZJHModel* m = model();
   Json::Value message = request(cmd);
   message["uid"] = m->uid;
-  message["vid"] = kRoomVid;
+  message["vid"] = kOperatorVid;
   message["skey"] = m->skey;
   return message;
 }
@@ -63,16 +64,16 @@ void RQ_ZJhRoomScene::loginGame() {
   RQ_ZJHModel* m = model();
   Json::Value login = request(kLogin);
   login["uid"] = m->uid;
-  login["vid"] = kRoomVid;
+  login["vid"] = kOperatorVid;
   login["version"] = m->versionName;
   login["skey"] = m->skey;
   login["ismenpai"] = m->zjhMode;
-  if (m->venueId == kFriendVenue) {
+  if (m->venueId == kFriendRoomVenue) {
     login["mid"] = kFriendRoomLogin;
     const int mode = m->roomType;
-    if (mode == kCreateFriendRoom || mode == kJoinFriendRoom) {
+    if (mode == RoomType::FriendCreate || mode == RoomType::FriendJoin) {
       // Once seated, the room's own number: an invitation refused meanwhile may have changed the model's.
-      const bool creating = mode == kCreateFriendRoom && friendRoomId_ == 0;
+      const bool creating = mode == RoomType::FriendCreate && friendRoomId_ == 0;
       login["roomid"] = creating ? 0 : (friendRoomId_ != 0 ? friendRoomId_ : m->inviteRoomId);
       login["basebet"] = m->friendBaseBet;
       login["minmomey"] = m->friendMinMoney;
@@ -191,9 +192,9 @@ void RQ_ZJhRoomScene::exitGame() {
 void RQ_ZJhRoomScene::closeDialog() { rooms::closeRoomDialogs(); }
 
 void RQ_ZJhRoomScene::send_enter_pk_roomInfo() {
-  if (model()->venueId == kFriendVenue) sendOnLoudspeaker(kEnterFriendRoom);
+  if (model()->venueId == kFriendRoomVenue) sendOnLoudspeaker(kEnterFriendRoom);
 }
 
 void RQ_ZJhRoomScene::send_quit_pk_roomInfo() {
-  if (model()->venueId == kFriendVenue) sendOnLoudspeaker(kQuitFriendRoom);
+  if (model()->venueId == kFriendRoomVenue) sendOnLoudspeaker(kQuitFriendRoom);
 }

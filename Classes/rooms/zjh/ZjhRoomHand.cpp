@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/RQ_ZjhRoomAction.h"
@@ -154,7 +155,7 @@ void RQ_ZJhRoomScene::handler_server_table_info_uc(JPacket& packet) {
   m->chatFlag = t["chatflag"].asInt();
   m->magicExpressionCost = t["magicexpressioncost"].asInt64();
 
-  const bool friendRoom = m->venueId == kFriendVenue;
+  const bool friendRoom = m->venueId == kFriendRoomVenue;
   if (friendRoom) {
     friendRoomId_ = t["roomid"].asInt();
     table_->showRoomId(friendRoomId_);
@@ -359,7 +360,7 @@ void RQ_ZJhRoomScene::handler_server_bet_succ_bc(JPacket& packet) {
 
   seats_->changeChipOverCardZOrder(false);
   if (*seat == d->curSeat) seats_->stopPlayerTimer();
-  if (m->venueId == kFriendVenue) action_->hideFreeJiaZhuBtn();
+  if (m->venueId == kFriendRoomVenue) action_->hideFreeJiaZhuBtn();
   d->choosingTarget = d->compareUnderWay = false;
 
   const bool movesMoney =

@@ -3,6 +3,7 @@
 
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -23,7 +24,6 @@ using engine::JsonView;
 namespace {
 
 constexpr float kRebuildFade = 0.5f;
-constexpr int kTableChangeRoomType = 16;
 constexpr int kLastRobotUid = 9'999;
 constexpr int kMostChatId = 30;
 constexpr int kMalePhrases = 15;
@@ -65,7 +65,7 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
   const int pos = getPosBySeatid(*seat);
   if (!isMyPlayer(*seat)) {
     RQ_PlayerModel* record = data()->seat(*seat);
-    if (m->venueId == kFriendVenue && record->uid != 0 && record->uid == friendRoomId_) ownerLeft_ = true;
+    if (m->venueId == kFriendRoomVenue && record->uid != 0 && record->uid == friendRoomId_) ownerLeft_ = true;
     record->reset();
     seats_->hidePlayer(pos);
     table_->changePlayerReadyState(pos, false);
@@ -112,7 +112,8 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
         toast("由于你太久不操作了，服务器把你踢出了房间", 2);
       }
       exitGame();
-      if (m->venueId == kFriendVenue && m->uid != friendRoomId_ && ownerLeft_) toast("房间已取消，请及时退出房间~", 1);
+      if (m->venueId == kFriendRoomVenue && m->uid != friendRoomId_ && ownerLeft_)
+        toast("房间已取消，请及时退出房间~", 1);
       break;
     }
   }
@@ -128,7 +129,7 @@ void RQ_ZJhRoomScene::changeRoomCallback(int result) {
   m->venueId = offeredVenue_;
   m->hallPage = 0;
   m->hundredEntry = false;
-  core::screens().openTableLoader(kTableChangeRoomType, offeredVenue_);
+  core::screens().openTableLoader(RoomType::TableChange, offeredVenue_);
 }
 
 void RQ_ZJhRoomScene::handler_server_login_err_uc(JPacket& packet) {
@@ -265,5 +266,5 @@ void RQ_ZJhRoomScene::handler_server_show_toast_serverInfo(JPacket& packet) {
 
 void RQ_ZJhRoomScene::handler_server_pk_change_rome(JPacket& packet) {
   const JsonView r(packet.tojson());
-  if (r["res"].asInt() == 0 && model()->venueId == kFriendVenue) table_->showRoomId(r["roomid"].asInt());
+  if (r["res"].asInt() == 0 && model()->venueId == kFriendRoomVenue) table_->showRoomId(r["roomid"].asInt());
 }

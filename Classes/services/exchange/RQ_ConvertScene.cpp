@@ -29,7 +29,6 @@ namespace {
 using engine::Color4B;
 using engine::JsonView;
 using engine::Size;
-using engine::Vec2;
 
 constexpr const char* kSheets[] = {"Message/msg.plist", "Common/game1_tab.plist"};
 constexpr const char* kFrame = "Common/gongyong_dikuang4_9s.png";

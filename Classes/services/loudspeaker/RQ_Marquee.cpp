@@ -93,8 +93,10 @@ bool RQ_Marquee::init() {
   scroll->setPosition(static_cast<float>(clipLeft_ + margin_), 0);
   addChild(scroll, 1, kScrollAreaTag);
 
+  // The bar's edges are whole pixels: half the width is rounded down.
+  const int halfWidth = width_ / 2;
   RQ_ClipLayer* history = RQ_ClipLayer::create({static_cast<float>(width_), static_cast<float>(historyHeight_)});
-  history->setPosition(static_cast<float>(centreX_ - width_ / 2 + margin_), static_cast<float>(-historyHeight_));
+  history->setPosition(static_cast<float>(centreX_ - halfWidth + margin_), static_cast<float>(-historyHeight_));
   addChild(history, -2, kHistoryAreaTag);
   if (engine::NineSlice* frame = engine::NineSlice::create(kHistoryFrame)) {
     frame->setAnchorPoint({0.5f, 0});
@@ -110,11 +112,11 @@ bool RQ_Marquee::init() {
   barButton_->setSelector(this, &RQ_Marquee::bnCallback);
   addChild(barButton_, 2, kBarButtonTag);
   leftButton_ = MyButton::create({25, 1.5f * height_});
-  leftButton_->setPosition(static_cast<float>(centreX_ + 25 - width_ / 2), height_ / 2.0f);
+  leftButton_->setPosition(static_cast<float>(centreX_ + 25 - halfWidth), height_ / 2.0f);
   leftButton_->setTouchLevel(0);
   addChild(leftButton_, 2, kLeftButtonTag);
   rightButton_ = MyButton::create({75, 1.5f * height_});
-  rightButton_->setPosition(static_cast<float>(centreX_ + width_ / 2 - 25), height_ / 2.0f);
+  rightButton_->setPosition(static_cast<float>(centreX_ + halfWidth - 25), height_ / 2.0f);
   rightButton_->setTouchLevel(0);
   addChild(rightButton_, 2, kRightButtonTag);
 

@@ -1,8 +1,13 @@
 #include "services/ranks/FastEntry.h"
 
+#include <optional>
+#include <vector>
+
 #include "core/Screens.h"
 #include "core/model/RQ_RoomModel.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
+#include "core/model/VenueChoice.h"
 #include "engine/base/Json.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
@@ -10,36 +15,29 @@
 namespace ranks {
 namespace {
 
-enum GameKind : int { kZjh = 2, kPinPinLe = 3, kPaoDeKuai = 4, kNiuNiu = 5 };
-enum RoomType : int { kZjhRoom = 0, kPinPinLeRoom = 6, kPaoDeKuaiRoom = 9, kNiuNiuRoom = 10 };
-constexpr int kStandardZjhLabel = 1;
-constexpr int kPinPinLeLabel = 5;
 constexpr int kNoVenueChargeEvent = 10;
 
-std::vector<int> idsOf(engine::JsonView list, std::optional<int> label = std::nullopt) {
-  std::vector<int> ids;
-  for (unsigned i = 0; i < list.size(); ++i) {
-    engine::JsonView venue = list[static_cast<int>(i)];
-    if (label && venue["label"].asInt() != *label) continue;
-    ids.push_back(venue["id"].asInt());
-  }
-  return ids;
-}
+struct EntryList {
+  std::vector<int> venues;
+  int roomType = 0;
+};
 
-}  // namespace
-
+/// The venue ids of a game kind (ZJH, PinPinLe, PaoDeKuai, NiuNiu) from the venue reply in its slot, in its order,
+/// and the room type that the table loader takes for them; none for any other kind.
 std::optional<EntryList> entryListOf(int kind) {
   static const Json::Value none;
   const CCHttpPacket* slot = CCHttpAgent::getInstance()->packetOf(requests::kVenueList.code);
   const engine::JsonView data = slot ? engine::JsonView(slot->respValue)["data"] : engine::JsonView(none);
   switch (kind) {
-    case kZjh: return EntryList{idsOf(data["venue_zjh"], kStandardZjhLabel), kZjhRoom};
-    case kPinPinLe: return EntryList{idsOf(data["venues"], kPinPinLeLabel), kPinPinLeRoom};
-    case kPaoDeKuai: return EntryList{idsOf(data["venue_pdk"]), kPaoDeKuaiRoom};
-    case kNiuNiu: return EntryList{idsOf(data["venue_nn"]), kNiuNiuRoom};
+    case GameKind::Zjh: return EntryList{venueIds(data["venue_zjh"], kStandardLabel), RoomType::Zjh};
+    case GameKind::PinPinLe: return EntryList{venueIds(data["venues"], kPinPinLeLabel), RoomType::PinPinLe};
+    case GameKind::PaoDeKuai: return EntryList{venueIds(data["venue_pdk"]), RoomType::PaoDeKuai};
+    case GameKind::NiuNiu: return EntryList{venueIds(data["venue_nn"]), RoomType::NiuNiu};
     default: return std::nullopt;
   }
 }
+
+}  // namespace
 
 void fastEnterGame(int kind) {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
@@ -48,7 +46,7 @@ void fastEnterGame(int kind) {
       auto venue = model->venues.find(id);
       return venue == model->venues.end() ? nullptr : venue->second.get();
     };
-    if (std::optional<int> venue = suitableVenue(list->venues, model->money, find)) {
+    if (std::optional<int> venue = quickEntryPick(list->venues, find, model->money)) {
       core::screens().openTableLoader(list->roomType, *venue);
       return;
     }

@@ -32,7 +32,6 @@ enum LoginResult : int { kLoggedIn = 0, kAuthFailed = 1, kSwitchedOff = 2 };
 /// Round states.
 enum RoundState : int { kSettling = 0, kBetting = 1 };
 
-inline constexpr int kVenueId = 101;
 /// The lottery server's endpoint in the host list.
 inline constexpr int kEndpoint = 1001;
 

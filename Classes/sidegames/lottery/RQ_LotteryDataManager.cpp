@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/util/HeartbeatWatchdog.h"
 #include "core/util/Utils.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -95,7 +96,7 @@ void RQ_LotteryDataManager::getLotteryTcpData(float) {
       Json::Value login(Json::objectValue);
       login["cmd"] = lottery::kLogin;
       login["uid"] = model->uid;
-      login["vid"] = lottery::kVenueId;
+      login["vid"] = kOperatorVid;
       login["version"] = model->versionName;
       login["skey"] = model->skey;
       send(std::move(login));
@@ -217,7 +218,7 @@ void RQ_LotteryDataManager::updateMoneyInShiShiCai() {
   Json::Value message(Json::objectValue);
   message["cmd"] = lottery::kMoneyRefresh;
   message["uid"] = model->uid;
-  message["vid"] = lottery::kVenueId;
+  message["vid"] = kOperatorVid;
   message["skey"] = model->skey;
   send(std::move(message));
 }

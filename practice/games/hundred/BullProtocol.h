@@ -61,6 +61,5 @@ enum Command : int {
 };
 
 constexpr int kTrendLimit = 72;
-constexpr int kJackpotWinnersKept = 10;
 
 }  // namespace practice::hundred::protocol

@@ -110,6 +110,7 @@ DragonTigerRoom::DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet&
     : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, dragon_tiger::kAreas) {
   // The table has been playing before anybody comes in: the trend holds the results of earlier rounds.
   for (int past = 0; past < kPastRounds; ++past) trend_.push_back(dragon_tiger::Round{}.settle(random_).winner);
+  seedJackpotWinners(kJackpotHands, jackpotShare, jackpot_);
 }
 
 void DragonTigerRoom::newRound() {
@@ -127,13 +128,7 @@ bool DragonTigerRoom::bankerCovers(const Bets& more) const {
 void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value&) {
   switch (cmd) {
     case kTrendAsk: send(uid, trendList(kTrend, "trendCardlist")); break;
-    case kJackpotAsk: {
-      Json::Value info = command(kJackpotInfo);
-      info["jackpotmoney"] = Json::Int64(jackpot_);
-      info["playerinfos"] = Json::arrayValue;
-      send(uid, info);
-      break;
-    }
+    case kJackpotAsk: send(uid, jackpotInfo()); break;
     case kResetBanker: {
       // The banker's account is his stake; there is nothing else to reset.
       Json::Value reset = command(kBankerReset);
@@ -147,11 +142,13 @@ void DragonTigerRoom::handleGame(int uid, int cmd, const Json::Value&) {
   }
 }
 
-void DragonTigerRoom::settle(Time) {
-  result_ = round_.settle(random_);
+void DragonTigerRoom::settle(Time now) {
+  result_ = round_.settle(random_, jackpot_);
   const Result& result = *result_;
   payBettors(result.payouts);
-  jackpot_ += result.jackpotAdded;
+  jackpotWinners_.record(
+      result.payouts, [&result](int) { return result.jackpotHand; }, now);
+  jackpot_ += result.jackpotAdded - result.jackpotPaid;
   settleBanker(result.bankerNet);
   trend_.push_back(result.winner);
   if (trend_.size() > kTrendLimit) trend_.pop_front();
@@ -186,6 +183,16 @@ Json::Value DragonTigerRoom::ownInfo(int uid) const {
   return info;
 }
 
+Json::Value DragonTigerRoom::jackpotInfo() const {
+  Json::Value info = command(kJackpotInfo);
+  info["jackpotmoney"] = Json::Int64(jackpot_);
+  info["rewardpro"]["AAA"] = jackpotShare(kAces) / 100.0;
+  info["rewardpro"]["baozi"] = jackpotShare(kLeopard) / 100.0;
+  info["rewardpro"]["shunjin"] = jackpotShare(kStraightFlush) / 100.0;
+  info["playerinfos"] = jackpotWinnerList();
+  return info;
+}
+
 Json::Value DragonTigerRoom::trendList(int cmd, const char* key) const {
   Json::Value message = command(cmd);
   message[key] = Json::arrayValue;
@@ -209,7 +216,7 @@ Json::Value DragonTigerRoom::tableInfo(int uid) const {
 int DragonTigerRoom::endResult(int viewer) const {
   const auto own = result_->payouts.find(viewer);
   if (own == result_->payouts.end()) return kWatched;
-  return own->second.net > 0 ? kWon : kLost;
+  return own->second.net + own->second.reward > 0 ? kWon : kLost;
 }
 
 Json::Value DragonTigerRoom::gameEnd(int viewer) const {
@@ -218,7 +225,7 @@ Json::Value DragonTigerRoom::gameEnd(int viewer) const {
   message["seatbetinfos"] = seatResults(result.payouts, viewer);
   const auto own = result.payouts.find(viewer);
   message["res"] = endResult(viewer);
-  message["winmoney"] = Json::Int64(own == result.payouts.end() ? 0 : own->second.net);
+  message["winmoney"] = Json::Int64(own == result.payouts.end() ? 0 : own->second.net + own->second.reward);
   message["hasmoney"] = Json::Int64(gold(viewer));
   message["bankerinfo"]["money"] = Json::Int64(gold(banker_.uid));
   message["bankerinfo"]["hasmoney"] = Json::Int64(banker_.stake);

@@ -9,7 +9,7 @@
 namespace practice::hundred {
 
 /// The dragon-tiger game of one venue: a round every 30 s (15 s of betting, 12 s for the cards and the pay-out, 3 s
-/// of rest) on the dragon, the tiger and the tie against the banker, and the trend of the last results.
+/// of rest) on the dragon, the tiger and the tie against the banker, the trend of the last results and the jackpot.
 class DragonTigerRoom : public HundredRoom {
  public:
   static constexpr Time kBetting = std::chrono::seconds(15);
@@ -40,6 +40,7 @@ class DragonTigerRoom : public HundredRoom {
   /// The game end's "res" for a viewer: won, lost, or no bets.
   int endResult(int viewer) const;
   Json::Value trendList(int cmd, const char* key) const;
+  Json::Value jackpotInfo() const;
 
   dragon_tiger::Round round_;
   std::optional<dragon_tiger::Result> result_;

@@ -10,6 +10,26 @@ constexpr int kRankBits = 0x0f;
 
 }  // namespace
 
+int jackpotHandOf(int dragonCard, int tigerCard) {
+  const int rank = dragonCard & kRankBits;
+  if (rank != (tigerCard & kRankBits)) return kNoJackpotHand;
+  switch (rank) {
+    case 1: return kAces;
+    case 13: return kLeopard;
+    case 12: return kStraightFlush;
+    default: return kNoJackpotHand;
+  }
+}
+
+int jackpotShare(int hand) {
+  switch (hand) {
+    case kAces: return 30;
+    case kLeopard: return 20;
+    case kStraightFlush: return 10;
+    default: return 0;
+  }
+}
+
 int halvesPerUnit(int area, Area winner) {
   if (area == winner) return 2 * (area == kTie ? kTieMultiple : kSideMultiple);
   return winner == kTie ? -1 : -2;
@@ -26,17 +46,21 @@ int64_t Round::bankerRisk(const Bets& more) const {
   return most;
 }
 
-Result Round::settle(std::mt19937_64& random) const {
+Result Round::settle(std::mt19937_64& random, int64_t jackpot) const {
   std::vector<int> deck;
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) deck.push_back(suit * 16 + rank);
   }
   std::shuffle(deck.begin(), deck.end(), random);
-  return settleDealt(bets(), deck[0], deck[1]);
+  return settleDealt(bets(), deck[0], deck[1], jackpot);
 }
 
-Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCard) {
+Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCard, int64_t jackpot) {
   Result result{.dragonCard = dragonCard, .tigerCard = tigerCard};
+  result.jackpotHand = jackpotHandOf(dragonCard, tigerCard);
+  int64_t tieStakes = 0;
+  for (const auto& [uid, stake] : bets) tieStakes += stake[kTie];
+  const int64_t pool = jackpot * jackpotShare(result.jackpotHand) / 100;
   const int dragon = dragonCard & kRankBits;
   const int tiger = tigerCard & kRankBits;
   result.winner = dragon > tiger ? kDragon : dragon < tiger ? kTiger : kTie;
@@ -48,7 +72,10 @@ Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCar
       result.areaNet[a] += change;
     }
     const int64_t rake = won > 0 ? won * kRakePercent / 100 : 0;
-    result.payouts[uid].net = won - rake;
+    Payout& payout = result.payouts[uid];
+    payout.net = won - rake;
+    if (pool > 0 && stake[kTie] > 0) payout.reward = pool * stake[kTie] / tieStakes;
+    result.jackpotPaid += payout.reward;
     result.bankerNet -= won;
     result.jackpotAdded += rake * kJackpotPercentOfRake / 100;
   }

@@ -112,14 +112,7 @@ Json::Value HundredBullRoom::jackpotInfo() const {
   message["wxn_pro"] = jackpotPercent(kFiveSmall) / 100.0;
   message["whn_pro"] = jackpotPercent(kFiveFlower) / 100.0;
   message["zd_pro"] = jackpotPercent(kBomb) / 100.0;
-  message["playerinfos"] = Json::arrayValue;
-  for (const JackpotWinner& winner : jackpotWinners_) {
-    Json::Value entry = playerKeys(winner.uid);
-    entry["rewardmoney"] = Json::Int64(winner.amount);
-    entry["time"] = Json::Int64(winner.time);
-    entry["cardtype"] = winner.type;
-    message["playerinfos"].append(entry);
-  }
+  message["playerinfos"] = jackpotWinnerList();
   return message;
 }
 

@@ -60,6 +60,8 @@ HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet&
     for (std::size_t a = 0; a < kAreas; ++a) flags[a] = result.areaWins[a] ? kAreaWon : kAreaLost;
     trend_.push_front(flags);
   }
+  constexpr std::array<int, 3> kJackpotHands{kFiveSmall, kFiveFlower, kBomb};
+  seedJackpotWinners(kJackpotHands, jackpotPercent, jackpot_);
 }
 
 void HundredBullRoom::newRound() {
@@ -92,15 +94,19 @@ void HundredBullRoom::settle(Time now) {
     int64_t staked = 0;
     for (int64_t bet : bets) staked += bet;
     payOut(uid, staked, payout.net, payout.reward);
-    if (payout.reward > 0) {
-      int best = kNoBull;
-      for (std::size_t a = 0; a < kAreas; ++a) {
-        if (result.areaWins[a] && bets[a] > 0) best = std::min(best, result.areas[a].type);
-      }
-      jackpotWinners_.push_front({uid, payout.reward, best, seconds(now)});
-      if (jackpotWinners_.size() > kJackpotWinnersKept) jackpotWinners_.pop_back();
-    }
   }
+  // A winner's hand is the best of the won areas he bet on.
+  jackpotWinners_.record(
+      result.payouts,
+      [this, &result](int uid) {
+        const AreaBets bets = round_.betsOf(uid);
+        int best = kNoBull;
+        for (std::size_t a = 0; a < kAreas; ++a) {
+          if (result.areaWins[a] && bets[a] > 0) best = std::min(best, result.areas[a].type);
+        }
+        return best;
+      },
+      now);
   jackpot_ += result.jackpotAdded - result.jackpotPaid;
   settleBanker(result.bankerNet);
   std::array<int, kAreas> flags{};

@@ -24,13 +24,6 @@ class HundredBullRoom : public HundredRoom {
   int64_t jackpot() const { return jackpot_; }
 
  private:
-  struct JackpotWinner {
-    int uid = 0;
-    int64_t amount = 0;
-    int type = 0;
-    int64_t time = 0;
-  };
-
   void newRound() override;
   Bets betsOf(int uid) const override { return betsIn(round_, uid); }
   std::vector<int> bettors() const override { return bettorsIn(round_); }
@@ -52,7 +45,6 @@ class HundredBullRoom : public HundredRoom {
   BullRound round_;
   std::optional<RoundResult> result_;
   std::deque<std::array<int, kAreas>> trend_;  // newest first
-  std::deque<JackpotWinner> jackpotWinners_;   // newest first
   int64_t jackpot_ = 5'000'000;
 };
 

@@ -161,6 +161,7 @@ Outbox HundredRoom::advance(Time now) {
   now_ = now;
   if (!started_) {
     started_ = true;
+    jackpotWinners_.open(now);
     enter(Phase::Betting, timing_.betting, now);
   } else if (now >= phaseEnds_) {
     switch (phase_) {
@@ -406,7 +407,7 @@ void HundredRoom::payBettors(const std::map<int, Payout>& payouts) {
   for (const auto& [uid, payout] : payouts) {
     const Bets bets = betsOf(uid);
     lastBets_[uid] = bets;
-    payOut(uid, sum(bets), payout.net);
+    payOut(uid, sum(bets), payout.net, payout.reward);
   }
 }
 
@@ -469,6 +470,18 @@ int64_t HundredRoom::seatGold(int seat, int viewer) const {
   return uid != 0 ? gold(uid) : 0;
 }
 
+void HundredRoom::seedJackpotWinners(std::span<const int> hands, int (*percentOf)(int), int64_t jackpot) {
+  std::vector<int> bots;
+  for (const auto& [uid, player] : players_) {
+    if (player.bot && uid != kHouseBanker) bots.push_back(uid);
+  }
+  jackpotWinners_.seed(random_, bots, hands, percentOf, jackpot);
+}
+
+Json::Value HundredRoom::jackpotWinnerList() const {
+  return jackpotWinners_.list([this](int uid) { return playerKeys(uid); });
+}
+
 Json::Value HundredRoom::playerKeys(int uid) const {
   Json::Value keys(Json::objectValue);
   const auto found = players_.find(uid);
@@ -510,7 +523,7 @@ Json::Value HundredRoom::tableKeys(int cmd, int viewer, int64_t jackpot) const {
 
 Json::Value HundredRoom::seatResults(const std::map<int, Payout>& payouts, int viewer) const {
   std::map<int, int64_t> bySeat;
-  for (const auto& [uid, payout] : payouts) bySeat[seatSeenBy(uid, viewer)] += payout.net;
+  for (const auto& [uid, payout] : payouts) bySeat[seatSeenBy(uid, viewer)] += payout.net + payout.reward;
   Json::Value results(Json::arrayValue);
   for (const auto& [seat, net] : bySeat) {
     if (seat == layout_.banker) continue;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "practice/games/Venues.h"
 #include "practice/games/hundred/BullRound.h"
 #include "practice/games/hundred/HundredProtocol.h"
+#include "practice/games/hundred/JackpotWinners.h"
 
 namespace practice::hundred {
 
@@ -142,13 +144,16 @@ class HundredRoom : public Game {
 
   /// Pays back what a player staked with his result, and counts his round.
   void payOut(int uid, int64_t staked, int64_t net, int64_t reward = 0);
-  /// The end of a round without jackpot shares: idle rich seats given up, then every bettor paid and his bets kept
-  /// for a repeat.
+  /// The end of a round: idle rich seats given up, then every bettor paid and his bets kept for a repeat.
   void payBettors(const std::map<int, Payout>& payouts);
   /// The banker's side of a round; a player banker whose stake falls too low goes bust.
   void settleBanker(int64_t net);
   /// Players on a rich seat who bet nothing for a few rounds give it up.
   void standIdlePlayers();
+  /// The jackpot's earlier winners among the bots, paid for one of `hands` by the room's `percentOf`.
+  void seedJackpotWinners(std::span<const int> hands, int (*percentOf)(int), int64_t jackpot);
+  /// The jackpot reply's "playerinfos".
+  Json::Value jackpotWinnerList() const;
   /// A face on the sender's seat, to everybody.
   void showFace(int uid, const Json::Value& message);
 
@@ -192,6 +197,7 @@ class HundredRoom : public Game {
   Time phaseEnds_{};
   Time now_{};
   std::map<int, Bets> lastBets_;  // each player's bets of the last round he bet in
+  JackpotWinners jackpotWinners_;
 
  private:
   Outbox login(ConnectionId connection, const Json::Value& message, Time now);

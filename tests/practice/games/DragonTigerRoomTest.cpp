@@ -125,6 +125,61 @@ TEST_F(DragonTigerRoomTest, AWholeRoundSettlesTheBetsAndOnlyAWinIsAnnouncedWithT
   EXPECT_EQ(repeated["lastBetMoneys"][2].asInt64(), 100);
 }
 
+TEST_F(DragonTigerRoomTest, TheJackpotListsEarlierWinnersAndThenTheUsersWinOnATie) {
+  const Time opened = now;
+  login();
+  send(message(3044));
+  const Json::Value fresh = untilCmd(10033, 1s);
+  EXPECT_DOUBLE_EQ(fresh["rewardpro"]["AAA"].asDouble(), 0.3);
+  EXPECT_DOUBLE_EQ(fresh["rewardpro"]["baozi"].asDouble(), 0.2);
+  EXPECT_DOUBLE_EQ(fresh["rewardpro"]["shunjin"].asDouble(), 0.1);
+  ASSERT_EQ(fresh["playerinfos"].size(), 5u);
+  for (const Json::Value& winner : fresh["playerinfos"]) {
+    EXPECT_GE(winner["uid"].asInt(), protocol::kFirstBotUid);
+    EXPECT_LT(winner["time"].asInt64(), protocol::seconds(opened));
+    const int hand = winner["cardtype"].asInt();
+    EXPECT_TRUE(hand == dragon_tiger::kAces || hand == dragon_tiger::kLeopard || hand == dragon_tiger::kStraightFlush);
+  }
+
+  // A tie on aces, kings or queens comes in a round or two of a hundred: the user bets on the tie until one does.
+  int64_t gold = kGold;
+  for (int round = 0; round < 400; ++round) {
+    untilState(1);
+    bet(2, 100);
+    const Json::Value cards = untilCmd(3017, 20s);
+    const Json::Value end = untilCmd(3018, 1s);
+    const int dragon = cards["cardinfos"][0]["cards"][0].asInt() & 15;
+    const int tiger = cards["cardinfos"][1]["cards"][0].asInt() & 15;
+    if (dragon != tiger || (dragon != 1 && dragon < 12)) {
+      gold = end["hasmoney"].asInt64();
+      continue;
+    }
+    const int64_t reward = end["winmoney"].asInt64() - 800 * 95 / 100;
+    EXPECT_GT(reward, 0) << "the jackpot pays with the tie";
+    EXPECT_EQ(end["hasmoney"].asInt64(), gold + 100 * 8 * 95 / 100 + reward);
+    EXPECT_EQ(wallet->gold(uid), end["hasmoney"].asInt64());
+    send(message(3044));
+    const Json::Value reply = untilCmd(10033, 1s);
+    // The bots on the tie won with the user; all of them come before the earlier winners.
+    const Json::Value& winners = reply["playerinfos"];
+    ASSERT_GT(winners.size(), 5u);
+    Json::Value latest;
+    for (const Json::Value& winner : winners) {
+      if (winner["uid"].asInt() == uid) latest = winner;
+    }
+    ASSERT_TRUE(latest.isObject()) << "the user is among the winners";
+    EXPECT_EQ(latest["name"].asString(), "游客10086");
+    EXPECT_EQ(latest["rewardmoney"].asInt64(), reward);
+    EXPECT_EQ(latest["cardtype"].asInt(), dragon == 1 ? 7 : dragon == 13 ? 1 : 2);
+    EXPECT_LE(latest["time"].asInt64(), protocol::seconds(now));
+    EXPECT_GT(latest["time"].asInt64(), protocol::seconds(now) - 5) << "dated at the settlement";
+    EXPECT_EQ(winners[0]["time"], latest["time"]);
+    EXPECT_EQ(reply["jackpotmoney"].asInt64(), room->jackpot());
+    return;
+  }
+  ADD_FAILURE() << "no jackpot tie in 400 rounds";
+}
+
 TEST_F(DragonTigerRoomTest, TheBankerQueueSittingAndTheClaimSpeakTheRoomsCommands) {
   wallet->credit(uid, 2'000'000);
   login();

@@ -34,6 +34,31 @@ TEST(DragonTigerRound, TheBankerTakesWhatTheBettorsLoseAndTheJackpotAPartOfTheRa
   EXPECT_EQ(result.jackpotAdded, 20) << "a fifth of the 100 of rake";
 }
 
+TEST(DragonTigerRound, ATieOfAcesKingsOrQueensSharesTheJackpotAmongTheTiesBettors) {
+  struct Case {
+    const char* what;
+    int rank;
+    int hand;
+    int64_t pool;  // of a jackpot of 100,000
+  };
+  const Case cases[] = {
+      {"aces", 1, kAces, 30'000},
+      {"kings", 13, kLeopard, 20'000},
+      {"queens", 12, kStraightFlush, 10'000},
+      {"a tie of sevens pays nothing more", 7, kNoJackpotHand, 0},
+  };
+  for (const Case& c : cases) {
+    const Result result =
+        settleDealt({{1, {0, 0, 300}}, {2, {0, 0, 100}}, {3, {500, 0, 0}}}, c.rank, kSpades | c.rank, 100'000);
+    EXPECT_EQ(result.jackpotHand, c.hand) << c.what;
+    EXPECT_EQ(result.payouts.at(1).reward, c.pool * 3 / 4) << c.what << ": by the stakes on the tie";
+    EXPECT_EQ(result.payouts.at(2).reward, c.pool / 4) << c.what;
+    EXPECT_EQ(result.payouts.at(3).reward, 0) << c.what << ": the sides take no share";
+    EXPECT_EQ(result.jackpotPaid, c.pool) << c.what;
+  }
+  EXPECT_EQ(settleDealt({{1, {0, 0, 300}}}, 1, 13, 100'000).jackpotPaid, 0) << "an ace and a king are no tie";
+}
+
 TEST(DragonTigerRound, TheBankersRiskIsTheWorstOfTheThreeResults) {
   Round round;
   round.bet(1, kDragon, 1'000);

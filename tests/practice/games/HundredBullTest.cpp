@@ -119,6 +119,27 @@ TEST_F(HundredBullRoomTest, TheLoginReplyComesFirstThenTheUserTheSeatsAndTheTabl
   EXPECT_EQ(untilCmd(-1, 4s).size(), 1u) << "a heartbeat is the command alone";
 }
 
+TEST_F(HundredBullRoomTest, AFreshRoomsJackpotListsEarlierWinnersAmongItsBots) {
+  const Time opened = now;
+  login();
+  send(message(10032));
+  const Json::Value reply = untilCmd(10033, 1s);
+  EXPECT_DOUBLE_EQ(reply["wxn_pro"].asDouble(), 0.3);
+  const Json::Value& winners = reply["playerinfos"];
+  ASSERT_EQ(winners.size(), 5u);
+  int64_t previous = protocol::seconds(opened);
+  for (const Json::Value& winner : winners) {
+    EXPECT_GE(winner["uid"].asInt(), protocol::kFirstBotUid);
+    EXPECT_FALSE(winner["name"].asString().empty());
+    EXPECT_LT(winner["time"].asInt64(), previous) << "newest first, before the room opened";
+    previous = winner["time"].asInt64();
+    const int hand = winner["cardtype"].asInt();
+    EXPECT_TRUE(hand == kFiveSmall || hand == kFiveFlower || hand == kBomb);
+    EXPECT_GT(winner["rewardmoney"].asInt64(), 0);
+    EXPECT_LE(winner["rewardmoney"].asInt64(), room->jackpot() * jackpotPercent(hand) / 100);
+  }
+}
+
 TEST_F(HundredBullRoomTest, AWholeRoundSettlesTheBetsAgainstTheWallet) {
   login();
   EXPECT_EQ(bet(2, 1'000)["hasmoney"].asInt64(), kGold - 1'000);

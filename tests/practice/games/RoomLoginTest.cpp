@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"friend room", 10, 1001, 1, true, 4000, "ret", 0},
                       Case{"hundred bull", 60, 10000, 2, true, 10001, "ret", 0},
                       Case{"dragon tiger", 61, 3001, 3, true, 3002, "ret", 0},
-                      Case{"zjh, another's key", 5, 1001, 1, false, 4002, "code", 1},
+                      Case{"zjh, another's key", 5, 1001, 1, false, 4002, "code", 505},
                       Case{"zjh login on a niuniu venue", 1, 1001, 1, true, 4002, "code", 3},
                       Case{"bull, another's key", 60, 10000, 2, false, 10001, "ret", 1},
                       Case{"dragon tiger with a zjh login", 61, 1001, 1, true, 3002, "ret", 4},

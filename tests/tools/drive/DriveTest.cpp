@@ -54,7 +54,7 @@ TEST_F(Drive, AnswersEachCommandWithOneLineAndExitsCleanWhenAllWent) {
   ASSERT_EQ(answers.size(), 7u);  // the empty line is no command
   for (const auto& answer : answers) EXPECT_TRUE(answer["ok"].asBool()) << answer.toStyledString();
   const Json::Value& stats = answers[1];
-  for (const char* member : {"scene", "gold", "server_gold", "live_nodes", "draw_calls", "missing"}) {
+  for (const char* member : {"scene", "gold", "server_gold", "uid", "live_nodes", "draw_calls", "missing"}) {
     EXPECT_TRUE(stats.isMember(member)) << member;
   }
   EXPECT_TRUE(answers[2]["nodes"].isArray());

@@ -8,6 +8,7 @@
 #include "RQ_Globally/GlobalInstance.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/util/Utils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
@@ -347,7 +348,7 @@ TEST_F(ZjhOwnFriendRoom, TheOwnerInvitesInPlaceOfTheTasksAndAFriendWhoJoinsDoesN
   EXPECT_FALSE(shown("task_btn"));
 
   // The same bar as a friend who joins the room sees it.
-  model()->roomType = zjh::kJoinFriendRoom;
+  model()->roomType = RoomType::FriendJoin;
   engine::RefPtr<engine::Widget> layout(engine::LayoutReader::widgetFromFile(RQ_ZJhRoomScene::kLayout));
   ASSERT_TRUE(layout);
   engine::RefPtr<RQ_ZjhRoomAction> bar(RQ_ZjhRoomAction::create(engine::seekWidgetByName(layout.get(), "action_root")));
