@@ -213,18 +213,11 @@ void Player::rest(const ScreenEntry& visited) {
   for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
     // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
     // its menu, whose first row leaves.
-    engine::Node* way = nullptr;
-    for (std::string_view name : kWaysOut) {
-      if (!way) way = findVisible(scene(), name);
-    }
-    if (!way && onlyItselfLeft(visited)) {
+    if (!wayOut() && onlyItselfLeft(visited)) {
       // A row with no way out of its own is taken away by the table, but only once nothing opened over it is left.
       visited.takeAway(*this);
-    } else if (way) {
-      const engine::Rect box = worldBox(way);
-      press({box.midX(), box.midY()});
     } else {
-      back();
+      stepOut();
     }
     run(kLeavingPause);
   }
@@ -252,6 +245,24 @@ void Player::rest(const ScreenEntry& visited) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", the hall shows " + std::to_string(*now.gold) +
                   " gold, the server holds " + std::to_string(*now.serverGold) + where());
   }
+}
+
+engine::Node* Player::wayOut() const {
+  for (std::string_view name : kWaysOut) {
+    if (engine::Node* way = findVisible(scene(), name)) return way;
+  }
+  return nullptr;
+}
+
+bool Player::stepOut() {
+  engine::Node* way = wayOut();
+  if (!way) {
+    back();
+    return false;
+  }
+  const engine::Rect box = worldBox(way);
+  press({box.midX(), box.midY()});
+  return true;
 }
 
 bool Player::onlyItselfLeft(const ScreenEntry& visited) const {

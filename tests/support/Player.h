@@ -64,6 +64,9 @@ class Player {
   /// hall, a row with no way out of its own being taken away once nothing of the table's shows over it, and there the
   /// gold shown comes to the server's. Throws Failure when it does not.
   void rest(const ScreenEntry& visited);
+  /// One step towards the hall: the first way out that shows (a dialog's close button, the world talk's, a banker's
+  /// step-down button, a room menu's leave row) is pressed, else the back key. Returns false when nothing showed.
+  bool stepOut();
   /// The server drops the player's sockets.
   Player& cut();
   /// Plays rounds in the open room, by its row in the game table.
@@ -84,6 +87,7 @@ class Player {
   void wander(double seconds);
   /// The visited row has no way out of its own and nothing of the table's shows over it.
   bool onlyItselfLeft(const ScreenEntry& visited) const;
+  engine::Node* wayOut() const;
   engine::Node* waitFor(std::string_view path, std::string_view action);
   std::string where() const;
 

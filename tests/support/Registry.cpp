@@ -232,7 +232,9 @@ std::vector<ScreenEntry> kitDialogs() {
          core::screens().showBusy("努力加载中~", false);
          player.run(kSettle);
        },
-       onScene<Loading>(Loading::kTag)},
+       onScene<Loading>(Loading::kTag),
+       // It stays until whatever waits is done, and here nothing waits.
+       [](Player&) { core::screens().closeBusy(); }},
       {"message-box", true, openMessageBox, onScene<MyMessageBox>(MyMessageBox::kTag)},
       {"winner-banner", true, openWinnerBanner, onScene<RQ_BetWinPlayerTip>(RQ_BetWinPlayerTip::kTag)},
   };

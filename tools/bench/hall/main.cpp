@@ -46,9 +46,6 @@ constexpr double kSettle = 2;
 // Clock seconds for leaving a screen, and for leaving a match that may have to be played out first.
 constexpr double kLeaving = 40;
 constexpr double kMatch = 300;
-// A room's back key opens its menu, whose first row leaves; a dialog closes by its own button.
-constexpr std::string_view kRoomLeaving = "menu_back";
-constexpr std::string_view kClosing = "close";
 constexpr std::string_view kMatchRoom = "ppl";
 constexpr std::string_view kHall = "hall";
 
@@ -151,19 +148,13 @@ Floor measureFloor(BenchTarget& target) {
   return floor;
 }
 
-/// Out of whatever shows to the hall, as a player leaves: by a dialog's close button, by the room's menu (its back
-/// key opens it, and its first row leaves), else by the back key, for at most `patience` clock seconds, since a round
-/// in play holds the player at the table until it ends. The hall is opened anew only when that fails.
+/// Out of whatever shows to the hall, as a player leaves (the player's way out, else the back key), for at most
+/// `patience` clock seconds, since a round in play holds the player at the table until it ends. The hall is opened
+/// anew only when that fails.
 void leaveForHall(harness::Player& player, double patience) {
   const auto inHall = [] { return lobby::HallBase::running() != nullptr; };
   for (double waited = 0; waited < patience && !inHall(); waited += kSettle) {
-    if (harness::findVisible(player.scene(), kClosing)) {
-      player.tap(kClosing);
-    } else if (harness::findVisible(player.scene(), kRoomLeaving)) {
-      player.tap(kRoomLeaving);
-    } else {
-      player.back();
-    }
+    player.stepOut();
     player.harness().runUntil(inHall, kSettle);
   }
   if (!inHall()) player.open(kHall);
