@@ -29,6 +29,10 @@ using engine::Vec2;
 constexpr const char* kSheet = "Message/msg.plist";
 constexpr uint8_t kDarkOpacity = 191;
 constexpr const char* kPictureFrame = "Common/Dialog/frame.png";
+// The strip a common frame's title stands on, as the other framed dialogs have it.
+constexpr const char* kTitleStrip = "Common/gongyong_dikuang4_biaotu_9s.png";
+constexpr Size kTitleStripSize{320, 56};
+constexpr int kTitleStripTag = 12;
 
 // The looks of the buttons.
 enum class Look { GreenConfirm, GreenCancel, OrangeConfirm, OrangeCancel, Close, SmallClose, WxFriend, WxAll };
@@ -340,7 +344,17 @@ void RQ_AlertDialog::setBigDialogString(const std::string& content) {
   placeText(content, lineWidth(content, "Arial", 28) < on->getContentSize().width - 140 ? kTextBigShort : kTextBigLong);
 }
 
-void RQ_AlertDialog::setTitle(const std::string& content) { placeText(content, kTextTitle); }
+void RQ_AlertDialog::setTitle(const std::string& content) {
+  if (engine::Node* on = frame(); on && !on->getChildByTag(kTitleStripTag)) {
+    if (auto* strip = engine::NineSlice::create(kTitleStrip)) {
+      Size size = on->getContentSize();
+      strip->setPreferredSize(kTitleStripSize);
+      strip->setPosition({size.width / 2, size.height - kTextTitle.down});
+      on->addChild(strip, 0, kTitleStripTag);
+    }
+  }
+  placeText(content, kTextTitle);
+}
 void RQ_AlertDialog::setCZStr(const std::string& content) { placeText(content, kTextCharge); }
 void RQ_AlertDialog::setCZTip1Str(engine::Node*, const std::string& content, int) {
   placeText(content, kTextChargeTip1);
