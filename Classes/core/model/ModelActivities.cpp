@@ -1,5 +1,6 @@
 // The activity pictures that open by themselves after login, one after another, and what a tap on one does.
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_RoomModel.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -21,7 +22,6 @@ enum ActivityAction : int {
 };
 
 constexpr int kActivityListRequest = 1114;
-constexpr int kFirstChargeOfferEvent = 3;
 constexpr int kQuickBuyLevel = 50;
 
 constexpr const char* kGuestWarning =
@@ -51,7 +51,7 @@ void RQ_ZJHModel::continueActivityQueue() {
   }
   if (!firstChargeOfferPending) return;
   firstChargeOfferPending = false;
-  if (!core::screens().offerCharge(kFirstChargeOfferEvent, {}) && safeTipSwitch == 1) {
+  if (!core::screens().offerCharge(kChargeLoginChainEnd, {}) && safeTipSwitch == 1) {
     core::AlertRequest alert;
     alert.text = kGuestWarning;
     alert.frame = 1;
