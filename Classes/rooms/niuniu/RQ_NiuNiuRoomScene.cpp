@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kClickEffect = 40;
 constexpr int kMarqueeZ = 10;
 constexpr int kMarqueeMode = 3;
 constexpr int kMarqueeLevel = 11;
@@ -219,7 +218,7 @@ int RQ_NiuNiuRoomScene::sexOf(int seat) const {
 void RQ_NiuNiuRoomScene::actionCallback(int code) {
   const bool silent = (code >= RQ_NiuNiuCards::kFirstOwnCard && code < RQ_NiuNiuCards::kFirstOwnCard + 5) ||
                       code == RQ_NiuNiuCards::kLastCardFlipped;
-  if (!silent) RQ_Sound::playGameEffect(kClickEffect, 0);
+  if (!silent) RQ_Sound::playGameEffect(GameEffect::Click, 0);
   switch (code) {
     case RQ_NiuNiuAction::kMenu: niuniu::openRoomMenu(variant_, {this, &RQ_NiuNiuRoomScene::actionCallback}); break;
     case kSwitchTable:
@@ -267,7 +266,7 @@ void RQ_NiuNiuRoomScene::actionCallback(int code) {
       } else if (code >= RQ_NiuNiuCards::kFirstOwnCard && code < RQ_NiuNiuCards::kFirstOwnCard + 5) {
         const bool tapsOpen = !variant_.bestCardHint || cardTapAllowed_;
         if (data_->gameState == 3 && tapsOpen) {
-          RQ_Sound::playGameEffect(68, 0);
+          RQ_Sound::playGameEffect(GameEffect::CardTap, 0);
           cards_->changeCardState(code - RQ_NiuNiuCards::kFirstOwnCard);
           info_->updatePinPaiQi();
         }
@@ -283,7 +282,7 @@ void RQ_NiuNiuRoomScene::infoCallback(int code) {
 }
 
 void RQ_NiuNiuRoomScene::playerCallback(int code) {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   const int pos = code - RQ_NiuNiuPlayers::kFirstHead;
   if (!niuniu::isPosition(pos)) return;
   const int seat = getSeatidByPos(pos);
@@ -304,7 +303,7 @@ void RQ_NiuNiuRoomScene::talkCallBack(int) {
   if (RQ_WorldTalk* talk = RQ_WorldTalk::create()) addChild(talk, 5, kWorldChatTag);
 }
 
-void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(50, 1); }
+void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(RQ_FastBuy::kQuickBuyLevel, 1); }
 
 // Money.
 
@@ -350,7 +349,7 @@ bool RQ_NiuNiuRoomScene::dealSwichNoMoney() const {
 void RQ_NiuNiuRoomScene::exitCallBack(int result) {
   if (result != 1 || left_) return;
   send(request(1002));
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   model()->leavingRoom = true;
   leaveRoom();
   RQ_ZJHModel::replaceSceneToHall();

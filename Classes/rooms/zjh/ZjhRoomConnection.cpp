@@ -155,7 +155,7 @@ void RQ_ZJhRoomScene::giveUp() {
 
 void RQ_ZJhRoomScene::exitCallBack(int result) {
   if (result != 1 && result != 0) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   pump_.setPaused(true);
   sendQuit();
   exitGame();

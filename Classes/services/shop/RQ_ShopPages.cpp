@@ -24,7 +24,6 @@ constexpr engine::Vec2 kMoneyPriceAt{0, 3};
 constexpr const char* kLargeProps[] = {"shop-item03.png", "shop-item04.png", "shop-item05.png", "shop-item06.png"};
 constexpr float kLargePropScale = 0.6f;
 constexpr int kPercentPerLevel = 10;
-constexpr int kQuickBuyLevel = 50;
 enum QuickBuyTab { kGoodsTab = 0 };
 
 std::string printed(const char* format, auto... values) {
@@ -42,7 +41,7 @@ void show(engine::Node* within, const char* name, bool visible) {
 /// A short purse opens the quick buy on its goods.
 void offerQuickBuy(int code) {
   if (code != 1) return;
-  if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0)) quickBuy->changeTab(kGoodsTab);
+  if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(RQ_FastBuy::kQuickBuyLevel, 0)) quickBuy->changeTab(kGoodsTab);
 }
 
 engine::JsonView goods(const char* list) { return services::cachedData(kGoodsListRequest)[list]; }
