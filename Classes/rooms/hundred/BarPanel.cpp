@@ -14,7 +14,6 @@ namespace {
 
 using engine::Widget;
 
-constexpr int kClickEffect = 40;
 constexpr int kQuickBuyLevel = 50;
 constexpr float kArmatureDrop = 2;
 constexpr int kLabelZ = 2;
@@ -101,7 +100,7 @@ void BarPanel::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) 
 
 void BarPanel::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
   if (type != Widget::TouchEventType::Ended) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1);
 }
 

@@ -33,7 +33,6 @@
 namespace hundred {
 namespace {
 
-constexpr int kClickEffect = 40;
 constexpr int kQuickBuyLevel = 50;
 constexpr int kMarqueeLevel = 11;
 constexpr int kBankZ = 11;
@@ -48,7 +47,7 @@ constexpr rooms::PumpRules kUnwatchedPump{.watchesHeartbeat = false, .moreFailur
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-void click() { RQ_Sound::playGameEffect(kClickEffect, 0); }
+void click() { RQ_Sound::playGameEffect(GameEffect::Click, 0); }
 
 }  // namespace
 
