@@ -8,7 +8,6 @@ namespace niuniu {
 namespace {
 
 constexpr int kChatCommand = 1005;
-constexpr int kFaceCommand = 1006;
 constexpr int kPhrases = 8;
 constexpr float kPhraseFontSize = 22;
 constexpr int kFriendVenue = 10;
@@ -27,7 +26,7 @@ Json::Value message(const RoomVariant& variant, int cmd) {
 }  // namespace
 
 Json::Value faceMessage(const RoomVariant& variant, int face) {
-  Json::Value m = message(variant, kFaceCommand);
+  Json::Value m = message(variant, rooms::faces::kTableFace);
   m["faceid"] = face;
   return m;
 }
@@ -56,7 +55,7 @@ rooms::ChatRules chatRules(const RoomVariant& variant) {
     return m;
   };
   rules.faceMessage = [&variant](int face) {
-    Json::Value m = message(variant, kFaceCommand);
+    Json::Value m = message(variant, rooms::faces::kTableFace);
     m["faceid"] = face;
     return m;
   };
