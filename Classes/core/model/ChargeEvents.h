@@ -36,3 +36,6 @@ enum PayPoint : int {
   kPayNovicePack = 17,
   kPayCardPacks = 18,
 };
+
+/// The level that every opener of the quick buy passes.
+inline constexpr int kQuickBuyLevel = 50;

@@ -22,7 +22,6 @@ enum ActivityAction : int {
 };
 
 constexpr int kActivityListRequest = 1114;
-constexpr int kQuickBuyLevel = 50;
 
 constexpr const char* kGuestWarning =
     "亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、更换设备后清空！"

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kReliefRequest = 1035;
-constexpr int kQuickBuyLevel = 50;
 
 /// The result codes of the relief offers and alerts that ask for the grant.
 bool asksForGrant(int code) { return code == 0 || code == 1 || code == 3; }

@@ -20,7 +20,6 @@
 namespace lobby {
 namespace {
 
-constexpr int kQuickBuyLevel = 50;
 constexpr int kQuickBuyKind = 0;
 constexpr int kDiamondTab = 0;
 constexpr float kPageDelay = 0.6f;

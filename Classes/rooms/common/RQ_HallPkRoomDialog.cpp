@@ -10,6 +10,7 @@
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
@@ -33,7 +34,6 @@ constexpr int kToastSeconds = 2;
 constexpr int64_t kLeastBet = 100;
 constexpr int kSteps = 4;
 constexpr int kSeatDots = 5;
-constexpr int kQuickBuyLevel = 50;
 constexpr float kQuickBuyDelay = 1.0f;
 constexpr int kShownZ = 3;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -14,7 +15,6 @@ namespace {
 
 using engine::Widget;
 
-constexpr int kQuickBuyLevel = 50;
 constexpr float kArmatureDrop = 2;
 constexpr int kLabelZ = 2;
 

@@ -6,6 +6,7 @@
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
@@ -33,7 +34,6 @@
 namespace hundred {
 namespace {
 
-constexpr int kQuickBuyLevel = 50;
 constexpr int kMarqueeLevel = 11;
 constexpr int kBankZ = 11;
 constexpr int kWorldChatZ = 5;

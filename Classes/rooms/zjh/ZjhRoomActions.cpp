@@ -2,6 +2,7 @@
 // end, and the free raise.
 
 #include "RQ_Globally/GlobalInstance.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr float kAutoCallDelay = 0.5f;
 constexpr int kFreeRaiseZ = 2;
-constexpr int kConfirm = 1;
 constexpr int kQuickBuyFromRoom = 1;
 constexpr const char* kTurnSound = "RQ_Sound/sound_lundaoziji.mp3";
 constexpr const char* kBlindModeKey = "ciji_selected";
@@ -135,7 +135,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
   if (d->choosingTarget || d->compareUnderWay) return;
   switch (code) {
     case RQ_ZjhRoomAction::kMenu: keyBackClicked(); break;
-    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(RQ_FastBuy::kQuickBuyLevel, kQuickBuyFromRoom); break;
+    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, kQuickBuyFromRoom); break;
     case RQ_ZjhRoomAction::kCardType:
     case kCardTypeFromMenu: core::screens().openCardTypeHelp(); break;
     case RQ_ZjhRoomAction::kChat: zjh::openChatPanel(this); break;
@@ -305,7 +305,7 @@ void RQ_ZJhRoomScene::leave() {
   } else if (ownFriendRoom && (m->zjhRoundActive || handStarted_)) {
     sendQuit();
   } else {
-    exitCallBack(kConfirm);
+    exitCallBack(RQ_AlertBase::kConfirm);
   }
 }
 
@@ -346,7 +346,7 @@ void RQ_ZJhRoomScene::switchTable() {
 }
 
 void RQ_ZJhRoomScene::blindModeCallback(int result) {
-  if (result == kConfirm) model()->zjhMode = 1;
+  if (result == RQ_AlertBase::kConfirm) model()->zjhMode = 1;
   sendSwitch();
 }
 

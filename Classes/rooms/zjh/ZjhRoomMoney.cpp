@@ -1,6 +1,7 @@
 // The money checks: the charge offers that follow a loss or a shortage, the bankruptcy grant, and the money
 // refresh.
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
 #include "rooms/common/ChargeRules.h"
@@ -75,7 +76,7 @@ void RQ_ZJhRoomScene::dealNoMoney(float) {
 
 rooms::ChargeHooks RQ_ZJhRoomScene::chargeHooks() {
   return {.grant = [] { model()->checkAddMoney(); },
-          .leave = [this] { exitCallBack(1); },
+          .leave = [this] { exitCallBack(RQ_AlertBase::kConfirm); },
           .offering = [this] { chargeOfferOpen_ = true; },
           .offerEnded = {this, &RQ_ZJhRoomScene::chargeCallBack}};
 }

@@ -1,6 +1,7 @@
 // Who sits down and who leaves, the server's removals and room offers, the login error, the ready round, table
 // chat, faces and magic faces, the jackpot notice, server toasts and the friend room's number.
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
@@ -78,7 +79,7 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
   const std::string text = l["alertStr"].asString();
   auto leaveWith = [&](const char* fallback) {
     m->kickText = text.empty() && fallback ? fallback : text;
-    exitCallBack(1);
+    exitCallBack(RQ_AlertBase::kConfirm);
   };
   switch (l["type"].asInt()) {
     case kRebuild:
@@ -93,7 +94,7 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
     case kIdle: leaveWith("由于你长时间没有操作，系统将你踢出房间~"); break;
     case kLeftWithText:
       if (!text.empty()) m->kickText = text;
-      exitCallBack(1);
+      exitCallBack(RQ_AlertBase::kConfirm);
       break;
     case kRoomOffer: {
       offeredVenue_ = l["vid"].asInt();
@@ -120,8 +121,8 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
 }
 
 void RQ_ZJhRoomScene::changeRoomCallback(int result) {
-  if (result != 1) {
-    exitCallBack(1);
+  if (result != RQ_AlertBase::kConfirm) {
+    exitCallBack(RQ_AlertBase::kConfirm);
     return;
   }
   RQ_ZJHModel* m = model();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ChargeEvents.h"
 #include "services/common/ServicePopUp.h"
 #include "services/shop/GoodsRows.h"
 
@@ -12,8 +13,6 @@ class RQ_FastBuy : public services::ServicePopUp {
  public:
   static constexpr int kTag = 2213;
   static constexpr int kZ = 1111;
-  /// The level that every opener passes.
-  static constexpr int kQuickBuyLevel = 50;
   static constexpr int kWidgetLevel = 150;
   static constexpr const char* kLayout = "zjh_shop/zjh_shop_fastbuy.json";
   enum OwnerCode { kClosed = 0, kPurchaseStarted = 1 };
