@@ -184,6 +184,9 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void seatFolded(engine::JsonView bet, RQ_PlayerModel& record, int pos, bool own);
   void seatWentAllIn(const RQ_PlayerModel& record, int pos);
   void fillSeat(RQ_PlayerModel& record, engine::JsonView player);
+  void clearLeftSeat(int seat);
+  /// The own seat was removed; its type says whether the table is rebuilt, left, or another room is offered.
+  void ownSeatRemoved(engine::JsonView message);
   void showSeat(int seatId);
   void throwChips(int pos, int64_t amount, int times, bool sound);
   void updateTableLabels();

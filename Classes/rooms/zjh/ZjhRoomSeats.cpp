@@ -61,21 +61,30 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
   const JsonView l(packet.tojson());
   const std::optional<int> seat = seatOf(l);
   if (!seat) return;
-  RQ_ZJHModel* m = model();
-  m->seatCount -= 1;
-  const int pos = getPosBySeatid(*seat);
-  if (!isMyPlayer(*seat)) {
-    RQ_PlayerModel* record = data()->seat(*seat);
-    if (m->venueId == kFriendRoomVenue && record->uid != 0 && record->uid == friendRoomId_) ownerLeft_ = true;
-    record->reset();
-    seats_->hidePlayer(pos);
-    table_->changePlayerReadyState(pos, false);
-    seats_->changePlayerCardState(false, pos, 0);
-    seats_->changeCardTypeNewState(false, pos, -1, 0);
-    seats_->changeCardStateVisible(false, pos);
-    tip_->changeOperateTipState(0, pos, 0);
-    return;
+  model()->seatCount -= 1;
+  if (isMyPlayer(*seat)) {
+    ownSeatRemoved(l);
+  } else {
+    clearLeftSeat(*seat);
   }
+}
+
+void RQ_ZJhRoomScene::clearLeftSeat(int seat) {
+  const RQ_ZJHModel* m = model();
+  const int pos = getPosBySeatid(seat);
+  RQ_PlayerModel* record = data()->seat(seat);
+  if (m->venueId == kFriendRoomVenue && record->uid != 0 && record->uid == friendRoomId_) ownerLeft_ = true;
+  record->reset();
+  seats_->hidePlayer(pos);
+  table_->changePlayerReadyState(pos, false);
+  seats_->changePlayerCardState(false, pos, 0);
+  seats_->changeCardTypeNewState(false, pos, -1, 0);
+  seats_->changeCardStateVisible(false, pos);
+  tip_->changeOperateTipState(0, pos, 0);
+}
+
+void RQ_ZJhRoomScene::ownSeatRemoved(JsonView l) {
+  RQ_ZJHModel* m = model();
   const std::string text = l["alertStr"].asString();
   auto leaveWith = [&](const char* fallback) {
     m->kickText = text.empty() && fallback ? fallback : text;
