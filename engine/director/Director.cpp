@@ -3,7 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Transition.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -85,6 +87,7 @@ void Director::switchScene() {
     return;
   }
   leave(running_.get(), !keepOld);
+  sceneLetGo_ = sceneLetGo_ || (running_ && !keepOld);
   enter(next.get());
 }
 
@@ -96,6 +99,7 @@ void Director::finishTransition() {
   transition->out_ = RefPtr<Scene>();
   transition->in_ = RefPtr<Scene>();
   if (out && !transitionKeepsOld_) out->cleanup();
+  sceneLetGo_ = sceneLetGo_ || (out && !transitionKeepsOld_);
   enter(in.get());
 }
 
@@ -113,6 +117,15 @@ void Director::frame(float dt) {
   if (next_) switchScene();
   draw();
   AutoreleasePool::drain();
+  if (sceneLetGo_) dropUnusedPictures();
+}
+
+// A scene that went held most of what the caches hold; what no scene shows now is read again when it is next asked
+// for, so that memory follows the screens shown rather than every screen ever opened.
+void Director::dropUnusedPictures() {
+  sceneLetGo_ = false;
+  SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+  TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void Director::draw() {

@@ -122,11 +122,9 @@ class GLDevice final : public RenderDevice {
   }
 
   std::vector<uint8_t> readTexture(Texture& texture) override {
-    if (!texture.isTarget()) return texture.pixels();
+    if (!texture.isTarget()) return readPicture(texture);
     if (!bindTarget(texture)) return {};
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(texture.width()) * texture.height() * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> pixels = readBound(texture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return pixels;
   }
@@ -140,6 +138,10 @@ class GLDevice final : public RenderDevice {
     std::vector<uint8_t> pixels = readTexture(*target);
     releaseTexture(*target);
     return pixels;
+  }
+
+  void upload(Texture& texture) override {
+    if (!texture.isTarget() && !texture.deviceHandle()) copyToGpu(texture);
   }
 
   void releaseTexture(Texture& texture) override {
@@ -220,7 +222,7 @@ class GLDevice final : public RenderDevice {
       glBindTexture(GL_TEXTURE_2D, white_);
       return;
     }
-    if (!texture->deviceHandle()) upload(*texture);
+    if (!texture->deviceHandle()) copyToGpu(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->deviceHandle());
     if (texture->changedFrom() != texture->changedTo()) {
       // Rows written since the last copy: whole rows, since GL ES 2.0 has no row length to skip by.
@@ -233,7 +235,30 @@ class GLDevice final : public RenderDevice {
     }
   }
 
-  void upload(Texture& texture) {
+  /// The pixels of the framebuffer bound, which holds the texture.
+  static std::vector<uint8_t> readBound(const Texture& texture) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(texture.width()) * texture.height() * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+
+  /// A picture's pixels: those in memory while it has them, else the GPU's copy read through a framebuffer of its
+  /// own, which keeps the texture's top row first.
+  static std::vector<uint8_t> readPicture(const Texture& texture) {
+    if (!texture.pixels().empty() || !texture.deviceHandle()) return texture.pixels();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceHandle(), 0);
+    std::vector<uint8_t> pixels;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) pixels = readBound(texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+  }
+
+  void copyToGpu(Texture& texture) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -248,12 +273,12 @@ class GLDevice final : public RenderDevice {
     }
     setSampling();
     texture.setDeviceHandle(handle);
-    texture.markCopied();
+    texture.uploaded();
   }
 
   bool bindTarget(Texture& texture) {
     if (!texture.isTarget()) return false;
-    if (!texture.deviceHandle()) upload(texture);
+    if (!texture.deviceHandle()) copyToGpu(texture);
     if (!texture.deviceFramebuffer()) {
       GLuint framebuffer = 0, stencil = 0;
       glGenFramebuffers(1, &framebuffer);

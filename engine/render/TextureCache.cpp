@@ -3,6 +3,7 @@
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ Texture* TextureCache::addImage(std::string_view path) {
   }
   Texture* texture = Texture::createFromPixels(image->width, image->height, std::move(image->rgba), std::string(path));
   textures_.emplace(std::string(path), texture);
+  // On the GPU at once, so that a screen's pictures do not all wait in memory for its first frame.
+  if (RenderDevice* device = RenderDevice::current()) device->upload(*texture);
   return texture;
 }
 
