@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -95,7 +96,6 @@ class GLDevice final : public RenderDevice {
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     setSampling();
-    stencilProgram_ = link(Shader::standardVertexSource(), kStencilFragment);
   }
 
   ~GLDevice() override {
@@ -103,7 +103,7 @@ class GLDevice final : public RenderDevice {
     glDeleteBuffers(1, &indices_);
     glDeleteTextures(1, &white_);
     for (auto& [shader, program] : programs_) glDeleteProgram(program.id);
-    glDeleteProgram(stencilProgram_.id);
+    if (stencilProgram_) glDeleteProgram(stencilProgram_->id);
   }
 
   void drawFrame(const Renderer& list, Size design, Size pixels) override {
@@ -389,8 +389,9 @@ class GLDevice final : public RenderDevice {
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(command.stencilBit);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        useProgram(stencilProgram_, target, nullptr);
-        glUniform1f(stencilProgram_.alphaThreshold, command.alphaThreshold >= 1 ? -1.f : command.alphaThreshold);
+        const Program& stencil = stencilProgram();
+        useProgram(stencil, target, nullptr);
+        glUniform1f(stencil.alphaThreshold, command.alphaThreshold >= 1 ? -1.f : command.alphaThreshold);
       } else {
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glStencilMask(0);
@@ -416,8 +417,15 @@ class GLDevice final : public RenderDevice {
     glDisable(GL_SCISSOR_TEST);
   }
 
+  /// Built at the first clipping by a picture, since many screens never clip so and it is dear to build on a
+  /// software renderer.
+  const Program& stencilProgram() {
+    if (!stencilProgram_) stencilProgram_ = link(Shader::standardVertexSource(), kStencilFragment);
+    return *stencilProgram_;
+  }
+
   GLuint vertices_ = 0, indices_ = 0, white_ = 0;
-  Program stencilProgram_;
+  std::optional<Program> stencilProgram_;
   std::unordered_map<const Shader*, Program> programs_;
 };
 

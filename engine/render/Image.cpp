@@ -23,10 +23,11 @@ Kind kindOf(std::string_view bytes) {
   return Kind::Unknown;
 }
 
-// Blocks this large and over get pages of their own, which go back to the system when they are freed. Pictures
-// are the largest blocks the program makes, and they come and go with the screens: left to the allocator's
-// sliding threshold, a freed sheet raises it and later ones land in the heap, which keeps what they leave behind.
-constexpr int kOwnPagesFrom = 256 * 1024;
+// Blocks this large and over (a picture of 512 x 512 pixels) get pages of their own, which go back to the system
+// when they are freed. Sheets are the largest blocks the program makes, and they come and go with the screens: left
+// to the allocator's sliding threshold, a freed sheet raises it and later ones land in the heap, which keeps what
+// they leave behind. Smaller pictures stay in the heap, whose pages are warm already.
+constexpr int kOwnPagesFrom = 1024 * 1024;
 
 void initDecoders() {
   static const bool ready = [] {
