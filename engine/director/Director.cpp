@@ -121,11 +121,13 @@ void Director::frame(float dt) {
 }
 
 // A scene that went held most of what the caches hold; what no scene shows now is read again when it is next asked
-// for, so that memory follows the screens shown rather than every screen ever opened.
+// for, so that memory follows the screens shown rather than every screen ever opened. The pictures drawn last stay
+// up to a bound, so that going back to the screen just left (the hall after a table) does not read them all again.
 void Director::dropUnusedPictures() {
+  constexpr std::size_t kUnusedPicturesKept = 32u << 20;
   sceneLetGo_ = false;
   SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-  TextureCache::getInstance()->removeUnusedTextures();
+  TextureCache::getInstance()->trimUnusedTextures(kUnusedPicturesKept);
 }
 
 void Director::draw() {

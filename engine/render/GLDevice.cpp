@@ -224,6 +224,7 @@ class GLDevice final : public RenderDevice {
     }
     if (!texture->deviceHandle()) copyToGpu(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->deviceHandle());
+    texture->setLastDrawn(++binds_);
     if (texture->changedFrom() != texture->changedTo()) {
       // Rows written since the last copy: whole rows, since GL ES 2.0 has no row length to skip by.
       const int from = texture->changedFrom();
@@ -425,6 +426,7 @@ class GLDevice final : public RenderDevice {
   }
 
   GLuint vertices_ = 0, indices_ = 0, white_ = 0;
+  uint64_t binds_ = 0;
   std::optional<Program> stencilProgram_;
   std::unordered_map<const Shader*, Program> programs_;
 };

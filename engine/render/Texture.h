@@ -45,6 +45,12 @@ class Texture : public Ref {
   int changedTo() const { return changedTo_; }
   void markCopied() { changedFrom_ = changedTo_ = 0; }
 
+  /// When the texture was last drawn, in the back end's count of textures bound; 0 until then.
+  uint64_t lastDrawn() const { return lastDrawn_; }
+  void setLastDrawn(uint64_t when) { lastDrawn_ = when; }
+  /// Bytes it takes on the GPU.
+  std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
+
   /// The back end's handle, 0 until uploaded. The back end frees it when the texture goes.
   uint32_t deviceHandle() const { return handle_; }
   void setDeviceHandle(uint32_t handle) { handle_ = handle; }
@@ -66,6 +72,7 @@ class Texture : public Ref {
   bool writable_ = false;
   int changedFrom_ = 0;
   int changedTo_ = 0;
+  uint64_t lastDrawn_ = 0;
   uint32_t handle_ = 0;
   uint32_t framebuffer_ = 0;
   uint32_t stencil_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -46,8 +49,26 @@ void TextureCache::removeTextureForKey(std::string_view path) {
 }
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  trimUnusedTextures(0);
   failed_.clear();
+}
+
+void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
+  std::vector<Texture*> unused;
+  for (const auto& [path, texture] : textures_) {
+    if (texture->referenceCount() == 1) unused.push_back(texture.get());
+  }
+  std::sort(unused.begin(), unused.end(), [](Texture* a, Texture* b) { return a->lastDrawn() > b->lastDrawn(); });
+  std::set<Texture*> dropped;
+  std::size_t kept = 0;
+  for (Texture* texture : unused) {
+    if (kept + texture->bytes() <= keptBytes) {
+      kept += texture->bytes();
+    } else {
+      dropped.insert(texture);
+    }
+  }
+  std::erase_if(textures_, [&](const auto& entry) { return dropped.contains(entry.second.get()); });
 }
 
 void TextureCache::removeAllTextures() {

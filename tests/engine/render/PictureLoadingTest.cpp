@@ -76,6 +76,24 @@ TEST_F(PictureLoading, UnusedTexturesGoWhileThoseInUseStay) {
   EXPECT_EQ(shown->getTexture()->width(), 2);
 }
 
+TEST_F(PictureLoading, TrimmingKeepsTheLatestDrawnUnusedTexturesWithinTheBound) {
+  auto* cache = TextureCache::getInstance();
+  const char* names[] = {"old.png", "later.png", "latest.png"};
+  for (int i = 0; i < 3; ++i) {
+    cache->addImage(pictures.solid(names[i], 4, 4, {1, 2, 3, 255}))->setLastDrawn(10 + i);  // 64 bytes each
+  }
+  RefPtr<Sprite> shown = Sprite::create(pictures.solid("shown.png", 16, 16, {1, 2, 3, 255}));
+  AutoreleasePool::drain();
+  cache->trimUnusedTextures(130);
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("old.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("later.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("latest.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("shown.png")), nullptr);  // in use, whatever its size
+  cache->trimUnusedTextures(64);
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("later.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("latest.png")), nullptr);
+}
+
 TEST_F(PictureLoading, PixelsArePremultipliedOnLoad) {
   Texture* texture = TextureCache::getInstance()->addImage(pictures.solid("half.png", 1, 1, {200, 100, 0, 128}));
   ASSERT_NE(texture, nullptr);
