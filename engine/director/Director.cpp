@@ -1,5 +1,9 @@
 #include "engine/director/Director.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/app/Application.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Transition.h"
@@ -128,6 +132,10 @@ void Director::dropUnusedPictures() {
   sceneLetGo_ = false;
   SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
   TextureCache::getInstance()->trimUnusedTextures(kUnusedPicturesKept);
+#if defined(__GLIBC__)
+  // The pages freed in the middle of the heap go back too, not only those at its end.
+  malloc_trim(0);
+#endif
 }
 
 void Director::draw() {
