@@ -34,8 +34,9 @@ constexpr double kLeavingPause = 1;
 constexpr int kLeavingBacks = 180;
 // The ways out that the rest takes, the first it finds: a dialog's close button, the world talk's, the step-down button
 // of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row, else the
-// back key. A way that changed nothing on the screen is passed over the next time, down to a dialog's confirm button:
-// the close of the failed wheel claim's alert ends the application, and the wheel asks again at once.
+// back key. A way that showed or hid nothing (a room's clocks may tick on) is passed over the next time, down to a
+// dialog's confirm button: the close of the failed wheel claim's alert ends the application, which here goes on, and
+// the wheel asks again at once.
 constexpr std::string_view kBackKey = "back";
 constexpr std::string_view kWaysOut[] = {
     "close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back", kBackKey, "assure"};
@@ -214,7 +215,7 @@ void Player::rest(const ScreenEntry& visited) {
     return lobby::HallBase::running() ||
            (now && now->getTag() == kStandInSceneTag && (!visited.dialog || !visited.showing(now)));
   };
-  std::vector<std::string_view> fruitless;  // ways taken since the screen last changed, which changed nothing
+  std::vector<std::string_view> fruitless;  // the ways taken since something last showed or hid, in vain
   for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
     // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
     // its menu, whose first row leaves.
@@ -224,7 +225,7 @@ void Player::rest(const ScreenEntry& visited) {
       run(kLeavingPause);
       continue;
     }
-    const std::vector<std::pair<std::string, std::string>> before = looks();
+    const std::vector<std::string> before = looks();
     const std::string_view taken = stepOut(fruitless);
     run(kLeavingPause);
     if (looks() != before) {
@@ -291,9 +292,9 @@ std::string_view Player::stepOut(const std::vector<std::string_view>& passed) {
   return kBackKey;
 }
 
-std::vector<std::pair<std::string, std::string>> Player::looks() const {
-  std::vector<std::pair<std::string, std::string>> seen;
-  for (const NodeView& view : tree()) seen.emplace_back(view.name, view.text);
+std::vector<std::string> Player::looks() const {
+  std::vector<std::string> seen;
+  for (engine::Node* node : visibleNodes(scene())) seen.push_back(node->getName());
   return seen;
 }
 

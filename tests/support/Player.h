@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -94,8 +93,8 @@ class Player {
   bool onlyItselfLeft(const ScreenEntry& visited) const;
   /// The first way out that shows, of those tried before the back key.
   engine::Node* wayOut() const;
-  /// The name and text of every visible node, to tell whether a step changed anything.
-  std::vector<std::pair<std::string, std::string>> looks() const;
+  /// The names of the visible nodes, to tell whether a step showed or hid anything.
+  std::vector<std::string> looks() const;
   engine::Node* waitFor(std::string_view path, std::string_view action);
   std::string where() const;
 
