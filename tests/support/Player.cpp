@@ -231,6 +231,9 @@ void Player::rest(const ScreenEntry& visited) {
     if (looks() != before) {
       fruitless.clear();
     } else {
+      // Said in the log, so that a dialog whose close is broken can still be found.
+      std::fprintf(stderr, "monkey: at rest after \"%s\", \"%.*s\" showed or hid nothing\n", visited.name.c_str(),
+                   static_cast<int>(taken.size()), taken.data());
       fruitless.push_back(taken);
     }
   }
