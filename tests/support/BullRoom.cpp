@@ -70,9 +70,9 @@ Room* roomOn(engine::Scene* scene) {
   return nullptr;
 }
 
-const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
+const RoomEntry kBull{"bull", RoomType::HundredBull, kBullVenue,
                       [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
-const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
+const RoomEntry kDragonTiger{"dragon-tiger", RoomType::RedBlack, kDragonTigerVenue,
                              [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
 const RoomEntry kRedBlack{"red-black",
                           0,

@@ -285,7 +285,7 @@ std::vector<ScreenEntry> loginScreens() {
       {"table-loader", true,
        [](Player& player) {
          loggedIn(player);
-         login::openTableLoader(login::kRoomZjh, kZjhVenue);
+         login::openTableLoader(RoomType::Zjh, kZjhVenue);
        },
        onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
   };

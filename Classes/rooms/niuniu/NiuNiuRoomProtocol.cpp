@@ -5,6 +5,7 @@
 #include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kRoomVid = 101;
 constexpr const char* kResyncVersion = "2.5.0";
 constexpr int kGrabVoice = 77;
 constexpr float kMoveFade = 0.5f;
@@ -53,7 +53,7 @@ void RQ_NiuNiuRoomScene::send(const Json::Value& message) const {
 void RQ_NiuNiuRoomScene::loginGame() {
   RQ_ZJHModel* m = model();
   Json::Value login = request(1001);
-  login["vid"] = kRoomVid;
+  login["vid"] = kOperatorVid;
   login["version"] = m->versionName;
   login["skey"] = m->skey;
   send(login);
@@ -63,7 +63,7 @@ void RQ_NiuNiuRoomScene::send_request_tableinfo() {
   RQ_Sound::StopBgRQ_Sound();
   RQ_Sound::PlayBgRQ_Sound(kMusic);
   Json::Value info = request(4067);
-  info["vid"] = kRoomVid;
+  info["vid"] = kOperatorVid;
   info["version"] = kResyncVersion;
   info["skey"] = model()->skey;
   engine::logf("send table info");
