@@ -243,13 +243,7 @@ void Player::rest(const ScreenEntry& visited) {
   }
   // The last back key may have asked over the hall whether to quit: what it opened there is closed as well, so that
   // the next visit's taps reach the hall.
-  for (int tries = 0; tries < kClosingOverHall && lobby::HallBase::running(); ++tries) {
-    engine::Node* close = findVisible(scene(), kWaysOut[0]);
-    if (!close) break;
-    const engine::Rect box = worldBox(close);
-    press({box.midX(), box.midY()});
-    run(kLeavingPause);
-  }
+  closeOverHall();
   if (!lobby::HallBase::running()) open(kHall);
   // Once what was cut is back, the gold the hall shows is the server's.
   const auto agrees = [&] {
@@ -260,6 +254,16 @@ void Player::rest(const ScreenEntry& visited) {
     const Stats now = stats();
     throw Failure("monkey: after " + inQuotes(visited.name) + ", the hall shows " + std::to_string(*now.gold) +
                   " gold, the server holds " + std::to_string(*now.serverGold) + where());
+  }
+}
+
+void Player::closeOverHall() {
+  for (int tries = 0; tries < kClosingOverHall && lobby::HallBase::running(); ++tries) {
+    engine::Node* close = findVisible(scene(), kWaysOut[0]);
+    if (!close) break;
+    const engine::Rect box = worldBox(close);
+    press({box.midX(), box.midY()});
+    run(kLeavingPause);
   }
 }
 

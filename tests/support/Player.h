@@ -67,6 +67,8 @@ class Player {
   /// One step towards the hall: the first way out that shows (a dialog's close button, the world talk's, a banker's
   /// step-down button, a room menu's leave row) is pressed, else the back key. Returns false when nothing showed.
   bool stepOut();
+  /// Closes, by their close buttons, the windows left open over the hall (a few at most).
+  void closeOverHall();
   /// The server drops the player's sockets.
   Player& cut();
   /// Plays rounds in the open room, by its row in the game table.

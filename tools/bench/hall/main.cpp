@@ -158,6 +158,8 @@ void leaveForHall(harness::Player& player, double patience) {
     player.harness().runUntil(inHall, kSettle);
   }
   if (!inHall()) player.open(kHall);
+  // A window over the hall is the hall to the loop above; the next screen opens from the bare hall.
+  player.closeOverHall();
 }
 
 void measureScreen(harness::Player& player, BenchTarget& target, const Settings& settings, ScreenRow& row) {
