@@ -12,6 +12,7 @@
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/niuniu/NiuNiuPopUps.h"
+#include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
 #include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
@@ -226,7 +227,7 @@ void RQ_NiuNiuRoomScene::actionCallback(int code) {
       if (dealSwichNoMoney()) {
         alert("您的金币不足，不能换桌了，快去充值购买中心吧。");
       } else {
-        send(request(1007));
+        send(request(niuniu::kSwitchTable));
       }
       break;
     case RQ_NiuNiuAction::kCardType: RQ_NiuNiuCardType::start(variant_); break;
@@ -349,7 +350,7 @@ bool RQ_NiuNiuRoomScene::dealSwichNoMoney() const {
 
 void RQ_NiuNiuRoomScene::exitCallBack(int result) {
   if (result != 1 || left_) return;
-  send(request(1002));
+  send(request(niuniu::kQuit));
   RQ_Sound::playGameEffect(kClickEffect, 0);
   model()->leavingRoom = true;
   leaveRoom();
