@@ -163,8 +163,6 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void markOwnReady();
   void enterTurn();
   void countPendingHand();
-  int venueEvent(bool passive) const;
-  void offerVenueCharge(int event);
   void handEnded();
   void floatWords();
   void countStatistics();

@@ -1,7 +1,5 @@
 #include "practice/games/hundred/DragonTigerRoom.h"
 
-#include <climits>
-
 #include "practice/base/Json.h"
 #include "practice/games/hundred/HundredProtocol.h"
 
@@ -57,14 +55,12 @@ enum Command : int {
   kRedPacketTap = 10052,
   kRedPacketOpened = 10053,
 };
-// The room never asks for the players without a seat.
-constexpr int kNever = INT_MIN;
 
 constexpr HundredCommands kCommands{.login = kLogin,
                                     .ownInfo = kOwnInfo,
                                     .seats = kSeats,
                                     .tableInfo = kTableInfo,
-                                    .unseatedAsk = kNever,
+                                    .unseatedAsk = kNoCommand,  // the room never asks for the players without a seat
                                     .unseated = kUnseated,
                                     .bankerListAsk = kBankerListAsk,
                                     .bankerList = kBankerList,

@@ -77,7 +77,6 @@ class HundredRoom : public Game {
   std::vector<ConnectionId> connectionsOf(int uid) const override;
 
   Phase phase() const { return phase_; }
-  Time phaseEnds() const { return phaseEnds_; }
   int banker() const { return banker_.uid; }
   /// The uid on a rich seat, 0 for none.
   int richSeat(int seat) const { return rich_[static_cast<std::size_t>(seat)]; }
