@@ -4,6 +4,7 @@
 #include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
@@ -11,7 +12,6 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "net/socket/CCTcpClient.h"
@@ -67,10 +67,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
                            float marqueeY) {
   if (!Layer::init()) return false;
   setName(name);
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : sheets) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets(sheets);
   RQ_ZJHModel* m = model();
   if (RQ_PlayerModel* own = seats_.record(rules_.ownSeat)) own->seated = true;
   m->ownSeat = ownSeatKey(rules_.ownSeat);
