@@ -65,7 +65,7 @@ std::vector<ScreenEntry> loginScreens() {
          launched(player);
          if (kit::findOnScene<RQ_WifiKeyLoad>(RQ_WifiKeyLoad::kTag)) return;
          if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) {
-           running()->addChild(dialog, real_certif::kZOrder, RQ_WifiKeyLoad::kTag);
+           running()->addChild(dialog, RQ_GameLoadScene::kDialogZ, RQ_WifiKeyLoad::kTag);
          }
          loggedIn(player);
          // Its channel shows the choice on the bare background: the first scene's loading group is hidden.

@@ -94,6 +94,9 @@ class BetRewardDialog : public kit::ModalLayer {
   static constexpr int kLevel = 50;
   static constexpr uint8_t kClosedOpacity = 45;
   static constexpr uint8_t kClaimedOpacity = 40;
+  static constexpr int kRootTag = 100;
+  /// The z-order of the tab that shows, over the one that does not.
+  static constexpr int kShownTabZ = 11;
 
   using kit::ModalLayer::init;
   bool init(const RewardLook& look) {
@@ -102,7 +105,7 @@ class BetRewardDialog : public kit::ModalLayer {
     if (!initModal(kLayout, kLevel)) return false;
     setKeypadEnabled(true);
     if (root()) {
-      root()->setTag(100);
+      root()->setTag(kRootTag);
       root()->setTouchEnabled(true);
     }
     onTap("close", &BetRewardDialog::touchCloseEvent, kit::Click::Silent);
@@ -136,7 +139,7 @@ class BetRewardDialog : public kit::ModalLayer {
   void doInitXiaRewardRoot() {
     if (Widget* award = widget("award_root")) {
       award->setVisible(true);
-      award->setLocalZOrder(11);
+      award->setLocalZOrder(kShownTabZ);
       award->setTouchEnabled(true);
     }
     CCHttpPacket* slot = state();
@@ -248,7 +251,7 @@ class BetRewardDialog : public kit::ModalLayer {
       award->setVisible(false);
     }
     if (Widget* list = widget("list_root")) {
-      list->setLocalZOrder(11);
+      list->setLocalZOrder(kShownTabZ);
       list->setTouchEnabled(true);
       list->setVisible(true);
     }
@@ -293,11 +296,13 @@ class BetRewardDialog : public kit::ModalLayer {
 
 namespace {
 
+constexpr int kRewardZ = 1112;
+
 void startReward(const RewardLook& look) {
   engine::Scene* scene = running();
   if (!scene || scene->getChildByTag(RQ_AllkillBetReward::kTag)) return;
   if (auto* dialog = engine::createWith<BetRewardDialog>(look))
-    scene->addChild(dialog, 1112, RQ_AllkillBetReward::kTag);
+    scene->addChild(dialog, kRewardZ, RQ_AllkillBetReward::kTag);
 }
 
 }  // namespace
