@@ -111,18 +111,6 @@ class HundredRoom : public Game {
               HundredTiming timing, int areas, HundredSeats seats = {});
 
   static int64_t sum(const Bets& bets) { return std::accumulate(bets.begin(), bets.end(), int64_t{0}); }
-  /// A game's round, read the shared way.
-  template <typename Round>
-  static Bets betsIn(const Round& round, int uid) {
-    const auto bets = round.betsOf(uid);
-    return {bets.begin(), bets.end()};
-  }
-  template <typename Round>
-  static std::vector<int> bettorsIn(const Round& round) {
-    std::vector<int> uids;
-    for (const auto& [uid, bets] : round.bets()) uids.push_back(uid);
-    return uids;
-  }
 
   // The game's round.
   virtual void newRound() = 0;
