@@ -61,23 +61,14 @@ struct RoomEntry {
   std::span<const char* const> areaNames{};  // the areas' widgets where they are not numbered
 };
 
-template <class Room>
-Room* roomOn(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* room = dynamic_cast<Room*>(child)) return room;
-  }
-  return nullptr;
-}
-
 const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
-                      [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
+                      [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
-                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
+                             [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_LhdRoom>(s); }, "bet"};
 const RoomEntry kRedBlack{"red-black",
                           0,
                           kRedBlackVenue,
-                          [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_PkRoom>(s); },
+                          [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_PkRoom>(s); },
                           "",
                           &RQ_PkRoom::scene,
                           RQ_PkRoomAction::kAreas};
@@ -186,11 +177,11 @@ GameEntry roomGame(const RoomEntry& entry) {
 
 }  // namespace
 
-RQ_BRZjhRoom* bullRoom(engine::Scene* scene) { return roomOn<RQ_BRZjhRoom>(scene); }
-RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return roomOn<RQ_LhdRoom>(scene); }
+RQ_BRZjhRoom* bullRoom(engine::Scene* scene) { return childOf<RQ_BRZjhRoom>(scene); }
+RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return childOf<RQ_LhdRoom>(scene); }
 void openBullRoom(Player& player) { openRoom(player, kBull); }
 void openDragonTigerRoom(Player& player) { openRoom(player, kDragonTiger); }
-RQ_PkRoom* redBlackRoom(engine::Scene* scene) { return roomOn<RQ_PkRoom>(scene); }
+RQ_PkRoom* redBlackRoom(engine::Scene* scene) { return childOf<RQ_PkRoom>(scene); }
 void openRedBlackRoom(Player& player) { openRoom(player, kRedBlack); }
 std::vector<ScreenEntry> redBlackScreens() { return {roomScreens(kRedBlack).front()}; }
 GameEntry redBlackGame() { return roomGame(kRedBlack); }

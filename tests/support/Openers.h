@@ -10,6 +10,7 @@
 #include "net/http/CCHttpAgent.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
 
 namespace lobby {
@@ -47,16 +48,6 @@ engine::Widget* settingsPane(engine::Scene* scene);
 template <class T>
 std::function<bool(engine::Scene*)> onScene(int tag) {
   return [tag](engine::Scene*) { return kit::findOnScene<T>(tag) != nullptr; };
-}
-
-/// The first node of class T on the scene.
-template <class T>
-T* childOf(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
 }
 
 template <class T>

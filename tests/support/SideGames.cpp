@@ -80,13 +80,7 @@ void bet(Player& player, std::mt19937& random, int round) {
 
 }  // namespace
 
-RQ_LotteryDialog* lotteryWindow(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* window = dynamic_cast<RQ_LotteryDialog*>(child)) return window;
-  }
-  return nullptr;
-}
+RQ_LotteryDialog* lotteryWindow(engine::Scene* scene) { return childOf<RQ_LotteryDialog>(scene); }
 
 void openLotteryOverHall(Player& player) {
   lobby::HallBase* hall = lobby::HallBase::running();
