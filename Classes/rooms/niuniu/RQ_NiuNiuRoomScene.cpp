@@ -2,12 +2,12 @@
 
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/Screens.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/ChargeRules.h"
@@ -88,10 +88,7 @@ bool RQ_NiuNiuRoomScene::init() {
   setName(variant_.gtype == niuniu::kCrazyNiuNiu.gtype ? "RQ_FKDNRoomScene" : "RQ_NiuNiuRoomScene");
   dealAllowed_ = true;
   startAnimPlaying_ = false;
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : kSheets) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets(kSheets);
   cardTapAllowed_ = true;
   RQ_ZJHModel* m = model();
   m->inHall = false;
