@@ -39,7 +39,6 @@ class RedBlackRoom : public RoundRoom<red_black::Round, red_black::Result> {
   Json::Value tableInfo(int uid) const override;
   void handleGame(int uid, int cmd, const Json::Value& message) override;
 
-  Json::Value hands() const;
   Json::Value gameEnd(int viewer) const;
   Json::Value trend() const;
   std::string roundsSince(int code) const;
