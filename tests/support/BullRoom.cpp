@@ -45,11 +45,6 @@ void press(Player& player, engine::Widget* w) {
   player.tap(box.midX(), box.midY());
 }
 
-template <class T>
-bool onScene(engine::Scene* scene, int tag) {
-  return scene && dynamic_cast<T*>(scene->getChildByTag(tag)) != nullptr;
-}
-
 /// One hundred-player room: its name, how the loader opens it, and its scene's layer.
 struct RoomEntry {
   const char* name;
@@ -116,10 +111,11 @@ std::vector<ScreenEntry> roomScreens(const RoomEntry& entry) {
   return {
       {entry.name, false, [&entry](Player& player) { openRoom(player, entry); },
        [&entry](engine::Scene* scene) { return entry.find(scene) != nullptr; }},
-      roomDialog(entry, "banker", 2, true,
-                 [](engine::Scene* s) { return onScene<RQ_AllKillBanker>(s, hundred::RoomDialogs::kBankerTag); }),
+      roomDialog(
+          entry, "banker", 2, true,
+          [](engine::Scene* s) { return childOf<RQ_AllKillBanker>(s, hundred::RoomDialogs::kBankerTag) != nullptr; }),
       roomDialog(entry, "trend", 3, true,
-                 [](engine::Scene* s) { return onScene<RQ_AllKillTrend>(s, RQ_AllKillTrend::kTag); }),
+                 [](engine::Scene* s) { return childOf<RQ_AllKillTrend>(s, RQ_AllKillTrend::kTag) != nullptr; }),
       roomDialog(entry, "jackpot", 10, true,
                  [](engine::Scene* s) { return s && s->getChildByTag(RQ_AllKillReward::kTag) != nullptr; }),
       roomDialog(entry, "winners", 18, false,

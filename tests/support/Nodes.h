@@ -41,4 +41,10 @@ T* childOf(engine::Scene* scene) {
   return nullptr;
 }
 
+/// The scene's child with that tag when it is of class T, or null.
+template <class T>
+T* childOf(engine::Scene* scene, int tag) {
+  return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+}
+
 }  // namespace harness
