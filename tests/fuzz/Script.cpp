@@ -2,8 +2,8 @@
 
 #include <json/writer.h>
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <random>
 
@@ -259,7 +259,7 @@ std::size_t mutateScript(uint8_t* data, std::size_t size, std::size_t maxSize, u
   }
   std::string text = joined(lines);
   if (text.size() > maxSize) return LLVMFuzzerMutate ? LLVMFuzzerMutate(data, size, maxSize) : size;
-  std::memcpy(data, text.data(), text.size());
+  std::copy(text.begin(), text.end(), data);
   return text.size();
 }
 

@@ -56,9 +56,9 @@ struct RoomEntry {
   std::span<const char* const> areaNames{};  // the areas' widgets where they are not numbered
 };
 
-const RoomEntry kBull{"bull", login::kRoomHundredBull, kBullVenue,
+const RoomEntry kBull{"bull", RoomType::HundredBull, kBullVenue,
                       [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_BRZjhRoom>(s); }, "quyu"};
-const RoomEntry kDragonTiger{"dragon-tiger", login::kRoomRedBlack, kDragonTigerVenue,
+const RoomEntry kDragonTiger{"dragon-tiger", RoomType::RedBlack, kDragonTigerVenue,
                              [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_LhdRoom>(s); }, "bet"};
 const RoomEntry kRedBlack{"red-black",
                           0,

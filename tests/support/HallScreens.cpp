@@ -6,12 +6,12 @@
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "hall/lobby/HallBase.h"
 #include "hall/login/LoginFlow.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "hall/login/RQ_LoadTableScene.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
-#include "hall/login/RoomLogin.h"
 #include "hall/login/real_certif.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Player.h"
@@ -78,7 +78,7 @@ std::vector<ScreenEntry> loginScreens() {
       {"table-loader", true,
        [](Player& player) {
          loggedIn(player);
-         login::openTableLoader(login::kRoomZjh, kZjhVenue);
+         login::openTableLoader(RoomType::Zjh, kZjhVenue);
        },
        onScene<RQ_LoadTableScene>(RQ_LoadTableScene::kTag)},
   };

@@ -3,9 +3,9 @@
 #include <random>
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
-#include "hall/login/RoomLogin.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/common/RoomMenu.h"
@@ -104,7 +104,7 @@ void openNiuNiuRoom(Player& player, int roomType, int venue) {
 }
 
 ScreenEntry niuniuRoomScreen() {
-  return {"niuniu", false, [](Player& player) { openNiuNiuRoom(player, login::kRoomNiuNiu, kNiuNiuVenue); },
+  return {"niuniu", false, [](Player& player) { openNiuNiuRoom(player, RoomType::NiuNiu, kNiuNiuVenue); },
           [](engine::Scene* scene) {
             RQ_NiuNiuRoomScene* room = niuniuRoom(scene);
             return room && room->variant().gtype == niuniu::kNiuNiu.gtype;
@@ -112,7 +112,7 @@ ScreenEntry niuniuRoomScreen() {
 }
 
 ScreenEntry crazyNiuniuRoomScreen() {
-  return {"crazy-niuniu", false, [](Player& player) { openNiuNiuRoom(player, login::kRoomCrazyNiuNiu, kCrazyVenue); },
+  return {"crazy-niuniu", false, [](Player& player) { openNiuNiuRoom(player, RoomType::CrazyNiuNiu, kCrazyVenue); },
           [](engine::Scene* scene) {
             RQ_NiuNiuRoomScene* room = niuniuRoom(scene);
             return room && room->variant().gtype == niuniu::kCrazyNiuNiu.gtype;
@@ -122,7 +122,7 @@ ScreenEntry crazyNiuniuRoomScreen() {
 ScreenEntry niuniuCardTypeDialog(bool crazy) {
   return {crazy ? "crazy-niuniu-card-types" : "niuniu-card-types", true,
           [crazy](Player& player) {
-            openNiuNiuRoom(player, crazy ? login::kRoomCrazyNiuNiu : login::kRoomNiuNiu,
+            openNiuNiuRoom(player, crazy ? RoomType::CrazyNiuNiu : RoomType::NiuNiu,
                            crazy ? kCrazyVenue : kNiuNiuVenue);
             niuniuRoom(player.scene())->actionCallback(RQ_NiuNiuAction::kCardType);
             // The panel slides in.
@@ -134,7 +134,7 @@ ScreenEntry niuniuCardTypeDialog(bool crazy) {
 ScreenEntry gameHelpDialog() {
   return {"game-help", true,
           [](Player& player) {
-            openNiuNiuRoom(player, login::kRoomNiuNiu, kNiuNiuVenue);
+            openNiuNiuRoom(player, RoomType::NiuNiu, kNiuNiuVenue);
             RQ_NiuNiuHelp::startHelpInfo(0);
             // The frame grows in.
             player.run(0.4);
@@ -147,7 +147,7 @@ std::vector<ScreenEntry> niuniuPopUps() {
   auto popUp = [](const char* name, const char* button, std::function<bool(engine::Scene*)> showing) {
     return ScreenEntry{name, true,
                        [button](Player& player) {
-                         openNiuNiuRoom(player, login::kRoomNiuNiu, kNiuNiuVenue);
+                         openNiuNiuRoom(player, RoomType::NiuNiu, kNiuNiuVenue);
                          press(player, button);
                          // The menu slides down, the card grows in.
                          player.run(0.5);

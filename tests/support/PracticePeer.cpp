@@ -20,8 +20,6 @@ namespace {
 constexpr int kLoudspeakerLogin = 1001;
 constexpr int kRoomLogin = 1001;
 constexpr int kZjhGameType = 1;
-constexpr int kFriendVenue = 10;
-constexpr int kFriendRoomLogin = 10;  // "mid"
 
 practice::Time now() { return practice::Time(engine::Clock::epochMillis()); }
 
@@ -88,10 +86,10 @@ void PracticePeer::logIntoFriendRoom(int roomId, int64_t baseBet) {
   login["gtype"] = kZjhGameType;
   login["uid"] = uid_;
   login["skey"] = skey_;
-  login["mid"] = kFriendRoomLogin;
+  login["mid"] = practice::rules::kFriendVenue;
   login["roomid"] = roomId;
   login["basebet"] = Json::Int64(baseBet);
-  send(kFriendVenue, login);
+  send(practice::rules::kFriendVenue, login);
 }
 
 void PracticePeer::collect(Link& open) {

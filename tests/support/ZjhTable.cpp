@@ -5,11 +5,11 @@
 
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "hall/login/LoginFlow.h"
-#include "hall/login/RoomLogin.h"
 #include "rooms/common/ChatPanel.h"
 #include "rooms/common/FriendRoomKeypads.h"
 #include "rooms/common/RQ_AssureInviteDialog.h"
@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kLowestVenue = 5;
 constexpr int kFreeRaiseCode = 31;
-constexpr int kFriendVenue = 10;
 constexpr double kHandPatience = 120;
 constexpr double kStep = 0.1;
 
@@ -95,7 +94,7 @@ ScreenEntry zjhRoomScreen() {
 ScreenEntry zjhFreeRaiseDialog() {
   return {"zjh-free-raise", true,
           [](Player& player) {
-            openZjhRoom(player, kFriendVenue, login::kRoomFriendCreate);
+            openZjhRoom(player, kFriendRoomVenue, RoomType::FriendCreate);
             zjhRoom(player.scene())->zjhRoomActionCallBack(kFreeRaiseCode);
             // The panel grows in.
             player.run(0.4);
@@ -180,7 +179,7 @@ std::vector<ScreenEntry> zjhPopUps() {
            [](engine::Scene* scene) { return onRunning<RQ_ChatRecord>(scene, RQ_ChatRecord::kTag); }},
           {"zjh-invite", true,
            [](Player& player) {
-             openZjhRoom(player, kFriendVenue, login::kRoomFriendCreate);
+             openZjhRoom(player, kFriendRoomVenue, RoomType::FriendCreate);
              press(player, engine::findWidgetByName(player.scene(), "friendBtn"));
              player.run(0.4);
            },

@@ -16,6 +16,7 @@ void bestBullHand(benchmark::State& state) {
     for (int& card : hand) card = static_cast<int>(random() % 4) << 4 | static_cast<int>(1 + random() % 13);
   }
   std::size_t next = 0;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     benchmark::DoNotOptimize(niuniu::bestType(hands[next]));
     next = (next + 1) % hands.size();

@@ -56,6 +56,11 @@ constexpr int kPayoutRounds = 2;
 // From the close of the betting to its reopening: the longest settlement and its rest fit.
 constexpr double kPayoutSeconds = 22;
 
+/// Where one seat's total on one area stands in a table's list of totals.
+std::size_t slot(int seat, int area, int areas) {
+  return static_cast<std::size_t>(seat) * static_cast<std::size_t>(areas) + static_cast<std::size_t>(area);
+}
+
 /// The broadcast of one frame: the totals of the rich seats and of the crowd, where the other players of the
 /// hundred bet; a few of them have bet again since the last frame.
 JPacket broadcast(const hundred::RoomRules& rules, std::vector<int64_t>& totals, int frame) {
@@ -64,7 +69,7 @@ JPacket broadcast(const hundred::RoomRules& rules, std::vector<int64_t>& totals,
   for (int bet = 0; bet < kNewBetsPerFrame; ++bet) {
     const int player = (frame * 37 + bet * 11) % kPlayers;
     const int seat = std::min(player, crowd);
-    totals[static_cast<std::size_t>(seat * areas + player % areas)] += 1000;
+    totals[slot(seat, player % areas, areas)] += 1000;
   }
   JPacket packet;
   Json::Value& m = packet.tojson();
@@ -76,7 +81,7 @@ JPacket broadcast(const hundred::RoomRules& rules, std::vector<int64_t>& totals,
     for (int area = 0; area < areas; ++area) {
       Json::Value bet(Json::objectValue);
       bet["id"] = area;
-      bet["betmoney"] = Json::Int64(totals[static_cast<std::size_t>(seat * areas + area)]);
+      bet["betmoney"] = Json::Int64(totals[slot(seat, area, areas)]);
       entry["bettable"].append(bet);
     }
     m["betinfos"].append(entry);
@@ -205,7 +210,7 @@ struct Table {
     }
     room = entry.find(player.scene());
     tip = entry.tip(player.scene());
-    totals.assign(static_cast<std::size_t>((room->rules().crowdSeat + 1) * room->rules().areas), 0);
+    totals.assign(slot(room->rules().crowdSeat + 1, 0, room->rules().areas), 0);
     return tip != nullptr;
   }
 

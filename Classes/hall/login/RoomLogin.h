@@ -34,18 +34,6 @@ struct RoomTypeRow {
   bool toHallOnCancel = false;  // cancelling the network alert goes back to the hall
 };
 
-/// The room types under the names that the room tests open them by.
-enum : int {
-  kRoomZjh = RoomType::Zjh,
-  kRoomHundredBull = RoomType::HundredBull,
-  kRoomFriendCreate = RoomType::FriendCreate,
-  kRoomFriendJoin = RoomType::FriendJoin,
-  kRoomRedBlack = RoomType::RedBlack,
-  kRoomNiuNiu = RoomType::NiuNiu,
-  kRoomTableChange = RoomType::TableChange,
-  kRoomCrazyNiuNiu = RoomType::CrazyNiuNiu,
-};
-
 RoomTypeRow roomTypeRow(int type);
 
 /// What the room login needs of the model.

@@ -21,7 +21,7 @@ BeadPlate::BeadPlate(const std::vector<int>& values, int columns)
 
 int BeadPlate::at(int column, int row) const {
   if (column < 0 || column >= columns_ || row < 0 || row >= kBeadRows) return kNoBead;
-  const int value = cells_[static_cast<std::size_t>(column * kBeadRows + row)];
+  const int value = cells_[index(column, row)];
   return value < 0 ? kNoBead : value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 /// The bead plate of the trend windows: results in the order they are read, grouped into columns of equal values,
@@ -24,7 +25,10 @@ class BeadPlate {
   enum Mark : int { kFree = -2, kBlank = -3 };
 
   void drawColumn(int column, const std::vector<int>& values);
-  int& cell(int column, int row) { return cells_[static_cast<std::size_t>(column * kBeadRows + row)]; }
+  static std::size_t index(int column, int row) {
+    return static_cast<std::size_t>(column) * kBeadRows + static_cast<std::size_t>(row);
+  }
+  int& cell(int column, int row) { return cells_[index(column, row)]; }
 
   int columns_;
   std::vector<int> cells_;

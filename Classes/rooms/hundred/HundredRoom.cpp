@@ -7,6 +7,7 @@
 #include "RQ_MyGUI/base/Sheets.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -41,6 +42,20 @@ constexpr float kJackpotPulse = 1.4f;
 enum RoomNotice : int { kStopReading = 0 };
 // A room whose server sends no heartbeat watches for none.
 constexpr rooms::PumpRules kUnwatchedPump{.watchesHeartbeat = false, .moreFailureKinds = true};
+/// The sheets that every hundred room's effects and chat draw on; each room adds its own.
+constexpr const char* kSharedSheets[] = {
+    "nn_room/zjh_dh_dn_wenzi",
+    "nn_room/douni_wenzi_lizi",
+    "zjh_room/hg_dh0",
+    "zjh_room/hg_dh1",
+    "zjh_comm/zjh_comm",
+    "brzjh_room/sscai_cardtype",
+    "brzjh_room/zjh_dh_sscicon_p",
+    "brzjh_room/goldenfall1",
+    "brzjh_room/goldenfall2",
+    "brzjh_room/goldenfall3",
+    "zjh_talk/comm_face",
+};
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -67,6 +82,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
                            float marqueeY) {
   if (!Layer::init()) return false;
   setName(name);
+  kit::loadSheets(kSharedSheets);
   kit::loadSheets(sheets);
   RQ_ZJHModel* m = model();
   if (RQ_PlayerModel* own = seats_.record(rules_.ownSeat)) own->seated = true;
@@ -152,9 +168,8 @@ Json::Value HundredRoom::request(Msg kind) const {
 void HundredRoom::send(const Json::Value& message) { rooms::RoomPump::send(message); }
 
 Json::Value HundredRoom::sessionRequest(Msg kind) const {
-  constexpr int kRoomVid = 101;
   Json::Value message = request(kind);
-  message["vid"] = kRoomVid;
+  message["vid"] = kOperatorVid;
   message["version"] = model()->versionName;
   message["skey"] = model()->skey;
   return message;

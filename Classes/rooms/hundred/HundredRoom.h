@@ -116,8 +116,8 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
  protected:
   HundredRoom(const RoomRules& rules, HundredTable& table, const rooms::CardMessages& card);
 
-  /// The layer, the sheets, the model's room state, the layout with its red packet and loudspeaker bar, and the
-  /// timers; the room then builds its views on the layout and hands them in.
+  /// The layer, the shared sheets and the room's own, the model's room state, the layout with its red packet and
+  /// loudspeaker bar, and the timers; the room then builds its views on the layout and hands them in.
   bool initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets, float marqueeY);
   void setViews(RoomViews views, std::unique_ptr<RoomDialogs> dialogs, engine::Node* tipNode);
   engine::Widget* layout() const { return layout_; }

@@ -7,7 +7,7 @@ BetMemory::BetMemory(const RoomRules& rules)
 
 bool BetMemory::record(int seat, int area, int64_t total) {
   if (!isSeatRecord(rules_, seat) || !isArea(rules_, area)) return false;
-  int64_t& kept = totals_[static_cast<std::size_t>(seat * rules_.areas + area)];
+  int64_t& kept = totals_[slot(seat, area)];
   if (total <= 0 || total == kept) return false;
   kept = total;
   return true;
@@ -15,7 +15,7 @@ bool BetMemory::record(int seat, int area, int64_t total) {
 
 int64_t BetMemory::total(int seat, int area) const {
   if (!isSeatRecord(rules_, seat) || !isArea(rules_, area)) return 0;
-  return totals_[static_cast<std::size_t>(seat * rules_.areas + area)];
+  return totals_[slot(seat, area)];
 }
 
 void BetMemory::clear() { std::fill(totals_.begin(), totals_.end(), 0); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -31,6 +32,10 @@ class BetMemory {
   void clear();
 
  private:
+  std::size_t slot(int seat, int area) const {
+    return static_cast<std::size_t>(seat) * static_cast<std::size_t>(rules_.areas) + static_cast<std::size_t>(area);
+  }
+
   const RoomRules& rules_;
   std::vector<int64_t> totals_;
 };

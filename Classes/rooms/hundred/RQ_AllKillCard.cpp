@@ -145,14 +145,14 @@ void RQ_AllKillCard::showCard(int seat, const std::vector<int>& cards, int cardT
   if (withSound && cardType >= 1 && cardType <= kLastType) RQ_Sound::playNiuNiuEffect(kVoiceSex, kLastType - cardType);
   playCardTypeAnim(seat, cardType, result);
   node->setVisible(true);
-  int home = 0;
+  std::size_t home = 0;
   for (int h = 0; h < kHands && kDealOrder[h] != seat; ++h) home += kCards;
   for (int i = 0; i < kCards; ++i) {
     auto* c = dynamic_cast<engine::ImageView*>(card(seat, i));
     if (!c) continue;
     const int value = cards[static_cast<std::size_t>(i)];
     c->stopAllActions();
-    c->setPosition(homes_[static_cast<std::size_t>(home + i)]);
+    c->setPosition(homes_[home + static_cast<std::size_t>(i)]);
     c->setVisible(true);
     c->setTag(value);
     c->runAction(engine::Sequence::create(engine::ScaleTo::create(kTurnHalf, kTurnNarrow * cardScale_, cardScale_),

@@ -20,24 +20,10 @@ namespace {
 constexpr float kMarqueeY = 595;
 constexpr int64_t kSpeakerMinimum = 100000;
 
+/// The sheets of this room alone; the hundred rooms' shared effects come with every one.
 constexpr const char* kSheets[] = {
-    "zjh_comm/niuniu_common",
-    "zjh_comm/game_vip",
-    "nn_room/room_comm",
-    "brzjh_room/nn_dh_brdn_P",
-    "brzjh_room/nn_dh_brc_dn_lz",
-    "nn_room/zjh_dh_dn_wenzi",
-    "nn_room/douni_wenzi_lizi",
-    "zjh_room/hg_dh0",
-    "zjh_room/hg_dh1",
-    "zjh_comm/zjh_comm",
-    "brzjh_room/sscai_cardtype",
-    "brzjh_room/zjh_dh_sscicon_p",
-    "brzjh_room/goldenfall1",
-    "brzjh_room/goldenfall2",
-    "brzjh_room/goldenfall3",
-    "zjh_talk/comm_face",
-    "brzjh_room/brzjh_room_p",
+    "zjh_comm/niuniu_common",  "zjh_comm/game_vip",          "nn_room/room_comm",
+    "brzjh_room/nn_dh_brdn_P", "brzjh_room/nn_dh_brc_dn_lz", "brzjh_room/brzjh_room_p",
 };
 
 RQ_AllKillRoomInfo* info() { return RQ_AllKillRoomInfo::getInstance(); }

@@ -28,12 +28,11 @@ constexpr float kMarqueeY = 590;
 constexpr int64_t kBigChipThreshold = 50'000'000;
 constexpr int kMultipleSides = 2;  // dragon and tiger share "longhudouble"; the tie has "hedouble"
 
+/// The sheets of this room alone; the hundred rooms' shared effects come with every one.
 constexpr const char* kSheets[] = {
-    "zjh_comm/niuniu_common",  "zjh_comm/game_vip",       "nn_room/room_comm",         "brzjh_room/nn_dh_brdn_P",
-    "longhuPk/nn_dh_lhd_lz_c", "longhuPk/nn_dh_lhd_lz_l", "longhuPk/nn_dh_lhd_lz_v",   "longhuPk/nn_dh_lhd_p",
-    "longhuPk/nn_dh_jhc_sl_p", "nn_room/zjh_dh_dn_wenzi", "nn_room/douni_wenzi_lizi",  "zjh_room/hg_dh0",
-    "zjh_room/hg_dh1",         "zjh_comm/zjh_comm",       "brzjh_room/sscai_cardtype", "brzjh_room/zjh_dh_sscicon_p",
-    "brzjh_room/goldenfall1",  "brzjh_room/goldenfall2",  "brzjh_room/goldenfall3",    "zjh_talk/comm_face",
+    "zjh_comm/niuniu_common",  "zjh_comm/game_vip",       "nn_room/room_comm",
+    "brzjh_room/nn_dh_brdn_P", "longhuPk/nn_dh_lhd_lz_c", "longhuPk/nn_dh_lhd_lz_l",
+    "longhuPk/nn_dh_lhd_lz_v", "longhuPk/nn_dh_lhd_p",    "longhuPk/nn_dh_jhc_sl_p",
 };
 
 constexpr const hundred::RoomRules& kRules = hundred::kDragonTiger;

@@ -19,7 +19,6 @@
 namespace {
 
 using engine::Vec2;
-using engine::Widget;
 
 constexpr float kOwnCoinScale = 0.8f;
 constexpr float kOwnJump = 50;

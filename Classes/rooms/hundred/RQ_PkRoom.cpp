@@ -39,19 +39,9 @@ constexpr engine::Vec2 kVersusAt{0, -42};
 constexpr int kUnder = 1;
 constexpr int kOver = 2;
 
+/// The sheets of this room alone; the hundred rooms' shared effects come with every one.
 constexpr const char* kSheets[] = {
-    "nn_room/zjh_dh_dn_wenzi",
-    "nn_room/douni_wenzi_lizi",
-    "zjh_room/hg_dh0",
-    "zjh_room/hg_dh1",
-    "zjh_comm/zjh_comm",
-    "brzjh_room/sscai_cardtype",
-    "brzjh_room/zjh_dh_sscicon_p",
-    "brzjh_room/goldenfall1",
-    "brzjh_room/goldenfall2",
-    "brzjh_room/goldenfall3",
     "honghei_room/zjh_hhc_dh_vs_p",
-    "zjh_talk/comm_face",
 };
 
 constexpr const hundred::RoomRules& kRules = hundred::kRedBlack;

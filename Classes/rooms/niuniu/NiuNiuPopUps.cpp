@@ -1,6 +1,7 @@
 #include "rooms/niuniu/NiuNiuPopUps.h"
 
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kPhrases = 8;
 constexpr float kPhraseFontSize = 22;
-constexpr int kFriendVenue = 10;
 enum MenuCode : int { kLeave = 26, kSettings = 50, kSwitchTable = 2 };
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -72,7 +72,7 @@ rooms::ChatRules chatRules(const RoomVariant& variant) {
 rooms::MenuRules menuRules(const RoomVariant& variant) {
   auto switchLocked = [&variant] {
     const RQ_ZJHModel* m = model();
-    return m->zjhRoundActive || m->pplRoundActive || m->venueId == kFriendVenue ||
+    return m->zjhRoundActive || m->pplRoundActive || m->venueId == kFriendRoomVenue ||
            RQ_NiuNiuDataManager::of(variant.evaluation)->inGame;
   };
   return {.panel = "nn_bgview",

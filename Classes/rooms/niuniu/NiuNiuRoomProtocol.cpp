@@ -5,6 +5,7 @@
 #include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kRoomVid = 101;
 constexpr const char* kResyncVersion = "2.5.0";
 constexpr int kGrabVoice = 77;
 constexpr float kMoveFade = 0.5f;
@@ -54,7 +54,7 @@ void RQ_NiuNiuRoomScene::send(const Json::Value& message) const {
 void RQ_NiuNiuRoomScene::loginGame() {
   RQ_ZJHModel* m = model();
   Json::Value login = request(niuniu::kLogin);
-  login["vid"] = kRoomVid;
+  login["vid"] = kOperatorVid;
   login["version"] = m->versionName;
   login["skey"] = m->skey;
   send(login);
@@ -64,7 +64,7 @@ void RQ_NiuNiuRoomScene::send_request_tableinfo() {
   RQ_Sound::StopBgRQ_Sound();
   RQ_Sound::PlayBgRQ_Sound(kMusic);
   Json::Value info = request(niuniu::kResync);
-  info["vid"] = kRoomVid;
+  info["vid"] = kOperatorVid;
   info["version"] = kResyncVersion;
   info["skey"] = model()->skey;
   engine::logf("send table info");

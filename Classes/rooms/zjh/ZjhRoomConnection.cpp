@@ -18,7 +18,6 @@ using namespace zjh;
 
 namespace {
 
-constexpr int kFriendRoomLogin = 10;  // "mid"
 enum RoomNotice : int { kStopReading = 0 };
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -69,7 +68,7 @@ void RQ_ZJhRoomScene::loginGame() {
   login["skey"] = m->skey;
   login["ismenpai"] = m->zjhMode;
   if (m->venueId == kFriendRoomVenue) {
-    login["mid"] = kFriendRoomLogin;
+    login["mid"] = kFriendRoomVenue;
     const int mode = m->roomType;
     if (mode == RoomType::FriendCreate || mode == RoomType::FriendJoin) {
       // Once seated, the room's own number: an invitation refused meanwhile may have changed the model's.

@@ -74,7 +74,7 @@ Result settleDealt(const std::map<int, Bets>& bets, int dragonCard, int tigerCar
     const int64_t rake = won > 0 ? won * kRakePercent / 100 : 0;
     Payout& payout = result.payouts[uid];
     payout.net = won - rake;
-    if (pool > 0 && stake[kTie] > 0) payout.reward = pool * stake[kTie] / tieStakes;
+    if (pool > 0 && stake[kTie] > 0 && tieStakes > 0) payout.reward = pool * stake[kTie] / tieStakes;
     result.jackpotPaid += payout.reward;
     result.bankerNet -= won;
     result.jackpotAdded += rake * kJackpotPercentOfRake / 100;

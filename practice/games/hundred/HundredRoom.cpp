@@ -206,6 +206,7 @@ void HundredRoom::tick(Time now) {
 }
 
 void HundredRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
+  constexpr const char* kShortOfGold = "您的金币不足";
   Bets more(static_cast<std::size_t>(areas_), 0);
   int result = kBetTaken;
   std::string alert;
@@ -214,15 +215,17 @@ void HundredRoom::placeBet(int uid, int area, int64_t amount, bool reply) {
     alert = "当前不能下注";
   } else if (more[static_cast<std::size_t>(area)] = amount; !covers(uid, more)) {
     result = kBetRefused;
-    alert = "您的金币不足";
+    alert = kShortOfGold;
   } else if (!bankerCovers(more)) {
     result = kBankerFull;
   } else if (areaTotal(area) + amount > kAreaLimit) {
     result = kAreaFull;
     if (layout_.namesEveryRefusal) alert = "该区域已达到最大下注额度～";
-  } else if (!takeGold(uid, amount)) {
+  }
+  // Every check passed, so the gold is taken; a wallet that cannot pay refuses the bet all the same.
+  if (result == kBetTaken && !takeGold(uid, amount)) {
     result = kBetRefused;
-    alert = "您的金币不足";
+    alert = kShortOfGold;
   }
   if (result == kBetTaken) recordBet(uid, area, amount);
   if (!reply) return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -73,7 +74,7 @@ FrameLog::~FrameLog() { harness_.watchFrames({}); }
 double percentile(std::vector<double> figures, double share) {
   if (figures.empty()) return 0;
   std::sort(figures.begin(), figures.end());
-  const auto at = static_cast<std::size_t>(share * static_cast<double>(figures.size() - 1) + 0.5);
+  const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(figures.size() - 1)));
   return figures[std::min(at, figures.size() - 1)];
 }
 

@@ -227,13 +227,14 @@ LaunchFigures measureLaunches(const Settings& settings) {
   const auto scratch = std::filesystem::temp_directory_path() / ("cardhall-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(scratch);
   const std::string log = (scratch / "launch.log").string();
-  const std::vector<std::string> bare = {CARDHALL_JAVA, "-Djava.library.path=" CARDHALL_BARE_WINDOW_DIR, "-cp",
+  const std::string libraryPath = "-Djava.library.path=";
+  const std::vector<std::string> bare = {CARDHALL_JAVA, libraryPath + CARDHALL_BARE_WINDOW_DIR, "-cp",
                                          CARDHALL_BARE_WINDOW_JAR, "cardhall.bench.BareWindow"};
   std::vector<double> bareSeconds, hostSeconds, bareMb, hostMb;
   for (int run = 0; run < settings.launches && figures.error.empty(); ++run) {
     const auto home = scratch / ("home-" + std::to_string(run));
     // A new player's first start; the server is never reached before the first frame.
-    const std::vector<std::string> host = {CARDHALL_JAVA, "-Djava.library.path=" CARDHALL_LIBRARY_DIR,
+    const std::vector<std::string> host = {CARDHALL_JAVA, libraryPath + CARDHALL_LIBRARY_DIR,
                                            "-jar",        CARDHALL_HOST_JAR,
                                            "--home",      home.string(),
                                            "--server",    "127.0.0.1:9"};

@@ -101,21 +101,21 @@ TEST(RoomLogins, TheFriendRoomsAddTheirFieldsAndOnlyZjhSendsItsMode) {
                      .friendShow = 1,
                      .friendAllInRounds = 4,
                      .friendSeeRounds = 2};
-  const Json::Value create = roomLoginMessage(kRoomFriendCreate, in);
+  const Json::Value create = roomLoginMessage(RoomType::FriendCreate, in);
   EXPECT_EQ(create["roomid"].asInt(), 0);
   EXPECT_EQ(create["mid"].asInt(), 10);
   EXPECT_EQ(create["allin_rn"].asInt(), 4);
   EXPECT_EQ(create["see_rn"].asInt(), 2);
   EXPECT_EQ(create["minmomey"].asInt(), 5000);
-  const Json::Value join = roomLoginMessage(kRoomFriendJoin, in);
+  const Json::Value join = roomLoginMessage(RoomType::FriendJoin, in);
   EXPECT_EQ(join["roomid"].asInt(), 77);
   EXPECT_FALSE(join.isMember("show"));
-  const Json::Value niuniu = roomLoginMessage(kRoomNiuNiu, in);
+  const Json::Value niuniu = roomLoginMessage(RoomType::NiuNiu, in);
   EXPECT_FALSE(niuniu.isMember("ismenpai"));
   EXPECT_FALSE(niuniu.isMember("roomid"));
   EXPECT_EQ(niuniu["vid"].asInt(), 101);
   EXPECT_EQ(niuniu["skey"].asString(), "k");
-  EXPECT_EQ(roomLoginMessage(kRoomZjh, in)["ismenpai"].asInt(), 1);
+  EXPECT_EQ(roomLoginMessage(RoomType::Zjh, in)["ismenpai"].asInt(), 1);
 }
 
 TEST(RoomLogins, TheFirstMessageDecidesTheLoad) {
@@ -139,19 +139,19 @@ TEST(RoomLogins, TheFirstMessageDecidesTheLoad) {
   for (const Row& r : rows) {
     Json::Value message;
     ASSERT_TRUE(Json::Reader().parse(r.message, message));
-    const ReplyOutcome outcome = replyOutcome(kRoomZjh, message);
+    const ReplyOutcome outcome = replyOutcome(RoomType::Zjh, message);
     EXPECT_EQ(outcome.action, r.action) << r.message;
     EXPECT_EQ(outcome.text, r.text) << r.message;
   }
   Json::Value dragonTiger;
   dragonTiger["cmd"] = 3002;
   dragonTiger["ret"] = 0;
-  EXPECT_EQ(replyOutcome(kRoomRedBlack, dragonTiger).scene, RoomScene::DragonTiger);
+  EXPECT_EQ(replyOutcome(RoomType::RedBlack, dragonTiger).scene, RoomScene::DragonTiger);
   Json::Value zjhReply;
   zjhReply["cmd"] = 4000;
-  EXPECT_EQ(replyOutcome(kRoomNiuNiu, zjhReply).scene, RoomScene::NiuNiu);
+  EXPECT_EQ(replyOutcome(RoomType::NiuNiu, zjhReply).scene, RoomScene::NiuNiu);
   EXPECT_EQ(replyOutcome(11, zjhReply).scene, RoomScene::HundredBull);
-  EXPECT_EQ(replyOutcome(kRoomRedBlack, zjhReply).scene, RoomScene::Zjh) << "only 1, 10, 11 and 17 leave ZJH";
+  EXPECT_EQ(replyOutcome(RoomType::RedBlack, zjhReply).scene, RoomScene::Zjh) << "only 1, 10, 11 and 17 leave ZJH";
 }
 
 }  // namespace

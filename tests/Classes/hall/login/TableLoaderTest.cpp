@@ -4,6 +4,7 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/base/Clock.h"
 #include "hall/login/RQ_LoadTableScene.h"
 #include "hall/login/RoomScenes.h"
@@ -18,7 +19,6 @@ namespace {
 using login::RoomScene;
 
 constexpr int kZjhVenue = 5;
-constexpr int kFriendVenue = 10;
 constexpr engine::Vec2 kCloseButton{1230, 360};  // on the strip across the window's middle
 
 engine::Scene* zjhRoom() {
@@ -64,7 +64,7 @@ class TableLoader : public LoginFixture {
 };
 
 TEST_F(TableLoader, LogsInToTheRoomAndHandsItTheOpenConnection) {
-  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
   ASSERT_TRUE(loader());
   EXPECT_EQ(Level::getInstance()->getLevel(), RQ_LoadTableScene::kTouchLevel);
   EXPECT_TRUE(shows("正在加载房间信息,马上就开始...")) << "the kit's tip line";
@@ -75,16 +75,16 @@ TEST_F(TableLoader, LogsInToTheRoomAndHandsItTheOpenConnection) {
 }
 
 TEST_F(TableLoader, OneLoadAtATime) {
-  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
   RQ_LoadTableScene* first = loader();
-  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue + 1);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue + 1);
   EXPECT_EQ(loader(), first);
   EXPECT_EQ(first->roomId(), kZjhVenue);
 }
 
 TEST_F(TableLoader, ARefusedSessionEndsInAFullLogin) {
   harness.server()->sessions().open(model()->uid, practice::Time(engine::Clock::epochMillis()));
-  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
   player.until(RQ_LoadTableScene::kAuthFailed);
   answerAlert("assure");
   EXPECT_TRUE(harness.runUntil([&] { return screens->halls.size() == 2; }, 5)) << "through a new first scene";
@@ -96,7 +96,7 @@ TEST_F(TableLoader, WithNoHostTheNetworkAlertComesAtOnceAndCancellingLeavesNoTra
     int type;
     std::size_t hallsAfter;
     int levelAfter;  // the hall that a table change goes back to sets its own level
-  } rows[] = {{login::kRoomZjh, 1, 50}, {login::kRoomTableChange, 2, 0}};
+  } rows[] = {{RoomType::Zjh, 1, 50}, {RoomType::TableChange, 2, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);
     emptyHosts(kZjhVenue);
@@ -117,7 +117,7 @@ TEST_F(TableLoader, ARoomThatNeverAnswersIsLeftAfterTwentySeconds) {
   RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
   hosts->endpoints.erase(kZjhVenue);
   hosts->addRoomInfo(kZjhVenue, silent.port(), "127.0.0.1");
-  core::screens().openTableLoader(login::kRoomZjh, kZjhVenue);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
   auto link = silent.accept(1);
   ASSERT_TRUE(link);
   player.run(19);
@@ -133,9 +133,9 @@ TEST_F(TableLoader, AFriendRoomJoinTellsTheRoomBeneathOnceItClosesWithoutEnterin
   for (const Row& row : rows) {
     SCOPED_TRACE(row.how);
     const std::string how = row.how;
-    if (how != "close button") emptyHosts(kFriendVenue);
+    if (how != "close button") emptyHosts(kFriendRoomVenue);
     const std::size_t before = notices().size();
-    core::screens().openTableLoader(login::kRoomFriendJoin, kFriendVenue);
+    core::screens().openTableLoader(RoomType::FriendJoin, kFriendRoomVenue);
     player.run(0.1);
     if (how == "close button") {
       player.tap(kCloseButton.x, kCloseButton.y);
@@ -151,7 +151,7 @@ TEST_F(TableLoader, AFriendRoomJoinTellsTheRoomBeneathOnceItClosesWithoutEnterin
 }
 
 TEST_F(TableLoader, AFriendRoomJoinThatEntersTellsNothingMore) {
-  core::screens().openTableLoader(login::kRoomFriendJoin, kFriendVenue);
+  core::screens().openTableLoader(RoomType::FriendJoin, kFriendRoomVenue);
   ASSERT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
   EXPECT_EQ(notices(), std::vector<int>{0});
 }

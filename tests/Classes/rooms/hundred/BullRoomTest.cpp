@@ -6,10 +6,10 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "core/sound/EffectTable.h"
 #include "engine/director/Director.h"
 #include "engine/ui/Widget.h"
-#include "hall/login/RoomLogin.h"
 #include "practice/games/hundred/HundredBullRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/hundred/HundredDialogs.h"
@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kVenue = 60;
 
-class BullRoom : public HundredRoomFixture<RQ_BRZjhRoom, practice::hundred::HundredBullRoom, login::kRoomHundredBull,
+class BullRoom : public HundredRoomFixture<RQ_BRZjhRoom, practice::hundred::HundredBullRoom, RoomType::HundredBull,
                                            kVenue, harness::bullRoom> {
  protected:
   /// Gives the user gold enough and taps a free rich seat; the seat, or -1 when none was free or he was not seated.
@@ -441,7 +441,7 @@ TEST_F(BullRoom, TheTrendOpensAgainAfterARoomLeftWithItOpen) {
   ASSERT_TRUE(harness.runUntil([&] { return RQ_AllKillTrend::open() != nullptr; }, 1));
   room()->exitCallBack(1);
   ASSERT_TRUE(harness.runUntil([&] { return room() == nullptr; }, 5)) << "left for the hall";
-  core::screens().openTableLoader(login::kRoomHundredBull, kVenue);
+  core::screens().openTableLoader(RoomType::HundredBull, kVenue);
   ASSERT_TRUE(harness.runUntil([&] { return room() != nullptr; }, 5));
   EXPECT_EQ(RQ_AllKillTrend::open(), nullptr);
   player.run(1);

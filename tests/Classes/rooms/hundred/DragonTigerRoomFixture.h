@@ -4,8 +4,8 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/ui/Widget.h"
-#include "hall/login/RoomLogin.h"
 #include "practice/games/hundred/DragonTigerRoom.h"
 #include "rooms/hundred/RQ_LhdRoom.h"
 #include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
@@ -17,7 +17,7 @@ namespace test {
 constexpr int kDragonTigerVenue = 61;
 
 /// At the dragon-tiger table of the practice server.
-class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred::DragonTigerRoom, login::kRoomRedBlack,
+class DragonTigerRoom : public HundredRoomFixture<RQ_LhdRoom, practice::hundred::DragonTigerRoom, RoomType::RedBlack,
                                                   kDragonTigerVenue, harness::dragonTigerRoom> {
  protected:
   /// An area's widget.

@@ -7,12 +7,12 @@
 
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/base/Json.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "hall/login/RoomLogin.h"
 #include "practice/games/niuniu/NiuNiuRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/common/ChatPanel.h"
@@ -39,7 +39,7 @@ RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 /// Seated at a table of the lowest NiuNiu venue (or crazy-NiuNiu venue), with the practice server's bots.
 class NiuNiuRoom : public RoomTableFixture {
  protected:
-  NiuNiuRoom() : RoomTableFixture(login::kRoomNiuNiu, 1) {}
+  NiuNiuRoom() : RoomTableFixture(RoomType::NiuNiu, 1) {}
   bool seated() override { return room() != nullptr; }
 
   RQ_NiuNiuRoomScene* room() { return harness::niuniuRoom(player.scene()); }
@@ -110,7 +110,7 @@ class NiuNiuRoom : public RoomTableFixture {
     engine::Widget* panel = widget("nn_bgview");
     return panel ? engine::findWidgetByName(panel, name) : nullptr;
   }
-  bool crazy() const { return roomType_ == login::kRoomCrazyNiuNiu; }
+  bool crazy() const { return roomType_ == RoomType::CrazyNiuNiu; }
   /// The user's table on the practice server.
   const practice::niuniu::Table* serverTable() { return game().tableOf(model()->uid); }
   /// The card shows its face, not its back.
@@ -338,7 +338,7 @@ class NiuNiuRoom : public RoomTableFixture {
 class CrazyNiuNiuRoom : public NiuNiuRoom {
  protected:
   CrazyNiuNiuRoom() {
-    roomType_ = login::kRoomCrazyNiuNiu;
+    roomType_ = RoomType::CrazyNiuNiu;
     venue_ = 18;
   }
 };

@@ -25,7 +25,6 @@
 namespace test {
 namespace {
 
-constexpr int kFriendVenue = 10;
 constexpr int kLoudspeaker = practice::rules::kLoudspeakerEndpoint;
 constexpr int kRoomReply = 4000;
 constexpr int kInviteResult = 8802;
@@ -51,7 +50,7 @@ class FriendRoom : public LoginFixture {
   }
 
   practice::zjh::ZjhRoom& game() {
-    return *dynamic_cast<practice::zjh::ZjhRoom*>(harness.server()->game(kFriendVenue));
+    return *dynamic_cast<practice::zjh::ZjhRoom*>(harness.server()->game(practice::rules::kFriendVenue));
   }
   /// The peer's message with `cmd` on the endpoint, once it comes within `seconds`.
   std::optional<Json::Value> peerHears(int endpoint, int cmd, double seconds = 3) {
@@ -62,7 +61,7 @@ class FriendRoom : public LoginFixture {
   /// The peer opens a friend room of his own.
   void peerOpensARoom() {
     peer->logIntoFriendRoom(0);
-    ASSERT_TRUE(peerHears(kFriendVenue, kRoomReply)) << "the peer is seated";
+    ASSERT_TRUE(peerHears(practice::rules::kFriendVenue, kRoomReply)) << "the peer is seated";
     ASSERT_EQ(game().friendRoomOf(peer->uid()), peer->uid());
   }
   /// The peer invites the library's player into his room.

@@ -5,8 +5,8 @@
 
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/ui/Widget.h"
-#include "hall/login/RoomLogin.h"
 #include "practice/games/zjh/ZjhRoom.h"
 #include "practice/server/Server.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
@@ -19,7 +19,6 @@
 namespace test::zjhroom {
 
 inline constexpr int kVenue = 5;
-inline constexpr int kFriendVenue = 10;
 inline constexpr double kHand = 90;
 
 inline RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -28,7 +27,7 @@ inline RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance
 /// Seated at a table of the lowest venue, with the practice server's bots.
 class ZjhRoom : public RoomTableFixture {
  protected:
-  ZjhRoom() : RoomTableFixture(login::kRoomZjh, kVenue) {}
+  ZjhRoom() : RoomTableFixture(RoomType::Zjh, kVenue) {}
   bool seated() override { return room() != nullptr; }
 
   RQ_ZJhRoomScene* room() { return harness::zjhRoom(player.scene()); }
@@ -58,8 +57,8 @@ class ZjhRoom : public RoomTableFixture {
 class ZjhOwnFriendRoom : public ZjhRoom {
  protected:
   ZjhOwnFriendRoom() {
-    roomType_ = login::kRoomFriendCreate;
-    venue_ = kFriendVenue;
+    roomType_ = RoomType::FriendCreate;
+    venue_ = kFriendRoomVenue;
   }
 };
 

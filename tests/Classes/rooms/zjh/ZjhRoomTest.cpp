@@ -216,7 +216,7 @@ TEST_F(ZjhRoom, TheMenuSwitchesToAnotherTable) {
 
 TEST_F(ZjhOwnFriendRoom, ASilentServerGetsThreeReconnectsAndThenTheRoomIsLeft) {
   // Three more hosts for the same server, so that every warning reconnects.
-  auto& hosts = RQ_NetWorkDataManager::getInstance()->endpoints.at(kFriendVenue)->currentHosts;
+  auto& hosts = RQ_NetWorkDataManager::getInstance()->endpoints.at(kFriendRoomVenue)->currentHosts;
   hosts.insert(hosts.end(), 3, hosts.front());
   const int first = model()->roomHeartTime;
   ASSERT_TRUE(harness.runUntil([&] { return model()->roomHeartTime > first; }, 4));
