@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <span>
@@ -86,8 +87,11 @@ std::string handName(const JackpotLook& look, int cardType) {
   return look.hands[static_cast<std::size_t>(cardType - 1)];
 }
 
-/// A share as the label shows it: whole percent of the value, through single precision.
+/// A share as the label shows it: whole percent of the value, through single precision. One that no int holds (or
+/// not a number at all) is no share, and shows as none.
 std::string sharePercent(double value) {
+  constexpr double kWidestShare = 2.0e7;
+  if (!(std::fabs(value) < kWidestShare)) return "0%";
   const float percent = static_cast<float>(value) * 100.0f;
   return std::to_string(static_cast<int>(percent)) + "%";
 }

@@ -356,6 +356,16 @@ TEST_F(BullRoom, TheJackpotDialogShowsShares) {
   EXPECT_TRUE(widget("list_tip")->isVisibleInTree());
 }
 
+TEST_F(BullRoom, JackpotSharesThatNoPercentHoldsShowAsNone) {
+  room()->actionCallback(10);
+  player.run(0.6);
+  deliver(R"({"cmd":10033,"jackpotmoney":5,"wxn_pro":-1e300,"whn_pro":1e300,"zd_pro":0.1,"playerinfos":null})");
+  player.run(0.4);
+  EXPECT_EQ(text("wxn_num"), "0%");
+  EXPECT_EQ(text("whn_num"), "0%");
+  EXPECT_EQ(text("zd_num"), "10%");
+}
+
 TEST_F(BullRoom, JackpotAmountsAboveThirtyTwoBitsShowWhole) {
   // Opened before any jackpot reply: the pool comes from the room's own figure.
   hundred::lastJackpotInfo() = Json::Value();
