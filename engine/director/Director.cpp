@@ -1,9 +1,15 @@
 #include "engine/director/Director.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/app/Application.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Transition.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -85,6 +91,7 @@ void Director::switchScene() {
     return;
   }
   leave(running_.get(), !keepOld);
+  sceneLetGo_ = sceneLetGo_ || (running_ && !keepOld);
   enter(next.get());
 }
 
@@ -96,6 +103,7 @@ void Director::finishTransition() {
   transition->out_ = RefPtr<Scene>();
   transition->in_ = RefPtr<Scene>();
   if (out && !transitionKeepsOld_) out->cleanup();
+  sceneLetGo_ = sceneLetGo_ || (out && !transitionKeepsOld_);
   enter(in.get());
 }
 
@@ -113,6 +121,21 @@ void Director::frame(float dt) {
   if (next_) switchScene();
   draw();
   AutoreleasePool::drain();
+  if (sceneLetGo_) dropUnusedPictures();
+}
+
+// A scene that went held most of what the caches hold; what no scene shows now is read again when it is next asked
+// for, so that memory follows the screens shown rather than every screen ever opened. The pictures drawn last stay
+// up to a bound, so that going back to the screen just left (the hall after a table) does not read them all again.
+void Director::dropUnusedPictures() {
+  constexpr std::size_t kUnusedPicturesKept = 32u << 20;
+  sceneLetGo_ = false;
+  SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+  TextureCache::getInstance()->trimUnusedTextures(kUnusedPicturesKept);
+#if defined(__GLIBC__)
+  // The pages freed in the middle of the heap go back too, not only those at its end.
+  malloc_trim(0);
+#endif
 }
 
 void Director::draw() {

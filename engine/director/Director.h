@@ -98,6 +98,7 @@ class Director {
   void enter(Scene* scene);
   void finishTransition();
   void draw();
+  void dropUnusedPictures();
 
   Scheduler scheduler_;
   ActionManager actions_;
@@ -111,6 +112,7 @@ class Director {
   std::vector<RefPtr<Scene>> below_;  // pushed scenes, waiting
   RefPtr<TransitionScene> transition_;
   bool transitionKeepsOld_ = false;
+  bool sceneLetGo_ = false;  // a scene went this frame: the caches drop what nothing shows at its end
   bool paused_ = false;
   bool ended_ = false;
   bool redraw_ = true;

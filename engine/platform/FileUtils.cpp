@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 bool isAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
@@ -96,8 +99,17 @@ std::optional<std::string> FileUtils::read(std::string_view name) const {
   if (path.empty() || !fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   std::string data;
-  if (auto size = fs::file_size(path, error); !error) data.reserve(static_cast<std::size_t>(size));
-  if (in.is_open()) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.is_open()) {
+    // In one read of the size the file has, then whatever it gained since.
+    const auto size = fs::file_size(path, error);
+    data.resize(error ? 0 : static_cast<std::size_t>(size));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    std::array<char, kReadChunk> chunk{};
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+      data.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+  }
   if (!in.is_open() || in.bad()) {
     logf("cannot read %s", path.c_str());
     return std::nullopt;

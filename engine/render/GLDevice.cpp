@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -95,7 +96,6 @@ class GLDevice final : public RenderDevice {
     glBindTexture(GL_TEXTURE_2D, white_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     setSampling();
-    stencilProgram_ = link(Shader::standardVertexSource(), kStencilFragment);
   }
 
   ~GLDevice() override {
@@ -103,7 +103,7 @@ class GLDevice final : public RenderDevice {
     glDeleteBuffers(1, &indices_);
     glDeleteTextures(1, &white_);
     for (auto& [shader, program] : programs_) glDeleteProgram(program.id);
-    glDeleteProgram(stencilProgram_.id);
+    if (stencilProgram_) glDeleteProgram(stencilProgram_->id);
   }
 
   void drawFrame(const Renderer& list, Size design, Size pixels) override {
@@ -122,11 +122,9 @@ class GLDevice final : public RenderDevice {
   }
 
   std::vector<uint8_t> readTexture(Texture& texture) override {
-    if (!texture.isTarget()) return texture.pixels();
+    if (!texture.isTarget()) return readPicture(texture);
     if (!bindTarget(texture)) return {};
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(texture.width()) * texture.height() * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<uint8_t> pixels = readBound(texture);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return pixels;
   }
@@ -140,6 +138,10 @@ class GLDevice final : public RenderDevice {
     std::vector<uint8_t> pixels = readTexture(*target);
     releaseTexture(*target);
     return pixels;
+  }
+
+  void upload(Texture& texture) override {
+    if (!texture.isTarget() && !texture.deviceHandle()) copyToGpu(texture);
   }
 
   void releaseTexture(Texture& texture) override {
@@ -220,8 +222,9 @@ class GLDevice final : public RenderDevice {
       glBindTexture(GL_TEXTURE_2D, white_);
       return;
     }
-    if (!texture->deviceHandle()) upload(*texture);
+    if (!texture->deviceHandle()) copyToGpu(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->deviceHandle());
+    texture->setLastDrawn(++binds_);
     if (texture->changedFrom() != texture->changedTo()) {
       // Rows written since the last copy: whole rows, since GL ES 2.0 has no row length to skip by.
       const int from = texture->changedFrom();
@@ -233,7 +236,30 @@ class GLDevice final : public RenderDevice {
     }
   }
 
-  void upload(Texture& texture) {
+  /// The pixels of the framebuffer bound, which holds the texture.
+  static std::vector<uint8_t> readBound(const Texture& texture) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(texture.width()) * texture.height() * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  }
+
+  /// A picture's pixels: those in memory while it has them, else the GPU's copy read through a framebuffer of its
+  /// own, which keeps the texture's top row first.
+  static std::vector<uint8_t> readPicture(const Texture& texture) {
+    if (!texture.pixels().empty() || !texture.deviceHandle()) return texture.pixels();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceHandle(), 0);
+    std::vector<uint8_t> pixels;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) pixels = readBound(texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+  }
+
+  void copyToGpu(Texture& texture) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -248,12 +274,12 @@ class GLDevice final : public RenderDevice {
     }
     setSampling();
     texture.setDeviceHandle(handle);
-    texture.markCopied();
+    texture.uploaded();
   }
 
   bool bindTarget(Texture& texture) {
     if (!texture.isTarget()) return false;
-    if (!texture.deviceHandle()) upload(texture);
+    if (!texture.deviceHandle()) copyToGpu(texture);
     if (!texture.deviceFramebuffer()) {
       GLuint framebuffer = 0, stencil = 0;
       glGenFramebuffers(1, &framebuffer);
@@ -364,8 +390,9 @@ class GLDevice final : public RenderDevice {
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(command.stencilBit);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        useProgram(stencilProgram_, target, nullptr);
-        glUniform1f(stencilProgram_.alphaThreshold, command.alphaThreshold >= 1 ? -1.f : command.alphaThreshold);
+        const Program& stencil = stencilProgram();
+        useProgram(stencil, target, nullptr);
+        glUniform1f(stencil.alphaThreshold, command.alphaThreshold >= 1 ? -1.f : command.alphaThreshold);
       } else {
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glStencilMask(0);
@@ -391,8 +418,16 @@ class GLDevice final : public RenderDevice {
     glDisable(GL_SCISSOR_TEST);
   }
 
+  /// Built at the first clipping by a picture, since many screens never clip so and it is dear to build on a
+  /// software renderer.
+  const Program& stencilProgram() {
+    if (!stencilProgram_) stencilProgram_ = link(Shader::standardVertexSource(), kStencilFragment);
+    return *stencilProgram_;
+  }
+
   GLuint vertices_ = 0, indices_ = 0, white_ = 0;
-  Program stencilProgram_;
+  uint64_t binds_ = 0;
+  std::optional<Program> stencilProgram_;
   std::unordered_map<const Shader*, Program> programs_;
 };
 

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -19,26 +23,46 @@ Kind kindOf(std::string_view bytes) {
   return Kind::Unknown;
 }
 
+// Blocks this large and over (a picture of 512 x 512 pixels) get pages of their own, which go back to the system
+// when they are freed. Sheets are the largest blocks the program makes, and they come and go with the screens: left
+// to the allocator's sliding threshold, a freed sheet raises it and later ones land in the heap, which keeps what
+// they leave behind. Smaller pictures stay in the heap, whose pages are warm already.
+constexpr int kOwnPagesFrom = 1024 * 1024;
+
 void initDecoders() {
   static const bool ready = [] {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return true;
   }();
   (void)ready;
 }
 
-/// Copies any surface into straight RGBA bytes, top row first.
+/// Copies any surface into straight RGBA bytes, top row first, converting straight into the bytes kept.
 std::optional<Image> toRgba(SDL_Surface* surface) {
+  if (surface->w <= 0 || surface->h <= 0) return std::nullopt;
+  Image image;
+  image.width = surface->w;
+  image.height = surface->h;
+  image.rgba.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
+  const int pitch = surface->w * 4;
+  bool converted = false;
+  if (SDL_LockSurface(surface) == 0) {
+    converted = surface->format->palette == nullptr &&
+                SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                  SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), pitch) == 0;
+    SDL_UnlockSurface(surface);
+  }
+  if (converted) return image;
+  // Palettes and the like: through a converted surface, then into the bytes kept.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!rgba) return std::nullopt;
-  Image image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    std::copy(row, row + pitch, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * pitch);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

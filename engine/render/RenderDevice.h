@@ -28,6 +28,8 @@ class RenderDevice {
   virtual std::vector<uint8_t> readTexture(Texture& texture) = 0;
   /// Renders a design-sized list into an offscreen buffer of `pixels` and reads it, top row first.
   virtual std::vector<uint8_t> renderToPixels(const Renderer& list, Size design, int width, int height) = 0;
+  /// Copies a picture to the GPU now rather than at its first draw, so that its pixels can go at once.
+  virtual void upload(Texture& texture) = 0;
   /// Frees what the back end holds for a texture that goes.
   virtual void releaseTexture(Texture& texture) = 0;
   virtual void releaseShader(Shader& shader) = 0;

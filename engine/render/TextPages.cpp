@@ -34,7 +34,9 @@ struct TextSlot::Page {
 
   Page()
       : texture(Texture::createFromPremultiplied(
-            kPageSize, kPageSize, std::vector<uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0))) {}
+            kPageSize, kPageSize, std::vector<uint8_t>(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0))) {
+    texture->setWritable();
+  }
 
   /// A cell of `width` x `height` pixels: the shelf and the cell's rectangle, or shelf -1 when the page is full.
   std::pair<int, Rect> take(int width, int height) {

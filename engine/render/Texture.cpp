@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -34,8 +35,17 @@ Texture* Texture::createTarget(int width, int height) {
   return static_cast<Texture*>(texture->autorelease());
 }
 
+void Texture::uploaded() {
+  markCopied();
+  if (!writable_ && !target_) std::vector<uint8_t>().swap(pixels_);
+}
+
 void Texture::writePixels(int x, int y, int width, int height, const uint8_t* rgba) {
   if (target_) return;
+  if (pixels_.empty()) {
+    logf("%s: written after its pixels were let go; make it writable", path_.empty() ? "a texture" : path_.c_str());
+    return;
+  }
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
   if (x0 >= x1 || y0 >= y1) return;

@@ -1,8 +1,12 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
@@ -28,6 +32,8 @@ Texture* TextureCache::addImage(std::string_view path) {
   }
   Texture* texture = Texture::createFromPixels(image->width, image->height, std::move(image->rgba), std::string(path));
   textures_.emplace(std::string(path), texture);
+  // On the GPU at once, so that a screen's pictures do not all wait in memory for its first frame.
+  if (RenderDevice* device = RenderDevice::current()) device->upload(*texture);
   return texture;
 }
 
@@ -43,8 +49,26 @@ void TextureCache::removeTextureForKey(std::string_view path) {
 }
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  trimUnusedTextures(0);
   failed_.clear();
+}
+
+void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
+  std::vector<Texture*> unused;
+  for (const auto& [path, texture] : textures_) {
+    if (texture->referenceCount() == 1) unused.push_back(texture.get());
+  }
+  std::sort(unused.begin(), unused.end(), [](Texture* a, Texture* b) { return a->lastDrawn() > b->lastDrawn(); });
+  std::set<Texture*> dropped;
+  std::size_t kept = 0;
+  for (Texture* texture : unused) {
+    if (kept + texture->bytes() <= keptBytes) {
+      kept += texture->bytes();
+    } else {
+      dropped.insert(texture);
+    }
+  }
+  std::erase_if(textures_, [&](const auto& entry) { return dropped.contains(entry.second.get()); });
 }
 
 void TextureCache::removeAllTextures() {

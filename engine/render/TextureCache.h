@@ -24,6 +24,8 @@ class TextureCache {
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
   void removeUnusedTextures();
+  /// The same, but keeps the most lately drawn of them up to `keptBytes` in all, for a screen opened again soon.
+  void trimUnusedTextures(std::size_t keptBytes);
   void removeAllTextures();
   std::size_t size() const { return textures_.size(); }
 

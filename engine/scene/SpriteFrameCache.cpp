@@ -46,6 +46,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath) {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::string_view texturePath) {
+  return loadSheet(sheetPath, texturePath, false);
+}
+
+bool SpriteFrameCache::reloadSheet(const std::string& sheetPath) {
+  auto picture = pictureOfSheet_.find(sheetPath);
+  return loadSheet(sheetPath, picture == pictureOfSheet_.end() ? std::string_view() : picture->second, true);
+}
+
+bool SpriteFrameCache::loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped) {
   const std::string name(sheetPath);
   auto text = FileUtils::shared().read(sheetPath);
   if (!text) return Missing::record(Missing::Kind::File, sheetPath);
@@ -69,6 +78,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::
       TextureCache::getInstance()->addImage(texturePath.empty() ? folderOf(sheetPath) + picture : texturePath);
   if (!texture) return false;
 
+  if (texturePath.empty()) {
+    pictureOfSheet_.erase(name);
+  } else {
+    pictureOfSheet_[name] = std::string(texturePath);
+  }
+
   bool outside = false;
   for (const FrameRect& frame : rects) {
     const Rect& rect = frame.rect;
@@ -77,10 +92,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::
       outside = true;
       continue;
     }
+    if (onlyDropped) {
+      // Frames still held, and those another sheet has taken over since, stay as they are.
+      auto origin = sheetOfFrame_.find(frame.name);
+      if (origin == sheetOfFrame_.end() || origin->second != name || frames_.contains(frame.name)) continue;
+    }
     frames_[frame.name] = SpriteFrame::create(texture, rect, frame.name, texels);
     sheetOfFrame_[frame.name] = name;
   }
-  if (outside) logf("%s: frames outside the picture were left out", name.c_str());
+  if (outside && !onlyDropped) logf("%s: frames outside the picture were left out", name.c_str());
   return true;
 }
 
@@ -137,7 +157,10 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) {
   return frame;
 }
 
-SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) const {
+SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) {
+  if (auto it = frames_.find(name); it != frames_.end()) return it->second.get();
+  auto origin = sheetOfFrame_.find(name);
+  if (origin == sheetOfFrame_.end() || !reloadSheet(std::string(origin->second))) return nullptr;
   auto it = frames_.find(name);
   return it == frames_.end() ? nullptr : it->second.get();
 }
@@ -151,19 +174,17 @@ void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheetPath) {
       ++it;
     }
   }
+  if (auto it = pictureOfSheet_.find(sheetPath); it != pictureOfSheet_.end()) pictureOfSheet_.erase(it);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-  std::erase_if(frames_, [this](const auto& entry) {
-    if (entry.second->referenceCount() != 1) return false;
-    sheetOfFrame_.erase(entry.first);
-    return true;
-  });
+  std::erase_if(frames_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
   frames_.clear();
   sheetOfFrame_.clear();
+  pictureOfSheet_.clear();
 }
 
 }  // namespace engine

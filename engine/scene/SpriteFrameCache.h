@@ -13,6 +13,9 @@ namespace engine {
 /// Frames of the loaded sheets by name. A sheet is JSON: {"texture": picture beside it, "frames": {name: {"x",
 /// "y", "w", "h"}}, "scale": texture pixels per point [1]}. A later sheet with the same frame name replaces the frame.
 ///
+/// Frames that `removeUnusedSpriteFrames` dropped are not forgotten: looking one up again loads its sheet anew, so
+/// that callers may count on a sheet loaded once while the cache holds only what is shown.
+///
 /// Some pictures that the library loads by file name sit on sheets in place of their files, so that what is drawn
 /// together shares one texture: the index `kPictureSheets` at the resource root lists each such sheet and the file
 /// names it holds, and those frames are named by the file names.
@@ -36,19 +39,29 @@ class SpriteFrameCache {
   /// Null, recorded as missing, when no sheet has the frame.
   SpriteFrame* getSpriteFrameByName(std::string_view name);
   /// Asks without recording a miss.
-  SpriteFrame* findSpriteFrame(std::string_view name) const;
-  bool hasFrame(std::string_view name) const { return findSpriteFrame(name) != nullptr; }
+  SpriteFrame* findSpriteFrame(std::string_view name);
+  bool hasFrame(std::string_view name) { return findSpriteFrame(name) != nullptr; }
 
+  /// Forgets the frames of a sheet: looking them up misses until the sheet is loaded again.
   void removeSpriteFramesFromFile(std::string_view sheetPath);
-  /// Drops frames that only the cache holds.
+  /// Drops the frames that only the cache holds, and with them their sheets' textures once nothing else holds
+  /// those; a frame dropped so comes back from its sheet when it is looked up.
   void removeUnusedSpriteFrames();
   void removeSpriteFrames();
+  /// Frames held now.
   std::size_t size() const { return frames_.size(); }
 
  private:
+  /// Puts back the frames of a loaded sheet that were dropped while unused; false when it cannot be read now.
+  bool reloadSheet(const std::string& sheetPath);
+  bool loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped);
+
   std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frames_;
-  /// The sheet each frame came from, so that unloading a sheet spares frames that a later one replaced.
+  /// The sheet each frame came from, held or dropped while unused, so that unloading a sheet spares frames that a
+  /// later one replaced and a dropped frame can be loaded again.
   std::map<std::string, std::string, std::less<>> sheetOfFrame_;
+  /// The picture each loaded sheet was read with, when the caller chose it.
+  std::map<std::string, std::string, std::less<>> pictureOfSheet_;
   /// The index: picture file name -> the sheet that holds it, as read for these resource folders.
   std::map<std::string, std::string, std::less<>> sheetOfPicture_;
   std::string indexRoot_;

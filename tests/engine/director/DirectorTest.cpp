@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "../render/Pictures.h"
 #include "engine/app/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 namespace {
@@ -31,7 +33,7 @@ struct Recorder : FrameTarget {
   std::vector<TransitionFrame> drawn;
 };
 
-struct Scenes : testing::Test {
+struct Scenes : ::testing::Test {
   Scenes() {
     director->reset();
     old = Screen::create();
@@ -134,6 +136,42 @@ TEST_F(Scenes, APushedSceneLeavesTheOldOneWaitingUntilItIsPopped) {
   EXPECT_EQ(old->ticks, oldTicks + 2);
   director->popScene();  // nothing below: the program ends
   EXPECT_TRUE(director->hasEnded());
+}
+
+TEST_F(Scenes, FramesOnlyAGoneSceneShowedLeaveTheCacheAtTheEndOfItsLastFrame) {
+  engine::testing::Pictures pictures;
+  pictures.solid("a.png", 8, 8, {255, 0, 0, 255});
+  pictures.solid("b.png", 8, 8, {0, 0, 255, 255});
+  SpriteFrameCache* sheets = SpriteFrameCache::getInstance();
+  sheets->addSpriteFramesWithFile(
+      pictures.file("a.plist", R"({"texture": "a.png", "frames": {"ace.png": {"x": 0, "y": 0, "w": 8, "h": 8}}})"));
+  sheets->addSpriteFramesWithFile(
+      pictures.file("b.plist", R"({"texture": "b.png", "frames": {"king.png": {"x": 0, "y": 0, "w": 8, "h": 8}}})"));
+
+  RefPtr<Screen> first(Screen::create());
+  first->addChild(Sprite::createWithSpriteFrameName("ace.png"));
+  director->replaceScene(first.get());
+  frames(1);
+  EXPECT_EQ(sheets->size(), 1u);  // the king, which no scene shows, went with the scene before
+  // Small pictures drawn lately stay for a screen shown again soon.
+  EXPECT_NE(TextureCache::getInstance()->getTextureForKey(pictures.path("b.png")), nullptr);
+
+  RefPtr<Screen> top(Screen::create());
+  top->addChild(Sprite::createWithSpriteFrameName("king.png"));  // read again from its sheet
+  director->pushScene(top.get());
+  top = RefPtr<Screen>();
+  frames(1);
+  EXPECT_EQ(sheets->size(), 2u);  // the scene below keeps its frames
+  director->popScene();
+  frames(1);
+  EXPECT_EQ(sheets->size(), 1u);
+
+  director->replaceScene(TransitionFade::create(0.5f, Screen::create()));
+  first = RefPtr<Screen>();
+  frames(2);  // the fade still shows it
+  EXPECT_EQ(sheets->size(), 1u);
+  frames(5);
+  EXPECT_EQ(sheets->size(), 0u);
 }
 
 struct Program : Application {

@@ -76,6 +76,24 @@ TEST_F(PictureLoading, UnusedTexturesGoWhileThoseInUseStay) {
   EXPECT_EQ(shown->getTexture()->width(), 2);
 }
 
+TEST_F(PictureLoading, TrimmingKeepsTheLatestDrawnUnusedTexturesWithinTheBound) {
+  auto* cache = TextureCache::getInstance();
+  const char* names[] = {"old.png", "later.png", "latest.png"};
+  for (int i = 0; i < 3; ++i) {
+    cache->addImage(pictures.solid(names[i], 4, 4, {1, 2, 3, 255}))->setLastDrawn(10 + i);  // 64 bytes each
+  }
+  RefPtr<Sprite> shown = Sprite::create(pictures.solid("shown.png", 16, 16, {1, 2, 3, 255}));
+  AutoreleasePool::drain();
+  cache->trimUnusedTextures(130);
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("old.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("later.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("latest.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("shown.png")), nullptr);  // in use, whatever its size
+  cache->trimUnusedTextures(64);
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("later.png")), nullptr);
+  EXPECT_NE(cache->getTextureForKey(pictures.path("latest.png")), nullptr);
+}
+
 TEST_F(PictureLoading, PixelsArePremultipliedOnLoad) {
   Texture* texture = TextureCache::getInstance()->addImage(pictures.solid("half.png", 1, 1, {200, 100, 0, 128}));
   ASSERT_NE(texture, nullptr);
@@ -83,6 +101,22 @@ TEST_F(PictureLoading, PixelsArePremultipliedOnLoad) {
   EXPECT_EQ(p[0], 100);
   EXPECT_EQ(p[1], 50);
   EXPECT_EQ(p[3], 128);
+}
+
+TEST_F(PictureLoading, OnlyWritableTexturesKeepTheirPixelsPastTheUpload) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  RefPtr<Texture> plain = Texture::createFromPixels(1, 1, {0, 0, 0, 0});
+  RefPtr<Texture> writable = Texture::createFromPixels(1, 1, {0, 0, 0, 0});
+  writable->setWritable();
+  for (Texture* texture : {plain.get(), writable.get()}) texture->uploaded();
+  EXPECT_TRUE(plain->pixels().empty());
+  plain->writePixels(0, 0, 1, 1, red);  // nothing to write into: refused, not written past the end
+  EXPECT_TRUE(plain->pixels().empty());
+  EXPECT_EQ(plain->changedFrom(), plain->changedTo());
+  ASSERT_EQ(log.size(), 1u);
+  writable->writePixels(0, 0, 1, 1, red);
+  EXPECT_EQ(writable->pixels(), (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ(writable->changedTo(), 1);
 }
 
 }  // namespace

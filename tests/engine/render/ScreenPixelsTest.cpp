@@ -5,6 +5,8 @@
 #include "engine/director/Director.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextPages.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -150,6 +152,55 @@ TEST_F(ScreenPixels, ChineseTextIsDrawnInsideTheLabelsBox) {
   }
   EXPECT_GT(lit, 500);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ScreenPixels, PicturesLetGoOfTheirPixelsOnceUploadedAndStillDrawAndReadBack) {
+  // Left half red, right half half-transparent blue.
+  const std::string halves = pictures.png("halves.png", 8, 4, [](int x, int) {
+    return x < 4 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 128};
+  });
+  Sprite* sprite = Sprite::create(halves);
+  sprite->setPosition(640, 360);
+  sprite->setScale(10);  // 80 x 40 points, from (600, 340)
+  scene().addChild(sprite);
+  Texture* texture = sprite->getTexture();
+  EXPECT_TRUE(texture->pixels().empty());  // on the GPU as soon as it was read
+  // One made in memory goes up at its first draw.
+  RefPtr<Texture> made = Texture::createFromPixels(1, 1, {0, 255, 0, 255});
+  Sprite* green = Sprite::createWithTexture(made.get());
+  green->setPosition(100, 100);
+  green->setScale(10);
+  scene().addChild(green);
+  EXPECT_FALSE(made->pixels().empty());
+  for (int drawn = 0; drawn < 2; ++drawn) {
+    SCOPED_TRACE(drawn);
+    render();
+    EXPECT_TRUE(made->pixels().empty());
+    EXPECT_EQ(rgb(at(610, 360)), kRed);
+    EXPECT_EQ(rgb(at(670, 360)), (Color3B{0, 0, 128}));
+    EXPECT_EQ(rgb(at(100, 100)), (Color3B{0, 255, 0}));
+  }
+  const std::vector<uint8_t> read = RenderDevice::current()->readTexture(*texture);
+  ASSERT_EQ(read.size(), 8u * 4 * 4);
+  EXPECT_EQ((std::vector<uint8_t>(read.begin(), read.begin() + 4)), (std::vector<uint8_t>{255, 0, 0, 255}));
+  EXPECT_EQ((std::vector<uint8_t>(read.end() - 4, read.end())), (std::vector<uint8_t>{0, 0, 128, 128}));
+
+  // Text pages stay writable: a label laid out after the first frame lands on the page already on the GPU.
+  Label* first = Label::createWithSystemFont("一", "微软雅黑", 40);
+  first->setPosition(200, 600);
+  scene().addChild(first);
+  render();
+  Label* later = Label::createWithSystemFont("二", "微软雅黑", 40);
+  later->setPosition(1000, 600);
+  scene().addChild(later);
+  render();
+  EXPECT_EQ(TextSlot::pageCount(), 1u);
+  int lit = 0;
+  const Rect box = later->getBoundingBox();
+  for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
+    for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) lit += at(x, y).r >= 128;
+  }
+  EXPECT_GT(lit, 20);
 }
 
 TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {

@@ -91,6 +91,53 @@ TEST_F(Sheets, UnloadingASheetSparesFramesALaterSheetReplaced) {
   EXPECT_TRUE(frames().hasFrame("ace.png"));
 }
 
+TEST_F(Sheets, UnusedFramesGoWithTheirPictureAndComeBackWhenAskedFor) {
+  TextureCache* textures = TextureCache::getInstance();
+  const std::string picture = pictures.path("cards_P.png");
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  RefPtr<Sprite> shown = Sprite::createWithSpriteFrameName("king.png");
+  AutoreleasePool::drain();
+
+  frames().removeUnusedSpriteFrames();
+  textures->removeUnusedTextures();
+  EXPECT_EQ(frames().size(), 1u);  // the king, shown
+  EXPECT_NE(textures->getTextureForKey(picture), nullptr);
+  EXPECT_EQ(frames().findSpriteFrame("king.png"), shown->getSpriteFrame());
+  Sprite* ace = Sprite::createWithSpriteFrameName("ace.png");  // put back beside the king, on the same picture
+  ASSERT_NE(ace, nullptr);
+  EXPECT_EQ(ace->getTextureRect(), Rect(0, 0, 20, 30));
+  EXPECT_EQ(ace->getTexture(), shown->getTexture());
+  EXPECT_EQ(frames().findSpriteFrame("king.png"), shown->getSpriteFrame());
+
+  shown = RefPtr<Sprite>();
+  AutoreleasePool::drain();
+  frames().removeUnusedSpriteFrames();
+  textures->removeUnusedTextures();
+  EXPECT_EQ(frames().size(), 0u);
+  EXPECT_EQ(textures->getTextureForKey(picture), nullptr);
+  ASSERT_NE(Sprite::createWithSpriteFrameName("king.png"), nullptr);  // the picture is read again
+  EXPECT_NE(textures->getTextureForKey(picture), nullptr);
+  EXPECT_TRUE(Missing::entries().empty());
+}
+
+TEST_F(Sheets, FramesComeBackFromTheirOwnSheetAndPictureOnly) {
+  pictures.solid("other.png", 16, 16, {0, 0, 255, 255});
+  pictures.file("more.plist", R"({"texture": "cards_P.png", "frames": {"ace.png": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  frames().addSpriteFramesWithFile(pictures.path("more.plist"), pictures.path("other.png"));
+  frames().removeUnusedSpriteFrames();
+  // The king's sheet is read again, but its ace stays the later sheet's, on the picture given for that one.
+  ASSERT_TRUE(frames().hasFrame("king.png"));
+  ASSERT_TRUE(frames().hasFrame("ace.png"));
+  EXPECT_EQ(frames().findSpriteFrame("ace.png")->getRect().size, (Size{8, 8}));
+  EXPECT_EQ(frames().findSpriteFrame("ace.png")->getTexture()->path(), pictures.path("other.png"));
+  // Frames unloaded on purpose stay away.
+  frames().removeSpriteFramesFromFile(pictures.path("cards.plist"));
+  EXPECT_FALSE(frames().hasFrame("king.png"));
+  frames().removeSpriteFrames();
+  EXPECT_FALSE(frames().hasFrame("ace.png"));
+}
+
 TEST_F(Sheets, NineSliceSwapsItsFrameKeepingItsSize) {
   frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
   NineSlice* slice = NineSlice::create("ace.png", {9, 14, 1, 1});
