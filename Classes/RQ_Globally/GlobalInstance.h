@@ -12,6 +12,8 @@
 class GlobalInstance : public engine::Ref {
  public:
   static constexpr int kCardTypes = 6;
+  /// The round's "lstate": bets are taken in one state, every other one waits for the next round.
+  enum State : int { kWaiting = 0, kBetting = 1 };
 
   /// The record, made on first use.
   static GlobalInstance* getInstance();
@@ -21,7 +23,7 @@ class GlobalInstance : public engine::Ref {
   int* ownBetsOf(int cardType);
   int* notBetOf(int cardType);
 
-  int state = 0;  // "lstate": 1 betting, otherwise waiting
+  int state = kWaiting;  // a State
   int64_t totalMoney = 0;
   int totalCount = 0;
   int64_t jackpotEstimate = 0;

@@ -25,7 +25,6 @@ constexpr int kBlindRoundsForFreeBet = 5;
 constexpr int64_t kJackpotShareOfBet = 20'000;  // what each bet unit leaves outside the jackpot
 constexpr int kLoudspeakerGameType = 4;
 constexpr int kRetryAction = 1;
-constexpr int kShowGold = 2;
 constexpr float kToastSeconds = 2;
 
 constexpr const char* kBetRefusedText = "下注失败";
@@ -113,127 +112,142 @@ void GlobalService::updateDownTime(float) {
   round.serverTime = getTimeNow() + round.timeDifference;
   const int betting = round.bettingEnd - round.serverTime;
   round.bettingCountdown = betting > 1 ? static_cast<float>(betting) : 0;
-  if (round.state == 0) {
+  if (round.state == GlobalInstance::kWaiting) {
     const int waiting = round.waitingEnd - round.serverTime;
     round.waitingCountdown = waiting > 1 ? static_cast<float>(waiting) : 0;
   }
 }
 
 void GlobalService::handler_cmd(JPacket& packet) {
-  GlobalInstance& round = record();
   JsonView message(packet.tojson());
   switch (message["cmd"].asInt()) {
-    case kLoggedIn: {
-      round.state = message["lstate"].asInt();
-      JsonView bets = message["bet"];
-      for (unsigned i = 0; i < bets.size(); ++i) {
-        if (int* units = round.ownBetsOf(bets[static_cast<int>(i)]["card_type"].asInt())) {
-          *units = bets[static_cast<int>(i)]["bet_count"].asInt();
-        }
-      }
-      if (bets.size() > 0) {
-        round.notBet.fill(1);
-        for (unsigned i = 0; i < bets.size(); ++i) {
-          if (int* flag = round.notBetOf(bets[static_cast<int>(i)]["card_type"].asInt())) *flag = 0;
-        }
-      }
-      takeEndTimes(message);
-      round.timeDifference = message["current_ts"].asInt() - getTimeNow();
-      round.serverTime = getTimeNow() + round.timeDifference;
-      if (round.state == 1) {
-        round.bettingCountdown = static_cast<float>(round.bettingEnd - round.serverTime);
-      } else {
-        round.waitingCountdown = static_cast<float>(round.waitingEnd - round.serverTime);
-      }
-      break;
-    }
+    case kLoggedIn: loggedIn(message); break;
     case kLoginFailed: sendLotteryLogin(RQ_ZJHModel::getInstance()->uid); break;
-    case kActionDone:
-      takeEndTimes(message);
-      round.jackpotEstimate = message["total_money"].asInt64() - message["total_count"].asInt64() * kJackpotShareOfBet;
-      round.state = message["lstate"].asInt();
-      takeTotals(message);
-      round.action = message["action"].asInt();
-      if (round.state == 1) {
-        round.bettingCountdown = static_cast<float>(message["betting_ts"].asInt() - round.serverTime);
-        break;
-      }
-      takeCards(message);
-      round.singleMoney = message["single_money"].asInt64();
-      takeWinners(message);
-      round.waitingCountdown = static_cast<float>(message["wait_ts"].asInt() - round.serverTime);
-      round.bettingCountdown = 0;
-      round.winType = winTypeOf(message);
-      round.winMoney = winMoneyOf(round.winType);
-      break;
+    case kActionDone: actionDone(message); break;
     case kActionFailed: sendLotteryAction(kRetryAction); break;
-    case kBetAccepted: {
-      takeTotals(message);
-      const int type = message["card_type"].asInt();
-      if (int* units = round.ownBetsOf(type)) {
-        *units = message["bet_nu"].asInt();
-        round.notBet.fill(1);
-        *round.notBetOf(type) = 0;
-      }
-      round.freeBet = false;
-      updateMoney();
-      break;
-    }
+    case kBetAccepted: betAccepted(message); break;
     case kBetRefused: toast(kBetRefusedText); break;
     case kTotalsChanged:
-      round.state = message["lstate"].asInt();
+      record().state = message["lstate"].asInt();
       takeTotals(message);
       break;
-    case kDraw: {
-      takeEndTimes(message);
-      round.state = message["lstate"].asInt();
-      takeTotals(message);
-      round.singleMoney = message["single_money"].asInt64();
-      round.winType = winTypeOf(message);
-      takeWinners(message);
-      round.waitingCountdown = static_cast<float>(message["wait_ts"].asInt() - round.serverTime);
-      takeCards(message);
-      const bool betOnDrawn =
-          round.winType >= 0 && round.ownBets[round.winType] > 0 && round.notBet[round.winType] == 0;
-      if (betOnDrawn) {
-        round.won = true;
-        round.winMoney = winMoneyOf(round.winType);
-        updateMoney();
-        RQ_ZJHModel::getInstance()->showSomeAdd(kShowGold, static_cast<int>(round.winMoney));
-        toast(kWonText);
-      } else if (std::any_of(round.ownBets.begin(), round.ownBets.end(), [](int units) { return units > 0; })) {
-        toast(kLostText);
-      }
-      break;
-    }
-    case kRoundStart:
-      takeEndTimes(message);
-      round.state = message["lstate"].asInt();
-      round.bettingCountdown = static_cast<float>(message["betting_ts"].asInt() - round.serverTime);
-      round.ownBets.fill(0);
-      round.notBet.fill(0);
-      if (round.blindRounds >= kBlindRoundsForFreeBet) {
-        round.blindRounds -= kBlindRoundsForFreeBet;
-        round.freeBet = true;
-      }
-      round.totalCount = 0;
-      round.totalMoney = round.jackpotEstimate = message["total_money"].asInt64();
-      round.winType = -1;
-      round.won = false;
-      break;
-    case kWin:
-      // A win on a card type that does not exist is no win.
-      if (winTypeOf(message) < 0) break;
-      round.winType = winTypeOf(message);
-      round.singleMoney = message["single_money"].asInt64();
-      round.won = true;
-      round.winMoney = winMoneyOf(round.winType);
-      updateMoney();
-      RQ_ZJHModel::getInstance()->showSomeAdd(kShowGold, static_cast<int>(round.winMoney));
-      toast(kWonText);
-      break;
+    case kDraw: drawn(message); break;
+    case kRoundStart: roundStarted(message); break;
+    case kWin: wonNotice(message); break;
     default: break;
   }
+}
+
+void GlobalService::loggedIn(JsonView message) {
+  GlobalInstance& round = record();
+  round.state = message["lstate"].asInt();
+  JsonView bets = message["bet"];
+  for (unsigned i = 0; i < bets.size(); ++i) {
+    if (int* units = round.ownBetsOf(bets[static_cast<int>(i)]["card_type"].asInt())) {
+      *units = bets[static_cast<int>(i)]["bet_count"].asInt();
+    }
+  }
+  if (bets.size() > 0) {
+    round.notBet.fill(1);
+    for (unsigned i = 0; i < bets.size(); ++i) {
+      if (int* flag = round.notBetOf(bets[static_cast<int>(i)]["card_type"].asInt())) *flag = 0;
+    }
+  }
+  takeEndTimes(message);
+  round.timeDifference = message["current_ts"].asInt() - getTimeNow();
+  round.serverTime = getTimeNow() + round.timeDifference;
+  if (round.state == GlobalInstance::kBetting) {
+    round.bettingCountdown = static_cast<float>(round.bettingEnd - round.serverTime);
+  } else {
+    round.waitingCountdown = static_cast<float>(round.waitingEnd - round.serverTime);
+  }
+}
+
+void GlobalService::actionDone(JsonView message) {
+  GlobalInstance& round = record();
+  takeEndTimes(message);
+  round.jackpotEstimate = message["total_money"].asInt64() - message["total_count"].asInt64() * kJackpotShareOfBet;
+  round.state = message["lstate"].asInt();
+  takeTotals(message);
+  round.action = message["action"].asInt();
+  if (round.state == GlobalInstance::kBetting) {
+    round.bettingCountdown = static_cast<float>(message["betting_ts"].asInt() - round.serverTime);
+    return;
+  }
+  takeCards(message);
+  round.singleMoney = message["single_money"].asInt64();
+  takeWinners(message);
+  round.waitingCountdown = static_cast<float>(message["wait_ts"].asInt() - round.serverTime);
+  round.bettingCountdown = 0;
+  round.winType = winTypeOf(message);
+  round.winMoney = winMoneyOf(round.winType);
+}
+
+void GlobalService::betAccepted(JsonView message) {
+  GlobalInstance& round = record();
+  takeTotals(message);
+  const int type = message["card_type"].asInt();
+  if (int* units = round.ownBetsOf(type)) {
+    *units = message["bet_nu"].asInt();
+    round.notBet.fill(1);
+    *round.notBetOf(type) = 0;
+  }
+  round.freeBet = false;
+  updateMoney();
+}
+
+void GlobalService::drawn(JsonView message) {
+  GlobalInstance& round = record();
+  takeEndTimes(message);
+  round.state = message["lstate"].asInt();
+  takeTotals(message);
+  round.singleMoney = message["single_money"].asInt64();
+  round.winType = winTypeOf(message);
+  takeWinners(message);
+  round.waitingCountdown = static_cast<float>(message["wait_ts"].asInt() - round.serverTime);
+  takeCards(message);
+  const bool betOnDrawn = round.winType >= 0 && round.ownBets[round.winType] > 0 && round.notBet[round.winType] == 0;
+  if (betOnDrawn) {
+    announceWin();
+  } else if (std::any_of(round.ownBets.begin(), round.ownBets.end(), [](int units) { return units > 0; })) {
+    toast(kLostText);
+  }
+}
+
+void GlobalService::roundStarted(JsonView message) {
+  GlobalInstance& round = record();
+  takeEndTimes(message);
+  round.state = message["lstate"].asInt();
+  round.bettingCountdown = static_cast<float>(message["betting_ts"].asInt() - round.serverTime);
+  round.ownBets.fill(0);
+  round.notBet.fill(0);
+  if (round.blindRounds >= kBlindRoundsForFreeBet) {
+    round.blindRounds -= kBlindRoundsForFreeBet;
+    round.freeBet = true;
+  }
+  round.totalCount = 0;
+  round.totalMoney = round.jackpotEstimate = message["total_money"].asInt64();
+  round.winType = -1;
+  round.won = false;
+}
+
+void GlobalService::wonNotice(JsonView message) {
+  // A win on a card type that does not exist is no win.
+  const int winType = winTypeOf(message);
+  if (winType < 0) return;
+  GlobalInstance& round = record();
+  round.winType = winType;
+  round.singleMoney = message["single_money"].asInt64();
+  announceWin();
+}
+
+void GlobalService::announceWin() {
+  GlobalInstance& round = record();
+  round.won = true;
+  round.winMoney = winMoneyOf(round.winType);
+  updateMoney();
+  RQ_ZJHModel::getInstance()->showSomeAdd(RQ_ZJHModel::kShowGold, static_cast<int>(round.winMoney));
+  toast(kWonText);
 }
 
 void GlobalService::updateMoney() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Json.h"
 #include "engine/base/Ref.h"
 
 class JPacket;
@@ -53,6 +54,16 @@ class GlobalService : public engine::Ref {
   static std::string castGoldString(int amount);
   /// "mm:ss" of the minutes within the hour and the seconds.
   static std::string castDownTime(int seconds);
+
+ private:
+  void loggedIn(engine::JsonView message);
+  void actionDone(engine::JsonView message);
+  void betAccepted(engine::JsonView message);
+  void drawn(engine::JsonView message);
+  void roundStarted(engine::JsonView message);
+  void wonNotice(engine::JsonView message);
+  /// The bets won: the record says so, the money is asked for again and the player sees the gold.
+  void announceWin();
 };
 
 extern GlobalService* g_pGlobalService;

@@ -7,9 +7,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 
-namespace {
-constexpr int kSwitchEffect = 25;
-}
+namespace {}
 
 MySwitch* MySwitch::create(engine::Size size) { return engine::createWith<MySwitch>(size); }
 
@@ -71,7 +69,7 @@ void MySwitch::slid() {
   if (background_) background_->setSpriteFrame(on_ ? frames_.backgroundOn : frames_.backgroundOff);
   busy_ = false;
   onTurn_(on_ ? kTurnedOn : kTurnedOff);
-  RQ_Sound::playGameEffect(kSwitchEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::PlainClick, 0);
 }
 
 void MySwitch::setEnabled(bool enabled) {

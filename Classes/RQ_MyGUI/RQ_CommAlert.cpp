@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr const char* kPanels[] = {"smallBg", "middleBg", "bigBg"};
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr int kCountdownSeconds = 3;
 
 const char* titleOf(int type) {
@@ -41,7 +41,7 @@ bool RQ_CommAlert::init(int frame, int type) {
   if (!initOverLevel(kLayout)) return false;
   frame_ = frame;
   type_ = type;
-  kit::setBackdropOpacity(root(), kBackdropOpacity);
+  kit::setBackdropOpacity(root(), kit::kBackdropOpacity);
   const char* shown = frame == kSmall ? "smallBg" : "middleBg";
   for (const char* name : kPanels) {
     engine::Widget* panel = engine::findWidgetByName(root(), name);

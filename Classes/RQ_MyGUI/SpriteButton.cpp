@@ -11,7 +11,6 @@
 namespace {
 
 constexpr engine::Color3B kPressedTint{100, 100, 100};
-constexpr int kButtonEffect = 25;
 
 constexpr SpriteButton::Kind kButton2{.underTheLevel = false,
                                       .priority = -2,
@@ -24,7 +23,7 @@ constexpr SpriteButton::Kind kCommanButton{.underTheLevel = true,
                                            .swallows = true,
                                            .visibleToPress = true,
                                            .visibleToReport = false,
-                                           .effect = kButtonEffect};
+                                           .effect = GameEffect::PlainClick};
 
 template <class T>
 T* withFile(std::string_view file, const SpriteButton::Kind& kind) {

@@ -12,11 +12,9 @@
 
 namespace kit {
 
-namespace {
-constexpr int kClickEffect = 40;
-}
+namespace {}
 
-void playClick() { RQ_Sound::playGameEffect(kClickEffect, 0); }
+void playClick() { RQ_Sound::playGameEffect(GameEffect::Click, 0); }
 
 void setPicture(engine::Widget* w, const std::string& file) {
   if (auto* button = dynamic_cast<engine::Button*>(w)) {

@@ -74,6 +74,10 @@ void setPicture(engine::Widget* w, const std::string& file);
 engine::Widget* hostLayout(engine::Node* host, std::string_view layout, int level,
                            engine::WidgetLayer** layer = nullptr);
 
+/// The dim behind most dialogs, and the deeper one of a few hall windows.
+inline constexpr uint8_t kBackdropOpacity = 150;
+inline constexpr uint8_t kDeepBackdropOpacity = 191;
+
 /// The opacity of the colour behind a layout's root panel, the dim over the screen below; nothing for a root that
 /// is no panel.
 void setBackdropOpacity(engine::Widget* root, uint8_t opacity);

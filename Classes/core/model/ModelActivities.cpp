@@ -1,5 +1,6 @@
 // The activity pictures that open by themselves after login, one after another, and what a tap on one does.
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_RoomModel.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -21,8 +22,6 @@ enum ActivityAction : int {
 };
 
 constexpr int kActivityListRequest = 1114;
-constexpr int kFirstChargeOfferEvent = 3;
-constexpr int kQuickBuyLevel = 50;
 
 constexpr const char* kGuestWarning =
     "亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、更换设备后清空！"
@@ -51,7 +50,7 @@ void RQ_ZJHModel::continueActivityQueue() {
   }
   if (!firstChargeOfferPending) return;
   firstChargeOfferPending = false;
-  if (!core::screens().offerCharge(kFirstChargeOfferEvent, {}) && safeTipSwitch == 1) {
+  if (!core::screens().offerCharge(kChargeLoginChainEnd, {}) && safeTipSwitch == 1) {
     core::AlertRequest alert;
     alert.text = kGuestWarning;
     alert.frame = 1;

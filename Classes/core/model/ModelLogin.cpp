@@ -1,8 +1,12 @@
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "core/Screens.h"
 #include "core/config/Channels.h"
 #include "core/config/RQ_ChannelManager.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/DebugNames.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -42,11 +46,136 @@ void fetchActivityPicture(int activityId) {
     link.doGetWebImageByUrl(activityId, activityId, link.getWebImgShortPath(activityId));
 }
 
+/// A member of the login reply and the model's field it fills.
+template <class T>
+struct Field {
+  const char* key;
+  T RQ_ZJHModel::*member;
+};
+
+template <class T>
+T valueOf(JsonView value) {
+  if constexpr (std::is_same_v<T, int>) return value.asInt();
+  if constexpr (std::is_same_v<T, int64_t>) return value.asInt64();
+  if constexpr (std::is_same_v<T, std::string>) return value.asString();
+}
+
+/// Every field takes its member; one that is missing becomes 0 or "".
+template <class T, std::size_t N>
+void readAll(RQ_ZJHModel& model, JsonView from, const Field<T> (&fields)[N]) {
+  for (const Field<T>& field : fields) model.*field.member = valueOf<T>(from[field.key]);
+}
+
+/// Only the members that are there and not null change their fields.
+template <class T, std::size_t N>
+void readPresent(RQ_ZJHModel& model, JsonView from, const Field<T> (&fields)[N]) {
+  for (const Field<T>& field : fields) readIf(from[field.key], model.*field.member);
+}
+
+constexpr Field<int> kProfileInts[] = {
+    {"sex", &RQ_ZJHModel::sex},
+    {"rmb", &RQ_ZJHModel::rmb},
+    {"coin", &RQ_ZJHModel::coin},
+    {"login_days", &RQ_ZJHModel::loginDays},
+    {"is_get", &RQ_ZJHModel::loginRewardGot},
+    {"rewardIndex", &RQ_ZJHModel::loginRewardIndex},
+    {"total_board", &RQ_ZJHModel::totalBoard},
+    {"total_win", &RQ_ZJHModel::totalWin},
+    {"exp", &RQ_ZJHModel::exp},
+    {"vtime", &RQ_ZJHModel::vipTime},
+    {"vlevel", &RQ_ZJHModel::vlevel},
+    {"vexp", &RQ_ZJHModel::vipExp},
+    {"vmoney", &RQ_ZJHModel::vipMoney},
+    {"mcard_money", &RQ_ZJHModel::mcardMoney},
+    {"auto_register", &RQ_ZJHModel::autoRegister},
+    {"broke_num", &RQ_ZJHModel::brokeNum},
+    {"broke_total_num", &RQ_ZJHModel::brokeTotalNum},
+    {"broke_give_money", &RQ_ZJHModel::brokeGiveMoney},
+    {"login_return", &RQ_ZJHModel::loginReturn},
+    {"isFiveCharge", &RQ_ZJHModel::firstChargeDone},
+    {"cur_time", &RQ_ZJHModel::serverTime},
+    {"is_modify", &RQ_ZJHModel::isModify},
+};
+
+constexpr Field<std::string> kProfileStrings[] = {
+    {"tel_no", &RQ_ZJHModel::telNo}, {"name", &RQ_ZJHModel::name}, {"avatar", &RQ_ZJHModel::avatar},
+    {"ps", &RQ_ZJHModel::ps},        {"skey", &RQ_ZJHModel::skey},
+};
+
+constexpr Field<int64_t> kProfileMoney[] = {{"money", &RQ_ZJHModel::money}, {"bank", &RQ_ZJHModel::bank}};
+
+constexpr Field<int64_t> kAchievements[] = {
+    {"head_edit", &RQ_ZJHModel::headEdit},
+    {"name_edit", &RQ_ZJHModel::nameEdit},
+    {"bmsz_tnum", &RQ_ZJHModel::bmszTnum},
+    {"kpqz_tnum", &RQ_ZJHModel::kpqzTnum},
+    {"kav_tnum", &RQ_ZJHModel::kavTnum},
+    {"fknn_tnum", &RQ_ZJHModel::fknnTnum},
+    {"tnum", &RQ_ZJHModel::tnum},
+    {"lhd_tnum", &RQ_ZJHModel::lhdTnum},
+    {"brnn_tnum", &RQ_ZJHModel::brnnTnum},
+    {"win_play", &RQ_ZJHModel::winPlay},
+    {"total_win_amt", &RQ_ZJHModel::totalWinAmt},
+};
+
+constexpr Field<int> kPresentInts[] = {
+    {"heatbeat_time", &RQ_ZJHModel::heartbeatTime},
+    {"shine_open", &RQ_ZJHModel::shineOpen},
+    {"NoviceGiftBag", &RQ_ZJHModel::noviceGiftBag},
+    {"http_time_out", &RQ_ZJHModel::httpTimeout},
+};
+
+constexpr Field<std::string> kPresentStrings[] = {{"shine_pic", &RQ_ZJHModel::shinePic}};
+
+constexpr Field<int> kOpenInts[] = {
+    {"pk_open", &RQ_ZJHModel::pkOpen},
+    {"ui_check_open", &RQ_ZJHModel::uiCheckOpen},
+    {"general_open", &RQ_ZJHModel::generalOpen},
+    {"allkill_open", &RQ_ZJHModel::allkillOpen},
+    {"redblack_open", &RQ_ZJHModel::redblackOpen},
+    {"pay_model", &RQ_ZJHModel::payModel},
+    {"acStatus", &RQ_ZJHModel::acStatus},
+    {"acAutoLoad", &RQ_ZJHModel::acAutoLoad},
+};
+
+constexpr Field<int> kPresentSwitches[] = {
+    {"shop_open", &RQ_ZJHModel::shopOpen},
+    {"coupon_card_open", &RQ_ZJHModel::couponCardOpen},
+    {"bank_open", &RQ_ZJHModel::bankOpen},
+    {"rank_open", &RQ_ZJHModel::rankOpen},
+    {"fast_point_room", &RQ_ZJHModel::fastPointRoom},
+    {"laba_switch", &RQ_ZJHModel::labaSwitch},
+    {"nn_open", &RQ_ZJHModel::nnOpen},
+    {"transfer_log_open", &RQ_ZJHModel::transferLogOpen},
+    {"brush_open", &RQ_ZJHModel::brushOpen},
+};
+
 }  // namespace
 
 void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
   JsonView data = JsonView(reply)["data"];
-  JsonView open = data["open"];
+  readAccount(data);
+  readOpenSwitches(data["open"]);
+  readAll(*this, data, kProfileInts);
+  readAll(*this, data, kProfileStrings);
+  Utils::log("the login exp is %d", exp);
+  readPresent(*this, data["achievement_data"], kAchievements);
+  readPresent(*this, data, kPresentInts);
+  readPresent(*this, data, kPresentStrings);
+  readAll(*this, data, kProfileMoney);
+  if (firstChargeDone == 1) core::screens().finishChargeEvent(kPayFirstCharge);
+  queueAutoActivities(data["open"]);
+  if (JsonView cards = data["mcard"]; !cards.isNull()) {
+    for (std::size_t i = 0; i < monthCards.size(); ++i) {
+      std::string key = std::to_string(i + 1);
+      if (cards.has(key)) monthCards[i] = cards[key].asInt();
+    }
+  }
+  readIf(JsonView(reply)["gain_host_time"], gainHostTime);
+  afterLogin(data);
+}
+
+void RQ_ZJHModel::readAccount(JsonView data) {
   uid = data["uid"].asInt();
   account = data["user"].asString();
   if (data.has("password") && !data["password"].isNull()) {
@@ -55,7 +184,6 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
     core::transport().doGainNewHostRequest(1.0f);
   }
   if (isQihoo()) outsideMuid = data["other"]["muid"].asString();
-
   if (JsonView upgrade = data["up_info"]; !upgrade.isNull()) {
     if (!upgrade["appid"].isNull()) {
       upgradeAppId = upgrade["appid"].asString();
@@ -64,75 +192,21 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
     readIf(upgrade["up_msg"], upgradeMessage);
     readIf(upgrade["up_flag"], upgradeFlag);
   }
-  auto& store = engine::KeyValueStore::shared();
-  pkOpen = open["pk_open"].asInt();
-  uiCheckOpen = open["ui_check_open"].asInt();
-  store.setInt("ui_check", uiCheckOpen);
-  store.flush();
-  telNo = data["tel_no"].asString();
-  name = data["name"].asString();
-  sex = data["sex"].asInt();
-  avatar = data["avatar"].asString();
-  ps = data["ps"].asString();
-  money = data["money"].asInt64();
-  rmb = data["rmb"].asInt();
-  coin = data["coin"].asInt();
-  skey = data["skey"].asString();
-  loginDays = data["login_days"].asInt();
-  loginRewardGot = data["is_get"].asInt();
-  loginRewardIndex = data["rewardIndex"].asInt();
-  totalBoard = data["total_board"].asInt();
-  totalWin = data["total_win"].asInt();
-  exp = data["exp"].asInt();
-  Utils::log("the login exp is %d", exp);
-  vipTime = data["vtime"].asInt();
-  vlevel = data["vlevel"].asInt();
-  vipExp = data["vexp"].asInt();
-  vipMoney = data["vmoney"].asInt();
-  mcardMoney = data["mcard_money"].asInt();
-  autoRegister = data["auto_register"].asInt();
-  brokeNum = data["broke_num"].asInt();
-  brokeTotalNum = data["broke_total_num"].asInt();
-  brokeGiveMoney = data["broke_give_money"].asInt();
-  JsonView achievements = data["achievement_data"];
-  readIf(achievements["head_edit"], headEdit);
-  readIf(achievements["name_edit"], nameEdit);
-  readIf(achievements["bmsz_tnum"], bmszTnum);
-  readIf(achievements["kpqz_tnum"], kpqzTnum);
-  readIf(achievements["kav_tnum"], kavTnum);
-  readIf(achievements["fknn_tnum"], fknnTnum);
-  readIf(achievements["tnum"], tnum);
-  readIf(achievements["lhd_tnum"], lhdTnum);
-  readIf(achievements["brnn_tnum"], brnnTnum);
-  readIf(achievements["win_play"], winPlay);
-  readIf(achievements["total_win_amt"], totalWinAmt);
-  readIf(data["heatbeat_time"], heartbeatTime);
-  readIf(data["shine_pic"], shinePic);
-  readIf(data["shine_open"], shineOpen);
-  loginReturn = data["login_return"].asInt();
-  firstChargeDone = data["isFiveCharge"].asInt();
-  readIf(open["shop_open"], shopOpen);
-  readIf(data["NoviceGiftBag"], noviceGiftBag);
-  readIf(open["coupon_card_open"], couponCardOpen);
+}
 
-  if (firstChargeDone == 1) core::screens().finishChargeEvent(1);
-  readIf(open["bank_open"], bankOpen);
-  serverTime = data["cur_time"].asInt();
-  bank = data["bank"].asInt64();
-  generalOpen = open["general_open"].asInt();
-  allkillOpen = open["allkill_open"].asInt();
-  redblackOpen = open["redblack_open"].asInt();
-  payModel = open["pay_model"].asInt();
+void RQ_ZJHModel::readOpenSwitches(JsonView open) {
+  readAll(*this, open, kOpenInts);
+  readPresent(*this, open, kPresentSwitches);
+  actTips = open["act_tips"].asString();
+  auto& store = engine::KeyValueStore::shared();
+  store.setInt("ui_check", uiCheckOpen);
   store.setInt("gameMode", payModel);
   store.flush();
-  readIf(open["rank_open"], rankOpen);
-  readIf(open["fast_point_room"], fastPointRoom);
-  readIf(open["laba_switch"], labaSwitch);
-  readIf(open["nn_open"], nnOpen);
-  actTips = open["act_tips"].asString();
-  acStatus = open["acStatus"].asInt();
-  acAutoLoad = open["acAutoLoad"].asInt();
+  realCertifVar = RQ_ChannelManager::getInstance()->realCertifVar;
+  readIf(open["real_certif_var"], realCertifVar);
+}
 
+void RQ_ZJHModel::queueAutoActivities(JsonView open) {
   autoActivityQueue.clear();
   autoActivityActions.clear();
   JsonView autoList = open["acAutoList"];
@@ -143,21 +217,12 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
     if (!autoActions.isNull()) autoActivityActions[activity] = autoActions[static_cast<int>(i)].asInt();
     fetchActivityPicture(activity);
   }
+}
 
-  readIf(open["transfer_log_open"], transferLogOpen);
-  if (JsonView cards = data["mcard"]; !cards.isNull()) {
-    for (std::size_t i = 0; i < monthCards.size(); ++i) {
-      std::string key = std::to_string(i + 1);
-      if (cards.has(key)) monthCards[i] = cards[key].asInt();
-    }
-  }
-  readIf(data["http_time_out"], httpTimeout);
+void RQ_ZJHModel::afterLogin(JsonView data) {
   updateCfgCacheFile();
   core::transport().setUidAndSkey(uid, skey);
-  isModify = data["is_modify"].asInt();
-  readIf(JsonView(reply)["gain_host_time"], gainHostTime);
-
-  guideFlag = store.getInt("Defaults_Guide_Flag", 0);
+  guideFlag = engine::KeyValueStore::shared().getInt("Defaults_Guide_Flag", 0);
   registerFlag = autoRegister;
   if (reportsRoles()) {
     // The channels' kits take the gold as a 32-bit number.
@@ -168,14 +233,8 @@ void RQ_ZJHModel::initLoginPackets(Json::Value& reply) {
     }
   }
   autoRegister = 0;
-
-  readIf(open["brush_open"], brushOpen);
   if (brushOpen == 1) reportInstalledPackages();
-
-  realCertifVar = RQ_ChannelManager::getInstance()->realCertifVar;
-  readIf(open["real_certif_var"], realCertifVar);
   if (realCertifVar != 0) core::screens().showRealNameForm();
-
   readIf(data["wifi_login"], wifiLogin);
   Utils::log("the wifi login is %d", wifiLogin);
   reportPayUserMsg();

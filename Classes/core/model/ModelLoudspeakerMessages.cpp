@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -19,7 +20,6 @@ using engine::JsonView;
 enum PayGroup : int { kFirstCharge = 1, kNovicePack = 2, kMonthCard = 3, kWeekCard = 4 };
 
 /// The charge events that a credit ends.
-enum ChargeEvent : int { kFirstChargeEvent = 1, kNovicePackEvent = 17, kCardPackEvent = 18 };
 
 constexpr int kWeekCardEntry = 0;
 constexpr int kMonthCardEntry = 1;
@@ -155,11 +155,11 @@ void RQ_ZJHModel::creditPurchase(int group, const std::string& notice) {
     case kFirstCharge:
       firstChargeDone = 1;
       screens.closeChargeOffer();
-      screens.finishChargeEvent(kFirstChargeEvent);
+      screens.finishChargeEvent(kPayFirstCharge);
       break;
     case kNovicePack:
       noviceGiftBag = 1;
-      screens.finishChargeEvent(kNovicePackEvent);
+      screens.finishChargeEvent(kPayNovicePack);
       screens.closeNovicePack();
       break;
     case kMonthCard:
@@ -167,7 +167,7 @@ void RQ_ZJHModel::creditPurchase(int group, const std::string& notice) {
       // A card whose gold was already taken today stays taken.
       int& state = cardPacksBought[group == kMonthCard ? kMonthCardEntry : kWeekCardEntry];
       if (state == 0) state = 1;
-      screens.finishChargeEvent(kCardPackEvent);
+      screens.finishChargeEvent(kPayCardPacks);
       break;
     }
     default: break;

@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "core/config/Channels.h"
 #include "core/config/RQ_ChannelManager.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
@@ -46,7 +47,6 @@ enum PayChoice : int {
 constexpr int kPurchasePending = 0;
 constexpr int kPurchaseFailed = 3;
 constexpr int kPaySucceeded = 200;
-constexpr int kExpBagEvent = 23;
 
 bool payDebug() { return RQ_ChannelManager::getInstance()->payDebug; }
 
@@ -161,6 +161,6 @@ void RQ_ZJHModel::closeFirstCharge() {
   if (firstChargeOfferShown) firstChargeDone = 1;
 }
 
-void RQ_ZJHModel::showExpBag() { core::screens().offerCharge(kExpBagEvent, {}); }
+void RQ_ZJHModel::showExpBag() { core::screens().offerCharge(kChargeOutsideOperation, {}); }
 
 void RQ_ZJHModel::checkWxInstalled() { chatAppInstalled = 1; }

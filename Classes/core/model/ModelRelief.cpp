@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kReliefRequest = 1035;
-constexpr int kReliefChargeEvent = 16;
-constexpr int kQuickBuyLevel = 50;
 
 /// The result codes of the relief offers and alerts that ask for the grant.
 bool asksForGrant(int code) { return code == 0 || code == 1 || code == 3; }
@@ -58,7 +57,7 @@ void RQ_ZJHModel::openReliefAlert() {
 
 void RQ_ZJHModel::checkAddNewMoney() {
   if (money > brokeMoney) return;
-  if (!core::screens().offerCharge(kReliefChargeEvent, {this, &RQ_ZJHModel::bruptOutCallback})) checkAddMoney();
+  if (!core::screens().offerCharge(kChargeBankrupt, {this, &RQ_ZJHModel::bruptOutCallback})) checkAddMoney();
 }
 
 void RQ_ZJHModel::bruptOutCallback(int code) {
@@ -91,7 +90,7 @@ void RQ_ZJHModel::listenerAddMoney(float) {
   brokeGiveMoney = data["broke_give_money"].asInt();
   reliefGrant = ReliefGrant::Granted;
   roomCallback(1);
-  showSomeAdd(2, brokeGiveMoney);
+  showSomeAdd(kShowGold, brokeGiveMoney);
   updateMoneyInRoom();
   if (reliefRewardWaiting) delayShowRewadGold();
 }

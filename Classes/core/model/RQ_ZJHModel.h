@@ -147,6 +147,8 @@ class RQ_ZJHModel : public engine::Node,
   void brokenCallBack(int tag);
   void showAddEffect(engine::Node* layer);
   void showEffect(engine::Node* node, int index);
+  /// The kind of `showSomeAdd` that shows gold.
+  static constexpr int kShowGold = 2;
   void showSomeAdd(int kind, int amount);
   void removeSprite(engine::Node* node);
   void showCoinEffect(engine::Node* node);
@@ -248,6 +250,12 @@ class RQ_ZJHModel : public engine::Node,
   void openReloginAlert();
 
  private:
+  // The login's parts.
+  void readAccount(engine::JsonView data);
+  void readOpenSwitches(engine::JsonView open);
+  void queueAutoActivities(engine::JsonView open);
+  /// What follows the login's reads: the caches, the channels' reports and the forms the login asks for.
+  void afterLogin(engine::JsonView data);
   // Loudspeaker.
   void addLabaLine(const std::string& sender, int lineSex, int lineVlevel, const std::string& text);
   void receiveInvitation(int roomId, const std::string& inviter);

@@ -36,3 +36,8 @@ enum : int {
 inline constexpr int kOperatorVid = 101;
 /// The venue of the friend rooms; their login also sends it as "mid".
 inline constexpr int kFriendRoomVenue = 10;
+
+/// The ZJH venues of the hall's tiles, named after their pictures ("zjh_room_pinming.png" ...).
+namespace ZjhVenue {
+enum : int { Pinming = 5, Xiaozi = 6, Laoban = 7, Tuhao = 8 };
+}

@@ -6,6 +6,7 @@
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/config/RQ_ChannelManager.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
 #include "core/util/Utils.h"
@@ -19,10 +20,8 @@
 namespace lobby {
 namespace {
 
-constexpr int kQuickBuyLevel = 50;
 constexpr int kQuickBuyKind = 0;
 constexpr int kDiamondTab = 0;
-constexpr int kShopCharge = 6;
 constexpr float kPageDelay = 0.6f;
 constexpr const char* kNoActivityText = "精彩活动，敬请期待....";
 constexpr const char* kGuestBankText = "您现在是游客，无法使用保险箱，请到个人中心绑定手机，确保账号安全";
@@ -58,7 +57,7 @@ void HallBase::updateLookUpHttpData(float) {
     case LookUp::Shop:
       Loading::stopLoading1();
       clearShopTab(model_);
-      core::screens().offerCharge(kShopCharge, {});
+      core::screens().offerCharge(kChargeShopButton, {});
       break;
     case LookUp::GoldBox:
       Loading::stopLoading1();

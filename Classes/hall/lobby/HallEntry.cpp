@@ -4,6 +4,7 @@
 
 #include "RQ_MyGUI/MyToast.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Looks.h"
@@ -19,7 +20,6 @@
 namespace lobby {
 namespace {
 
-constexpr int kQuickStartCharge = 10;
 constexpr int kAllKillSpecial = 301;
 constexpr int kBeautySpecial = 302;
 constexpr int kZjhMustBlindTag = 4;  // tags above it are the "_1" tiles
@@ -103,7 +103,7 @@ void HallBase::fastEnterGame(int kind) {
     id = quickEntryPick(
         list->venues, [this](int venueId) { return venue(venueId); }, model_->money);
   if (!id) {
-    core::screens().offerCharge(kQuickStartCharge, {});
+    core::screens().offerCharge(kChargeNoRoomFits, {});
     return;
   }
   core::screens().openTableLoader(list->roomType, *id);
@@ -119,7 +119,7 @@ void HallBase::fastBegin() {
     const int guide = engine::JsonView(hallLink().slotReply(Request::GameConfig))["data"]["guide"].asInt();
     if (guide == 0) return fastEnterGame(GameKind::Zjh);
     if (guide == 1) return fastEnterGame(GameKind::PaoDeKuai);
-    if (!core::screens().offerCharge(kQuickStartCharge, {this, &HallBase::czCallBack})) model_->checkAddThreeMoney(0);
+    if (!core::screens().offerCharge(kChargeNoRoomFits, {this, &HallBase::czCallBack})) model_->checkAddThreeMoney(0);
     return;
   }
   QuickStartPick pick = quickStartPick(
@@ -129,7 +129,7 @@ void HallBase::fastBegin() {
       core::screens().openTableLoader(*roomType, withoutRichVenue(kind, *pick.venue));
     return;
   }
-  if (!core::screens().offerCharge(kQuickStartCharge, {this, &HallBase::czCallBack})) {
+  if (!core::screens().offerCharge(kChargeNoRoomFits, {this, &HallBase::czCallBack})) {
     model_->checkAddThreeMoney(pick.lowestMinimum);
   }
 }

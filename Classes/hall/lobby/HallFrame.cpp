@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/config/RQ_ChannelManager.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -19,7 +20,6 @@
 namespace lobby {
 namespace {
 
-constexpr int kReliefCharge = 24;
 constexpr int kRefreshedAvatarSize = 80;
 constexpr const char* kLoadingText = "数据加载中~";
 constexpr const char* kAccountSwitchChannels[] = {"LETV_CHANNEL", "FENIR_CHANNEL_LETV", "WOTAK_CHANNEL_LETV"};
@@ -291,7 +291,7 @@ void HallBase::updatePageInfo(float) {
   if (mailDot_) mailDot_->setVisible(model_->getEmailUnReadNum() > 0);
   if (model_->hallChargeOffer == 1) {
     model_->hallChargeOffer = 0;
-    if (model_->money < model_->brokeMoney) core::screens().offerCharge(kReliefCharge, {});
+    if (model_->money < model_->brokeMoney) core::screens().offerCharge(kChargeLeftTableBroke, {});
   }
   if (variant_.fullRefresh) {
     if (auto* progress = dynamic_cast<engine::LoadingBar*>(find(find(mainPage_, "progress_bg"), "vip_progress"))) {

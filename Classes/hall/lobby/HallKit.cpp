@@ -7,12 +7,9 @@
 #include "engine/audio/AudioEngine.h"
 
 namespace lobby {
-namespace {
+namespace {}  // namespace
 
-constexpr int kClickEffect = 40;
-}  // namespace
-
-void playClick() { RQ_Sound::playGameEffect(kClickEffect, 0); }
+void playClick() { RQ_Sound::playGameEffect(GameEffect::Click, 0); }
 
 bool tapped(engine::Widget::TouchEventType type) {
   if (type != engine::Widget::TouchEventType::Ended) return false;

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/model/ChargeEvents.h"
+
 /// The two halls are one implementation; this record is everything in which the review hall differs from the
 /// normal one. A rule that is not a field here is the same in both.
 namespace lobby {
@@ -48,15 +50,15 @@ struct HallVariant {
 };
 
 inline constexpr ChargeRow kNormalChargeRows[] = {
-    {{1, 5, 18}, 10, true},
-    {{2, 6, 20}, 11, false},
-    {{3, 4, 7, 8, 22, 24}, 12, false},
+    {{1, 5, 18}, kChargeNoRoomFits, true},
+    {{2, 6, 20}, kChargeRoomMinimumOther, false},
+    {{3, 4, 7, 8, 22, 24}, kChargeRoomMinimumHigh, false},
 };
 
 inline constexpr ChargeRow kReviewChargeRows[] = {
-    {{1, 20}, 10, true},
-    {{2, 21}, 11, false},
-    {{3, 4, 22, 23}, 12, false},
+    {{1, 20}, kChargeNoRoomFits, true},
+    {{2, 21}, kChargeRoomMinimumOther, false},
+    {{3, 4, 22, 23}, kChargeRoomMinimumHigh, false},
 };
 
 inline constexpr HallVariant kNormalHall{
@@ -73,7 +75,7 @@ inline constexpr HallVariant kNormalHall{
     .zjhLists = ZjhListSource::ZjhMember,
     .lastQuickEntryKind = 6,
     .chargeRows = kNormalChargeRows,
-    .otherChargeEvent = 11,
+    .otherChargeEvent = kChargeRoomMinimumOther,
     .bullVenue = "venue_brnn",
     .redBlackVenue = "venue_lhd",
     .quickStartPageFromFastPoint = false,
@@ -102,7 +104,7 @@ inline constexpr HallVariant kReviewHall{
     .zjhLists = ZjhListSource::VenuesArray,
     .lastQuickEntryKind = 5,
     .chargeRows = kReviewChargeRows,
-    .otherChargeEvent = 11,
+    .otherChargeEvent = kChargeRoomMinimumOther,
     .bullVenue = "venue_allkill",
     .redBlackVenue = "venue_red_black",
     .quickStartPageFromFastPoint = true,

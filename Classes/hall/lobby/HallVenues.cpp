@@ -4,6 +4,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kClosedText = "很抱歉，该场目前暂不开放";
 constexpr const char* kInRoomText = "您还在游戏中，请退出房间后再试！";
-constexpr int kFirstChargeEvent = 8;
 constexpr int kNiuNiuQuickStartPage = 4;
 
 constexpr VenueEntry kKaiChuan{.member = "venue_dcx", .roomType = RoomType::KaiChuan, .setsHundredEntry = true};
@@ -100,7 +100,7 @@ void HallBase::updateLoadHttpLookUp(float) {
     case LookUp::FirstPay:
       Loading::stopLoading1();
       if (variant_.firstPayLookUpCharges && model_->firstChargeDone == 0) {
-        core::screens().offerCharge(kFirstChargeEvent, {});
+        core::screens().offerCharge(kChargeFirstChargeUnpaid, {});
       }
       break;
     case LookUp::HundredBull:

@@ -5,6 +5,7 @@
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/Screens.h"
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/ModelTransport.h"
@@ -34,7 +35,7 @@ bool FriendRoomKeypad::initKeypad() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist",
                                                                    "zjh_comm/niuniu_common.png");
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
-  setBackdropOpacity(150);
+  setBackdropOpacity(kit::kBackdropOpacity);
   engine::Widget* panel = widget("bgView");
   if (!panel) return false;
   onTap(panel, "close", &FriendRoomKeypad::closePad);

@@ -8,7 +8,9 @@
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/LoudspeakerCommands.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
@@ -32,7 +34,6 @@ constexpr int kToastSeconds = 2;
 constexpr int64_t kLeastBet = 100;
 constexpr int kSteps = 4;
 constexpr int kSeatDots = 5;
-constexpr int kQuickBuyLevel = 50;
 constexpr float kQuickBuyDelay = 1.0f;
 constexpr int kShownZ = 3;
 
@@ -64,7 +65,7 @@ bool RQ_HallPkRoomDialog::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_comm/niuniu_common.plist",
                                                                    "zjh_comm/niuniu_common.png");
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
-  setBackdropOpacity(150);
+  setBackdropOpacity(kit::kBackdropOpacity);
   engine::Widget* panel = widget("bgView");
   if (!panel) return false;
   onTap(panel, "close", &RQ_HallPkRoomDialog::touchClose);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/LoudspeakerCommands.h"
@@ -115,7 +116,7 @@ bool RQ_RoomUserInfo::init(const CardPlayer& player, CardRules rules) {
   for (const auto& [plist, texture] : kSheets) frames->addSpriteFramesWithFile(plist, texture);
   for (const auto& [plist, texture] : rules_.sheets) frames->addSpriteFramesWithFile(plist, texture);
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
-  setBackdropOpacity(150);
+  setBackdropOpacity(kit::kBackdropOpacity);
   kit::onTap(root(), this, &RQ_RoomUserInfo::touchClose);
   panel_ = widget("bg");
   if (!panel_) return false;

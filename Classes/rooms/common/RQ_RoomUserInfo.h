@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "rooms/common/FaceCommands.h"
 
 class RQ_PlayerModel;
 
@@ -51,41 +52,41 @@ struct CardMessages {
   int zOrder = 0;
 };
 
-inline constexpr CardMessages kZjhCard{.faceCommand = 1006,
+inline constexpr CardMessages kZjhCard{.faceCommand = faces::kTableFace,
                                        .faceKey = "faceid",
                                        .faceBase = 1,
                                        .gameType = 1,
-                                       .magicCommand = 1011,
+                                       .magicCommand = faces::kTableMagic,
                                        .targetKey = "target_seatid",
                                        .magicKey = "type",
                                        .magicBase = 1,
                                        .withPrice = true,
                                        .checksMoney = true,
                                        .zOrder = 10};
-inline constexpr CardMessages kHundredBullCard{.faceCommand = 10036,
+inline constexpr CardMessages kHundredBullCard{.faceCommand = faces::kBullFace,
                                                .faceKey = "expressionid",
                                                .faceBase = 1,
                                                .gameType = 2,
-                                               .magicCommand = 10029,
+                                               .magicCommand = faces::kBullMagic,
                                                .targetKey = "reciveseatid",
                                                .magicKey = "expressionid",
                                                .magicBase = 1,
                                                .withUid = true};
-inline constexpr CardMessages kDragonTigerCard{.faceCommand = 3029,
+inline constexpr CardMessages kDragonTigerCard{.faceCommand = faces::kDragonTigerFace,
                                                .faceKey = "expressionid",
                                                .faceBase = 1,
                                                .gameType = 3,
-                                               .magicCommand = 3024,
+                                               .magicCommand = faces::kDragonTigerMagic,
                                                .targetKey = "reciveseatid",
                                                .magicKey = "expressionid",
                                                .magicBase = 0,
                                                .withUid = true,
                                                .withTargetUid = true};
-inline constexpr CardMessages kNiuNiuCard{.faceCommand = 1006,
+inline constexpr CardMessages kNiuNiuCard{.faceCommand = faces::kTableFace,
                                           .faceKey = "faceid",
                                           .faceBase = 0,
                                           .gameType = 0,
-                                          .magicCommand = 1011,
+                                          .magicCommand = faces::kTableMagic,
                                           .targetKey = "reciveseatid",
                                           .magicKey = "expressionid",
                                           .magicBase = 0,
@@ -99,8 +100,8 @@ inline constexpr CardMessages kCrazyNiuNiuCard = [] {
 /// The PPL room sends ZJH's messages under its own commands.
 inline constexpr CardMessages kPplCard = [] {
   CardMessages row = kZjhCard;
-  row.faceCommand = 8022;
-  row.magicCommand = 8017;
+  row.faceCommand = faces::kPplFace;
+  row.magicCommand = faces::kPplMagic;
   return row;
 }();
 

@@ -36,8 +36,9 @@ struct Magic {
   int arrivalEffect;
 };
 constexpr Magic kMagics[SeatEffects::kMagicKinds] = {
-    {"mj_magic_fl", "fl", 73}, {"mj_magic_beer", "beer", 72}, {"mj_magic_fq", "fq", 75},
-    {"mj_magic_st", "st", 74}, {"mj_magic_zd", "zd", 76},
+    {"mj_magic_fl", "fl", GameEffect::MagicRose},   {"mj_magic_beer", "beer", GameEffect::MagicWine},
+    {"mj_magic_fq", "fq", GameEffect::MagicTomato}, {"mj_magic_st", "st", GameEffect::MagicBucket},
+    {"mj_magic_zd", "zd", GameEffect::MagicBomb},
 };
 
 /// A framed magic expression: its pictures, how it flies and the frames it shows once it has landed.

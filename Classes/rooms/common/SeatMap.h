@@ -5,6 +5,7 @@
 namespace rooms {
 
 inline constexpr int kTableSeats = 5;
+inline constexpr int kOwnPosition = 0;
 
 inline bool isTableSeat(int seat) { return seat >= 0 && seat < kTableSeats; }
 

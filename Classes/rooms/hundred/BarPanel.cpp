@@ -4,6 +4,7 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Sheets.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -14,8 +15,6 @@ namespace {
 
 using engine::Widget;
 
-constexpr int kClickEffect = 40;
-constexpr int kQuickBuyLevel = 50;
 constexpr float kArmatureDrop = 2;
 constexpr int kLabelZ = 2;
 
@@ -98,7 +97,7 @@ void BarPanel::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) 
 
 void BarPanel::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
   if (type != Widget::TouchEventType::Ended) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1);
 }
 

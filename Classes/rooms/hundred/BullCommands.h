@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/common/FaceCommands.h"
 #include "rooms/hundred/HundredMessages.h"
 
 /// The messages of the hundred-player bull room, both ways, by their numbers. 10010, 10012 and 10040 are answered
@@ -40,7 +41,7 @@ inline constexpr Command kCommands[] = {
     {Msg::JackpotInfo, 10033},
     {Msg::AskTrend, 10034},
     {Msg::Trend, 10035},
-    {Msg::Face, 10036},
+    {Msg::Face, rooms::faces::kBullFace},
     {Msg::SeatFace, 10037},
     {Msg::BankerBust, 10038},
     {Msg::ResetBankerAccount, 10041},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/common/FaceCommands.h"
 #include "rooms/hundred/HundredMessages.h"
 
 /// The messages of the dragon-tiger room, both ways, by their numbers: its own 30xx and the few it shares with the
@@ -28,7 +29,7 @@ inline constexpr Command kCommands[] = {
     {Msg::Chat, 3021},
     {Msg::ChatResult, 3022},
     {Msg::ChatLine, 3023},
-    {Msg::Face, 3029},
+    {Msg::Face, rooms::faces::kDragonTigerFace},
     {Msg::FaceCharged, 3025},
     {Msg::MagicShown, 3026},
     {Msg::AskTrend, 3027, false},

@@ -16,7 +16,6 @@ namespace {
 
 using engine::Widget;
 
-constexpr int kClickEffect = 40;
 constexpr const char* kFont = "Thonburi";
 constexpr float kTitleSize = 28;
 constexpr float kTextSize = 24;
@@ -106,13 +105,13 @@ void RulesHelp::stopHelp() {
 
 void RulesHelp::keyBackClicked() {
   engine::logf("AllKillPlayer keyBackClicked");
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   close();
 }
 
 void RulesHelp::closeTapped() {
   engine::logf("RuleHelp touch ------------------ ");
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   close();
 }
 

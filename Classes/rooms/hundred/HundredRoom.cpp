@@ -6,6 +6,7 @@
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/Sheets.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
 #include "core/sound/RQ_Sound.h"
@@ -32,8 +33,6 @@
 namespace hundred {
 namespace {
 
-constexpr int kClickEffect = 40;
-constexpr int kQuickBuyLevel = 50;
 constexpr int kMarqueeLevel = 11;
 constexpr int kBankZ = 11;
 constexpr int kWorldChatZ = 5;
@@ -59,7 +58,7 @@ constexpr const char* kSharedSheets[] = {
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-void click() { RQ_Sound::playGameEffect(kClickEffect, 0); }
+void click() { RQ_Sound::playGameEffect(GameEffect::Click, 0); }
 
 }  // namespace
 

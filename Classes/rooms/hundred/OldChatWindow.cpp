@@ -31,7 +31,6 @@ constexpr int kRootTag = 100;
 constexpr int kSendTag = 2;
 constexpr int kBulletOnTag = 3;   // shown while the switch is off: turns it on
 constexpr int kBulletOffTag = 4;  // shown while the switch is on: turns it off
-constexpr int kClickEffect = 40;
 constexpr float kToastSeconds = 2;
 constexpr float kRefresh = 1.0f;
 constexpr float kGoBack = 0.3f;
@@ -253,7 +252,7 @@ void OldChatWindow::sendAndClose(const std::string& text) {
 }
 
 void OldChatWindow::touchEvent(Widget* sender) {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   switch (sender->getTag()) {
     case kRootTag:
       if (auto* field = widget<engine::TextField>("TextField_10")) field->detachWithIME();
@@ -281,7 +280,7 @@ void OldChatWindow::touchEvent(Widget* sender) {
 }
 
 void OldChatWindow::touchChatMsgEvent(Widget* item) {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   auto* tip = kit::widget<engine::Text>(item, "tip");
   if (!tip || tip->getString().empty()) return;
   sendAndClose(tip->getString());

@@ -21,7 +21,6 @@ using engine::Widget;
 constexpr int kPanels = 12;
 constexpr int kAreas = 4;
 constexpr int kZ = 2;
-constexpr int kClickEffect = 40;
 constexpr const char* kGrids[kAreas] = {"tao_wangge", "xin_wangge", "mei_wangge", "fang_wangge"};
 constexpr const char* kTitles[kAreas] = {"tao_title", "xin_title", "mei_title", "fang_title"};
 
@@ -62,7 +61,7 @@ bool RQ_AllKillTrend::init() {
 }
 
 void RQ_AllKillTrend::changeTab(int tab) {
-  if (isRunning()) RQ_Sound::playGameEffect(kClickEffect, 0);
+  if (isRunning()) RQ_Sound::playGameEffect(GameEffect::Click, 0);
   if (tab == tab_) return;
   tab_ = tab;
   const bool table = tab == 0;
@@ -145,6 +144,6 @@ void RQ_AllKillTrend::closeTapped() {
 
 void RQ_AllKillTrend::keyBackClicked() {
   if (isClosing()) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   finish(kClosed);
 }

@@ -15,7 +15,6 @@ namespace {
 using engine::Widget;
 
 constexpr int kZ = 2;
-constexpr int kClickEffect = 40;
 constexpr const char* kBeads[] = {"longhuPk/nn_lhdTrend_long.png", "longhuPk/nn_lhdTrend_hu.png",
                                   "longhuPk/nn_lhdTrend_he.png"};
 /// The picture of a last result, by value: dragon, tiger, tie.
@@ -63,14 +62,14 @@ void RQ_LhdTrend::changeTab(int tab) {
 }
 
 void RQ_LhdTrend::roadTapped() {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   if (tab_ == 1) return;
   tab_ = 1;
   changeTab(1);
 }
 
 void RQ_LhdTrend::lastTapped() {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   if (tab_ == 0) return;
   tab_ = 0;
   changeTab(0);
@@ -164,7 +163,7 @@ void RQ_LhdTrend::closeTapped() {
 
 void RQ_LhdTrend::keyBackClicked() {
   if (isClosing()) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   closeBtnCallBack();
 }
 

@@ -19,7 +19,6 @@ using engine::Widget;
 namespace rb = hundred::red_black;
 
 constexpr int kZ = 2;
-constexpr int kClickEffect = 40;
 constexpr const char* kRedBead = "honghei_room/rb_trend_hongse.png";
 constexpr const char* kBlackBead = "honghei_room/rb_trend_heise.png";
 constexpr const char* kPlainType = "honghei_room/honghei_icon_zoushikuang3.png";
@@ -138,7 +137,7 @@ void RQ_PkRoomTrend::touchEvent() { keyBackClicked(); }
 
 void RQ_PkRoomTrend::keyBackClicked() {
   if (isClosing()) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   closeBtnCallBack();
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "core/model/ChargeEvents.h"
 #include "net/http/CCHttpAgent.h"
 #include "rooms/hundred/BullCommands.h"
 #include "rooms/hundred/DragonTigerCommands.h"
@@ -286,7 +287,7 @@ inline constexpr RoomRules kRedBlack{.commands = red_black::kCommands,
                                      .watchesHeartbeat = false,
                                      .autoBetKeptWhenAbsent = true,
                                      .confirmLeaveAfterBet = true,
-                                     .chargeEvent = 7,
+                                     .chargeEvent = kChargeRedBlackShop,
                                      .sitShortOfGold = "坐下需要金币大于%s金币，您的金币不足。您要充值购买金币吗？",
                                      .menuAliases = {{{24, kMenuBetReward}, {31, kMenuWinners}}},
                                      .menuRewardDims = false,

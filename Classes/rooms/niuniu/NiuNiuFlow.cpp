@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/model/ChargeEvents.h"
 #include "rooms/common/SeatMap.h"
 #include "rooms/niuniu/NiuNiuHands.h"
 
 namespace niuniu {
 
 int chargeEvent(const RoomVariant& variant, int venueId) {
-  if (venueId == variant.grantVenue) return 30;
-  if (venueId == variant.smallOfferVenue) return 14;
-  return 15;
+  if (venueId == variant.grantVenue) return kChargeTableLowest;
+  if (venueId == variant.smallOfferVenue) return kChargeTableNext;
+  return kChargeTableOther;
 }
 
 float openingInterval(int hands) {

@@ -26,7 +26,7 @@ Json::Value message(const RoomVariant& variant, int cmd) {
 }  // namespace
 
 Json::Value faceMessage(const RoomVariant& variant, int face) {
-  Json::Value m = message(variant, kFace);
+  Json::Value m = message(variant, rooms::faces::kTableFace);
   m["faceid"] = face;
   return m;
 }

@@ -7,7 +7,6 @@ enum Command : int {
   kLogin = 1001,
   kQuit = 1002,
   kChat = 1005,
-  kFace = 1006,
   kSwitchTable = 1007,
   kPlayerSat = 4001,
   kPlayerLeft = 4004,

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kGrowSeconds = 0.2f;
 constexpr engine::Vec2 kBusyAt{626, 360};
-constexpr int kClickEffect = 40;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void RQ_NiuNiuHelp::closeTapped() {
 }
 
 void RQ_NiuNiuHelp::close() {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   Loading::stopLoading1();
   RQ_ZJHModel::getInstance()->removeWebPage();
   ModalLayer::close();

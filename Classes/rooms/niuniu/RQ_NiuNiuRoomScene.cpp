@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kClickEffect = 40;
 constexpr int kMarqueeZ = 10;
 constexpr int kMarqueeMode = 3;
 constexpr int kMarqueeLevel = 11;
@@ -217,7 +216,7 @@ int RQ_NiuNiuRoomScene::sexOf(int seat) const {
 void RQ_NiuNiuRoomScene::actionCallback(int code) {
   const bool silent = (code >= RQ_NiuNiuCards::kFirstOwnCard && code < RQ_NiuNiuCards::kFirstOwnCard + 5) ||
                       code == RQ_NiuNiuCards::kLastCardFlipped;
-  if (!silent) RQ_Sound::playGameEffect(kClickEffect, 0);
+  if (!silent) RQ_Sound::playGameEffect(GameEffect::Click, 0);
   switch (code) {
     case RQ_NiuNiuAction::kMenu: niuniu::openRoomMenu(variant_, {this, &RQ_NiuNiuRoomScene::actionCallback}); break;
     case kSwitchTable:
@@ -265,7 +264,7 @@ void RQ_NiuNiuRoomScene::actionCallback(int code) {
       } else if (code >= RQ_NiuNiuCards::kFirstOwnCard && code < RQ_NiuNiuCards::kFirstOwnCard + 5) {
         const bool tapsOpen = !variant_.bestCardHint || cardTapAllowed_;
         if (data_->gameState == 3 && tapsOpen) {
-          RQ_Sound::playGameEffect(68, 0);
+          RQ_Sound::playGameEffect(GameEffect::CardTap, 0);
           cards_->changeCardState(code - RQ_NiuNiuCards::kFirstOwnCard);
           info_->updatePinPaiQi();
         }
@@ -281,7 +280,7 @@ void RQ_NiuNiuRoomScene::infoCallback(int code) {
 }
 
 void RQ_NiuNiuRoomScene::playerCallback(int code) {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   const int pos = code - RQ_NiuNiuPlayers::kFirstHead;
   if (!niuniu::isPosition(pos)) return;
   const int seat = getSeatidByPos(pos);
@@ -302,7 +301,7 @@ void RQ_NiuNiuRoomScene::talkCallBack(int) {
   if (RQ_WorldTalk* talk = RQ_WorldTalk::create()) addChild(talk, 5, kWorldChatTag);
 }
 
-void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(50, 1); }
+void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1); }
 
 // Money.
 
@@ -348,7 +347,7 @@ bool RQ_NiuNiuRoomScene::dealSwichNoMoney() const {
 void RQ_NiuNiuRoomScene::exitCallBack(int result) {
   if (result != 1 || left_) return;
   send(request(niuniu::kQuit));
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   model()->leavingRoom = true;
   leaveRoom();
   RQ_ZJHModel::replaceSceneToHall();

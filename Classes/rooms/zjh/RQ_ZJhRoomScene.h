@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/base/Json.h"
 #include "engine/base/Ref.h"
@@ -119,6 +121,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   rooms::ChargeHooks chargeHooks();
   void dealGetout();
   void dealPassiveNoMoney();
+  /// The ready button with too little gold for the venue or the last ante: the venue's charge check.
+  void dealReadyShort();
   bool dealSwichNoMoney();
 
   // Seats.
@@ -156,7 +160,33 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void setInHand(bool inHand);
   RQ_PlayerModel* ownRecord() const;
   int bettingCount() const;
+  // The table information, step by step.
+  void forgetHand();
+  void readTableInfo(engine::JsonView info, int ownSeat);
+  void resetTableViews();
+  /// Seats the players of the table information; whether the own seat is in the running hand.
+  bool restoreSeats(engine::JsonView players);
+  void restoreSeatInHand(int seat, RQ_PlayerModel& record, engine::JsonView player);
+  void applyFriendSettings(engine::JsonView info);
+  void showWaitingState(bool ownInHand, bool company);
+  // The game start.
+  void beginHand();
+  void readHandStart(engine::JsonView start);
+  /// Takes every dealt seat's ante; the dealt seats in the message's order.
+  std::vector<int> takeAntes(engine::JsonView seatIds);
+  void dealCards(const std::vector<int>& dealt);
+  // A seat's bet, by its action.
+  void takeBetMoney(engine::JsonView bet, RQ_PlayerModel& record, int pos, int action);
+  void otherCalled(const RQ_PlayerModel& record, int pos);
+  void seatRaised(const RQ_PlayerModel& record, int pos, bool own);
+  void seatsCompared(engine::JsonView bet, RQ_PlayerModel& record, int pos, int action);
+  void otherLooked(engine::JsonView bet, RQ_PlayerModel& record, int pos);
+  void seatFolded(engine::JsonView bet, RQ_PlayerModel& record, int pos, bool own);
+  void seatWentAllIn(const RQ_PlayerModel& record, int pos);
   void fillSeat(RQ_PlayerModel& record, engine::JsonView player);
+  void clearLeftSeat(int seat);
+  /// The own seat was removed; its type says whether the table is rebuilt, left, or another room is offered.
+  void ownSeatRemoved(engine::JsonView message);
   void showSeat(int seatId);
   void throwChips(int pos, int64_t amount, int times, bool sound);
   void updateTableLabels();
@@ -166,6 +196,19 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   void handEnded();
   void floatWords();
   void countStatistics();
+  // The action bar's buttons, one each.
+  void ready();
+  void fold();
+  void look();
+  void compare();
+  void allIn();
+  void call();
+  void openRaise();
+  /// Follow to the end was switched: a turn that it was playing gives the buttons back.
+  void turnFollow();
+  void leave();
+  void openFreeRaise();
+  void disableButtons(std::initializer_list<void (RQ_ZjhRoomAction::*)(bool)> buttons);
   void switchTable();
   void sendSwitch();
   void share();

@@ -21,7 +21,6 @@ using engine::Vec2;
 using engine::Widget;
 
 constexpr int kFirstSeatTag = 13;
-constexpr int kDealEffect = 16;
 constexpr Vec2 kDealFrom{990, 694};
 constexpr float kDealStartScale = 0.26f;
 constexpr float kOwnCardScale = 0.34f;
@@ -252,7 +251,7 @@ void RQ_ZjhRoomPlayerAndCard::faPaiCard(int pos, int index, float delay) {
   const Vec2 place = dealPlaces_[pos * kCards + index];
   c->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay),
-      engine::CallFunc::create(std::function<void()>([] { RQ_Sound::playGameEffect(kDealEffect, 0); })),
+      engine::CallFunc::create(std::function<void()>([] { RQ_Sound::playGameEffect(GameEffect::Deal, 0); })),
       engine::Spawn::create(engine::JumpTo::create(kDealFlight, place, kDealJump, 1),
                             engine::ScaleTo::create(kDealFlight, pos == 0 ? kOwnCardScale : kOtherCardScale),
                             engine::RotateTo::create(kDealFlight, 0))));

@@ -45,7 +45,6 @@ constexpr const char* kChipFont = "zjh_room/gongyong_ziti_chouma.fnt";
 constexpr const char* kGainFont = "zjh_room/paodekuai_shuzi_huode.fnt";
 constexpr const char* kLossFont = "zjh_room/paodekuai_shuzi_shiqu.fnt";
 constexpr Vec2 kComparePlace{640, 360};
-constexpr int kCompareStartsEffect = 11;
 constexpr float kPulse = 0.7f;
 
 struct TimerLook {
@@ -289,7 +288,7 @@ void RQ_ZjhRoomPlayerAndCard::showBiPaiAnim(int challenger, int target, int lose
   layout_->addNode(compareArmature_.get(), 5);
   compareArmature_->getAnimation()->setMovementEventCallFunc({this, &RQ_ZjhRoomPlayerAndCard::listenAnimMovement});
   compareArmature_->getAnimation()->play("vs");
-  RQ_Sound::playGameEffect(kCompareStartsEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::CompareAnimation, 0);
   layout_->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay),
       engine::CallFunc::create(engine::Callback<void()>(this, [](RQ_ZjhRoomPlayerAndCard* view) {

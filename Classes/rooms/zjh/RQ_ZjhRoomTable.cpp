@@ -6,6 +6,7 @@
 
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -20,11 +21,11 @@ constexpr float kLongFont = 17;
 
 const char* roomKindPicture(int venue) {
   switch (venue) {
-    case 5: return "zjh_room/zjh_room_pinming.png";
-    case 6: return "zjh_room/zjh_room_xiaozi.png";
-    case 7: return "zjh_room/zjh_room_laoban.png";
-    case 8: return "zjh_room/zjh_room_tuhao.png";
-    case 10: return "zjh_room/zjh_room_siren.png";
+    case ZjhVenue::Pinming: return "zjh_room/zjh_room_pinming.png";
+    case ZjhVenue::Xiaozi: return "zjh_room/zjh_room_xiaozi.png";
+    case ZjhVenue::Laoban: return "zjh_room/zjh_room_laoban.png";
+    case ZjhVenue::Tuhao: return "zjh_room/zjh_room_tuhao.png";
+    case kFriendRoomVenue: return "zjh_room/zjh_room_siren.png";
     default: return nullptr;
   }
 }

@@ -7,13 +7,11 @@
 #include "rooms/common/FriendRoomKeypads.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
+#include "rooms/zjh/ZjhProtocol.h"
 
 namespace zjh {
 namespace {
 
-constexpr int kChatCommand = 1005;
-constexpr int kFaceCommand = 1006;
-constexpr int kGameType = 1;
 constexpr int kPhrasesPerSex = 15;
 constexpr int kFemale = 2;
 
@@ -48,19 +46,19 @@ rooms::ChatRules chatRules() {
     return std::vector<std::string>(lines.rbegin(), lines.rend());
   };
   rules.phraseMessage = [](const rooms::Phrase& phrase) {
-    Json::Value m = message(kChatCommand);
+    Json::Value m = message(kChat);
     m["uid"] = model()->uid;
     m["text"] = phrase.text;
     m["chatid"] = phrase.index + 1;
     return m;
   };
   rules.faceMessage = [](int face) {
-    Json::Value m = message(kFaceCommand);
+    Json::Value m = message(kFace);
     m["faceid"] = face + 1;
     return m;
   };
   rules.lineMessage = [](const std::string& line) {
-    Json::Value m = message(kChatCommand);
+    Json::Value m = message(kChat);
     m["chatid"] = 0;
     m["text"] = line;
     m["faceid"] = 0;

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Json.h"
+#include "rooms/common/FaceCommands.h"
 #include "rooms/common/SeatMap.h"
 
 /// The ZJH room's socket commands, bet actions and the numbers its views share.
@@ -15,11 +17,11 @@ enum Command : int {
   kQuit = 1002,
   kBet = 1004,
   kChat = 1005,
-  kFace = 1006,
+  kFace = rooms::faces::kTableFace,
   kSwitchTable = 1007,
   kRefreshMoney = 1009,
   kResync = 1010,
-  kMagicFace = 1011,
+  kMagicFace = rooms::faces::kTableMagic,
   kPlayerSat = 4001,
   kLoginError = 4002,
   kPlayerLeft = 4004,
@@ -68,15 +70,14 @@ enum SeatStatus : int { kPlaying = 0, kFolded = 1, kLostCompare = 2 };
 /// The card states of the seats view.
 enum CardState : int { kLostUnseen = 19, kLostSeen = 20, kFoldedCards = 21, kDealtCards = 22, kLookedCards = 23 };
 
-/// The room's game sound effects that more than one of its steps plays: the call voice (by sex), a thrown chip
-/// and the click of a button.
-enum Effect : int { kCallVoice = 3, kChipEffect = 9, kClickEffect = 40 };
-
 /// The operation tips over the seats.
 enum Hint : int { kHintRaise = 0, kHintCall = 1, kHintFold = 2, kHintLook = 3, kHintCompare = 4, kHintAllIn = 5 };
 
 /// The seats view's reports: a tap on the seat at a position (13 to 17), the turn clock's end, the deal's end.
 enum SeatsCode : int { kSeatTapped = 13, kTurnTimedOut = 24, kDealt = 27 };
+
+/// The chip position that lays chips straight onto the table, as the restored pot, with no flight from a seat.
+inline constexpr int kOnTable = -1;
 
 /// A seat id of a message, or none when it is missing or names no seat of the table.
 inline std::optional<int> seatOf(engine::JsonView message, std::string_view key = "seatid") {
@@ -84,6 +85,15 @@ inline std::optional<int> seatOf(engine::JsonView message, std::string_view key 
   const int seat = message[key].asInt();
   if (!rooms::isTableSeat(seat)) return std::nullopt;
   return seat;
+}
+
+inline constexpr int kHandCards = 3;
+
+/// The hand's cards of a message's list.
+inline std::vector<int> cardsOf(engine::JsonView list) {
+  std::vector<int> cards;
+  for (int i = 0; i < kHandCards; ++i) cards.push_back(list[i].asInt());
+  return cards;
 }
 
 }  // namespace zjh

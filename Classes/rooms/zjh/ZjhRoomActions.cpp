@@ -2,6 +2,7 @@
 // end, and the free raise.
 
 #include "RQ_Globally/GlobalInstance.h"
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr float kAutoCallDelay = 0.5f;
 constexpr int kFreeRaiseZ = 2;
-constexpr int kConfirm = 1;
+constexpr int kQuickBuyFromRoom = 1;
 constexpr const char* kTurnSound = "RQ_Sound/sound_lundaoziji.mp3";
 constexpr const char* kBlindModeKey = "ciji_selected";
 enum MenuCode : int {
@@ -53,6 +54,14 @@ std::vector<SeatInPlay> seatsInPlay() {
                      record->roundValues[kComparableFrom], record->money});
   }
   return seats;
+}
+
+/// Opens a dialog over the running scene.
+template <class Dialog, class... Place>
+void openOverTable(Place... place) {
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (!running) return;
+  if (Dialog* dialog = Dialog::create()) running->addChild(dialog, place...);
 }
 
 }  // namespace
@@ -121,177 +130,191 @@ void RQ_ZJhRoomScene::enterTurn() {
 }
 
 void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
-  RQ_ZjhRoomDataManager* d = data();
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
+  const RQ_ZjhRoomDataManager* d = data();
   if (d->choosingTarget || d->compareUnderWay) return;
-  RQ_ZJHModel* m = model();
-  RQ_PlayerModel* own = ownRecord();
-  const bool seen = own && own->see == 1;
-  const int64_t money = own ? own->money : 0;
-  const bool ownTurn = isMyPlayer(d->curSeat);
-  auto disable = [this](std::initializer_list<void (RQ_ZjhRoomAction::*)(bool)> buttons) {
-    for (auto button : buttons) (action_.get()->*button)(false);
-  };
   switch (code) {
     case RQ_ZjhRoomAction::kMenu: keyBackClicked(); break;
-    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(50, 1); break;
+    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, kQuickBuyFromRoom); break;
     case RQ_ZjhRoomAction::kCardType:
     case kCardTypeFromMenu: core::screens().openCardTypeHelp(); break;
     case RQ_ZjhRoomAction::kChat: zjh::openChatPanel(this); break;
-    case RQ_ZjhRoomAction::kReadyCode: {
-      const RQ_RoomModel* venue = enteredVenue();
-      if (money >= (venue ? venue->minMoney : 0) && (lastAnte_ == -1 || money >= lastAnte_)) {
-        action_->changeReadyBtnState(false);
-        Json::Value ready = request(kReady);
-        ready["uid"] = m->uid;
-        send(ready);
-      } else {
-        dealEvent(0, m->venueId == 5 ? 30 : m->venueId == 6 ? 14 : 15);
-        updateFromBuyMoney(0);
-      }
-      break;
-    }
-    case RQ_ZjhRoomAction::kFoldCode:
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      followArmed_ = false;
-      foldSent_ = true;
-      sendBet(kFold);
-      if (ownTurn) seats_->stopPlayerTimer();
-      action_->resetAllBtnState(false);
-      break;
-    case RQ_ZjhRoomAction::kLookCode:
-      if (foldSent_) break;
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      sendBet(kLook);
-      checkNoSeeCard(-1);
-      disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
-               &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setKanPaiBtnEnable,
-               &RQ_ZjhRoomAction::setQuanYaBtnEnable});
-      if (ownTurn) seats_->stopPlayerTimer();
-      break;
-    case RQ_ZjhRoomAction::kCompareCode: {
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      d->compareCandidates = compareCandidates(seatsInPlay(), d->curRound);
-      if (d->compareCandidates.size() == 1) {
-        compareCallBack(d->compareCandidates.front());
-      } else if (d->compareCandidates.size() > 1) {
-        seats_->dealChooseCompareCardPlayerZOrder(d->compareCandidates);
-      }
-      break;
-    }
-    case RQ_ZjhRoomAction::kAllInCode: {
-      if (foldSent_) break;
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      action_->setGenZhuBtnEnable(false);
-      const std::optional<SeatInPlay> opponent = firstOpponent(seatsInPlay());
-      disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
-               &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable,
-               &RQ_ZjhRoomAction::setQiPaiBtnEnable});
-      if (allInMode_) {
-        Json::Value answer(Json::objectValue);
-        answer["seatid"] = d->ownSeat;
-        answer["target_seatid"] = opponent ? getSeatidByPos(opponent->position) : 0;
-        sendBet(kAllInCompare, answer);
-      } else {
-        const int64_t amount = opponent ? std::min(money, opponent->money) : 0;
-        throwChips(0, amount, 1, true);
-        Json::Value allIn(Json::objectValue);
-        // The server doubles this amount, so half is sent.
-        allIn["allin_bet"] = Json::Int64(amount / 2);
-        sendBet(kAllIn, allIn);
-      }
-      break;
-    }
-    case RQ_ZjhRoomAction::kCallCode: {
-      if (foldSent_) break;
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      RQ_Sound::playGameEffect(kCallVoice, own ? own->sex : 0);
-      if (money < stakeFor(d->curBet, seen)) {
-        dealPassiveNoMoney();
-        updateFromBuyMoney(0);
-        action_->setBiPaiBtnEnable(true);
-        action_->setQiPaiBtnEnable(true);
-        break;
-      }
-      followArmed_ = false;
-      throwChips(0, d->curBet, seen ? 2 : 1, true);
-      sendBet(kCall);
-      checkNoSeeCard(0);
-      disable({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
-               &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable});
-      action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));
-      followActing_ = false;
-      seats_->stopPlayerTimer();
-      break;
-    }
-    case RQ_ZjhRoomAction::kRaiseCode: {
-      if (foldSent_) break;
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      const auto& chips = m->raiseLevels;
-      raise_->showRaise(chips[0], chips[1], chips[2], chips[3], chips[4], d->curBet);
-      break;
-    }
-    case RQ_ZjhRoomAction::kFollowCode: {
-      if (foldSent_) break;
-      // The bar has turned its switch already; the room follows the switch the player sees.
-      const bool wasOn = followOn_;
-      followOn_ = action_->followOn();
-      if (wasOn && followActing_) {
-        followActing_ = false;
-        action_->setGenZhuBtnEnable(true);
-        action_->setQiPaiBtnEnable(true);
-        action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));
-        action_->setBiPaiBtnEnable(money < stakeFor(d->curBet, seen) || compareFlag_ == 1);
-      }
-      if (followArmed_ && followOn_ && d->curRound < d->maxRound) zjhRoomActionCallBack(RQ_ZjhRoomAction::kCallCode);
-      unschedule(&RQ_ZJhRoomScene::listerCallAll);
-      break;
-    }
-    case kLeave:
-      leaveChosen_ = true;
-      if (m->zjhRoundActive) {
-        if (m->uid == roomOwner_ && m->venueId == kFriendRoomVenue) {
-          sendQuit();
-        } else {
-          core::AlertRequest alert;
-          alert.text = "你正在游戏中，退出下注的金币将不会返还，是否确定退出?";
-          alert.onResult = {this, &RQ_ZJhRoomScene::exitCallBack};
-          core::screens().showAlert(alert);
-        }
-      } else if (m->venueId == kFriendRoomVenue && m->uid == roomOwner_ && handStarted_) {
-        sendQuit();
-      } else {
-        exitCallBack(1);
-      }
-      break;
+    case RQ_ZjhRoomAction::kReadyCode: ready(); break;
+    case RQ_ZjhRoomAction::kFoldCode: fold(); break;
+    case RQ_ZjhRoomAction::kLookCode: look(); break;
+    case RQ_ZjhRoomAction::kCompareCode: compare(); break;
+    case RQ_ZjhRoomAction::kAllInCode: allIn(); break;
+    case RQ_ZjhRoomAction::kCallCode: call(); break;
+    case RQ_ZjhRoomAction::kRaiseCode: openRaise(); break;
+    case RQ_ZjhRoomAction::kFollowCode: turnFollow(); break;
+    case kLeave: leave(); break;
     case kSwitchTableCode: switchTable(); break;
-    case RQ_ZjhRoomAction::kFreeRaiseCode: {
-      engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-      if (RQ_FreeJiaZhuLayer* dialog = running ? RQ_FreeJiaZhuLayer::create() : nullptr) {
-        dialog->setSelector(this, &RQ_ZJhRoomScene::freeJiaZhuCallback);
-        running->addChild(dialog, kFreeRaiseZ);
-        freeRaise_ = dialog;
-      }
-      break;
-    }
-    case kBank:
-      if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
-        if (RQ_BankScene* bank = RQ_BankScene::create()) running->addChild(bank, RQ_BankScene::kZ);
-      }
-      break;
+    case RQ_ZjhRoomAction::kFreeRaiseCode: openFreeRaise(); break;
+    case kBank: openOverTable<RQ_BankScene>(RQ_BankScene::kZ); break;
     case RQ_ZjhRoomAction::kShareCode: share(); break;
     case kSettings:
-      RQ_Sound::playGameEffect(kClickEffect, 0);
+      RQ_Sound::playGameEffect(GameEffect::Click, 0);
       core::screens().openRoomSettings();
       break;
     case RQ_ZjhRoomAction::kTaskCode:
       RQ_LotteryDataManager::getInstance()->setParentDialog(nullptr);
-      if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
-        if (RQ_TaskLayer* tasks = RQ_TaskLayer::create())
-          running->addChild(tasks, RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
-      }
+      openOverTable<RQ_TaskLayer>(RQ_TaskLayer::kZ, RQ_TaskLayer::kTag);
       break;
     default: break;
+  }
+}
+
+void RQ_ZJhRoomScene::disableButtons(std::initializer_list<void (RQ_ZjhRoomAction::*)(bool)> buttons) {
+  for (auto button : buttons) (action_.get()->*button)(false);
+}
+
+void RQ_ZJhRoomScene::ready() {
+  const RQ_PlayerModel* own = ownRecord();
+  const int64_t money = own ? own->money : 0;
+  const RQ_RoomModel* venue = enteredVenue();
+  if (money < (venue ? venue->minMoney : 0) || (lastAnte_ != -1 && money < lastAnte_)) {
+    dealReadyShort();
+    return;
+  }
+  action_->changeReadyBtnState(false);
+  Json::Value ready = request(kReady);
+  ready["uid"] = model()->uid;
+  send(ready);
+}
+
+void RQ_ZJhRoomScene::fold() {
+  const bool ownTurn = isMyPlayer(data()->curSeat);
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  followArmed_ = false;
+  foldSent_ = true;
+  sendBet(kFold);
+  if (ownTurn) seats_->stopPlayerTimer();
+  action_->resetAllBtnState(false);
+}
+
+void RQ_ZJhRoomScene::look() {
+  if (foldSent_) return;
+  const bool ownTurn = isMyPlayer(data()->curSeat);
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  sendBet(kLook);
+  checkNoSeeCard(-1);
+  disableButtons({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
+                  &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setKanPaiBtnEnable,
+                  &RQ_ZjhRoomAction::setQuanYaBtnEnable});
+  if (ownTurn) seats_->stopPlayerTimer();
+}
+
+void RQ_ZJhRoomScene::compare() {
+  RQ_ZjhRoomDataManager* d = data();
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  d->compareCandidates = compareCandidates(seatsInPlay(), d->curRound);
+  if (d->compareCandidates.size() == 1) {
+    compareCallBack(d->compareCandidates.front());
+  } else if (d->compareCandidates.size() > 1) {
+    seats_->dealChooseCompareCardPlayerZOrder(d->compareCandidates);
+  }
+}
+
+void RQ_ZJhRoomScene::allIn() {
+  if (foldSent_) return;
+  const RQ_PlayerModel* own = ownRecord();
+  const int64_t money = own ? own->money : 0;
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  action_->setGenZhuBtnEnable(false);
+  const std::optional<SeatInPlay> opponent = firstOpponent(seatsInPlay());
+  disableButtons({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
+                  &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable,
+                  &RQ_ZjhRoomAction::setQiPaiBtnEnable});
+  if (allInMode_) {
+    Json::Value answer(Json::objectValue);
+    answer["seatid"] = data()->ownSeat;
+    answer["target_seatid"] = opponent ? getSeatidByPos(opponent->position) : 0;
+    sendBet(kAllInCompare, answer);
+    return;
+  }
+  const int64_t amount = opponent ? std::min(money, opponent->money) : 0;
+  throwChips(rooms::kOwnPosition, amount, 1, true);
+  Json::Value allIn(Json::objectValue);
+  // The server doubles this amount, so half is sent.
+  allIn["allin_bet"] = Json::Int64(amount / 2);
+  sendBet(kAllIn, allIn);
+}
+
+void RQ_ZJhRoomScene::call() {
+  if (foldSent_) return;
+  const RQ_ZjhRoomDataManager* d = data();
+  const RQ_PlayerModel* own = ownRecord();
+  const bool seen = own && own->see == 1;
+  const int64_t money = own ? own->money : 0;
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  RQ_Sound::playGameEffect(GameEffect::CallVoice, own ? own->sex : 0);
+  if (money < stakeFor(d->curBet, seen)) {
+    dealPassiveNoMoney();
+    updateFromBuyMoney(0);
+    action_->setBiPaiBtnEnable(true);
+    action_->setQiPaiBtnEnable(true);
+    return;
+  }
+  followArmed_ = false;
+  throwChips(rooms::kOwnPosition, d->curBet, stakeThrows(seen), true);
+  sendBet(kCall);
+  checkNoSeeCard(0);
+  disableButtons({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
+                  &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable});
+  action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));
+  followActing_ = false;
+  seats_->stopPlayerTimer();
+}
+
+void RQ_ZJhRoomScene::openRaise() {
+  if (foldSent_) return;
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+  const auto& chips = model()->raiseLevels;
+  raise_->showRaise(chips[0], chips[1], chips[2], chips[3], chips[4], data()->curBet);
+}
+
+void RQ_ZJhRoomScene::turnFollow() {
+  if (foldSent_) return;
+  const RQ_ZjhRoomDataManager* d = data();
+  const RQ_PlayerModel* own = ownRecord();
+  const bool seen = own && own->see == 1;
+  const int64_t money = own ? own->money : 0;
+  // The bar has turned its switch already; the room follows the switch the player sees.
+  const bool wasOn = followOn_;
+  followOn_ = action_->followOn();
+  if (wasOn && followActing_) {
+    followActing_ = false;
+    action_->setGenZhuBtnEnable(true);
+    action_->setQiPaiBtnEnable(true);
+    action_->setKanPaiBtnEnable(lookAfterStake(seen, lookFlag_));
+    action_->setBiPaiBtnEnable(money < stakeFor(d->curBet, seen) || compareFlag_ == 1);
+  }
+  if (followArmed_ && followOn_ && d->curRound < d->maxRound) zjhRoomActionCallBack(RQ_ZjhRoomAction::kCallCode);
+  unschedule(&RQ_ZJhRoomScene::listerCallAll);
+}
+
+void RQ_ZJhRoomScene::leave() {
+  RQ_ZJHModel* m = model();
+  leaveChosen_ = true;
+  const bool ownFriendRoom = m->venueId == kFriendRoomVenue && m->uid == roomOwner_;
+  if (m->zjhRoundActive && !ownFriendRoom) {
+    core::AlertRequest alert;
+    alert.text = "你正在游戏中，退出下注的金币将不会返还，是否确定退出?";
+    alert.onResult = {this, &RQ_ZJhRoomScene::exitCallBack};
+    core::screens().showAlert(alert);
+  } else if (ownFriendRoom && (m->zjhRoundActive || handStarted_)) {
+    sendQuit();
+  } else {
+    exitCallBack(RQ_AlertBase::kConfirm);
+  }
+}
+
+void RQ_ZJhRoomScene::openFreeRaise() {
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (RQ_FreeJiaZhuLayer* dialog = running ? RQ_FreeJiaZhuLayer::create() : nullptr) {
+    dialog->setSelector(this, &RQ_ZJhRoomScene::freeJiaZhuCallback);
+    running->addChild(dialog, kFreeRaiseZ);
+    freeRaise_ = dialog;
   }
 }
 
@@ -323,7 +346,7 @@ void RQ_ZJhRoomScene::switchTable() {
 }
 
 void RQ_ZJhRoomScene::blindModeCallback(int result) {
-  if (result == kConfirm) model()->zjhMode = 1;
+  if (result == RQ_AlertBase::kConfirm) model()->zjhMode = 1;
   sendSwitch();
 }
 
@@ -365,7 +388,7 @@ void RQ_ZJhRoomScene::compareCallBack(int pos) {
 }
 
 void RQ_ZJhRoomScene::zjhRoomCardPlayerCallBack(int code) {
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   RQ_ZjhRoomDataManager* d = data();
   if (code >= kSeatTapped && code < kSeatTapped + rooms::kTableSeats) {
     const int pos = code - kSeatTapped;
@@ -397,9 +420,9 @@ void RQ_ZJhRoomScene::raiseCallBack(int64_t amount) {
     return;
   }
   followArmed_ = false;
-  for (int chip = 0; chip < (seen ? 2 : 1); ++chip) {
-    seats_->sendBet(0, amount, 0);
-    RQ_Sound::playGameEffect(kChipEffect, 0);
+  for (int chip = 0; chip < stakeThrows(seen); ++chip) {
+    seats_->sendBet(rooms::kOwnPosition, amount, 0);
+    RQ_Sound::playGameEffect(GameEffect::Chip, 0);
   }
   Json::Value raise(Json::objectValue);
   raise["raise_bet"] = Json::Int64(amount);
@@ -423,7 +446,7 @@ void RQ_ZJhRoomScene::freeJiaZhuCallback(int) {
     return;
   }
   followArmed_ = false;
-  throwChips(0, amount, 1, true);
+  throwChips(rooms::kOwnPosition, amount, 1, true);
   Json::Value raise(Json::objectValue);
   raise["is_autobet"] = 1;
   raise["raise_bet"] = Json::Int64(amount);

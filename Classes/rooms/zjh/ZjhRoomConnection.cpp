@@ -1,5 +1,6 @@
 // The ZJH room's connection: its side of the room pump, the dispatch of the server's messages, and the way out.
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/bridge/AppInfo.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -153,8 +154,8 @@ void RQ_ZJhRoomScene::giveUp() {
 }
 
 void RQ_ZJhRoomScene::exitCallBack(int result) {
-  if (result != 1 && result != 0) return;
-  RQ_Sound::playGameEffect(kClickEffect, 0);
+  if (result != RQ_AlertBase::kConfirm && result != 0) return;
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   pump_.setPaused(true);
   sendQuit();
   exitGame();

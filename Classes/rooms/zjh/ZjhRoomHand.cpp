@@ -1,5 +1,5 @@
-// The hand as the server directs it: the table information, game start and the deal, turns, bets, the own look
-// and the end of the hand with its timeline.
+// The hand as the server directs it: game start and the deal, turns, bets, the own look and the end of the hand
+// with its timeline.
 
 #include <algorithm>
 
@@ -21,14 +21,6 @@ using engine::JsonView;
 
 namespace {
 
-constexpr int kRaiseVoice = 0;
-constexpr int kAllInVoice = 1;
-constexpr int kCompareVoice = 2;
-constexpr int kCallVoiceAgain = 4;
-constexpr int kFoldVoice = 6;
-constexpr int kLookVoice = 8;
-constexpr int kCardTurned = 18;
-constexpr int kOwnFold = 20;
 constexpr const char* kCompareSound = "RQ_Sound/sound_quanya.mp3";
 
 constexpr float kDealSeat = 0.15f;
@@ -42,15 +34,11 @@ constexpr float kHandEnds = 0.5f;
 constexpr float kPotSwept = 1.5f;
 constexpr float kWordsFloat = 2.3f;
 constexpr float kTableCleared = 4.0f;
-constexpr int kDefaultCompareRound = 3;
-constexpr int kDefaultTurnTime = 19;
-constexpr int kRestoredTurnTime = 10;
-constexpr int kDefaultMaxRound = 19;
+// A compare throws the single bet twice.
+constexpr int kCompareThrows = 2;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
-
-bool betweenHands(int state) { return state == kStateShowing || state == kStateReady || state == kStateWaiting; }
 
 /// Each entry of a message's list that names a seat of the table, with its record.
 template <class Visit>
@@ -61,12 +49,6 @@ void eachSeat(JsonView list, Visit&& visit) {
     RQ_PlayerModel* record = seat ? data()->seat(*seat) : nullptr;
     if (record) visit(*seat, *record, entry);
   }
-}
-
-std::vector<int> cardsOf(JsonView list) {
-  std::vector<int> cards;
-  for (unsigned i = 0; i < 3; ++i) cards.push_back(list[static_cast<int>(i)].asInt());
-  return cards;
 }
 
 }  // namespace
@@ -99,7 +81,7 @@ void RQ_ZJhRoomScene::throwChips(int pos, int64_t amount, int times, bool sound)
     for (std::size_t i = 0; i < amounts.size(); ++i) {
       for (int64_t chip = 0; chip < counts[i]; ++chip) {
         seats_->sendBet(pos, amounts[i], 0);
-        if (sound) RQ_Sound::playGameEffect(kChipEffect, 0);
+        if (sound) RQ_Sound::playGameEffect(GameEffect::Chip, 0);
       }
     }
   }
@@ -117,151 +99,22 @@ void RQ_ZJhRoomScene::markOwnReady() {
   action_->setjiaZhuBtnEnable(false);
 }
 
-void RQ_ZJhRoomScene::handler_server_table_info_uc(JPacket& packet) {
-  const JsonView t(packet.tojson());
-  const std::optional<int> own = seatOf(t);
-  if (!own) return;
-  RQ_ZJHModel* m = model();
-  RQ_ZjhRoomDataManager* d = data();
-  handStarted_ = false;
-  d->handRunning = false;
-  d->readyAllowed = true;
-  d->queuedReadySeats.clear();
-  resetGame();
-  initRaise();
-  d->reset();
-
-  m->cmpRound = kDefaultCompareRound;
-  m->waitTime = kDefaultTurnTime;
-  m->restoredWaitTime = kRestoredTurnTime;
-  d->maxRound = kDefaultMaxRound;
-  if (t.has("cr_flag")) blindOffer_ = t["cr_flag"].asInt();
-  if (t.has("max_round")) d->maxRound = t["max_round"].asInt();
-  if (t.has("cmp_round")) m->cmpRound = t["cmp_round"].asInt();
-  d->ownSeat = *own;
-  m->tableState = t["state"].asInt();
-  d->curRound = t["cur_round"].asInt();
-  m->seeRound = t["see_round"].asInt();
-  d->curSeat = seatOf(t, "cur_seat").value_or(-1);
-  d->curBet = t["basebet"].asInt64();
-  m->totalBet = d->pot = t["total_bet"].asInt64();
-  m->matchBaseBet = t["match_base_bet"].asInt();
-  m->matchCurRound = t["match_cur_round"].asInt();
-  m->matchBoard = t["match_board"].asInt();
-  m->championMoney = t["champion_money"].asInt64();
-  m->championCoin = t["champion_coin"].asInt();
-  m->championRmb = t["champion_rmb"].asInt();
-  m->matchState = t["match_state"].asInt() != 0;
-  m->chatFlag = t["chatflag"].asInt();
-  m->magicExpressionCost = t["magicexpressioncost"].asInt64();
-
-  const bool friendRoom = m->venueId == kFriendRoomVenue;
-  if (friendRoom) {
-    friendRoomId_ = t["roomid"].asInt();
-    table_->showRoomId(friendRoomId_);
-    roomOwner_ = t["roomuid"].asInt();
-  }
-  jackpotShown_ = t["jackpotmoney"].asInt64() >= 0;
-  if (m->zjhMode != 0 && !friendRoom) table_->showMenPaiTip(t["men_round"].asInt());
-  updateTableLabels();
-
-  seats_->changeClientCardMengBanVisible(false, 0);
-  seats_->removeAllChip();
-  seats_->resetAllCard();
-  seats_->resetFamaToReadyModel();
-  seats_->stopPlayerTimer();
-  for (int pos = 1; pos < rooms::kTableSeats; ++pos) seats_->hidePlayer(pos);
-  table_->resetAllReady();
-  action_->changeOperatePannelState(false);
-  action_->setGenDaoDiBtnEnable(false, false, false);
-
-  // The pot as chips; the server's table always draws it once more than the index of its single bet's chip.
-  if (d->pot > 0) {
-    const auto& chips = m->raiseLevels;
-    const auto at = std::find(chips.begin(), chips.end(), d->curBet);
-    const int k = at == chips.end() ? 0 : static_cast<int>(at - chips.begin());
-    for (int time = 0; time <= k; ++time) throwChips(-1, d->pot, 1, false);
-  }
-
-  const JsonView players = t["players"];
-  m->seatCount = static_cast<int>(players.size());
-  const int state = m->tableState;
-  bool ownInHand = false;
-  for (unsigned i = 0; i < players.size(); ++i) {
-    const JsonView p = players[static_cast<int>(i)];
-    const std::optional<int> seat = seatOf(p);
-    RQ_PlayerModel* record = seat ? d->seat(*seat) : nullptr;
-    if (!record) continue;
-    const int pos = getPosBySeatid(*seat);
-    const bool ready = p["zhunbei"].asInt() == 1;
-    if (betweenHands(state) && ready) table_->changePlayerReadyState(pos, true);
-    fillSeat(*record, p);
-    showSeat(*seat);
-    if (isMyPlayer(*seat) && ready) ownReady_ = true;
-    if (state != kStatePlaying) continue;
-    // A hand runs: his own seat waits for its end, in it or not, before the next ready round shows.
-    if (isMyPlayer(*seat)) d->handRunning = true;
-    if (record->ready != 1) continue;
-    seats_->updateTouZhuInfo(true, pos, record->bet);
-    // Folded and lost seats come back marked as the hand marked them.
-    if (record->status == kLostCompare) {
-      seats_->changePlayerCardState(true, pos, record->see == 1 ? kLostSeen : kLostUnseen);
-    } else if (record->status == kFolded) {
-      seats_->changePlayerCardState(true, pos, kFoldedCards);
-    } else {
-      seats_->changePlayerCardState(true, pos, kDealtCards);
-    }
-    if (*seat == d->curSeat) seats_->startPlayerTimer(pos, m->restoredWaitTime);
-    if (isMyPlayer(*seat)) {
-      ownInHand = record->betting == 1;
-      record->cardType = p["card_type"].asInt();
-      if (record->see == 1 && p["holes"].size() >= 3) {
-        const std::vector<int> holes = cardsOf(p["holes"]);
-        for (int c = 0; c < 3; ++c) record->cards[c] = holes[c];
-        // Face up as he left them, without the show-down's dim mask: the hand goes on over it.
-        seats_->showClientCard(holes[0], holes[1], holes[2], record->cardType);
-      }
-    }
-  }
-  if (state == kStatePlaying) handStarted_ = true;
-
-  if (friendRoom) {
-    ZjhRoomManager* settings = ZjhRoomManager::getInstance();
-    settings->freeRaiseOpen = t["open_auto_add"].asInt();
-    const JsonView quick = t["add_bets"];
-    if (quick.isArray() && quick.size() > 0) {
-      settings->quickAmounts.clear();
-      for (unsigned i = 0; i < quick.size(); ++i)
-        settings->quickAmounts.push_back(quick[static_cast<int>(i)].asInt64());
-    }
-  }
-
-  const bool company = players.size() > 1;
-  if (state == kStatePlaying && ownInHand) {
-    // He is in the hand: leaving now costs his stake, and the room says so.
-    setInHand(true);
-    action_->changeTableTipState(false, 0);
-    action_->resetAllBtnState(false);
-    action_->changeOperatePannelState(true);
-    enterTurn();
-  } else if (state == kStatePlaying) {
-    action_->changeTableTipState(true, company ? RQ_ZjhRoomAction::kWaitNextHand : RQ_ZjhRoomAction::kMatching);
-  } else {
-    action_->changeTableTipState(true, company ? RQ_ZjhRoomAction::kTapReady : RQ_ZjhRoomAction::kMatching);
-    if (betweenHands(state)) {
-      if (ownReady_) {
-        markOwnReady();
-      } else {
-        action_->changeReadyBtnState(true);
-        action_->changeTableTipState(false, 0);
-      }
-    }
-  }
-}
-
 void RQ_ZJhRoomScene::handler_server_game_start_bc(JPacket& packet) {
   const JsonView s(packet.tojson());
-  RQ_ZJHModel* m = model();
+  beginHand();
+  readHandStart(s);
+  for (auto& [seatId, record] : data()->seats) record->prepra();
+  eachSeat(s["players"], [this](int seat, RQ_PlayerModel& record, JsonView p) {
+    record.money = p["money"].asInt64();
+    seats_->updatePlayerMoney(getPosBySeatid(seat), record.money);
+  });
+  dealCards(takeAntes(s["seatids"]));
+  allInMode_ = false;
+  model()->allIn = false;
+  chargeOfferOpen_ = false;
+}
+
+void RQ_ZJhRoomScene::beginHand() {
   RQ_ZjhRoomDataManager* d = data();
   handPending_ = true;
   handStarted_ = true;
@@ -279,7 +132,11 @@ void RQ_ZJhRoomScene::handler_server_game_start_bc(JPacket& packet) {
   seats_->resetAllCard();
   tip_->resetOperateTip();
   seats_->removeAllChip();
+}
 
+void RQ_ZJhRoomScene::readHandStart(JsonView s) {
+  RQ_ZJHModel* m = model();
+  RQ_ZjhRoomDataManager* d = data();
   d->curRound = s["cur_round"].asInt();
   d->curBet = s["cur_bet"].asInt64();
   m->totalBet = d->pot = s["total_bet"].asInt64();
@@ -290,14 +147,11 @@ void RQ_ZJhRoomScene::handler_server_game_start_bc(JPacket& packet) {
   updateTableLabels();
   lastAnte_ = d->curBet;
   if (!dealSwichNoMoney() && ownReady_) action_->resetAllBtnState(false);
+}
 
-  for (auto& [seatId, record] : d->seats) record->prepra();
-  eachSeat(s["players"], [this](int seat, RQ_PlayerModel& record, JsonView p) {
-    record.money = p["money"].asInt64();
-    seats_->updatePlayerMoney(getPosBySeatid(seat), record.money);
-  });
+std::vector<int> RQ_ZJhRoomScene::takeAntes(JsonView seatIds) {
+  RQ_ZjhRoomDataManager* d = data();
   std::vector<int> dealt;
-  const JsonView seatIds = s["seatids"];
   for (unsigned i = 0; i < seatIds.size(); ++i) {
     const int seat = seatIds[static_cast<int>(i)].asInt();
     if (!rooms::isTableSeat(seat)) continue;
@@ -306,7 +160,7 @@ void RQ_ZJhRoomScene::handler_server_game_start_bc(JPacket& packet) {
     const int pos = getPosBySeatid(seat);
     d->ante = d->curBet;
     seats_->sendBet(pos, d->curBet, 0);
-    RQ_Sound::playGameEffect(kChipEffect, 0);
+    RQ_Sound::playGameEffect(GameEffect::Chip, 0);
     record->ready = 1;
     record->betting = 1;
     record->bet = d->curBet;
@@ -314,21 +168,21 @@ void RQ_ZJhRoomScene::handler_server_game_start_bc(JPacket& packet) {
     record->status = kPlaying;
     seats_->updateTouZhuInfo(true, pos, record->bet);
   }
+  return dealt;
+}
 
-  m->matchState = true;
-  seats_->showCardDui(static_cast<float>(dealt.size()) * 3 * kDealSeat);
-  d->curSeat = -1;
+void RQ_ZJhRoomScene::dealCards(const std::vector<int>& dealt) {
+  model()->matchState = true;
+  seats_->showCardDui(static_cast<float>(dealt.size()) * kHandCards * kDealSeat);
+  data()->curSeat = -1;
   dealing_ = true;
   float delay = kFirstCard;
-  for (int card = 0; card < 3; ++card) {
+  for (int card = 0; card < kHandCards; ++card) {
     for (int seat : dealt) {
       delay += kCardStep;
       seats_->faPaiCard(getPosBySeatid(seat), card, delay);
     }
   }
-  allInMode_ = false;
-  m->allIn = false;
-  chargeOfferOpen_ = false;
 }
 
 void RQ_ZJhRoomScene::handler_server_next_bet_bc(JPacket& packet) {
@@ -350,112 +204,128 @@ void RQ_ZJhRoomScene::handler_server_bet_succ_bc(JPacket& packet) {
   const JsonView b(packet.tojson());
   const std::optional<int> seat = seatOf(b);
   if (!seat) return;
-  RQ_ZJHModel* m = model();
   RQ_ZjhRoomDataManager* d = data();
   RQ_PlayerModel* record = d->seat(*seat);
   const int pos = getPosBySeatid(*seat);
   const int action = b["action"].asInt();
   const bool own = isMyPlayer(*seat);
-  const int sex = record->sex;
 
   seats_->changeChipOverCardZOrder(false);
   if (*seat == d->curSeat) seats_->stopPlayerTimer();
-  if (m->venueId == kFriendRoomVenue) action_->hideFreeJiaZhuBtn();
+  if (model()->venueId == kFriendRoomVenue) action_->hideFreeJiaZhuBtn();
   d->choosingTarget = d->compareUnderWay = false;
 
   const bool movesMoney =
       action == kCall || action == kRaise || action == kCompare || action == kAllIn || action == kAllInCompare;
-  if (movesMoney) {
-    d->curRound = b["cur_round"].asInt();
-    d->curBet = b["cur_bet"].asInt64();
-    m->totalBet = d->pot = b["total_bet"].asInt64();
-    record->money = b["money"].asInt64();
-    record->bet = b["bet"].asInt64();
-    record->matchStake = b["match_stake"].asInt64();
-    if (action == kCall || action == kRaise) record->betRatio = b["bet_ratio"].asInt();
-    updateTableLabels();
-    seats_->updatePlayerMoney(pos, record->money);
-    seats_->updateTouZhuInfo(true, pos, record->bet);
-  }
-
+  if (movesMoney) takeBetMoney(b, *record, pos, action);
   switch (action) {
     case kCall:
-      if (own) break;
-      throwChips(pos, d->curBet, std::max(record->betRatio, 1), false);
-      tip_->showHint(pos, kHintCall);
-      m->callCount += 1;
-      RQ_Sound::playGameEffect(m->callCount < 3 || m->callCount % 2 == 1 ? kCallVoice : kCallVoiceAgain, sex);
+      if (!own) otherCalled(*record, pos);
       break;
-    case kRaise:
-      if (!own) throwChips(pos, d->curBet, std::max(record->betRatio, 1), false);
-      tip_->showHint(pos, kHintRaise);
-      RQ_Sound::playGameEffect(kRaiseVoice, sex);
-      m->callCount = 0;
-      break;
+    case kRaise: seatRaised(*record, pos, own); break;
     case kCompare:
-    case kAllInCompare: {
-      const std::optional<int> target = seatOf(b, "target_seatid");
-      tip_->showHint(pos, action == kCompare ? kHintCompare : kHintAllIn);
-      RQ_Sound::playEffect(kCompareSound);
-      throwChips(pos, d->curBet, 2, false);
-      if (!target) break;
-      RQ_PlayerModel* loser = b["target_status"].asInt() == kLostCompare ? d->seat(*target) : record;
-      loser->betting = 0;
-      loser->status = kLostCompare;
-      compareLoser_ = getPosBySeatid(loser->seatid);
-      seats_->showBiPaiAnim(pos, getPosBySeatid(*target), compareLoser_, kCompareAnimation);
-      const int marked = compareLoser_;
-      after(kCompareMark, [this, marked] { tip_->changeOperateTipState(1, marked, 2); });
-      RQ_Sound::playGameEffect(allInMode_ ? kAllInVoice : kCompareVoice, sex);
-      m->callCount = 0;
-      const bool ownLost = isMyPlayer(loser->seatid);
-      if (bettingCount() <= 1 || ownLost) action_->resetAllBtnState(false);
-      if (ownLost) dealPay(kLostCompareCharge);
-      break;
-    }
+    case kAllInCompare: seatsCompared(b, *record, pos, action); break;
     case kLook:
-      if (own) break;
-      d->curRound = b["cur_round"].asInt();
-      record->see = 1;
-      seats_->showOtherPlayerKanPai(pos);
-      seats_->changeCardTypeNewState(true, pos, -1, 0);
-      tip_->changeOperateTipState(1, pos, 1);
-      tip_->showHint(pos, kHintLook);
-      RQ_Sound::playGameEffect(kLookVoice, sex);
-      m->callCount = 0;
+      if (!own) otherLooked(b, *record, pos);
       break;
-    case kFold:
-      d->curRound = b["cur_round"].asInt();
-      record->betting = 0;
-      record->status = kFolded;
-      if (own) {
-        foldSent_ = true;
-        timeoutCallback(-1);
-        action_->resetAllBtnState(false);
-        RQ_Sound::playGameEffect(kOwnFold, sex);
-        countPendingHand();
-        foldedThisHand_ = true;
-        setInHand(false);
-      } else if (bettingCount() <= 1) {
-        action_->resetAllBtnState(false);
-      }
-      seats_->changePlayerCardState(true, pos, kFoldedCards);
-      tip_->showHint(pos, kHintFold);
-      RQ_Sound::playGameEffect(kFoldVoice, sex);
-      m->callCount = 0;
-      tip_->changeOperateTipState(1, pos, 0);
-      if (pos == 0) dealPay(kFoldCharge);
-      break;
-    case kAllIn:
-      throwChips(pos, d->curBet, 1, false);
-      tip_->showHint(pos, kHintAllIn);
-      RQ_Sound::playGameEffect(kAllInVoice, sex);
-      m->allIn = true;
-      allInMode_ = true;
-      break;
+    case kFold: seatFolded(b, *record, pos, own); break;
+    case kAllIn: seatWentAllIn(*record, pos); break;
     default: break;
   }
   syncPlayerInfo();
+}
+
+void RQ_ZJhRoomScene::takeBetMoney(JsonView b, RQ_PlayerModel& record, int pos, int action) {
+  RQ_ZjhRoomDataManager* d = data();
+  d->curRound = b["cur_round"].asInt();
+  d->curBet = b["cur_bet"].asInt64();
+  model()->totalBet = d->pot = b["total_bet"].asInt64();
+  record.money = b["money"].asInt64();
+  record.bet = b["bet"].asInt64();
+  record.matchStake = b["match_stake"].asInt64();
+  if (action == kCall || action == kRaise) record.betRatio = b["bet_ratio"].asInt();
+  updateTableLabels();
+  seats_->updatePlayerMoney(pos, record.money);
+  seats_->updateTouZhuInfo(true, pos, record.bet);
+}
+
+void RQ_ZJhRoomScene::otherCalled(const RQ_PlayerModel& record, int pos) {
+  RQ_ZJHModel* m = model();
+  throwChips(pos, data()->curBet, std::max(record.betRatio, 1), false);
+  tip_->showHint(pos, kHintCall);
+  m->callCount += 1;
+  RQ_Sound::playGameEffect(
+      m->callCount < 3 || m->callCount % 2 == 1 ? GameEffect::CallVoice : GameEffect::CallVoiceAgain, record.sex);
+}
+
+void RQ_ZJhRoomScene::seatRaised(const RQ_PlayerModel& record, int pos, bool own) {
+  if (!own) throwChips(pos, data()->curBet, std::max(record.betRatio, 1), false);
+  tip_->showHint(pos, kHintRaise);
+  RQ_Sound::playGameEffect(GameEffect::RaiseVoice, record.sex);
+  model()->callCount = 0;
+}
+
+void RQ_ZJhRoomScene::seatsCompared(JsonView b, RQ_PlayerModel& record, int pos, int action) {
+  RQ_ZjhRoomDataManager* d = data();
+  const std::optional<int> target = seatOf(b, "target_seatid");
+  tip_->showHint(pos, action == kCompare ? kHintCompare : kHintAllIn);
+  RQ_Sound::playEffect(kCompareSound);
+  throwChips(pos, d->curBet, kCompareThrows, false);
+  if (!target) return;
+  RQ_PlayerModel* loser = b["target_status"].asInt() == kLostCompare ? d->seat(*target) : &record;
+  loser->betting = 0;
+  loser->status = kLostCompare;
+  compareLoser_ = getPosBySeatid(loser->seatid);
+  seats_->showBiPaiAnim(pos, getPosBySeatid(*target), compareLoser_, kCompareAnimation);
+  const int marked = compareLoser_;
+  after(kCompareMark, [this, marked] { tip_->changeOperateTipState(1, marked, 2); });
+  RQ_Sound::playGameEffect(allInMode_ ? GameEffect::AllInVoice : GameEffect::CompareVoice, record.sex);
+  model()->callCount = 0;
+  const bool ownLost = isMyPlayer(loser->seatid);
+  if (bettingCount() <= 1 || ownLost) action_->resetAllBtnState(false);
+  if (ownLost) dealPay(kLostCompareCharge);
+}
+
+void RQ_ZJhRoomScene::otherLooked(JsonView b, RQ_PlayerModel& record, int pos) {
+  data()->curRound = b["cur_round"].asInt();
+  record.see = 1;
+  seats_->showOtherPlayerKanPai(pos);
+  seats_->changeCardTypeNewState(true, pos, -1, 0);
+  tip_->changeOperateTipState(1, pos, 1);
+  tip_->showHint(pos, kHintLook);
+  RQ_Sound::playGameEffect(GameEffect::LookVoice, record.sex);
+  model()->callCount = 0;
+}
+
+void RQ_ZJhRoomScene::seatFolded(JsonView b, RQ_PlayerModel& record, int pos, bool own) {
+  data()->curRound = b["cur_round"].asInt();
+  record.betting = 0;
+  record.status = kFolded;
+  if (own) {
+    foldSent_ = true;
+    timeoutCallback(-1);
+    action_->resetAllBtnState(false);
+    RQ_Sound::playGameEffect(GameEffect::Folded, record.sex);
+    countPendingHand();
+    foldedThisHand_ = true;
+    setInHand(false);
+  } else if (bettingCount() <= 1) {
+    action_->resetAllBtnState(false);
+  }
+  seats_->changePlayerCardState(true, pos, kFoldedCards);
+  tip_->showHint(pos, kHintFold);
+  RQ_Sound::playGameEffect(GameEffect::FoldVoice, record.sex);
+  model()->callCount = 0;
+  tip_->changeOperateTipState(1, pos, 0);
+  if (pos == rooms::kOwnPosition) dealPay(kFoldCharge);
+}
+
+void RQ_ZJhRoomScene::seatWentAllIn(const RQ_PlayerModel& record, int pos) {
+  throwChips(pos, data()->curBet, 1, false);
+  tip_->showHint(pos, kHintAllIn);
+  RQ_Sound::playGameEffect(GameEffect::AllInVoice, record.sex);
+  model()->allIn = true;
+  allInMode_ = true;
 }
 
 void RQ_ZJhRoomScene::handler_server_bet_succ_uc(JPacket& packet) {
@@ -469,12 +339,12 @@ void RQ_ZJhRoomScene::handler_server_bet_succ_uc(JPacket& packet) {
   const std::vector<int> holes = cardsOf(b["holes"]);
   for (int c = 0; c < 3; ++c) {
     own->cards[c] = holes[c];
-    RQ_Sound::playGameEffect(kCardTurned, 0);
+    RQ_Sound::playGameEffect(GameEffect::Flop, 0);
   }
   seats_->showClientCard(holes[0], holes[1], holes[2], own->cardType);
   action_->setKanPaiBtnEnable(false);
   tip_->showHint(0, kHintLook);
-  RQ_Sound::playGameEffect(kLookVoice, own->sex);
+  RQ_Sound::playGameEffect(GameEffect::LookVoice, own->sex);
   model()->callCount = 0;
 }
 

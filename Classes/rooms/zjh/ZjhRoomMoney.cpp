@@ -1,7 +1,9 @@
 // The money checks: the charge offers that follow a loss or a shortage, the bankruptcy grant, and the money
 // refresh.
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "core/model/RoomIds.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 #include "rooms/zjh/ZjhProtocol.h"
@@ -11,34 +13,44 @@ using namespace zjh;
 
 namespace {
 
-constexpr int kGrantVenue = 5;
+constexpr int kGrantVenue = ZjhVenue::Pinming;
 constexpr int kOfferClosed = 0;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
-/// The charge event that follows a loss, by venue; 0 for none.
-int lossEvent(int venue) {
-  switch (venue) {
-    case 1: return 30;
-    case 2:
-    case 6:
-    case 202: return 14;
-    case 3:
-    case 4: return 15;
-    default: return 0;
+/// The charge events of a venue: the one that follows a loss, and the one when the gold does not cover a stake.
+/// 0 for none; a venue in no row has neither.
+struct VenueCharges {
+  int venue;
+  int afterLoss;
+  int whenShort;
+};
+
+constexpr VenueCharges kVenueCharges[] = {
+    {1, kChargeTableLowest, 0},
+    {2, kChargeTableNext, 0},
+    {3, kChargeTableOther, 0},
+    {4, kChargeTableOther, kChargeNoRoomFits},
+    {ZjhVenue::Pinming, 0, kChargeRoomMinimumOther},
+    {ZjhVenue::Xiaozi, kChargeTableNext, kChargeRoomMinimumOther},
+    {ZjhVenue::Laoban, 0, kChargeRoomMinimumHigh},
+    {kFriendRoomVenue, 0, kChargeRoomMinimumHigh},
+    {202, kChargeTableNext, kChargeRoomMinimumOther},
+};
+
+VenueCharges chargesOf(int venue) {
+  for (const VenueCharges& row : kVenueCharges) {
+    if (row.venue == venue) return row;
   }
+  return {venue, 0, 0};
 }
 
-/// The charge event when the gold does not cover a stake, by venue; 0 for none.
-int shortEvent(int venue) {
+/// The charge event when the gold does not cover the venue's minimum or the last ante at the ready button.
+int readyEvent(int venue) {
   switch (venue) {
-    case 4: return 10;
-    case 5:
-    case 6:
-    case 202: return 11;
-    case 7:
-    case 10: return 12;
-    default: return 0;
+    case ZjhVenue::Pinming: return kChargeTableLowest;
+    case ZjhVenue::Xiaozi: return kChargeTableNext;
+    default: return kChargeTableOther;
   }
 }
 
@@ -59,12 +71,12 @@ void RQ_ZJhRoomScene::dealPay(float delay) {
 }
 
 void RQ_ZJhRoomScene::dealNoMoney(float) {
-  if (const int event = lossEvent(model()->venueId)) dealEvent(0, event);
+  if (const int event = chargesOf(model()->venueId).afterLoss) dealEvent(0, event);
 }
 
 rooms::ChargeHooks RQ_ZJhRoomScene::chargeHooks() {
   return {.grant = [] { model()->checkAddMoney(); },
-          .leave = [this] { exitCallBack(1); },
+          .leave = [this] { exitCallBack(RQ_AlertBase::kConfirm); },
           .offering = [this] { chargeOfferOpen_ = true; },
           .offerEnded = {this, &RQ_ZJhRoomScene::chargeCallBack}};
 }
@@ -81,10 +93,15 @@ void RQ_ZJhRoomScene::chargeCallBack(int result) {
   if (!rooms::offerClosedUnpaid(chargeInputs(0), chargeHooks())) dealGetout();
 }
 
+void RQ_ZJhRoomScene::dealReadyShort() {
+  dealEvent(0, readyEvent(model()->venueId));
+  updateFromBuyMoney(0);
+}
+
 void RQ_ZJhRoomScene::dealGetout() { model()->brokeInRoom = 1; }
 
 void RQ_ZJhRoomScene::dealPassiveNoMoney() {
-  if (const int event = shortEvent(model()->venueId)) RQ_ChargeManager::getInstance()->execute(event);
+  if (const int event = chargesOf(model()->venueId).whenShort) RQ_ChargeManager::getInstance()->execute(event);
 }
 
 bool RQ_ZJhRoomScene::dealSwichNoMoney() {

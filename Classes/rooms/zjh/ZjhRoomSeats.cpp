@@ -1,6 +1,7 @@
 // Who sits down and who leaves, the server's removals and room offers, the login error, the ready round, table
 // chat, faces and magic faces, the jackpot notice, server toasts and the friend room's number.
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
@@ -60,25 +61,34 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
   const JsonView l(packet.tojson());
   const std::optional<int> seat = seatOf(l);
   if (!seat) return;
-  RQ_ZJHModel* m = model();
-  m->seatCount -= 1;
-  const int pos = getPosBySeatid(*seat);
-  if (!isMyPlayer(*seat)) {
-    RQ_PlayerModel* record = data()->seat(*seat);
-    if (m->venueId == kFriendRoomVenue && record->uid != 0 && record->uid == friendRoomId_) ownerLeft_ = true;
-    record->reset();
-    seats_->hidePlayer(pos);
-    table_->changePlayerReadyState(pos, false);
-    seats_->changePlayerCardState(false, pos, 0);
-    seats_->changeCardTypeNewState(false, pos, -1, 0);
-    seats_->changeCardStateVisible(false, pos);
-    tip_->changeOperateTipState(0, pos, 0);
-    return;
+  model()->seatCount -= 1;
+  if (isMyPlayer(*seat)) {
+    ownSeatRemoved(l);
+  } else {
+    clearLeftSeat(*seat);
   }
+}
+
+void RQ_ZJhRoomScene::clearLeftSeat(int seat) {
+  const RQ_ZJHModel* m = model();
+  const int pos = getPosBySeatid(seat);
+  RQ_PlayerModel* record = data()->seat(seat);
+  if (m->venueId == kFriendRoomVenue && record->uid != 0 && record->uid == friendRoomId_) ownerLeft_ = true;
+  record->reset();
+  seats_->hidePlayer(pos);
+  table_->changePlayerReadyState(pos, false);
+  seats_->changePlayerCardState(false, pos, 0);
+  seats_->changeCardTypeNewState(false, pos, -1, 0);
+  seats_->changeCardStateVisible(false, pos);
+  tip_->changeOperateTipState(0, pos, 0);
+}
+
+void RQ_ZJhRoomScene::ownSeatRemoved(JsonView l) {
+  RQ_ZJHModel* m = model();
   const std::string text = l["alertStr"].asString();
   auto leaveWith = [&](const char* fallback) {
     m->kickText = text.empty() && fallback ? fallback : text;
-    exitCallBack(1);
+    exitCallBack(RQ_AlertBase::kConfirm);
   };
   switch (l["type"].asInt()) {
     case kRebuild:
@@ -93,7 +103,7 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
     case kIdle: leaveWith("由于你长时间没有操作，系统将你踢出房间~"); break;
     case kLeftWithText:
       if (!text.empty()) m->kickText = text;
-      exitCallBack(1);
+      exitCallBack(RQ_AlertBase::kConfirm);
       break;
     case kRoomOffer: {
       offeredVenue_ = l["vid"].asInt();
@@ -120,8 +130,8 @@ void RQ_ZJhRoomScene::handler_server_logout_succ_bc(JPacket& packet) {
 }
 
 void RQ_ZJhRoomScene::changeRoomCallback(int result) {
-  if (result != 1) {
-    exitCallBack(1);
+  if (result != RQ_AlertBase::kConfirm) {
+    exitCallBack(RQ_AlertBase::kConfirm);
     return;
   }
   RQ_ZJHModel* m = model();

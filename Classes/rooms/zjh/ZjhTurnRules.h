@@ -32,7 +32,8 @@ struct TurnFacts {
 PlayButtons turnButtons(const TurnFacts& facts);
 
 /// A call or a raise costs the single bet, twice over for one who has seen his cards.
-inline int64_t stakeFor(int64_t single, bool seen) { return seen ? single * 2 : single; }
+inline int stakeThrows(bool seen) { return seen ? 2 : 1; }
+inline int64_t stakeFor(int64_t single, bool seen) { return single * stakeThrows(seen); }
 
 /// Look stays usable after the player's own stake only while he has not seen and looking is allowed.
 inline bool lookAfterStake(bool seen, int lookFlag) { return !seen && lookFlag == 1; }

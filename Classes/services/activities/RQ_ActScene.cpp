@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr float kPopSeconds = 0.2f;
 constexpr engine::Vec2 kBusyAt{754, 360};
 
@@ -42,7 +41,7 @@ bool RQ_ActScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
   RQ_ZJHModel::getInstance()->activityPageOpen = true;
-  social::dimBackdrop(root(), kBackdropOpacity);
+  social::dimBackdrop(root(), kit::kBackdropOpacity);
   root()->setTouchEnabled(true);
   panel_ = widget("bgView");
   if (panel_) {

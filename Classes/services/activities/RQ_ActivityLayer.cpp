@@ -8,7 +8,6 @@
 #include "services/social/Backdrop.h"
 
 namespace {
-constexpr uint8_t kBackdropOpacity = 191;
 constexpr int kZOrder = 0;
 }  // namespace
 
@@ -22,7 +21,7 @@ bool RQ_ActivityLayer::init() {
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   model->activityPageOpen = true;
-  social::dimBackdrop(root(), kBackdropOpacity);
+  social::dimBackdrop(root(), kit::kDeepBackdropOpacity);
   root()->setTouchEnabled(true);
   setResultCallback({model, &RQ_ZJHModel::showActivityCallback});
   auto* picture = widget<engine::ImageView>("bg");

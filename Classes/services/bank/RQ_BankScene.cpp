@@ -7,6 +7,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -21,13 +22,11 @@ namespace {
 using engine::JsonView;
 
 constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr int kToastSeconds = 2;
 constexpr int kAlertFontSize = 28;
 constexpr engine::Vec2 kBusyAt{320, 200};
 constexpr float kMovePoll = 0.3f;
 constexpr float kRefresh = 1.0f;
-constexpr int kQuickBuyLevel = 50;
 
 struct PagePictures {
   const char* move;
@@ -48,8 +47,6 @@ enum MoveRet : int {
   kOwnText = 401,
 };
 enum CardRet : int { kRedeemed = 0, kUnknownCard = 1900, kUsedCard = 1901 };
-
-constexpr int kRedeemedKind = 2;
 
 /// The gold of a redeemed card, from its decimal text; the display that takes it holds an int.
 int cardGold(const std::string& text) {
@@ -80,7 +77,7 @@ engine::TextField* numericField(engine::Widget* within, std::string_view name, c
 bool RQ_BankScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kLevel)) return false;
-  setBackdropOpacity(kBackdropOpacity);
+  setBackdropOpacity(kit::kBackdropOpacity);
   panel_ = widget("bgView");
   onTap(panel_, "close", &RQ_BankScene::closeTapped);
   onTap(panel_, "cunqu_btn", &RQ_BankScene::movePageTapped);
@@ -245,7 +242,7 @@ void RQ_BankDuiHuanLayer::listenToServerCallback(const CCHttpPacket& reply) {
   switch (answer["ret"].asInt()) {
     case kRedeemed:
       toast("恭喜兑换成功！");
-      RQ_ZJHModel::getInstance()->showSomeAdd(kRedeemedKind, cardGold(answer["data"]["amount"].asString()));
+      RQ_ZJHModel::getInstance()->showSomeAdd(RQ_ZJHModel::kShowGold, cardGold(answer["data"]["amount"].asString()));
       break;
     case kUnknownCard:
     case kUsedCard: toast("无效卡号或密码！"); break;

@@ -83,48 +83,58 @@ struct KindRow {
 };
 
 using Result = RQ_AlertDialog::Result;
+using Kind = RQ_AlertDialog::Kind;
 
 const std::vector<KindRow>& kindRows() {
   static const std::vector<KindRow> rows = {
-      {{0},
+      {{Kind::kQuit},
        FrameOf::Common,
        {610, 240},
        {{21, Look::GreenConfirm, Result::kCancel}, {22, Look::OrangeCancel, Result::kClose}}},
-      {{1, 2, 13},
+      {{Kind::kShop, Kind::kTip, Kind::kCharge},
        FrameOf::Common,
        {800, 480},
        {{20, Look::GreenConfirm, Result::kConfirm}, {21, Look::Close, Result::kCancel}}},
-      {{3}, FrameOf::Common, {800, 480}, {{20, Look::GreenConfirm, Result::kConfirm}}},
-      {{4},
+      {{Kind::kPlainTip}, FrameOf::Common, {800, 480}, {{20, Look::GreenConfirm, Result::kConfirm}}},
+      {{Kind::kUpdate},
        FrameOf::Common,
        {800, 400},
        {{20, Look::GreenConfirm, Result::kConfirm}, {21, Look::OrangeCancel, Result::kCancel}}},
-      {{5},
+      {{Kind::kChargeTip},
        FrameOf::Common,
        {610, 240},
        {{21, Look::GreenConfirm, Result::kCancel}, {22, Look::SmallClose, Result::kClose}}},
-      {{6, 16},
+      {{Kind::kChargeTip2, Kind::kChargeTip3},
        FrameOf::Common,
        {800, 480},
        {{21, Look::GreenConfirm, Result::kCancel}, {20, Look::Close, Result::kClose}}},
-      {{17},
+      {{Kind::kPaySuccess},
        FrameOf::Common,
        {800, 360},
        {{21, Look::GreenConfirm, Result::kCancel}, {20, Look::Close, Result::kClose}}},
-      {{7},
+      {{Kind::kShare},
        FrameOf::Picture,
        {},
        {{20, Look::WxFriend, Result::kConfirm},
         {21, Look::WxAll, Result::kCancel},
         {22, Look::SmallClose, Result::kClose}}},
-      {{8},
+      {{Kind::kFastStart},
        FrameOf::Picture,
        {},
        {{20, Look::GreenCancel, Result::kClose}, {21, Look::OrangeConfirm, Result::kConfirm}}},
-      {{12}, FrameOf::Picture, {}, {{22, Look::SmallClose, Result::kClose}}},
-      {{15}, FrameOf::SmallTip, {}, {{21, Look::OrangeConfirm, Result::kCancel}, {20, Look::Close, Result::kClose}}},
-      {{18}, FrameOf::SmallTip, {}, {{21, Look::OrangeConfirm, Result::kCancel}, {20, Look::Close, Result::kClose}}},
-      {{19}, FrameOf::BigTip, {}, {{21, Look::OrangeConfirm, Result::kConfirm}, {20, Look::Close, Result::kClose}}},
+      {{Kind::kAbout}, FrameOf::Picture, {}, {{22, Look::SmallClose, Result::kClose}}},
+      {{Kind::kBankruptcy},
+       FrameOf::SmallTip,
+       {},
+       {{21, Look::OrangeConfirm, Result::kCancel}, {20, Look::Close, Result::kClose}}},
+      {{Kind::kSmallTip},
+       FrameOf::SmallTip,
+       {},
+       {{21, Look::OrangeConfirm, Result::kCancel}, {20, Look::Close, Result::kClose}}},
+      {{Kind::kBigTip},
+       FrameOf::BigTip,
+       {},
+       {{21, Look::OrangeConfirm, Result::kConfirm}, {20, Look::Close, Result::kClose}}},
   };
   return rows;
 }
@@ -167,6 +177,94 @@ std::string printed(const char* format, auto... values) {
   return out;
 }
 
+engine::Node* frameFor(const KindRow& row, Vec2 centre) {
+  switch (row.frame) {
+    case FrameOf::Common: return Utils::createCommonDialogWithButton(row.size.width, row.size.height);
+    case FrameOf::Picture: {
+      engine::Node* frame = engine::Sprite::create(kPictureFrame);
+      if (frame) frame->setPosition(centre);
+      return frame;
+    }
+    case FrameOf::SmallTip: return Utils::createSmallNewCommonDialog(1);
+    case FrameOf::BigTip: return Utils::createBigNewCommonDialog(2);
+    case FrameOf::None: break;
+  }
+  return nullptr;
+}
+
+/// The row's buttons, placed on a frame of `size`: a close button in its corner, the others along the bottom.
+std::vector<MyButton*> buttonsFor(const KindRow& row, Size size) {
+  std::vector<const ButtonRow*> bottom;
+  for (const ButtonRow& button : row.buttons) {
+    if (!isClose(button.look)) bottom.push_back(&button);
+  }
+  std::vector<MyButton*> made;
+  for (const ButtonRow& button : row.buttons) {
+    LookRow look = lookOf(button.look);
+    MyButton* one = MyButton::create(look.size);
+    if (!one) continue;
+    one->setItem(look.normal, look.pressed);
+    if (look.caption) one->setItemTextByAbsoPath(look.caption);
+    one->setTag(button.tag);
+    Vec2 at{size.width - kCloseInset, size.height - kCloseInset};
+    if (!isClose(button.look)) {
+      size_t index = std::find(bottom.begin(), bottom.end(), &button) - bottom.begin();
+      at = {bottom.size() == 1 ? size.width / 2 : size.width * (index == 0 ? 0.25f : 0.75f),
+            row.frame == FrameOf::Common ? kRimButtonsY : kButtonsY};
+    }
+    one->setPosition(at);
+    made.push_back(one);
+  }
+  return made;
+}
+
+/// The texts and pictures that the quit, share and about kinds draw themselves.
+void addOwnTexts(int kind, engine::Node* frame) {
+  const RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  const Size size = frame->getContentSize();
+  if (kind == RQ_AlertDialog::kQuit) {
+    auto* line = text("感谢您的陪伴，现在需要退出吗？", "Thonburi", 24, kMint);
+    line->setPosition({size.width / 2 + 50, size.height - 55});
+    frame->addChild(line);
+    auto* reminder = text("别忘了明天回来领取登陆奖励哦", "Thonburi", 24, kMint);
+    reminder->setPosition({size.width / 2 + 50, size.height - 92});
+    frame->addChild(reminder);
+    if (auto* gift = engine::Sprite::create("Shop/prop/shop-item02.png")) {
+      gift->setScale(0.4f);
+      gift->setPosition({85, size.height - 75});
+      frame->addChild(gift);
+    }
+    auto* vip = text("VIP用户每天登陆可获得更多金币奖励～", "Thonburi", 23, kYellow);
+    vip->setPosition({size.width / 2, size.height - 136});
+    frame->addChild(vip);
+  } else if (kind == RQ_AlertDialog::kShare) {
+    if (auto* icon = engine::Sprite::create("Common/wx-icon.png")) {
+      icon->setPosition({size.width / 2 - 230, size.height / 2 + 20});
+      frame->addChild(icon);
+    }
+    auto* title = text("微信分享", "Thonburi", 24, kWhite);
+    title->setPosition({size.width / 2, size.height - 50});
+    frame->addChild(title);
+    auto* body = text("好友下载游戏后，在“完善账号”时填入你的邀请码，连续登录三天后你将获得50000金币奖励！", "Thonburi",
+                      24, kWhite, 400);
+    body->setPosition({size.width / 2 + 60, size.height / 2 + 20});
+    frame->addChild(body);
+  } else if (kind == RQ_AlertDialog::kAbout) {
+    auto* title = text("关于游戏", "Thonburi", 30, kWhite);
+    title->setPosition({size.width / 2, size.height - 50});
+    frame->addChild(title);
+    std::string about = printed("游戏名称：%s\n游戏类型：%s\n版本号：%s\n开发商：%s\n客服电话：%s\n客服邮箱：%s\n%s",
+                                core::deployment::gameName().c_str(), "棋牌类", model->versionName.c_str(),
+                                core::deployment::operatorText("developer").c_str(), model->serviceTel.c_str(),
+                                core::deployment::operatorText("service_email").c_str(),
+                                core::deployment::operatorText("rights_notice").c_str());
+    auto* body = text(about, "Thonburi", 22, kWhite, size.width - 160);
+    body->setAnchorPoint({0, 1});
+    body->setPosition({80, size.height - 110});
+    frame->addChild(body);
+  }
+}
+
 }  // namespace
 
 RQ_AlertDialog* RQ_AlertDialog::startRQ_AlertDialog(int, int, int kind) {
@@ -200,86 +298,19 @@ void RQ_AlertDialog::build(int kind) {
   addChild(engine::LayerColor::create({0, 0, 0, kDarkOpacity}, window.width, window.height));
   const KindRow* row = rowOf(kind);
   if (!row) return;
-  engine::Node* frame = nullptr;
-  switch (row->frame) {
-    case FrameOf::Common: frame = Utils::createCommonDialogWithButton(row->size.width, row->size.height); break;
-    case FrameOf::Picture:
-      frame = engine::Sprite::create(kPictureFrame);
-      if (frame) frame->setPosition(centre_);
-      break;
-    case FrameOf::SmallTip: frame = Utils::createSmallNewCommonDialog(1); break;
-    case FrameOf::BigTip: frame = Utils::createBigNewCommonDialog(2); break;
-    case FrameOf::None: break;
-  }
+  engine::Node* frame = frameFor(*row, centre_);
   if (!frame) return;
   addChild(frame, 0, kFrameTag);
-  Size size = frame->getContentSize();
-  std::vector<const ButtonRow*> bottom;
-  for (const ButtonRow& button : row->buttons) {
-    if (!isClose(button.look)) bottom.push_back(&button);
+  for (MyButton* button : buttonsFor(*row, frame->getContentSize())) {
+    button->setSelector(this, &RQ_AlertDialog::buttonTapped);
+    frame->addChild(button, 1);
   }
-  for (const ButtonRow& button : row->buttons) {
-    LookRow look = lookOf(button.look);
-    MyButton* made = MyButton::create(look.size);
-    if (!made) continue;
-    made->setItem(look.normal, look.pressed);
-    if (look.caption) made->setItemTextByAbsoPath(look.caption);
-    made->setTag(button.tag);
-    made->setSelector(this, &RQ_AlertDialog::buttonTapped);
-    Vec2 at{size.width - kCloseInset, size.height - kCloseInset};
-    if (!isClose(button.look)) {
-      size_t index = std::find(bottom.begin(), bottom.end(), &button) - bottom.begin();
-      at = {bottom.size() == 1 ? size.width / 2 : size.width * (index == 0 ? 0.25f : 0.75f),
-            row->frame == FrameOf::Common ? kRimButtonsY : kButtonsY};
-    }
-    made->setPosition(at);
-    frame->addChild(made, 1);
-  }
-
-  RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  if (kind == kQuit) {
-    auto* line = text("感谢您的陪伴，现在需要退出吗？", "Thonburi", 24, kMint);
-    line->setPosition({size.width / 2 + 50, size.height - 55});
-    frame->addChild(line);
-    auto* reminder = text("别忘了明天回来领取登陆奖励哦", "Thonburi", 24, kMint);
-    reminder->setPosition({size.width / 2 + 50, size.height - 92});
-    frame->addChild(reminder);
-    if (auto* gift = engine::Sprite::create("Shop/prop/shop-item02.png")) {
-      gift->setScale(0.4f);
-      gift->setPosition({85, size.height - 75});
-      frame->addChild(gift);
-    }
-    auto* vip = text("VIP用户每天登陆可获得更多金币奖励～", "Thonburi", 23, kYellow);
-    vip->setPosition({size.width / 2, size.height - 136});
-    frame->addChild(vip);
-  } else if (kind == kShare) {
-    if (auto* icon = engine::Sprite::create("Common/wx-icon.png")) {
-      icon->setPosition({size.width / 2 - 230, size.height / 2 + 20});
-      frame->addChild(icon);
-    }
-    auto* title = text("微信分享", "Thonburi", 24, kWhite);
-    title->setPosition({size.width / 2, size.height - 50});
-    frame->addChild(title);
-    auto* body = text("好友下载游戏后，在“完善账号”时填入你的邀请码，连续登录三天后你将获得50000金币奖励！", "Thonburi",
-                      24, kWhite, 400);
-    body->setPosition({size.width / 2 + 60, size.height / 2 + 20});
-    frame->addChild(body);
-  } else if (kind == kAbout) {
-    auto* title = text("关于游戏", "Thonburi", 30, kWhite);
-    title->setPosition({size.width / 2, size.height - 50});
-    frame->addChild(title);
-    std::string about = printed("游戏名称：%s\n游戏类型：%s\n版本号：%s\n开发商：%s\n客服电话：%s\n客服邮箱：%s\n%s",
-                                core::deployment::gameName().c_str(), "棋牌类", model->versionName.c_str(),
-                                core::deployment::operatorText("developer").c_str(), model->serviceTel.c_str(),
-                                core::deployment::operatorText("service_email").c_str(),
-                                core::deployment::operatorText("rights_notice").c_str());
-    auto* body = text(about, "Thonburi", 22, kWhite, size.width - 160);
-    body->setAnchorPoint({0, 1});
-    body->setPosition({80, size.height - 110});
-    frame->addChild(body);
-  } else if (kind == kBankruptcy) {
+  if (kind == kBankruptcy) {
+    const RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
     setString(printed("亲，您破产了，可以领取破产补助%d金币，今天还可以领取%d次噢。", model->brokeGiveMoney,
                       model->brokeNum));
+  } else {
+    addOwnTexts(kind, frame);
   }
 }
 

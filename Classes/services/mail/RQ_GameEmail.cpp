@@ -28,7 +28,6 @@ constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
 constexpr int kMailList = requests::kEmailList.code;
 constexpr int kClaim = requests::kEmailReadGet.code;
 constexpr int kWithContents = 1;
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr int kFontSize = 28;
 constexpr int kGoldRewardZ = 504440;
 constexpr int kRetOk = 0;
@@ -70,7 +69,7 @@ RQ_GameEmail* RQ_GameEmail::create() { return engine::createWith<RQ_GameEmail>()
 bool RQ_GameEmail::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
-  social::dimBackdrop(root(), kBackdropOpacity);
+  social::dimBackdrop(root(), kit::kBackdropOpacity);
   root()->setTouchEnabled(true);
   panel_ = widget("bgView");
   onTap(panel_, "close", &RQ_GameEmail::touchCloseEvent, kit::Click::Silent);

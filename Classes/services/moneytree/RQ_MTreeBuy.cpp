@@ -1,10 +1,10 @@
 #include "services/moneytree/RQ_MTreeBuy.h"
 
+#include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 
 namespace {
-constexpr uint8_t kBackdropOpacity = 191;
 enum WidgetTag : int { kCloseTag = 0, kAssureTag = 1 };
 }  // namespace
 
@@ -24,7 +24,7 @@ bool RQ_MTreeBuy::init(int point) {
   if (!initModal(kLayout, kLevel)) return false;
   root()->setTag(kLayoutTag);
   root()->setTouchEnabled(true);
-  setBackdropOpacity(kBackdropOpacity);
+  setBackdropOpacity(kit::kDeepBackdropOpacity);
   engine::Widget* panel = widget("bgview");
   if (engine::Widget* close = onTap(panel, "close", &RQ_MTreeBuy::touched)) close->setTag(kCloseTag);
   if (engine::Widget* assure = onTap(panel, "assure", &RQ_MTreeBuy::touched)) assure->setTag(kAssureTag);

@@ -6,45 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/model/ChargeEvents.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
-
-/// The moments of the game at which a purchase may be offered. The numbers are the contract with the server's
-/// configuration ("pay_event"), so only those with a raiser of their own get a name.
-enum CHARGE_EVENT : int {
-  kChargeHallEntry = 1,
-  kChargeLoginChainEnd = 3,
-  kChargeVipButton = 4,
-  kChargeRankQuickBuy = 5,
-  kChargeShopButton = 6,
-  kChargeRedBlackShop = 7,
-  kChargeFirstChargeUnpaid = 8,
-  kChargeNoRoomFits = 10,
-  kChargeRoomMinimumOther = 11,
-  kChargeRoomMinimumHigh = 12,
-  kChargeTableNext = 14,
-  kChargeTableOther = 15,
-  kChargeBankrupt = 16,
-  kChargeOutsideOperation = 23,
-  kChargeLeftTableBroke = 24,
-  kChargePplShop = 26,
-  kChargeTableLowest = 30,
-};
-
-/// The pay points that mean something in the client; every other point is a charge offer whose goods the model
-/// looks up by the point.
-enum PayPoint : int {
-  kPayNothing = 0,
-  kPayFirstCharge = 1,
-  kPayShop = 4,
-  kPayQuickBuy = 5,
-  kPayInformOnly = 12,
-  kPayVipLow = 13,
-  kPayVipMiddle = 14,
-  kPayVipHigh = 15,
-  kPayNovicePack = 17,
-  kPayCardPacks = 18,
-};
 
 /// One charge event and the pay points it offers, in order of preference.
 class ChargeModel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ChargeEvents.h"
 #include "services/common/ServicePopUp.h"
 #include "services/shop/GoodsRows.h"
 

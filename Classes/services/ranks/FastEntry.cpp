@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_RoomModel.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
@@ -14,8 +15,6 @@
 
 namespace ranks {
 namespace {
-
-constexpr int kNoVenueChargeEvent = 10;
 
 struct EntryList {
   std::vector<int> venues;
@@ -51,7 +50,7 @@ void fastEnterGame(int kind) {
       return;
     }
   }
-  core::screens().offerCharge(kNoVenueChargeEvent, {});
+  core::screens().offerCharge(kChargeNoRoomFits, {});
 }
 
 }  // namespace ranks

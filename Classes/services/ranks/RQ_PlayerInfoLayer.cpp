@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kSheets[] = {"zjh_comm/niuniu_common.plist", "zjh_comm/game_vip.plist"};
-constexpr uint8_t kBackdropOpacity = 191;
 constexpr float kAvatarSize = 127;
 constexpr int kMale = 1;
 constexpr int kCloseTag = 1;
@@ -53,7 +52,7 @@ bool RQ_PlayerInfoLayer::init() {
   root()->setTouchEnabled(true);
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   holdListLock();
-  social::dimBackdrop(root(), kBackdropOpacity);
+  social::dimBackdrop(root(), kit::kDeepBackdropOpacity);
   panel_ = widget("bg");
   onTap(panel_, "close", &RQ_PlayerInfoLayer::touchCloseEvent);
   if (engine::Widget* badge = widget(panel_, "vip")) badge->setVisible(false);

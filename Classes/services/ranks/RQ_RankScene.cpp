@@ -3,6 +3,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "core/Screens.h"
+#include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -20,9 +21,7 @@ using ranks::kProfitBoard;
 using ranks::kRechargeBoard;
 
 constexpr const char* kSheets[] = {"zjh_comm/niuniu_common.plist", "zjh_comm/game_vip.plist"};
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr float kFirstLook = 0.2f;
-constexpr int kChargeEvent = 5;
 constexpr int kChargeDone = 0;
 constexpr float kAvatarSize = 76;
 constexpr const char* kGoldList = "caifu_list";
@@ -52,7 +51,7 @@ engine::Scene* RQ_RankScene::scene() {
 bool RQ_RankScene::init() {
   for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
-  social::dimBackdrop(root(), kBackdropOpacity);
+  social::dimBackdrop(root(), kit::kBackdropOpacity);
   root()->setTouchEnabled(true);
   panel_ = widget("bgView");
   onTap(panel_, "close", &RQ_RankScene::touchCloseEvent, kit::Click::Silent);
@@ -194,7 +193,7 @@ void RQ_RankScene::onBack() {
 
 void RQ_RankScene::touchRQ_FastBuyEvent() {
   kit::playClick();
-  core::screens().offerCharge(kChargeEvent, {this, &RQ_RankScene::czCallBack});
+  core::screens().offerCharge(kChargeRankQuickBuy, {this, &RQ_RankScene::czCallBack});
 }
 
 void RQ_RankScene::czCallBack(int result) {

@@ -31,7 +31,6 @@ constexpr int kTitleZ = 20;
 constexpr int kArmatureZ = 10;
 constexpr float kTitleDrop = 14;
 constexpr engine::Vec2 kArmatureAt{640, 360};
-constexpr int kRewardEffect = 71;
 constexpr float kCloseDelay = 1.0f;
 constexpr int kBoardDays = 7;
 constexpr int kSlidingChild = 10;
@@ -82,7 +81,7 @@ void RQ_LoginReward::showRewardAnimation(int kind, long long amount) {
     title->setPositionY(title->getPositionY() - kTitleDrop);
     title->setLocalZOrder(kTitleZ);
   }
-  RQ_Sound::playGameEffect(kRewardEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::RouletteChange, 0);
   std::vector<std::string> sheets(std::begin(kSheets), std::end(kSheets));
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile, sheets);
   if (!reward_) return;

@@ -24,7 +24,6 @@ constexpr engine::Vec2 kMoneyPriceAt{0, 3};
 constexpr const char* kLargeProps[] = {"shop-item03.png", "shop-item04.png", "shop-item05.png", "shop-item06.png"};
 constexpr float kLargePropScale = 0.6f;
 constexpr int kPercentPerLevel = 10;
-constexpr int kQuickBuyLevel = 50;
 enum QuickBuyTab { kGoodsTab = 0 };
 
 std::string printed(const char* format, auto... values) {

@@ -38,7 +38,6 @@ constexpr const char* kTabSelected = "zjh_shop/store_btn_click.png";
 constexpr const char* kTabUnselected = "zjh_shop/store_btn_unclick.png";
 constexpr const char* kTitleSheet = "zjh_shop/zjh_dh_market_title_p.plist";
 constexpr const char* kTitleArmature = "zjh_shop/zjh_dh_market_title.ExportJson";
-constexpr int kQuickBuyLevel = 50;
 enum QuickBuyTab { kGoodsTab = 0, kDiamondTab = 1 };
 constexpr int kHelpFontSize = 28;
 constexpr int kMostVipMarks = 16;

@@ -6,6 +6,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/Screens.h"
 #include "core/bridge/AppInfo.h"
@@ -24,7 +25,6 @@ namespace {
 using engine::JsonView;
 
 constexpr const char* kSheet = "zjh_comm/niuniu_common.plist";
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr const char* kClaimPicture = "nn_comm_yellow_big.png";
 constexpr const char* kRefusedClaimPicture = "gongyong_putonganniu2_chengse.png";
 constexpr engine::Color3B kClaimLabelColour{140, 72, 71};
@@ -72,7 +72,7 @@ bool RQ_TaskLayer::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
   if (!initOverLevel(kLayout, kLevel)) return false;
   claimInFlight_ = false;
-  setBackdropOpacity(kBackdropOpacity);
+  setBackdropOpacity(kit::kBackdropOpacity);
   panel_ = widget("bgView");
   // The click sounds once, when the window goes.
   onTap(panel_, "close", &RQ_TaskLayer::closeTapped, kit::Click::Silent);

@@ -5,6 +5,7 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Actions.h"
@@ -34,14 +35,11 @@ constexpr const char* kLamps[] = {"zjh_login/nn_dailyLogin_deng_0.png", "zjh_log
 constexpr const char* kReloginText = "登录鉴权失败，可能长时间没有操作或异常连接，需要重新加载游戏～";
 constexpr const char* kSpinningText = "正在为您抽奖，请稍等!";
 
-constexpr uint8_t kBackdropOpacity = 150;
 constexpr float kFullTurns = 2160;
 constexpr float kSectorDegrees = 36;
 constexpr float kSpinSeconds = 5.0f;
 constexpr float kLampSeconds = 0.5f;
 constexpr float kPollSeconds = 0.1f;
-constexpr int kSpinEffect = 69;
-constexpr int kStopEffect = 71;
 constexpr int kToastSeconds = 2;
 constexpr int kAlertFontSize = 28;
 constexpr float kTitleDrop = 14;
@@ -73,7 +71,7 @@ float RQ_LoginBonus::rotationFor(int prizeIndex) { return kFullTurns - kSectorDe
 bool RQ_LoginBonus::init() {
   for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
   if (!initOverLevel(kLayout, kLevel)) return false;
-  setBackdropOpacity(kBackdropOpacity);
+  setBackdropOpacity(kit::kBackdropOpacity);
   spinning_ = false;
   wheel_ = widget("bgView");
   reward_ = widget("reward_Bg");
@@ -126,7 +124,7 @@ void RQ_LoginBonus::touchGoEvent() {
   if (spinning_) return;
   spinning_ = true;
   loadPicture(goButton_, kGoPressed);
-  RQ_Sound::playGameEffect(kSpinEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::RouletteOpen, 0);
   CCHttpAgent::getInstance()->doLoginReward(RQ_ZJHModel::getInstance()->loginRewardIndex);
   if (disk_) {
     disk_->runAction(engine::Sequence::create(
@@ -147,7 +145,7 @@ void RQ_LoginBonus::lightTurnOn(float) {
 void RQ_LoginBonus::onTurnEnd() {
   spinning_ = false;
   loadPicture(goButton_, kGoReady);
-  RQ_Sound::playGameEffect(kStopEffect, 0);
+  RQ_Sound::playGameEffect(GameEffect::RouletteChange, 0);
   unschedule(&RQ_LoginBonus::lightTurnOn);
   poll(requests::kLoginReward.code, &RQ_LoginBonus::claimAnswered)->every(kPollSeconds);
 }

@@ -28,7 +28,6 @@ constexpr engine::Color3B kLitDigit{227, 67, 67};
 constexpr engine::Color3B kDimDigit{70, 50, 38};
 constexpr int kCards = 3;
 constexpr float kTurnHalf = 0.2f;
-constexpr int kCardSound = 46;
 constexpr float kAvatarSize = 68;
 constexpr const char* kNoName = "guest0002";
 constexpr int kDefaultSex = 1;  // whose default picture is "gg_1.png"
@@ -185,7 +184,7 @@ void RQ_LotteryCardTimeLayer::openCard(float delay, int slot, int card, bool ani
       engine::Sequence::create(engine::DelayTime::create(delay + kTurnHalf),
                                engine::CallFunc::create(std::function<void(engine::Node*)>([card](engine::Node* node) {
                                  showFace(static_cast<engine::Widget*>(node), card);
-                                 if (manager()->dialogBuilt) RQ_Sound::playGameEffect(kCardSound, 0);
+                                 if (manager()->dialogBuilt) RQ_Sound::playGameEffect(GameEffect::LightCard, 0);
                                }))));
 }
 

@@ -117,7 +117,7 @@ void RQ_LotteryRule::removeSelf() {
 }
 
 void RQ_LotteryRule::onBack() {
-  RQ_Sound::playGameEffect(40, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   removeSelf();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rooms/common/FaceCommands.h"
+
 /// The PPL game connection's commands. Requests carry no game type; each has "cmd" and "uid".
 namespace ppl {
 
@@ -20,12 +22,12 @@ enum Command : int {
   kChat = 8014,
   kChatAnswer = 8015,
   kChatShown = 8016,
-  kMagicFace = 8017,
+  kMagicFace = rooms::faces::kPplMagic,
   kMagicFaceAnswer = 8018,
   kMagicFaceShown = 8019,
   kJackpotInfo = 8020,
   kJackpotAnswer = 8021,
-  kFace = 8022,
+  kFace = rooms::faces::kPplFace,
   kFaceShown = 8023,
   kRewardNotice = 8024,
   kOnlineCount = 8025,

@@ -26,8 +26,6 @@ Json::Value mRQ_PPLEndPacket;
 
 namespace {
 
-constexpr int kClick = 40;
-constexpr int kShopEvent = 26;
 constexpr const char* kLayout = "game_pinpinle/game_pinpinle_1.json";
 constexpr const char* kStillPlaying = "您的牌局还在进行中，禁止退出游戏!";
 constexpr int kAlertFont = 28;
@@ -233,7 +231,7 @@ void RQ_PPLRoom::exitCallBack(int code) {
 }
 
 void RQ_PPLRoom::actionCallBack(int code) {
-  RQ_Sound::playGameEffect(kClick, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   switch (code) {
     case kMenuBack:
       if (roundInProgress_) {
@@ -254,10 +252,10 @@ void RQ_PPLRoom::actionCallBack(int code) {
 }
 
 void RQ_PPLRoom::clickCallback(int code) {
-  RQ_Sound::playGameEffect(kClick, 0);
+  RQ_Sound::playGameEffect(GameEffect::Click, 0);
   switch (code) {
     case kMenu: keyBackClicked(); break;
-    case kShop: RQ_ChargeManager::getInstance()->execute(kShopEvent); break;
+    case kShop: RQ_ChargeManager::getInstance()->execute(kChargePplShop); break;
     case kOpponentCard: openPlayerCard(1); break;
     case kOwnCard: openPlayerCard(0); break;
     case kCardPlaced:
