@@ -141,7 +141,10 @@ class GLDevice final : public RenderDevice {
   }
 
   void upload(Texture& texture) override {
-    if (!texture.isTarget() && !texture.deviceHandle()) copyToGpu(texture);
+    if (texture.isTarget() || texture.deviceHandle()) return;
+    copyToGpu(texture);
+    // Read ahead for a screen about to show: as recent as the latest drawn, so that trimming keeps it.
+    texture.setLastDrawn(++binds_);
   }
 
   void releaseTexture(Texture& texture) override {

@@ -50,13 +50,14 @@ std::optional<Image> toRgba(SDL_Surface* surface) {
   const int pitch = surface->w * 4;
   bool converted = false;
   if (SDL_LockSurface(surface) == 0) {
-    converted = surface->format->palette == nullptr &&
+    // A colour key (a tRNS chunk of an RGB picture) becomes alpha only through a converted surface.
+    converted = surface->format->palette == nullptr && !SDL_HasColorKey(surface) &&
                 SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                                   SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), pitch) == 0;
     SDL_UnlockSurface(surface);
   }
   if (converted) return image;
-  // Palettes and the like: through a converted surface, then into the bytes kept.
+  // Palettes, colour keys and the like: through a converted surface, then into the bytes kept.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!rgba) return std::nullopt;
   SDL_LockSurface(rgba);

@@ -45,7 +45,7 @@ class Texture : public Ref {
   int changedTo() const { return changedTo_; }
   void markCopied() { changedFrom_ = changedTo_ = 0; }
 
-  /// When the texture was last drawn, in the back end's count of textures bound; 0 until then.
+  /// When the texture was last drawn or uploaded, in the back end's count of textures bound; 0 until then.
   uint64_t lastDrawn() const { return lastDrawn_; }
   void setLastDrawn(uint64_t when) { lastDrawn_ = when; }
   /// Bytes it takes on the GPU.

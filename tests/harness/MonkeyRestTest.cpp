@@ -70,5 +70,14 @@ TEST_F(MonkeyRest, ClosesTheWorldTalkOverARoomBeforeLeavingIt) {
   EXPECT_NE(lobby::HallBase::running(), nullptr);
 }
 
+// The day's prize is paid once: a second spin is refused, and the wheel's alert says the login failed. Its close ends
+// the application, which leaves the alert to the wheel's next look at the claim; its confirm logs in anew.
+TEST_F(MonkeyRest, LeavesTheRefusedWheelClaimByItsConfirm) {
+  for (int spin = 0; spin < 2; ++spin) player.open("login-wheel").tap("gobtn").run(7);
+  ASSERT_TRUE(shows(player.scene(), "登录鉴权失败"));
+  player.rest(row("login-wheel"));
+  EXPECT_NE(lobby::HallBase::running(), nullptr);
+}
+
 }  // namespace
 }  // namespace harness

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/scene/Scene.h"
+#include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
@@ -35,6 +39,26 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryScreen, testing::ValuesIn(screenNames()),
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }
                            return name;
+                         });
+
+// While two hands are compared a seat opens no card; the rows that open one tap again until it shows.
+class ZjhCardRow : public testing::TestWithParam<std::string> {};
+
+TEST_P(ZjhCardRow, OpensOnceAComparisonHasEnded) {
+  Harness harness;
+  Player player(harness);
+  player.open("zjh");
+  RQ_ZjhRoomDataManager::getInstance()->compareUnderWay = true;
+  player.scene()->runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::CallFunc::create([] {
+                                                       RQ_ZjhRoomDataManager::getInstance()->compareUnderWay = false;
+                                                     })));
+  player.open(GetParam());
+  EXPECT_TRUE(findScreen(GetParam())->showing(player.scene()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZjhCardRow, testing::Values("zjh-card", "zjh-report"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param == "zjh-card" ? std::string("Card") : std::string("Report");
                          });
 
 }  // namespace

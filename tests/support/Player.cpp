@@ -32,9 +32,14 @@ constexpr double kSettle = 2;
 constexpr double kLeavingPause = 1;
 // Enough for the longest game that the player leaves alone to end by its clocks (two minutes of PPL).
 constexpr int kLeavingBacks = 180;
-// The ways out that the rest taps, the first it finds: a dialog's close button, the world talk's, the step-down button
-// of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row.
-constexpr std::string_view kWaysOut[] = {"close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back"};
+// The ways out that the rest takes, the first it finds: a dialog's close button, the world talk's, the step-down button
+// of a hundred-player room, whose banker may not leave (dragon-tiger's, the bull's), a room menu's leave row, else the
+// back key. A way that showed or hid nothing (a room's clocks may tick on) is passed over the next time, down to a
+// dialog's confirm button: the close of the failed wheel claim's alert ends the application, which here goes on, and
+// the wheel asks again at once.
+constexpr std::string_view kBackKey = "back";
+constexpr std::string_view kWaysOut[] = {
+    "close", "world_root/cancelBtn", "xiazhuang_btn", "xiazhuangBtn", "menu_back", kBackKey, "assure"};
 constexpr int kClosingOverHall = 5;
 constexpr std::string_view kHall = "hall";
 // In a thousand of its actions, how many cut the sockets and how many send the application away, for how long.
@@ -210,16 +215,27 @@ void Player::rest(const ScreenEntry& visited) {
     return lobby::HallBase::running() ||
            (now && now->getTag() == kStandInSceneTag && (!visited.dialog || !visited.showing(now)));
   };
+  std::vector<std::string_view> fruitless;  // the ways taken since something last showed or hid, in vain
   for (int tries = 0; tries < kLeavingBacks && !left(); ++tries) {
     // Some dialogs leave the back key to what lies beneath and close by their button alone; a room's back key opens
     // its menu, whose first row leaves.
     if (!wayOut() && onlyItselfLeft(visited)) {
       // A row with no way out of its own is taken away by the table, but only once nothing opened over it is left.
       visited.takeAway(*this);
-    } else {
-      stepOut();
+      run(kLeavingPause);
+      continue;
     }
+    const std::vector<std::string> before = looks();
+    const std::string_view taken = stepOut(fruitless);
     run(kLeavingPause);
+    if (looks() != before) {
+      fruitless.clear();
+    } else {
+      // Said in the log, so that a dialog whose close is broken can still be found.
+      std::fprintf(stderr, "monkey: at rest after \"%s\", \"%.*s\" showed or hid nothing\n", visited.name.c_str(),
+                   static_cast<int>(taken.size()), taken.data());
+      fruitless.push_back(taken);
+    }
   }
   if (!left()) {
     throw Failure("monkey: after " + inQuotes(visited.name) + ", " + std::to_string(kLeavingBacks) +
@@ -249,20 +265,40 @@ void Player::rest(const ScreenEntry& visited) {
 
 engine::Node* Player::wayOut() const {
   for (std::string_view name : kWaysOut) {
+    if (name == kBackKey) break;
     if (engine::Node* way = findVisible(scene(), name)) return way;
   }
   return nullptr;
 }
 
-bool Player::stepOut() {
-  engine::Node* way = wayOut();
-  if (!way) {
-    back();
-    return false;
+bool Player::stepOut() { return stepOut({}) != kBackKey; }
+
+std::string_view Player::stepOut(const std::vector<std::string_view>& passed) {
+  const auto take = [&](std::string_view name) {
+    if (name == kBackKey) {
+      back();
+      return true;
+    }
+    engine::Node* way = findVisible(scene(), name);
+    if (!way) return false;
+    const engine::Rect box = worldBox(way);
+    press({box.midX(), box.midY()});
+    return true;
+  };
+  // When every way that shows has been passed over, the first is taken again.
+  for (int round = 0; round < 2; ++round) {
+    for (std::string_view name : kWaysOut) {
+      const bool passedOver = round == 0 && std::find(passed.begin(), passed.end(), name) != passed.end();
+      if (!passedOver && take(name)) return name;
+    }
   }
-  const engine::Rect box = worldBox(way);
-  press({box.midX(), box.midY()});
-  return true;
+  return kBackKey;
+}
+
+std::vector<std::string> Player::looks() const {
+  std::vector<std::string> seen;
+  for (engine::Node* node : visibleNodes(scene())) seen.push_back(node->getName());
+  return seen;
 }
 
 bool Player::onlyItselfLeft(const ScreenEntry& visited) const {

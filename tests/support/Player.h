@@ -85,9 +85,16 @@ class Player {
  private:
   void press(engine::Vec2 point);
   void wander(double seconds);
+  /// A step as `stepOut()`, passing over the ways named in `passed` (the back key as "back"); past the back key it
+  /// presses a dialog's confirm button, and once every way that shows is passed over it starts again from the first.
+  /// Returns the way taken.
+  std::string_view stepOut(const std::vector<std::string_view>& passed);
   /// The visited row has no way out of its own and nothing of the table's shows over it.
   bool onlyItselfLeft(const ScreenEntry& visited) const;
+  /// The first way out that shows, of those tried before the back key.
   engine::Node* wayOut() const;
+  /// The names of the visible nodes, to tell whether a step showed or hid anything.
+  std::vector<std::string> looks() const;
   engine::Node* waitFor(std::string_view path, std::string_view action);
   std::string where() const;
 

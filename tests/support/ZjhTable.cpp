@@ -33,6 +33,9 @@ constexpr int kLowestVenue = 5;
 constexpr int kFreeRaiseCode = 31;
 constexpr double kHandPatience = 120;
 constexpr double kStep = 0.1;
+// A comparison of two hands plays for about three seconds.
+constexpr double kCardPatience = 10;
+constexpr double kCardRetry = 1;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 
@@ -133,6 +136,19 @@ bool onRunning(engine::Scene* scene, int tag) {
   return scene && scene->getChildByTag<T>(tag) != nullptr;
 }
 
+/// The card of the first other player, by a tap on his seat. A seat opens no card while two players' cards are
+/// compared, so the tap comes again until it does.
+void openOtherCard(Player& player) {
+  const auto shown = [&] { return onRunning<rooms::RQ_RoomUserInfo>(player.scene(), rooms::RQ_RoomUserInfo::kTag); };
+  for (double waited = 0; waited < kCardPatience && !shown(); waited += kCardRetry) {
+    press(player, otherSeat(player.scene()));
+    player.harness().runUntil(shown, kCardRetry);
+  }
+  if (!shown()) throw Failure("zjh: no tap on another player's seat opened his card");
+  // The card grows in.
+  player.run(0.4);
+}
+
 std::vector<ScreenEntry> zjhPopUps() {
   return {zjhRoomPopUp("zjh-chat", "chat_btn",
                        [](engine::Scene* scene) {
@@ -152,20 +168,14 @@ std::vector<ScreenEntry> zjhPopUps() {
           {"zjh-card", true,
            [](Player& player) {
              openZjhRoom(player, kLowestVenue);
-             press(player, otherSeat(player.scene()));
-             player.run(0.4);
+             openOtherCard(player);
            },
            [](engine::Scene* scene) { return onRunning<rooms::RQ_RoomUserInfo>(scene, rooms::RQ_RoomUserInfo::kTag); }},
           {"zjh-report", true,
            [](Player& player) {
              openZjhRoom(player, kLowestVenue);
-             press(player, otherSeat(player.scene()));
-             player.run(0.4);
-             // The card shows once the server has sent the player's details.
-             engine::Widget* report = nullptr;
-             player.harness().runUntil(
-                 [&] { return (report = engine::findWidgetByName(player.scene(), "jubaoBtn")) != nullptr; }, 5);
-             press(player, report);
+             openOtherCard(player);
+             press(player, engine::findWidgetByName(player.scene(), "jubaoBtn"));
              player.run(0.4);
            },
            [](engine::Scene* scene) { return onRunning<RQ_RoomJuBaoLayer>(scene, RQ_RoomJuBaoLayer::kTag); }},

@@ -33,6 +33,15 @@ constexpr const char* kPictureFrame = "Common/Dialog/frame.png";
 constexpr const char* kTitleStrip = "Common/gongyong_dikuang4_biaotu_9s.png";
 constexpr Size kTitleStripSize{320, 56};
 constexpr int kTitleStripTag = 12;
+// The update notice's notes stand in an inset panel, under a rule that parts them from the title.
+constexpr const char* kNotesPanel = "Common/shezhi_dikuang3_9s.png";
+constexpr float kNotesPadding = 20;
+constexpr int kNotesPanelTag = 13;
+constexpr const char* kNotesRule = "game_task/gognyong_fengexian1.png";
+constexpr float kNotesRuleGap = 14;
+constexpr int kNotesRuleTag = 14;
+// The buttons stay over a list whose foot reaches under them.
+constexpr int kButtonZ = 3;
 
 // The looks of the buttons.
 enum class Look { GreenConfirm, GreenCancel, OrangeConfirm, OrangeCancel, Close, SmallClose, WxFriend, WxAll };
@@ -303,7 +312,7 @@ void RQ_AlertDialog::build(int kind) {
   addChild(frame, 0, kFrameTag);
   for (MyButton* button : buttonsFor(*row, frame->getContentSize())) {
     button->setSelector(this, &RQ_AlertDialog::buttonTapped);
-    frame->addChild(button, 1);
+    frame->addChild(button, kButtonZ);
   }
   if (kind == kBankruptcy) {
     const RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
@@ -399,16 +408,30 @@ void RQ_AlertDialog::initUpdateStr(const std::string& title, const std::string& 
   Size size = on->getContentSize();
   const float width = size.width - 140;
   constexpr float kViewHeight = 160;
+  constexpr float kListMiddle = 113;
   engine::Label* body = text(content, "Thonburi", 24, kJade, width);
   const float height = std::max(kViewHeight, body->getContentSize().height);
   MyListView* list = MyListView::create();
   list->initView(static_cast<int>(width), static_cast<int>(kViewHeight), static_cast<int>(width),
                  static_cast<int>(height), 1, 1, MyListView::kVertical, 30, "Common/blank.png");
-  list->setPosition({size.width / 2 - width / 2, 113 - kViewHeight / 2});
+  list->setPosition({size.width / 2 - width / 2, kListMiddle - kViewHeight / 2});
   body->setAnchorPoint({0, 1});
   body->setPosition({0, height});
   list->getItem(0)->addChild(body);
   place(list, kBodyTag);
+
+  on->removeChildByTag(kNotesPanelTag);
+  if (auto* panel = engine::NineSlice::create(kNotesPanel)) {
+    panel->setPreferredSize({width + 2 * kNotesPadding, kViewHeight + kNotesPadding});
+    panel->setPosition({size.width / 2, kListMiddle});
+    on->addChild(panel, 1, kNotesPanelTag);
+  }
+  on->removeChildByTag(kNotesRuleTag);
+  if (auto* rule = engine::Sprite::create(kNotesRule)) {
+    if (rule->getContentSize().width > 0) rule->setScaleX(width / rule->getContentSize().width);
+    rule->setPosition({size.width / 2, kListMiddle + (kViewHeight + kNotesPadding) / 2 + kNotesRuleGap});
+    on->addChild(rule, 1, kNotesRuleTag);
+  }
 }
 
 void RQ_AlertDialog::buttonTapped(int tag) {

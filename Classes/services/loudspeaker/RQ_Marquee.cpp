@@ -71,7 +71,10 @@ bool RQ_Marquee::init() {
   height_ = kBarHeight;
   centreX_ = static_cast<int>(screen.width / 2);
   lineStartX_ = width_ - kScrollInset;
-  clipLeft_ = centreX_ - width_ / 2 + endWidth_;
+  // The scrolling area keeps to the right of the loudspeaker drawn at the background's left end, wherever the
+  // host's kind puts the background.
+  const int backgroundShift = hostKind == kHallHost ? 0 : static_cast<int>(kBackgroundShift);
+  clipLeft_ = centreX_ - width_ / 2 + endWidth_ + backgroundShift;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint({0.5f, 0.5f});
   setContentSize({screen.width, static_cast<float>(kBarHeight)});

@@ -126,6 +126,8 @@ void RQ_WeekRank::buildList() {
       if (vip >= 1) {
         if (engine::Sprite* badge = engine::Sprite::create("NewVip/level/0" + std::to_string(vip) + ".png")) {
           badge->setScale(0.45f);
+          // It hangs from the frame's upper left corner, inside the cell, clear of the row above.
+          badge->setAnchorPoint({0, 1});
           const engine::Size box = frame->getContentSize();
           badge->setPosition(kAvatarAt.x - box.width * 1.3f / 2, kAvatarAt.y + box.height * 1.3f / 2);
           cell->addChild(badge);

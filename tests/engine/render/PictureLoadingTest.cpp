@@ -94,6 +94,19 @@ TEST_F(PictureLoading, TrimmingKeepsTheLatestDrawnUnusedTexturesWithinTheBound) 
   EXPECT_NE(cache->getTextureForKey(pictures.path("latest.png")), nullptr);
 }
 
+TEST_F(PictureLoading, AColourKeyedPictureLoadsItsKeyedPixelsClear) {
+  // 2x1 RGB with a tRNS chunk naming magenta clear: a magenta pixel, then a red one.
+  constexpr char kKeyed[] =
+      "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x01\x08\x02\x00\x00\x00\x7b\x40\xe8"
+      "\xdd\x00\x00\x00\x06tRNS\x00\xff\x00\x00\x00\xff\x89\xc0\x2f\x90\x00\x00\x00\x0fIDAT\x78\x9c\x63\xf8"
+      "\xcf\xf0\xff\x3f\x03\x03\x00\x0c\xfa\x02\xfe\xd3\xc2\xca\xfb\x00\x00\x00\x00IEND\xae\x42\x60\x82";
+  const std::optional<Image> image = decodeImage(std::string_view(kKeyed, sizeof kKeyed - 1), "keyed.png");
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->rgba.size(), 8u);
+  EXPECT_EQ(image->rgba[3], 0);
+  EXPECT_EQ((std::vector<uint8_t>(image->rgba.begin() + 4, image->rgba.end())), (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
 TEST_F(PictureLoading, PixelsArePremultipliedOnLoad) {
   Texture* texture = TextureCache::getInstance()->addImage(pictures.solid("half.png", 1, 1, {200, 100, 0, 128}));
   ASSERT_NE(texture, nullptr);

@@ -203,6 +203,21 @@ TEST_F(ScreenPixels, PicturesLetGoOfTheirPixelsOnceUploadedAndStillDrawAndReadBa
   EXPECT_GT(lit, 20);
 }
 
+TEST_F(ScreenPixels, APictureLoadedAheadOutranksOneDrawnBeforeWhenUnusedOnesAreTrimmed) {
+  // A screen's pictures are read while it is built and drawn only later: they must not be the first to go.
+  Sprite* drawn = Sprite::create(pictures.solid("drawn.png", 8, 4, {255, 0, 0, 255}));
+  scene().addChild(drawn);
+  render();
+  TextureCache* cache = TextureCache::getInstance();
+  Texture* ahead = cache->addImage(pictures.solid("ahead.png", 8, 4, {0, 255, 0, 255}));
+  ASSERT_NE(ahead, nullptr);
+  drawn->removeFromParent();
+  AutoreleasePool::drain();
+  cache->trimUnusedTextures(ahead->bytes());
+  EXPECT_NE(cache->getTextureForKey(pictures.path("ahead.png")), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(pictures.path("drawn.png")), nullptr);
+}
+
 TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {
   // The shape: opaque in the top half only.
   const std::string shape = pictures.png("shape.png", 64, 64, [](int, int y) {

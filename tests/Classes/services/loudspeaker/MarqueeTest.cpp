@@ -51,6 +51,22 @@ TEST_F(Marquee, NarrowerInTheRedBlackRoomOnly) {
   }
 }
 
+TEST_F(Marquee, TheScrollingAreaKeepsItsPlaceOnTheBackgroundForEveryHostKind) {
+  // The background stands right of centre in some rooms; the text must still start right of its loudspeaker.
+  float expected = 0;
+  for (int kind : {3, 1, 2, 4}) {
+    RQ_ZJHModel::getInstance()->marqueeMode = kind;
+    RQ_Marquee* made = RQ_Marquee::create();
+    engine::Node* background = made->getChildByTag(RQ_Marquee::kBackgroundTag);
+    engine::Node* area = made->getChildByTag(RQ_Marquee::kScrollAreaTag);
+    ASSERT_TRUE(background && area) << kind;
+    const float inset = area->getPositionX() - background->getBoundingBox().minX();
+    if (kind == 3) expected = inset;
+    EXPECT_EQ(inset, expected) << kind;
+  }
+  EXPECT_GT(expected, 0);
+}
+
 struct Taps : engine::Ref {
   std::vector<int> codes;
   void heard(int code) { codes.push_back(code); }
