@@ -17,7 +17,6 @@ class BlurSprite : public engine::Sprite {
 
   /// The step between the taps, in texels.
   void setBlurSize(float size);
-  engine::Vec2 blurStep() const { return blurStep_; }
   /// Builds the shader again, for a graphics context that was made anew.
   void listenBackToForeground();
 

@@ -21,7 +21,6 @@ class ChatLabel : public engine::Node {
 
   /// The bubble anchor used by the next `setContext*` call; it is not the node's own anchor.
   void setAnchorPoint(engine::Vec2 anchor) { bubbleAnchor_ = anchor; }
-  engine::Vec2 bubbleAnchor() const { return bubbleAnchor_; }
 
   void setContextLL(const std::string& text, int columns);
   void setContextRR(const std::string& text, int columns);

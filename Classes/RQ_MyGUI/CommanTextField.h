@@ -21,12 +21,10 @@ class CommanTextField : public engine::TextFieldTTF {
   static CommanTextField* textFieldWithPlaceHolder(const char* placeholder, const char* fontName, float fontSize);
 
   void setInputEnable(bool enabled);
-  bool isInputEnable() const { return inputEnabled_; }
   void setAutoCloseIME(bool on) { autoClose_ = on; }
   bool isKeyBoardShown() const { return keyboardShown_; }
   void setKeyBoardTipMode(bool on, const std::string& tipText);
   void setStringDisplaySize(engine::Size size);
-  engine::Size getStringDisplaySize() const { return displaySize_; }
   void setKeyBoardAutoDisappear(bool on) { autoDisappear_ = on; }
   void setTouchLevel(int level) { touchLevel_ = level; }
   int getTouchLevel() const { return touchLevel_; }

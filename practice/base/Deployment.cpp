@@ -34,7 +34,6 @@ std::optional<Deployment> loadDeployment(const std::filesystem::path& file, std:
     return std::nullopt;
   }
   Deployment deployment;
-  deployment.versionName = readText(*root, "version_name");
   deployment.signKey = readText(*root, "sign_key");
   deployment.legacyKey = readText(*root, "legacy_key_first") + readText(*root, "legacy_key_second");
   int64_t scramble = readInt(*root, "scramble");

@@ -11,7 +11,6 @@ namespace practice {
 /// The values of deploy/practice.json that the server needs: the keys it checks signatures with, the scramble byte
 /// of the frames, and the operator's texts.
 struct Deployment {
-  std::string versionName;
   std::string signKey;
   /// The two halves joined, as the client joins them.
   std::string legacyKey;

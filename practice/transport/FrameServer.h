@@ -42,7 +42,6 @@ class FrameServer {
   void dropAll();
   /// Drops one connection at once, unlike `close`, which lets what was sent go out first.
   void drop(ConnectionId connection) { drop(connection, true); }
-  size_t connectionCount() const { return connections_.size(); }
 
  private:
   struct Connection;

@@ -45,11 +45,6 @@ void press(Player& player, engine::Widget* w) {
   player.tap(box.midX(), box.midY());
 }
 
-template <class T>
-bool onScene(engine::Scene* scene, int tag) {
-  return scene && dynamic_cast<T*>(scene->getChildByTag(tag)) != nullptr;
-}
-
 /// One hundred-player room: its name, how the loader opens it, and its scene's layer.
 struct RoomEntry {
   const char* name;
@@ -61,23 +56,14 @@ struct RoomEntry {
   std::span<const char* const> areaNames{};  // the areas' widgets where they are not numbered
 };
 
-template <class Room>
-Room* roomOn(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* room = dynamic_cast<Room*>(child)) return room;
-  }
-  return nullptr;
-}
-
 const RoomEntry kBull{"bull", RoomType::HundredBull, kBullVenue,
-                      [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_BRZjhRoom>(s); }, "quyu"};
+                      [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_BRZjhRoom>(s); }, "quyu"};
 const RoomEntry kDragonTiger{"dragon-tiger", RoomType::RedBlack, kDragonTigerVenue,
-                             [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_LhdRoom>(s); }, "bet"};
+                             [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_LhdRoom>(s); }, "bet"};
 const RoomEntry kRedBlack{"red-black",
                           0,
                           kRedBlackVenue,
-                          [](engine::Scene* s) -> hundred::HundredRoom* { return roomOn<RQ_PkRoom>(s); },
+                          [](engine::Scene* s) -> hundred::HundredRoom* { return childOf<RQ_PkRoom>(s); },
                           "",
                           &RQ_PkRoom::scene,
                           RQ_PkRoomAction::kAreas};
@@ -125,10 +111,11 @@ std::vector<ScreenEntry> roomScreens(const RoomEntry& entry) {
   return {
       {entry.name, false, [&entry](Player& player) { openRoom(player, entry); },
        [&entry](engine::Scene* scene) { return entry.find(scene) != nullptr; }},
-      roomDialog(entry, "banker", 2, true,
-                 [](engine::Scene* s) { return onScene<RQ_AllKillBanker>(s, hundred::RoomDialogs::kBankerTag); }),
+      roomDialog(
+          entry, "banker", 2, true,
+          [](engine::Scene* s) { return childOf<RQ_AllKillBanker>(s, hundred::RoomDialogs::kBankerTag) != nullptr; }),
       roomDialog(entry, "trend", 3, true,
-                 [](engine::Scene* s) { return onScene<RQ_AllKillTrend>(s, RQ_AllKillTrend::kTag); }),
+                 [](engine::Scene* s) { return childOf<RQ_AllKillTrend>(s, RQ_AllKillTrend::kTag) != nullptr; }),
       roomDialog(entry, "jackpot", 10, true,
                  [](engine::Scene* s) { return s && s->getChildByTag(RQ_AllKillReward::kTag) != nullptr; }),
       roomDialog(entry, "winners", 18, false,
@@ -186,11 +173,11 @@ GameEntry roomGame(const RoomEntry& entry) {
 
 }  // namespace
 
-RQ_BRZjhRoom* bullRoom(engine::Scene* scene) { return roomOn<RQ_BRZjhRoom>(scene); }
-RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return roomOn<RQ_LhdRoom>(scene); }
+RQ_BRZjhRoom* bullRoom(engine::Scene* scene) { return childOf<RQ_BRZjhRoom>(scene); }
+RQ_LhdRoom* dragonTigerRoom(engine::Scene* scene) { return childOf<RQ_LhdRoom>(scene); }
 void openBullRoom(Player& player) { openRoom(player, kBull); }
 void openDragonTigerRoom(Player& player) { openRoom(player, kDragonTiger); }
-RQ_PkRoom* redBlackRoom(engine::Scene* scene) { return roomOn<RQ_PkRoom>(scene); }
+RQ_PkRoom* redBlackRoom(engine::Scene* scene) { return childOf<RQ_PkRoom>(scene); }
 void openRedBlackRoom(Player& player) { openRoom(player, kRedBlack); }
 std::vector<ScreenEntry> redBlackScreens() { return {roomScreens(kRedBlack).front()}; }
 GameEntry redBlackGame() { return roomGame(kRedBlack); }

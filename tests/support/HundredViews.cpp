@@ -23,6 +23,7 @@
 #include "rooms/hundred/RQ_LhdTrend.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
 
@@ -56,11 +57,6 @@ engine::Scene* running() { return engine::Director::getInstance()->getRunningSce
 constexpr const char* kSceneName = "dragon-tiger views";
 
 bool onViews(engine::Scene* scene) { return scene && scene->getName() == kSceneName; }
-
-template <class T>
-bool onScene(engine::Scene* scene, int tag) {
-  return scene && dynamic_cast<T*>(scene->getChildByTag(tag)) != nullptr;
-}
 
 void openViews(Player& player) {
   loggedInForViews(player);
@@ -258,7 +254,7 @@ std::vector<ScreenEntry> hundredViewScreens() {
             fillTrend();
             RQ_LhdTrend::showTrend();
           },
-          [](engine::Scene* s) { return onScene<RQ_LhdTrend>(s, RQ_LhdTrend::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_LhdTrend>(s, RQ_LhdTrend::kTag) != nullptr; }),
       overViews(
           "dragon-tiger-views-jackpot",
           [] {
@@ -269,28 +265,28 @@ std::vector<ScreenEntry> hundredViewScreens() {
           [](engine::Scene* s) { return s && s->getChildByTag(RQ_LhdReward::kTag) != nullptr; }),
       overViews(
           "dragon-tiger-views-winners", [] { RQ_LhdRank::start(); },
-          [](engine::Scene* s) { return onScene<RQ_LhdRank>(s, hundred::WinnersBoard::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_LhdRank>(s, hundred::WinnersBoard::kTag) != nullptr; }),
       overViews(
           "dragon-tiger-views-talk",
           [] {
             fillMessages(*RQ_LhdRoomInfo::getInstance());
             RQ_LhdTalk::start();
           },
-          [](engine::Scene* s) { return onScene<RQ_LhdTalk>(s, hundred::OldChatWindow::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_LhdTalk>(s, hundred::OldChatWindow::kTag) != nullptr; }),
       overViews(
           "bull-talk",
           [] {
             fillMessages(*RQ_AllKillRoomInfo::getInstance());
             RQ_AllkillTalk::start();
           },
-          [](engine::Scene* s) { return onScene<RQ_AllkillTalk>(s, hundred::OldChatWindow::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_AllkillTalk>(s, hundred::OldChatWindow::kTag) != nullptr; }),
       overViews(
           "dragon-tiger-views-banker",
           [] {
             fillBankers();
             if (RQ_LhdBanker* banker = RQ_LhdBanker::create()) running()->addChild(banker, 1000, 1157);
           },
-          [](engine::Scene* s) { return onScene<RQ_LhdBanker>(s, 1157); }),
+          [](engine::Scene* s) { return childOf<RQ_LhdBanker>(s, 1157) != nullptr; }),
       overViews(
           "dragon-tiger-views-chat",
           [] {
@@ -322,16 +318,16 @@ std::vector<ScreenEntry> hundredViewScreens() {
        [](engine::Scene* s) { return s && s->getChildByTag(RQ_LhdBetReward::kTag) != nullptr; }},
       overViews(
           "dragon-tiger-views-type-help", [] { RQ_LhdTypeHelp::start(); },
-          [](engine::Scene* s) { return onScene<RQ_LhdTypeHelp>(s, hundred::TypeHelp::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_LhdTypeHelp>(s, hundred::TypeHelp::kTag) != nullptr; }),
       overViews(
           "bull-type-help", [] { RQ_AllKillTypeHelp::start(); },
-          [](engine::Scene* s) { return onScene<RQ_AllKillTypeHelp>(s, hundred::TypeHelp::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_AllKillTypeHelp>(s, hundred::TypeHelp::kTag) != nullptr; }),
       overViews(
           "dragon-tiger-views-help", [] { RQ_LhdHelp::startRQ_FastBuy(0, 0); },
-          [](engine::Scene* s) { return onScene<RQ_LhdHelp>(s, hundred::RulesHelp::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_LhdHelp>(s, hundred::RulesHelp::kTag) != nullptr; }),
       overViews(
           "bull-help", [] { RQ_AllKillHelp::startRQ_FastBuy(0, 0); },
-          [](engine::Scene* s) { return onScene<RQ_AllKillHelp>(s, hundred::RulesHelp::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_AllKillHelp>(s, hundred::RulesHelp::kTag) != nullptr; }),
   };
 }
 

@@ -96,13 +96,7 @@ GameEntry game(const char* screen) {
 
 }  // namespace
 
-RQ_NiuNiuRoomScene* niuniuRoom(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* room = dynamic_cast<RQ_NiuNiuRoomScene*>(child)) return room;
-  }
-  return nullptr;
-}
+RQ_NiuNiuRoomScene* niuniuRoom(engine::Scene* scene) { return childOf<RQ_NiuNiuRoomScene>(scene); }
 
 void openNiuNiuRoom(Player& player, int roomType, int venue) {
   enterRoom(

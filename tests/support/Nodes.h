@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-
-namespace engine {
-class Node;
-}
+#include "engine/scene/Scene.h"
 
 namespace harness {
 
@@ -33,5 +30,21 @@ NodeView viewOf(engine::Node* node);
 std::string textOf(engine::Node* node);
 /// The node's box in the scene's space.
 engine::Rect worldBox(engine::Node* node);
+
+/// The first child of class T of the scene, or null.
+template <class T>
+T* childOf(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+/// The scene's child with that tag when it is of class T, or null.
+template <class T>
+T* childOf(engine::Scene* scene, int tag) {
+  return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+}
 
 }  // namespace harness

@@ -9,6 +9,7 @@
 #include "rooms/hundred/RQ_PkRoomTrend.h"
 #include "rooms/hundred/RedBlackDialogs.h"
 #include "tests/support/HundredViews.h"
+#include "tests/support/Nodes.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
 
@@ -67,11 +68,6 @@ void awaitSlot(Player& player, int code) {
 
 engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-template <class T>
-bool onScene(engine::Scene* scene, int tag) {
-  return scene && dynamic_cast<T*>(scene->getChildByTag(tag)) != nullptr;
-}
-
 bool chatPanelOn(engine::Scene* s) {
   for (engine::Node* child : s ? s->getChildren() : std::vector<engine::Node*>{}) {
     if (dynamic_cast<rooms::ChatPanel*>(child)) return true;
@@ -85,7 +81,7 @@ std::vector<ScreenEntry> redBlackDialogScreens() {
   return {
       overRedBlack(
           "red-black-trend", [] { RQ_PkRoomTrend::showTrend(); },
-          [](engine::Scene* s) { return onScene<RQ_PkRoomTrend>(s, RQ_PkRoomTrend::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_PkRoomTrend>(s, RQ_PkRoomTrend::kTag) != nullptr; }),
       overRedBlack(
           "red-black-chat",
           [] {
@@ -95,10 +91,10 @@ std::vector<ScreenEntry> redBlackDialogScreens() {
           chatPanelOn),
       overRedBlack(
           "red-black-talk", [] { RQ_PkRoomTalk::start(); },
-          [](engine::Scene* s) { return onScene<RQ_PkRoomTalk>(s, hundred::OldChatWindow::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_PkRoomTalk>(s, hundred::OldChatWindow::kTag) != nullptr; }),
       overRedBlack(
           "red-black-rank", [] { RQ_PkRoomRank::start(); },
-          [](engine::Scene* s) { return onScene<RQ_PkRoomRank>(s, hundred::WinnersBoard::kTag); }),
+          [](engine::Scene* s) { return childOf<RQ_PkRoomRank>(s, hundred::WinnersBoard::kTag) != nullptr; }),
       {"red-black-bet-reward", true,
        [](Player& player) {
          openRedBlack(player);

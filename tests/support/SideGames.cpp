@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -13,12 +14,14 @@
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/socket/CCTcpClient.h"
 #include "sidegames/lottery/LotteryCommands.h"
+#include "sidegames/lottery/LotteryPopUps.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
 #include "sidegames/lottery/RQ_LotteryDialog.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Nodes.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Player.h"
 
 namespace harness {
@@ -77,13 +80,7 @@ void bet(Player& player, std::mt19937& random, int round) {
 
 }  // namespace
 
-RQ_LotteryDialog* lotteryWindow(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* window = dynamic_cast<RQ_LotteryDialog*>(child)) return window;
-  }
-  return nullptr;
-}
+RQ_LotteryDialog* lotteryWindow(engine::Scene* scene) { return childOf<RQ_LotteryDialog>(scene); }
 
 void openLotteryOverHall(Player& player) {
   lobby::HallBase* hall = lobby::HallBase::running();
@@ -178,6 +175,50 @@ GameEntry pplGame() {
               player.run(1);
             }
           }};
+}
+
+std::vector<ScreenEntry> lotteryWindows() {
+  auto overWindow = [](auto open) {
+    return [open](Player& player) {
+      if (!lotteryWindow(player.scene())) {
+        opening::openHall(player, core::HallKind::Normal);
+        openLotteryOverHall(player);
+      }
+      open();
+      player.run(opening::kSettle);
+    };
+  };
+  return {
+      {"lottery", true, overWindow([] {}), [](engine::Scene* scene) { return lotteryWindow(scene) != nullptr; }},
+      {"lottery-help", true, overWindow([] { RQ_LotteryAlert::start(); }),
+       opening::onScene<RQ_LotteryAlert>(RQ_LotteryAlert::kTag)},
+      {"lottery-rules", true, overWindow([] { RQ_LotteryRule::start(); }),
+       opening::onScene<RQ_LotteryRule>(RQ_LotteryRule::kTag)},
+      {"lottery-record", true, overWindow([] { RQ_RewardRecord::start(); }),
+       opening::onScene<RQ_RewardRecord>(RQ_RewardRecord::kTag)},
+  };
+}
+
+std::vector<ScreenEntry> pplScreens() {
+  return {
+      {"ppl", false, [](Player& player) { openPplRoom(player); },
+       [](engine::Scene*) { return RQ_PPLRoom::running() != nullptr; }},
+      {"ppl-end", true,
+       [](Player& player) {
+         openPplRoom(player);
+         Json::Value end(Json::objectValue);
+         end["waittime"] = 5;
+         Json::Value own(Json::objectValue);
+         own["uid"] = RQ_ZJHModel::getInstance()->uid;
+         own["winmoney"] = 6'000;
+         own["endscore"] = 6;
+         own["ret"] = 1;
+         end["players"].append(own);
+         RQ_PPLEnd::start(end, {});
+         player.run(opening::kSettle);
+       },
+       opening::onScene<RQ_PPLEnd>(RQ_PPLEnd::kTag)},
+  };
 }
 
 }  // namespace harness

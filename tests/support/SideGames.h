@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tests/support/Registry.h"
 
 class RQ_LotteryDialog;
@@ -20,5 +22,10 @@ void openPplRoom(Player& player, int venue = 21);
 /// Plays PPL rounds by dragging a dealt card onto a free slot on each own turn, letting one turn in a while run
 /// out, and pressing continue on the end pop-up.
 GameEntry pplGame();
+
+/// The lottery window over the hall, and its pop-ups over the window.
+std::vector<ScreenEntry> lotteryWindows();
+/// The PPL room at its middle venue, and its end pop-up over a round that was won.
+std::vector<ScreenEntry> pplScreens();
 
 }  // namespace harness

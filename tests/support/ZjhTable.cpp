@@ -82,13 +82,7 @@ bool playTurn(Player& player, std::mt19937& random) {
 
 }  // namespace
 
-RQ_ZJhRoomScene* zjhRoom(engine::Scene* scene) {
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* room = dynamic_cast<RQ_ZJhRoomScene*>(child)) return room;
-  }
-  return nullptr;
-}
+RQ_ZJhRoomScene* zjhRoom(engine::Scene* scene) { return childOf<RQ_ZJhRoomScene>(scene); }
 
 void openZjhRoom(Player& player, int venue, int roomType) {
   enterRoom(
@@ -108,12 +102,7 @@ ScreenEntry zjhFreeRaiseDialog() {
             // The panel grows in.
             player.run(0.4);
           },
-          [](engine::Scene* scene) {
-            for (engine::Node* child : scene->getChildren()) {
-              if (dynamic_cast<RQ_FreeJiaZhuLayer*>(child)) return true;
-            }
-            return false;
-          }};
+          [](engine::Scene* scene) { return childOf<RQ_FreeJiaZhuLayer>(scene) != nullptr; }};
 }
 
 /// A pop-up of the room opened by a tap on the table's button of that name.
@@ -139,11 +128,7 @@ engine::Widget* otherSeat(engine::Scene* scene) {
 
 template <class T>
 bool showingChild(engine::Scene* scene) {
-  if (!scene) return false;
-  for (engine::Node* child : scene->getChildren()) {
-    if (dynamic_cast<T*>(child)) return true;
-  }
-  return false;
+  return childOf<T>(scene) != nullptr;
 }
 
 template <class T>

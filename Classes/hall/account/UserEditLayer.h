@@ -18,7 +18,6 @@ class UserEditLayer : public kit::ModalLayer {
   static UserEditLayer* create();
   bool init() override;
   bool ccTouchBegan(engine::Touch*) override;
-  int chosenSex() const { return sex_; }
 
   void touchManSexEvent();
   void touchWomanSexEvent();

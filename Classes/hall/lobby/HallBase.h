@@ -207,11 +207,7 @@ class HallBase : public engine::Layer {
 
   // For the tests and the driver.
   engine::Widget* rootWidget() const { return root_; }
-  int pageKind() const { return pageKind_; }
   int pageMode() const { return pageMode_; }
-  int pendingLookUp() const { return pendingLookUp_; }
-  int quickStartPage() const { return quickStartPage_; }
-  int lastRoomId() const { return lastRoomId_; }
   bool rankStripOpen() const { return rankOpen_; }
 
  protected:

@@ -357,7 +357,7 @@ void RQ_GameLoadScene::finishLogin() {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   if (!running) return;
   if (isChannel(channel::kWifiKey)) {
-    if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) running->addChild(dialog, 1000, kDialogTag);
+    if (RQ_WifiKeyLoad* dialog = RQ_WifiKeyLoad::create()) running->addChild(dialog, kDialogZ, kDialogTag);
   }
   if (!running->getChildByTag(kDialogTag)) RQ_ZJHModel::replaceSceneToHall();
 }

@@ -19,6 +19,7 @@ class RQ_GameLoadScene : public engine::Layer {
   static constexpr int kTag = 4101;  // the layer in its scene, so that the form can tell the login still runs
   static constexpr int kStatusLabelTag = 1003;
   static constexpr int kDialogTag = 1001;  // the Wi-Fi key choice or the real-name form
+  static constexpr int kDialogZ = 1000;
   static constexpr const char* kAdvice =
       "抵制不良游戏，拒绝盗版游戏。 注意自我保护，谨防受骗上当。 适度游戏益脑，沉迷游戏伤身。 "
       "合理安排时间，享受健康生活。";

@@ -39,7 +39,6 @@ class real_certif : public LoginDialog {
   void dataPhoneCallback(int digit);
   void dataCardCallback(int);
 
-  bool isVerified() const { return verified_; }
   /// The form in mode 2 that has not been passed yet.
   bool mustBePassed() const;
 

@@ -21,7 +21,6 @@ class RQ_HallPkRoomDialog : public kit::ModalLayer {
   bool init() override;
 
   int tab() const { return tab_; }
-  int64_t runningBet() const { return runningBet_; }
 
  private:
   void onBack() override;

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "services/pay/RQ_FastBuy.h"
 
 namespace hundred {
@@ -46,10 +46,7 @@ bool BarPanel::init(Widget* layout, const RoomRules& rules, const BarWidgets& wi
 }
 
 void BarPanel::addJackpotArmature() {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : {"brzjh_room/nn_dh_jc_p", "brzjh_room/nn_dh_jc_xx"}) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets({"brzjh_room/nn_dh_jc_p", "brzjh_room/nn_dh_jc_xx"});
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("brzjh_room/nn_dh_jcdh.ExportJson",
                                                                   {"brzjh_room/zjh_dh_jc_p.plist"});
   Widget* button = part(widgets_->jackpot);

@@ -27,6 +27,7 @@ constexpr int kListWidth = 940;
 constexpr int kListHeight = 420;
 constexpr int kListLevel = 60;
 constexpr int kListZ = 11;
+constexpr int kRootTag = 100;
 constexpr uint8_t kShade = 191;
 
 struct Section {
@@ -122,7 +123,7 @@ bool TypeHelp::init() {
   shade->setContentSize(win);
   addChild(shade, -1);
   if (Widget* root = this->root()) {
-    root->setTag(100);
+    root->setTag(kRootTag);
     root->setTouchEnabled(true);
     kit::onTap(root, this, &TypeHelp::touchEvent, kit::Click::Silent);
   }

@@ -1,10 +1,10 @@
 #include "rooms/hundred/HundredRoom.h"
 
-#include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/Screens.h"
 #include "core/model/ChargeEvents.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -14,10 +14,8 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
-#include "net/http/CCHttpAgent.h"
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/MyTcpClient.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
@@ -39,8 +37,6 @@ constexpr int kMarqueeLevel = 11;
 constexpr int kBankZ = 11;
 constexpr int kWorldChatZ = 5;
 constexpr float kUserInfoPeriod = 1.0f;
-constexpr float kRock = 10;
-constexpr float kRockTime = 0.1f;
 constexpr float kJackpotPulse = 1.4f;
 enum RoomNotice : int { kStopReading = 0 };
 // A room whose server sends no heartbeat watches for none.
@@ -85,12 +81,8 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
                            float marqueeY) {
   if (!Layer::init()) return false;
   setName(name);
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (std::span<const char* const> list : {std::span<const char* const>(kSharedSheets), sheets}) {
-    for (const char* sheet : list) {
-      frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-    }
-  }
+  kit::loadSheets(kSharedSheets);
+  kit::loadSheets(sheets);
   RQ_ZJHModel* m = model();
   if (RQ_PlayerModel* own = seats_.record(rules_.ownSeat)) own->seated = true;
   m->ownSeat = ownSeatKey(rules_.ownSeat);
@@ -478,47 +470,6 @@ void HundredRoom::openBank() {
   if (auto* bank = RQ_BankScene::create()) engine::Director::getInstance()->getRunningScene()->addChild(bank, kBankZ);
 }
 
-// Betting.
-
-void HundredRoom::setBetDownMoney(int code) {
-  const int index = code - rules_.firstChipCode;
-  if (index >= 0 && index < static_cast<int>(chipTable_.size()))
-    chipAmount_ = chipTable_[static_cast<std::size_t>(index)];
-  selectedChip_ = code;
-}
-
-void HundredRoom::bet(int area) {
-  const AreaTap tap = tapArea(flags_, model()->money, views_.seats->getMinmoney());
-  if (tap == AreaTap::RestToast) {
-    toast("休息时间不能下注~", 2);
-    return;
-  }
-  if (tap == AreaTap::Ignored) return;
-  lastBetArea_ = area;
-  send_request_down_bet(chipAmount_, area);
-  betEffect(area, chipAmount_, CoinFrom::Tap);
-}
-
-void HundredRoom::betEffect(int area, int64_t amount, CoinFrom from) {
-  if (model()->money < views_.seats->getMinmoney()) {
-    const bool quiet = rules_.onlyTapsToastShortGold && from != CoinFrom::Tap;
-    if (!quiet) toast("当前金币不足~", 2);
-    if (!quiet || from != CoinFrom::Repeat) return;  // a quiet repeat's chip flies whatever the gold
-  }
-  const int seat = seats_.ownSeat();
-  views_.tips->showSendCoinEffect(seat, area, amount, selectedChip_, true);
-  views_.seats->jumpWhenSendBet(seat);
-}
-
-void HundredRoom::repeatBet() {
-  if (!flags_.running || flags_.banker) return;
-  if (rules_.followUpsClick) click();
-  betEffect(lastBetArea_, chipAmount_, CoinFrom::Repeat);
-  send_request_repeat_xiazhu_bet();
-  autoBetSwitch() = 0;
-  views_.seats->showReselectBetFlag(false);
-}
-
 void HundredRoom::openLottery(float) {
   // Until the lottery is logged in the room looks again every frame.
   if (!RQ_LotteryDataManager::getInstance()->connected) {
@@ -527,35 +478,6 @@ void HundredRoom::openLottery(float) {
   }
   unschedule(&HundredRoom::openLottery);
   RQ_LotteryDialog::openOnRunningScene();
-}
-
-void HundredRoom::openBetReward(bool fromMenu) {
-  RQ_ZJHModel* m = model();
-  if (m->jackpotRequestPending || !rules_.askBetReward) return;
-  if (fromMenu) {
-    Loading::startLoading1AndBg("", rules_.menuRewardDims);
-  } else {
-    Loading::startLoading1("");
-  }
-  m->jackpotRequestPending = true;
-  (CCHttpAgent::getInstance()->*rules_.askBetReward)();
-  rewardPolling_ = true;
-  schedule(&HundredRoom::observerRewardServerInfo);
-}
-
-void HundredRoom::observerRewardServerInfo(float) {
-  CCHttpPacket* reply = CCHttpAgent::getInstance()->packetOf(rules_.rewardInfoCode);
-  if (!reply || reply->status == CCHttpPacket::kWaiting) return;
-  Loading::stopLoading1();
-  unschedule(&HundredRoom::observerRewardServerInfo);
-  rewardPolling_ = false;
-  model()->jackpotRequestPending = false;
-  if (reply->status != CCHttpPacket::kParsed) return;
-  if (reply->respValue["ret"].asInt() == 0) {
-    dialogs_->openBetReward();
-  } else {
-    toast(reply->respValue["desc"].asString(), 2);
-  }
 }
 
 // The one-second timer and the automatic mode.
@@ -588,50 +510,6 @@ void HundredRoom::updateAutoAdInfo() {
     autoBetPlaced_ = true;
     betEffect(0, chipAmount_, CoinFrom::Auto);
   }
-}
-
-// The red packet.
-
-void HundredRoom::handler_server_product_hongbao(engine::JsonView m) {
-  showHongBao(static_cast<float>(m["cd"].asDouble()));
-}
-
-void HundredRoom::showHongBao(float seconds) {
-  engine::Widget* packet = kit::widget(layout_, "hongbao");
-  if (!packet) return;
-  packet->stopAllActions();
-  packet->setRotation(0);
-  packet->setVisible(true);
-  packet->setTouchEnabled(true);
-  packet->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      engine::RotateTo::create(kRockTime, -kRock), engine::RotateTo::create(kRockTime, kRock))));
-  unschedule(&HundredRoom::hideHongBao);
-  scheduleOnce(&HundredRoom::hideHongBao, seconds);
-  redPacketTaken_ = false;
-}
-
-void HundredRoom::touchHongBaoEvent(engine::Widget*, engine::Widget::TouchEventType type) {
-  if (type != engine::Widget::TouchEventType::Ended) return;
-  click();
-  if (redPacketTaken_) return;
-  redPacketTaken_ = true;
-  send(request(Msg::TapRedPacket));
-}
-
-void HundredRoom::hideHongBao(float) {
-  redPacketTaken_ = true;
-  engine::Widget* packet = kit::widget(layout_, "hongbao");
-  if (!packet) return;
-  packet->stopAllActions();
-  packet->setRotation(0);
-  packet->setVisible(false);
-  packet->setTouchEnabled(false);
-}
-
-void HundredRoom::handler_server_get_hongbao_return(engine::JsonView m) {
-  toast(m["alertStr"].asString(), 2);
-  unschedule(&HundredRoom::hideHongBao);
-  hideHongBao(0);
 }
 
 // The round's end.

@@ -123,8 +123,6 @@ class RQ_AllKillTip : public engine::Node {
   /// The coins on the table, for the benchmark and the tests.
   std::size_t coinCount() const;
   engine::Node* coinLayer() const { return coinLayer_; }
-  int clockSeconds() const { return seconds_; }
-  bool clockRunning() const { return running_; }
 
   static int random(int a, int b);
   /// Coins a bet of this amount throws.

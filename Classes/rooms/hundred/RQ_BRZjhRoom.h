@@ -32,7 +32,6 @@ class RQ_BRZjhRoom : public hundred::HundredRoom {
   RQ_AllKillTip* tips() const { return tip_.get(); }
   RQ_AllKillCard* cards() const { return cards_.get(); }
   RQ_AllKillChat* chatStrip() const { return chat_.get(); }
-  RQ_AllKillPlayers* seatsView() const { return players_.get(); }
 
  private:
   using Views = hundred::ViewsOf<RQ_AllKillPlayers, RQ_AllKillTip, RQ_AllKillAction, RQ_AllKillChat>;

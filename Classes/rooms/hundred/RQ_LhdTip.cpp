@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -208,11 +209,8 @@ void RQ_LhdTip::dealt(engine::Armature* armature, engine::MovementEventType type
 }
 
 void RQ_LhdTip::showWinEffect(int result) {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : {"longhuPk/mj_dh_lhd_win_p", "longhuPk/mj_dh_lhd_lizi_hu", "longhuPk/mj_dh_lhd_lizi_he",
-                            "longhuPk/mj_dh_lhd_lizi_long"}) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets({"longhuPk/mj_dh_lhd_win_p", "longhuPk/mj_dh_lhd_lizi_hu", "longhuPk/mj_dh_lhd_lizi_he",
+                   "longhuPk/mj_dh_lhd_lizi_long"});
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("longhuPk/mj_dh_lhd_win.ExportJson");
   if (result_) result_->removeFromParent();
   result_ = engine::Armature::create("mj_dh_lhd_win");

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Motion.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "rooms/hundred/RQ_PKRoomDataManager.h"
 
 namespace {
@@ -97,11 +97,7 @@ const char* RQ_PkRoomTip::winMovement(int black, int red, int lucky) {
 }
 
 void RQ_PkRoomTip::showWinEffect(int black, int red, int lucky) {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet :
-       {"honghei_room/zjh_hhc_dh_js0", "honghei_room/zjh_hhc_dh_lizi", "honghei_room/zjh_hhc_dh_p"}) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets({"honghei_room/zjh_hhc_dh_js0", "honghei_room/zjh_hhc_dh_lizi", "honghei_room/zjh_hhc_dh_p"});
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("honghei_room/zjh_hhc_dh_js.ExportJson");
   if (RQ_PKRoomDataManager::getInstance()->playerWon) RQ_Sound::playGameEffect(kWonEffect, 0);
   engine::Armature* armature = engine::Armature::create("zjh_hhc_dh_js");

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "RQ_MyGUI/base/PopUps.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Motion.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "rooms/hundred/BeadRoad.h"
@@ -56,10 +56,7 @@ RQ_PkRoomTrend* RQ_PkRoomTrend::showTrend() {
 }
 
 bool RQ_PkRoomTrend::init() {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : {"zjh_comm/zjh_comm", "zjh_comm/game_vip", "zjh_comm/dialog_bg"}) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets({"zjh_comm/zjh_comm", "zjh_comm/game_vip", "zjh_comm/dialog_bg"});
   if (!initModal(kLayout, kLevel)) return false;
   setKeypadEnabled(true);
   room()->trendOpen = true;

@@ -18,8 +18,8 @@ std::optional<std::string> specialName(int code) {
 std::string pairName(int rank, const char* king) {
   switch (rank) {
     case kAcePair: return "对A";
-    case 11: return "对J";
-    case 12: return "对Q";
+    case kJackPair: return "对J";
+    case kQueenPair: return "对Q";
     case kKingPair: return std::string("对") + king;
     default: return "对" + std::to_string(rank);
   }

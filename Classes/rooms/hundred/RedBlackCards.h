@@ -19,6 +19,8 @@ enum class HandType : int { Trips = 1, StraightFlush = 2, Flush = 3, Straight = 
 /// The result strip's and the trend's codes: 1 to 13 a pair of that rank (1 the ace), then these.
 enum StripCode : int {
   kAcePair = 1,
+  kJackPair = 11,
+  kQueenPair = 12,
   kKingPair = 13,
   kTrips = 20,
   kStraightFlush = 21,

@@ -3,12 +3,12 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
+#include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
 
 namespace niuniu {
 namespace {
 
-constexpr int kChatCommand = 1005;
 constexpr int kPhrases = 8;
 constexpr float kPhraseFontSize = 22;
 enum MenuCode : int { kLeave = 26, kSettings = 50, kSwitchTable = 2 };
@@ -48,19 +48,15 @@ rooms::ChatRules chatRules(const RoomVariant& variant) {
     return std::vector<std::string>(lines.rbegin(), lines.rend());
   };
   rules.phraseMessage = [&variant](const rooms::Phrase& phrase) {
-    Json::Value m = message(variant, kChatCommand);
+    Json::Value m = message(variant, kChat);
     m["uid"] = model()->uid;
     m["text"] = phrase.text;
     m["chatid"] = phrase.index + 1;
     return m;
   };
-  rules.faceMessage = [&variant](int face) {
-    Json::Value m = message(variant, rooms::faces::kTableFace);
-    m["faceid"] = face;
-    return m;
-  };
+  rules.faceMessage = [&variant](int face) { return faceMessage(variant, face); };
   rules.lineMessage = [&variant](const std::string& line) {
-    Json::Value m = message(variant, kChatCommand);
+    Json::Value m = message(variant, kChat);
     m["chatid"] = 0;
     m["text"] = line;
     m["faceid"] = 0;
@@ -85,7 +81,7 @@ rooms::MenuRules menuRules(const RoomVariant& variant) {
           .buttons = {{.name = "menu_back", .code = kLeave},
                       {.name = "menu_set", .code = kSettings},
                       {.name = "menu_switch",
-                       .code = kSwitchTable,
+                       .code = MenuCode::kSwitchTable,
                        .locked = switchLocked,
                        .lockedPicture = rooms::RoomMenu::kSwitchLocked}}};
 }

@@ -13,6 +13,7 @@
 #include "engine/director/Transition.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/common/SeatMap.h"
+#include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
 #include "rooms/niuniu/RQ_NiuNiuDataManager.h"
@@ -52,7 +53,7 @@ void RQ_NiuNiuRoomScene::send(const Json::Value& message) const {
 
 void RQ_NiuNiuRoomScene::loginGame() {
   RQ_ZJHModel* m = model();
-  Json::Value login = request(1001);
+  Json::Value login = request(niuniu::kLogin);
   login["vid"] = kOperatorVid;
   login["version"] = m->versionName;
   login["skey"] = m->skey;
@@ -62,7 +63,7 @@ void RQ_NiuNiuRoomScene::loginGame() {
 void RQ_NiuNiuRoomScene::send_request_tableinfo() {
   RQ_Sound::StopBgRQ_Sound();
   RQ_Sound::PlayBgRQ_Sound(kMusic);
-  Json::Value info = request(4067);
+  Json::Value info = request(niuniu::kResync);
   info["vid"] = kOperatorVid;
   info["version"] = kResyncVersion;
   info["skey"] = model()->skey;
@@ -72,7 +73,7 @@ void RQ_NiuNiuRoomScene::send_request_tableinfo() {
 }
 
 void RQ_NiuNiuRoomScene::send_request_update_player_money(int) {
-  send(request(4070));
+  send(request(niuniu::kRefreshMoney));
   model()->setRoomCallback(engine::Callback<void(int)>());
 }
 
@@ -84,7 +85,7 @@ void RQ_NiuNiuRoomScene::send_player_ready_request() {
     needed = venue ? venue->minMoney : 0;
   }
   if (m->money >= needed) {
-    send(request(4041));
+    send(request(niuniu::kReady));
   } else {
     checkMoney();
   }
@@ -92,26 +93,26 @@ void RQ_NiuNiuRoomScene::send_player_ready_request() {
 
 void RQ_NiuNiuRoomScene::send_player_qiangzhuang_request(int index) {
   if (index < 0 || index >= static_cast<int>(data_->grabPowers.size())) return;
-  Json::Value grab = request(4029);
+  Json::Value grab = request(niuniu::kGrab);
   grab["flag"] = data_->grabPowers[index];
   send(grab);
 }
 
 void RQ_NiuNiuRoomScene::send_player_xiazhu_request(int multiple) {
   ownBetMultiple_ = multiple;
-  Json::Value bet = request(4033);
+  Json::Value bet = request(niuniu::kBet);
   bet["power"] = multiple;
   send(bet);
 }
 
 void RQ_NiuNiuRoomScene::send_player_cardtype_request(int type) {
-  Json::Value claim = request(4043);
+  Json::Value claim = request(niuniu::kClaimCardType);
   claim["flag"] = type;
   send(claim);
 }
 
 void RQ_NiuNiuRoomScene::dealSwitchRoomRequest() {
-  if (!dealSwichNoMoney()) send(request(1007));
+  if (!dealSwichNoMoney()) send(request(niuniu::kSwitchTable));
 }
 
 void RQ_NiuNiuRoomScene::handler_cmd(JPacket& packet) {
@@ -121,33 +122,33 @@ void RQ_NiuNiuRoomScene::handler_cmd(JPacket& packet) {
     AppInfo::saveFileToLog(kReceivedLog, engine::styledJson(packet.tojson()), 0);
   }
   switch (m["cmd"].asInt()) {
-    case 4001: handler_server_playerinfo(m); break;
-    case 4004: handler_server_logout_suc_return(m); break;
-    case 4006: handler_server_tableinfo(m); break;
-    case 4009: handler_server_game_start(m); break;
-    case 4015: handler_server_notify_ready(m); break;
-    case 4016: handler_server_talk_info(m); break;
-    case 4017: handler_server_face_bc(m); break;
-    case 4021: handler_server_bigface_uc(m); break;
-    case 4027: handler_server_card_return(m); break;
-    case 4028: handler_server_qiangzhuang_info(m); break;
-    case 4030: handler_server_qiangzhuang_return(m); break;
-    case 4031: handler_server_broadcast_qiangzhuang_return(m); break;
-    case 4032: handler_server_server_bet_info(packet); break;
-    case 4034: handler_server_bet_return(m); break;
-    case 4035: handler_server_broadcast_xiaZhu(m); break;
-    case 4039: handler_server_broadcast_kaipai(m); break;
-    case 4040: handler_server_game_jiesuan(packet); break;
-    case 4042: handler_server_ready_bc(m); break;
-    case 4044: handler_server_broatcast_peipai_ok(m); break;
-    case 4045: handler_server_broadcast_enter_peipai(m); break;
-    case 4046:
+    case niuniu::kPlayerSat: handler_server_playerinfo(m); break;
+    case niuniu::kPlayerLeft: handler_server_logout_suc_return(m); break;
+    case niuniu::kTableInfo: handler_server_tableinfo(m); break;
+    case niuniu::kGameStart: handler_server_game_start(m); break;
+    case niuniu::kReadyNotice: handler_server_notify_ready(m); break;
+    case niuniu::kChatShown: handler_server_talk_info(m); break;
+    case niuniu::kFaceShown: handler_server_face_bc(m); break;
+    case niuniu::kMagicFaceShown: handler_server_bigface_uc(m); break;
+    case niuniu::kOwnCards: handler_server_card_return(m); break;
+    case niuniu::kGrabInfo: handler_server_qiangzhuang_info(m); break;
+    case niuniu::kGrabReply: handler_server_qiangzhuang_return(m); break;
+    case niuniu::kGrabbed: handler_server_broadcast_qiangzhuang_return(m); break;
+    case niuniu::kBetInfo: handler_server_server_bet_info(packet); break;
+    case niuniu::kBetReply: handler_server_bet_return(m); break;
+    case niuniu::kBetPlaced: handler_server_broadcast_xiaZhu(m); break;
+    case niuniu::kCardsOpened: handler_server_broadcast_kaipai(m); break;
+    case niuniu::kSettlement: handler_server_game_jiesuan(packet); break;
+    case niuniu::kReadyDone: handler_server_ready_bc(m); break;
+    case niuniu::kArranged: handler_server_broatcast_peipai_ok(m); break;
+    case niuniu::kArrangeStart: handler_server_broadcast_enter_peipai(m); break;
+    case niuniu::kOwnGrabPowers:
       handler_server_qiangzhuang_beishu_uc(m);
       handler_server_qiangzhuang_info(m);
       break;
-    case 4062: handler_server_notify_countdown_return(m); break;
-    case 4063: handler_server_cancel_countdown_return(m); break;
-    case 4071: handler_server_update_player_money_return(m); break;
+    case niuniu::kCountdown: handler_server_notify_countdown_return(m); break;
+    case niuniu::kCountdownCancelled: handler_server_cancel_countdown_return(m); break;
+    case niuniu::kMoney: handler_server_update_player_money_return(m); break;
     default: break;
   }
 }

@@ -79,7 +79,7 @@ void RQ_NiuNiuHelp::removeSelf() {
 }
 
 bool RQ_NiuNiuHelp::isTouchInside(engine::Touch* touch) const {
-  engine::Node* frame = getChildByTag(10);
+  engine::Node* frame = getChildByTag(kFrameTag);
   if (!frame || !touch) return false;
   return frame->getBoundingBox().contains(convertToNodeSpace(touch->getLocation()));
 }

@@ -30,7 +30,8 @@ class RQ_NiuNiuHelp : public kit::ModalLayer {
   void setSelector(T* target, void (B::*method)()) {
     onRemoved_ = {target, method};
   }
-  /// Whether the touch falls on the child tagged 10.
+  static constexpr int kFrameTag = 10;
+  /// Whether the touch falls on the child tagged `kFrameTag`.
   bool isTouchInside(engine::Touch* touch) const;
   void onExit() override;
   int type() const { return type_; }

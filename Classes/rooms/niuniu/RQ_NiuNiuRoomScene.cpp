@@ -2,16 +2,17 @@
 
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/Screens.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/niuniu/NiuNiuPopUps.h"
+#include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
 #include "rooms/niuniu/RQ_NiuNiuCardType.h"
 #include "rooms/niuniu/RQ_NiuNiuCards.h"
@@ -86,10 +87,7 @@ bool RQ_NiuNiuRoomScene::init() {
   setName(variant_.gtype == niuniu::kCrazyNiuNiu.gtype ? "RQ_FKDNRoomScene" : "RQ_NiuNiuRoomScene");
   dealAllowed_ = true;
   startAnimPlaying_ = false;
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : kSheets) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets(kSheets);
   cardTapAllowed_ = true;
   RQ_ZJHModel* m = model();
   m->inHall = false;
@@ -225,7 +223,7 @@ void RQ_NiuNiuRoomScene::actionCallback(int code) {
       if (dealSwichNoMoney()) {
         alert("您的金币不足，不能换桌了，快去充值购买中心吧。");
       } else {
-        send(request(1007));
+        send(request(niuniu::kSwitchTable));
       }
       break;
     case RQ_NiuNiuAction::kCardType: RQ_NiuNiuCardType::start(variant_); break;
@@ -348,7 +346,7 @@ bool RQ_NiuNiuRoomScene::dealSwichNoMoney() const {
 
 void RQ_NiuNiuRoomScene::exitCallBack(int result) {
   if (result != 1 || left_) return;
-  send(request(1002));
+  send(request(niuniu::kQuit));
   RQ_Sound::playGameEffect(GameEffect::Click, 0);
   model()->leavingRoom = true;
   leaveRoom();

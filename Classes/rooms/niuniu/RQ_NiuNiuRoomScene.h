@@ -175,7 +175,6 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   void replay(const niuniu::RestorePlan& plan);
   void replayStep(const niuniu::RestoreStep& step);
   void later(float seconds, void (RQ_NiuNiuRoomScene::*step)());
-  void settlementStart();
   void playFloatGoldLossAnim();
   void playFloatGoldWinAnim();
   void showWinnerAnim();

@@ -58,7 +58,6 @@ class RQ_ChargeManager : public engine::Node {
   void addModel(std::unique_ptr<ChargeModel> model);
 
   const std::vector<std::unique_ptr<ChargeModel>>& serverModels() const { return serverModels_; }
-  const std::vector<std::unique_ptr<ChargeModel>>& builtInModels() const { return builtInModels_; }
 
  private:
   const ChargeModel* find(const std::vector<std::unique_ptr<ChargeModel>>& list, int event) const;

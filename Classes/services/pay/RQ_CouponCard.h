@@ -27,7 +27,6 @@ class RQ_CouponCard : public services::ServicePopUp {
   void closeCallBack();
   void updatePageInfo(float dt);
   void listenServerCallback(const CCHttpPacket& reply);
-  int chosenCard() const { return chosen_; }
 
  protected:
   void onBack() override;

@@ -38,7 +38,6 @@ class RQ_RankScene : public services::ServicePopUp {
   void closeCallBack() { keyBackClicked(); }
   void fastEnterGame(int kind);
 
-  int currentBoard() const { return board_; }
   engine::ListView* currentList() const { return current_; }
 
  protected:

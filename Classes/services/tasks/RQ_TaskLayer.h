@@ -38,7 +38,6 @@ class RQ_TaskLayer : public services::ServicePopUp {
   }
 
   int currentTab() const { return tab_; }
-  bool claimInFlight() const { return claimInFlight_; }
 
   /// Tasks whose reward waits before the others; true when either is missing.
   static bool sortJsonRank(const TaskModel* a, const TaskModel* b);

@@ -46,8 +46,6 @@ class RQ_LoginBonus : public kit::ModalLayer {
   }
 
   bool spinning() const { return spinning_; }
-  int prizeIndex() const { return prizeIndex_; }
-  const std::string& prizeTitle() const { return prizeTitle_; }
 
  protected:
   /// The back key is taken and does nothing.

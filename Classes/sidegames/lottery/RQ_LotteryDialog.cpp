@@ -3,11 +3,11 @@
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "net/socket/JPacket.h"
 #include "sidegames/lottery/LotteryBetting.h"
 #include "sidegames/lottery/LotteryCardTypes.h"
@@ -61,11 +61,8 @@ bool RQ_LotteryDialog::init() {
   RQ_LotteryDataManager* lottery = manager();
   lottery->shownJackpot = lottery->jackpot;
   lottery->dialogBuilt = true;
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : {"zjh_comm/game_vip", "zjh_comm/zjh_comm", "shishicai_room/zjh_ssc_dh_p",
-                            "shishicai_room/ssc_golden", "shishicai_room/ssc_golden2", "shishicai_room/ssc_golden3"}) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets({"zjh_comm/game_vip", "zjh_comm/zjh_comm", "shishicai_room/zjh_ssc_dh_p", "shishicai_room/ssc_golden",
+                   "shishicai_room/ssc_golden2", "shishicai_room/ssc_golden3"});
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
   root()->setTouchEnabled(true);
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("shishicai_room/zjh_ssc_dh.ExportJson");

@@ -61,7 +61,6 @@ class RQ_PPLCard : public engine::Node {
   bool slotTaken(int slot) const { return slot >= 0 && slot < 6 && taken_[slot] != 0; }
   const std::vector<engine::Vec2>& ownSlots() const { return ownSlots_; }
   const std::vector<engine::Vec2>& otherSlots() const { return otherSlots_; }
-  const std::vector<engine::Vec2>& handPlaces() const { return handPlaces_; }
 
  private:
   RQ_P_Card* fixedCard(int value, engine::Vec2 at);

@@ -54,9 +54,6 @@ class RQ_PPLTip : public engine::Node {
   void touchBtnEvent(engine::Widget* sender, engine::Widget::TouchEventType type);
   void talkCallback(engine::Node* node) { node->setVisible(false); }
 
-  bool waitingForPlayers() const { return waitingPlayers_; }
-  bool waitingForNext() const { return waitingNext_; }
-
  private:
   void setWaiting(bool players, bool on);
   void landTotal(engine::Node* label);

@@ -1,8 +1,7 @@
 #include "practice/games/hundred/DragonTigerRoom.h"
 
-#include <climits>
-
 #include "practice/base/Json.h"
+#include "practice/games/hundred/DragonTigerProtocol.h"
 #include "practice/games/hundred/HundredProtocol.h"
 
 namespace practice::hundred {
@@ -11,60 +10,11 @@ using namespace dragon_tiger;
 
 namespace {
 
-enum Command : int {
-  kLogin = 3001,
-  kOwnInfo = 3004,
-  kSeats = 3005,
-  kTableInfo = 3006,
-  kUnseated = 3009,
-  kBet = 3010,
-  kBetReply = 3011,
-  kBetBroadcast = 3012,
-  kSit = 3013,
-  kSitReply = 3014,
-  kStoodUp = 3015,
-  kState = 3016,
-  kShowCards = 3017,
-  kGameEnd = 3018,
-  kLeaveRoom = 3019,
-  kChat = 3021,
-  kChatRefused = 3022,
-  kChatLine = 3023,
-  kTrendAsk = 3027,
-  kTrend = 3028,
-  kMagic = 3024,
-  kMagicCharged = 3025,
-  kMagicThrown = 3026,
-  kFace = 3029,
-  kFaceShown = 3030,
-  kRepeatBets = 3031,
-  kRepeated = 3032,
-  kBankerListAsk = 3034,
-  kBankerList = 3035,
-  kBankerApply = 3036,
-  kApplied = 3037,
-  kBankerChanged = 3038,
-  kLeaveBanker = 3039,
-  kLeftBanker = 3040,
-  kResetBanker = 3041,
-  kBankerReset = 3042,
-  kBankerBust = 3043,
-  kJackpotAsk = 3044,
-  kResync = 3045,
-  kJackpotInfo = 10033,
-  kRefreshMoney = 10039,
-  kRedPacket = 10051,
-  kRedPacketTap = 10052,
-  kRedPacketOpened = 10053,
-};
-// The room never asks for the players without a seat.
-constexpr int kNever = INT_MIN;
-
 constexpr HundredCommands kCommands{.login = kLogin,
                                     .ownInfo = kOwnInfo,
                                     .seats = kSeats,
                                     .tableInfo = kTableInfo,
-                                    .unseatedAsk = kNever,
+                                    .unseatedAsk = kNoCommand,  // the room never asks for the players without a seat
                                     .unseated = kUnseated,
                                     .bankerListAsk = kBankerListAsk,
                                     .bankerList = kBankerList,
@@ -107,15 +57,10 @@ constexpr int64_t kBigChips = 50'000'000;
 }  // namespace
 
 DragonTigerRoom::DragonTigerRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
-    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, dragon_tiger::kAreas) {
+    : RoundRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, dragon_tiger::kAreas) {
   // The table has been playing before anybody comes in: the trend holds the results of earlier rounds.
   for (int past = 0; past < kPastRounds; ++past) trend_.push_back(dragon_tiger::Round{}.settle(random_).winner);
   seedJackpotWinners(kJackpotHands, jackpotShare, jackpot_);
-}
-
-void DragonTigerRoom::newRound() {
-  round_ = {};
-  result_.reset();
 }
 
 // A bet can lose no more than its stake, which is taken when it is placed.

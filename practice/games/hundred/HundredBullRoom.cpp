@@ -52,7 +52,7 @@ constexpr HundredCommands kCommands{.login = kLogin,
 }  // namespace
 
 HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
-    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, kAreas) {
+    : RoundRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, kAreas) {
   // The table has been playing before anybody comes in: the trend holds the hands of earlier rounds.
   for (int past = 0; past < kPastRounds; ++past) {
     const RoundResult result = BullRound{}.settle(random_, 0);
@@ -62,11 +62,6 @@ HundredBullRoom::HundredBullRoom(const Venue& venue, Sessions& sessions, Wallet&
   }
   constexpr std::array<int, 3> kJackpotHands{kFiveSmall, kFiveFlower, kBomb};
   seedJackpotWinners(kJackpotHands, jackpotPercent, jackpot_);
-}
-
-void HundredBullRoom::newRound() {
-  round_ = {};
-  result_.reset();
 }
 
 // A bettor must be able to lose the most any hand takes, and so must the banker pay.

@@ -2,16 +2,15 @@
 
 #include <array>
 #include <deque>
-#include <optional>
 
 #include "practice/games/hundred/BullRound.h"
-#include "practice/games/hundred/HundredRoom.h"
+#include "practice/games/hundred/RoundRoom.h"
 
 namespace practice::hundred {
 
 /// The hundred-player bull game of one venue: a round every 33 s (15 s of betting, 15 s for the cards and the
 /// pay-out, 3 s of rest) on four areas against the banker, the trend and the jackpot.
-class HundredBullRoom : public HundredRoom {
+class HundredBullRoom : public RoundRoom<BullRound, RoundResult> {
  public:
   static constexpr Time kBetting = std::chrono::seconds(15);
   static constexpr Time kSettling = std::chrono::seconds(15);
@@ -24,11 +23,6 @@ class HundredBullRoom : public HundredRoom {
   int64_t jackpot() const { return jackpot_; }
 
  private:
-  void newRound() override;
-  Bets betsOf(int uid) const override { return betsIn(round_, uid); }
-  std::vector<int> bettors() const override { return bettorsIn(round_); }
-  int64_t areaTotal(int area) const override { return round_.areaTotal(area); }
-  void recordBet(int uid, int area, int64_t amount) override { round_.bet(uid, area, amount); }
   bool covers(int uid, const Bets& more) const override;
   bool bankerCovers(const Bets& more) const override;
   void settle(Time now) override;
@@ -42,8 +36,6 @@ class HundredBullRoom : public HundredRoom {
   Json::Value trend() const;
   Json::Value jackpotInfo() const;
 
-  BullRound round_;
-  std::optional<RoundResult> result_;
   std::deque<std::array<int, kAreas>> trend_;  // newest first
   int64_t jackpot_ = 5'000'000;
 };

@@ -77,7 +77,6 @@ class HundredRoom : public Game {
   std::vector<ConnectionId> connectionsOf(int uid) const override;
 
   Phase phase() const { return phase_; }
-  Time phaseEnds() const { return phaseEnds_; }
   int banker() const { return banker_.uid; }
   /// The uid on a rich seat, 0 for none.
   int richSeat(int seat) const { return rich_[static_cast<std::size_t>(seat)]; }
@@ -112,18 +111,6 @@ class HundredRoom : public Game {
               HundredTiming timing, int areas, HundredSeats seats = {});
 
   static int64_t sum(const Bets& bets) { return std::accumulate(bets.begin(), bets.end(), int64_t{0}); }
-  /// A game's round, read the shared way.
-  template <typename Round>
-  static Bets betsIn(const Round& round, int uid) {
-    const auto bets = round.betsOf(uid);
-    return {bets.begin(), bets.end()};
-  }
-  template <typename Round>
-  static std::vector<int> bettorsIn(const Round& round) {
-    std::vector<int> uids;
-    for (const auto& [uid, bets] : round.bets()) uids.push_back(uid);
-    return uids;
-  }
 
   // The game's round.
   virtual void newRound() = 0;

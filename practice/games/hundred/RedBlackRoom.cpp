@@ -2,45 +2,13 @@
 
 #include "practice/base/Json.h"
 #include "practice/games/hundred/HundredProtocol.h"
+#include "practice/games/hundred/RedBlackProtocol.h"
 
 namespace practice::hundred {
 using namespace protocol;
 using namespace red_black;
 
 namespace {
-
-enum Command : int {
-  kLogin = 6001,
-  kOwnInfo = 6003,
-  kSeats = 6004,
-  kTableInfo = 6005,
-  kBet = 6008,
-  kBetReply = 6009,
-  kBetBroadcast = 6010,
-  kSit = 6011,
-  kSitReply = 6012,
-  kStoodUp = 6013,
-  kState = 6014,
-  kShowCards = 6015,
-  kGameEnd = 6016,
-  kLeaveRoom = 6017,
-  kChat = 6019,
-  kChatRefused = 6020,
-  kChatLine = 6021,
-  kMagicCharged = 6023,
-  kMagicShown = 6024,
-  kTrendAsk = 6027,
-  kTrend = 6028,
-  kFace = 6029,
-  kFaceShown = 6030,
-  kRepeatBets = 6031,
-  kRepeated = 6032,
-  kResync = 6038,
-  // The player card that the room opens speaks the dragon-tiger room's faces; it counts its magic faces from 0, the
-  // room shows them from 1.
-  kCardFace = 3029,
-  kCardMagic = 3024,
-};
 
 constexpr HundredCommands kCommands{.login = kLogin,
                                     .ownInfo = kOwnInfo,
@@ -129,18 +97,13 @@ std::string RedBlackRoom::roundsSince(int code) const {
 }
 
 RedBlackRoom::RedBlackRoom(const Venue& venue, Sessions& sessions, Wallet& wallet, uint64_t seed)
-    : HundredRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, red_black::kAreas,
-                  kSeatsOfRoom) {
+    : RoundRoom(venue, sessions, wallet, seed, kCommands, {kBetting, kSettling, kRest}, red_black::kAreas,
+                kSeatsOfRoom) {
   // The table has been playing before anybody comes in: the strip and the trend hold earlier rounds.
   for (int past = 0; past < kPastRounds; ++past) {
     const Result result = red_black::Round{}.settle(random_);
     trend_.push_back({result.colour, result.code});
   }
-}
-
-void RedBlackRoom::newRound() {
-  round_ = {};
-  result_.reset();
 }
 
 void RedBlackRoom::handleGame(int uid, int cmd, const Json::Value& message) {

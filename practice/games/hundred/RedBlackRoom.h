@@ -2,17 +2,16 @@
 
 #include <array>
 #include <deque>
-#include <optional>
 
-#include "practice/games/hundred/HundredRoom.h"
 #include "practice/games/hundred/RedBlackRound.h"
+#include "practice/games/hundred/RoundRoom.h"
 
 namespace practice::hundred {
 
 /// The red-black game of one venue: a round every 33 s (15 s of betting, 15 s for the hands and the pay-out, 3 s of
 /// rest) on red, black and the lucky strike, with the house as the bank; six rich seats; the table's strip of the
 /// last results and the longer trend.
-class RedBlackRoom : public HundredRoom {
+class RedBlackRoom : public RoundRoom<red_black::Round, red_black::Result> {
  public:
   static constexpr Time kBetting = std::chrono::seconds(15);
   static constexpr Time kSettling = std::chrono::seconds(15);
@@ -33,11 +32,6 @@ class RedBlackRoom : public HundredRoom {
     int code = 0;
   };
 
-  void newRound() override;
-  Bets betsOf(int uid) const override { return betsIn(round_, uid); }
-  std::vector<int> bettors() const override { return bettorsIn(round_); }
-  int64_t areaTotal(int area) const override { return round_.areaTotal(area); }
-  void recordBet(int uid, int area, int64_t amount) override { round_.bet(uid, area, amount); }
   bool covers(int uid, const Bets& more) const override { return sum(more) <= gold(uid); }
   bool bankerCovers(const Bets&) const override { return true; }
   void settle(Time now) override;
@@ -45,15 +39,12 @@ class RedBlackRoom : public HundredRoom {
   Json::Value tableInfo(int uid) const override;
   void handleGame(int uid, int cmd, const Json::Value& message) override;
 
-  Json::Value hands() const;
   Json::Value gameEnd(int viewer) const;
   Json::Value trend() const;
   std::string roundsSince(int code) const;
   /// Colours and codes of the last `count` rounds, oldest first.
   void appendResults(Json::Value& message, const char* colours, const char* codes, std::size_t count) const;
 
-  red_black::Round round_;
-  std::optional<red_black::Result> result_;
   std::deque<Past> trend_;  // oldest first
   int64_t jackpot_ = 5'000'000;
 };

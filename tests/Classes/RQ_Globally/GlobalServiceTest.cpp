@@ -5,7 +5,7 @@
 
 #include "RQ_Globally/GlobalInstance.h"
 #include "RQ_Globally/GlobalService.h"
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "net/socket/JPacket.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "../core/TempFolder.h"
 #include "app/AppDelegate.h"
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/SoundOutput.h"
 #include "engine/base/Clock.h"

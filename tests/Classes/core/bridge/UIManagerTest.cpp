@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "core/bridge/UIManager.h"
 #include "engine/director/Director.h"
 #include "tests/Classes/core/bridge/RecordingHooks.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../TempFolder.h"
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "core/model/ModelTransport.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/base/Clock.h"

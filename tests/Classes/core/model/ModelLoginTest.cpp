@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../TempFolder.h"
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/SavedAccount.h"

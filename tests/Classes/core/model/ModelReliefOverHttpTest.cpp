@@ -1,4 +1,4 @@
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "core/model/ModelTransport.h"
 #include "engine/director/Director.h"
 #include "tests/Classes/net/ApiFixture.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Screens.h"
+#include "core/RecordingScreens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+/// The socket commands of the dragon-tiger room.
+namespace practice::hundred::dragon_tiger {
+
+enum Command : int {
+  kLogin = 3001,
+  kOwnInfo = 3004,
+  kSeats = 3005,
+  kTableInfo = 3006,
+  kUnseated = 3009,
+  kBet = 3010,
+  kBetReply = 3011,
+  kBetBroadcast = 3012,
+  kSit = 3013,
+  kSitReply = 3014,
+  kStoodUp = 3015,
+  kState = 3016,
+  kShowCards = 3017,
+  kGameEnd = 3018,
+  kLeaveRoom = 3019,
+  kChat = 3021,
+  kChatRefused = 3022,
+  kChatLine = 3023,
+  kTrendAsk = 3027,
+  kTrend = 3028,
+  kMagic = 3024,
+  kMagicCharged = 3025,
+  kMagicThrown = 3026,
+  kFace = 3029,
+  kFaceShown = 3030,
+  kRepeatBets = 3031,
+  kRepeated = 3032,
+  kBankerListAsk = 3034,
+  kBankerList = 3035,
+  kBankerApply = 3036,
+  kApplied = 3037,
+  kBankerChanged = 3038,
+  kLeaveBanker = 3039,
+  kLeftBanker = 3040,
+  kResetBanker = 3041,
+  kBankerReset = 3042,
+  kBankerBust = 3043,
+  kJackpotAsk = 3044,
+  kResync = 3045,
+  kJackpotInfo = 10033,
+  kRefreshMoney = 10039,
+  kRedPacket = 10051,
+  kRedPacketTap = 10052,
+  kRedPacketOpened = 10053,
+};
+
+}  // namespace practice::hundred::dragon_tiger
