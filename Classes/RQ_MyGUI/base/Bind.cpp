@@ -12,8 +12,6 @@
 
 namespace kit {
 
-namespace {}
-
 void playClick() { RQ_Sound::playGameEffect(GameEffect::Click, 0); }
 
 void setPicture(engine::Widget* w, const std::string& file) {

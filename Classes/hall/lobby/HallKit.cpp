@@ -7,7 +7,6 @@
 #include "engine/audio/AudioEngine.h"
 
 namespace lobby {
-namespace {}  // namespace
 
 void playClick() { RQ_Sound::playGameEffect(GameEffect::Click, 0); }
 

@@ -32,7 +32,6 @@ namespace {
 
 namespace channel = core::channel;
 
-constexpr int kConfirm = 1;
 constexpr int kQuitDialogCode = 200;
 constexpr float kLoginWait = 1.0f;         // the first screen stands this long before the login starts
 constexpr float kDanjiButtonDelay = 3.0f;  // that channel's buttons wait for the outside login kit
@@ -370,7 +369,7 @@ void RQ_GameLoadScene::updateHttpStatus(float) {
 }
 
 void RQ_GameLoadScene::quitCallback(int code) {
-  if (code != kConfirm) {
+  if (code != RQ_AlertBase::kConfirm) {
     exitCallBack();
     return;
   }
@@ -381,7 +380,7 @@ void RQ_GameLoadScene::quitCallback(int code) {
 }
 
 void RQ_GameLoadScene::serverCallback(int code) {
-  if (code != kConfirm) {
+  if (code != RQ_AlertBase::kConfirm) {
     exitCallBack();
     return;
   }

@@ -33,7 +33,6 @@ namespace {
 constexpr float kPollInterval = 0.3f;
 constexpr int kSilenceSeconds = 19;  // more than this after the first empty poll: the next host
 constexpr float kFade = 0.5f;
-constexpr int kConfirm = 1;
 constexpr int kQuitDialogCode = 200;
 constexpr const char* kNoHost = "-1";
 constexpr const char* kStrip = "zjh_comm/loading/zjh_loding_ditu.png";
@@ -319,7 +318,7 @@ void RQ_LoadTableScene::quitCallback(int code) {
   model()->tableLoading = 0;
   releaseRoomBeneath();
   removeFromParent();
-  if (code == kConfirm) {
+  if (code == RQ_AlertBase::kConfirm) {
     hosts()->chooseBestTcpIpConn(roomId, kNewestList);
     showOnScene(type, roomId);
   } else if (roomTypeRow(type).toHallOnCancel) {

@@ -1,6 +1,7 @@
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 
 #include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/director/Director.h"
@@ -41,10 +42,8 @@ RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
 
 void loadSheets() {
+  kit::loadSheets(kSheets);
   auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : kSheets) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
   frames->addSpriteFramesWithFile("Common/game_bn.plist", "Common/game_bn.pvr.ccz");
   frames->addSpriteFramesWithFile("zjh_talk/comm_face.plist", "zjh_talk/comm_face.png");
 }

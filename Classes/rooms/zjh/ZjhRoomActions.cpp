@@ -220,7 +220,6 @@ void RQ_ZJhRoomScene::allIn() {
   const RQ_PlayerModel* own = ownRecord();
   const int64_t money = own ? own->money : 0;
   unschedule(&RQ_ZJhRoomScene::listerCallAll);
-  action_->setGenZhuBtnEnable(false);
   const std::optional<SeatInPlay> opponent = firstOpponent(seatsInPlay());
   disableButtons({&RQ_ZjhRoomAction::setGenZhuBtnEnable, &RQ_ZjhRoomAction::setjiaZhuBtnEnable,
                   &RQ_ZjhRoomAction::setBiPaiBtnEnable, &RQ_ZjhRoomAction::setQuanYaBtnEnable,
