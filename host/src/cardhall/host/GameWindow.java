@@ -17,14 +17,24 @@ public final class GameWindow {
   public static final int DESIGN_WIDTH = 1280;
   public static final int DESIGN_HEIGHT = 720;
 
-  private static Rectangle bounds;
+  // Kept as plain numbers: the engine places the window before its first frame, and making a Rectangle there would
+  // start the whole windowing toolkit, which nothing needs until a window of the host's own opens.
+  private static boolean placed;
+  private static int placedX;
+  private static int placedY;
+  private static int placedWidth;
+  private static int placedHeight;
   private static final List<Runnable> listeners = new ArrayList<>();
 
   /** Called by the engine, in screen coordinates. Windows placed over the game follow on the event thread. */
   public static void place(int x, int y, int width, int height) {
     List<Runnable> toTell;
     synchronized (GameWindow.class) {
-      bounds = new Rectangle(x, y, Math.max(width, 1), Math.max(height, 1));
+      placed = true;
+      placedX = x;
+      placedY = y;
+      placedWidth = Math.max(width, 1);
+      placedHeight = Math.max(height, 1);
       toTell = new ArrayList<>(listeners);
     }
     for (Runnable listener : toTell) SwingUtilities.invokeLater(listener);
@@ -36,8 +46,8 @@ public final class GameWindow {
   }
 
   public static synchronized Rectangle bounds() {
-    if (bounds != null)
-      return new Rectangle(bounds);
+    if (placed)
+      return new Rectangle(placedX, placedY, placedWidth, placedHeight);
     Rectangle screen = new Rectangle(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT);
     if (!GraphicsEnvironment.isHeadless()) {
       screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
