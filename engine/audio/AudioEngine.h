@@ -6,18 +6,23 @@
 
 namespace engine {
 
-/// Background music (one track at a time) and sound effects. Without an audio device every call is a silent
-/// no-op, so the program runs the same on a machine with no sound. Main thread only.
+/// Background music (one track at a time) and sound effects. The mixer library and the device are opened by the
+/// first call that would be heard (`playMusic`, `playEffect`, `preloadEffect`, `hasDevice`); volumes set before
+/// that are kept for it. Without the mixer or an audio device every call is a silent no-op, said once in the log,
+/// so the program runs the same on a machine with no sound. Main thread only.
 class AudioEngine {
  public:
+  /// The file the mixer is loaded from.
+  static const char* const kMixerLibrary;
+
   static AudioEngine& shared();
 
-  AudioEngine();
+  explicit AudioEngine(std::string mixerLibrary = kMixerLibrary);
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
 
-  /// False when no device could be opened.
+  /// False when no device could be opened; opens it if it is not yet.
   bool hasDevice() const;
 
   void playMusic(std::string_view path, bool loop = true);

@@ -9,7 +9,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace engine {
 
@@ -24,6 +26,47 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 bool isWebUrl(std::string_view url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
+
+// libcurl and what it links are many libraries that the first frame does not need: they are loaded by the first
+// request.
+struct Curl {
+  explicit Curl(const std::string& file) : library({file.c_str()}) {
+    library.bind(globalInit, "curl_global_init");
+    library.bind(easyInit, "curl_easy_init");
+    library.bind(easyCleanup, "curl_easy_cleanup");
+    library.bind(easySetopt, "curl_easy_setopt");
+    library.bind(easyGetinfo, "curl_easy_getinfo");
+    library.bind(easyStrerror, "curl_easy_strerror");
+    library.bind(slistAppend, "curl_slist_append");
+    library.bind(slistFreeAll, "curl_slist_free_all");
+    library.bind(multiInit, "curl_multi_init");
+    library.bind(multiCleanup, "curl_multi_cleanup");
+    library.bind(multiAddHandle, "curl_multi_add_handle");
+    library.bind(multiRemoveHandle, "curl_multi_remove_handle");
+    library.bind(multiPerform, "curl_multi_perform");
+    library.bind(multiInfoRead, "curl_multi_info_read");
+    library.bind(multiPoll, "curl_multi_poll");
+    library.bind(multiWakeup, "curl_multi_wakeup");
+  }
+
+  SharedLibrary library;
+  decltype(curl_global_init)* globalInit = nullptr;
+  decltype(curl_easy_init)* easyInit = nullptr;
+  decltype(curl_easy_cleanup)* easyCleanup = nullptr;
+  decltype(curl_easy_setopt)* easySetopt = nullptr;
+  decltype(curl_easy_getinfo)* easyGetinfo = nullptr;
+  decltype(curl_easy_strerror)* easyStrerror = nullptr;
+  decltype(curl_slist_append)* slistAppend = nullptr;
+  decltype(curl_slist_free_all)* slistFreeAll = nullptr;
+  decltype(curl_multi_init)* multiInit = nullptr;
+  decltype(curl_multi_cleanup)* multiCleanup = nullptr;
+  decltype(curl_multi_add_handle)* multiAddHandle = nullptr;
+  decltype(curl_multi_remove_handle)* multiRemoveHandle = nullptr;
+  decltype(curl_multi_perform)* multiPerform = nullptr;
+  decltype(curl_multi_info_read)* multiInfoRead = nullptr;
+  decltype(curl_multi_poll)* multiPoll = nullptr;
+  decltype(curl_multi_wakeup)* multiWakeup = nullptr;
+};
 
 HttpClient::ReplyFilter& replyFilter() {
   static HttpClient::ReplyFilter filter;
@@ -60,6 +103,7 @@ struct Completions {
 };
 
 struct Transfer {
+  const Curl* curl = nullptr;
   std::uint64_t id = 0;
   HttpResponse response;
   CURL* easy = nullptr;
@@ -67,8 +111,8 @@ struct Transfer {
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    if (easy) curl->easyCleanup(easy);
+    if (headers) curl->slistFreeAll(headers);
   }
 };
 
@@ -85,6 +129,11 @@ void post(const std::shared_ptr<Completions>& completions, std::uint64_t id, Htt
 }  // namespace
 
 struct HttpClient::State {
+  enum class Transport { Unloaded, Ready, None };
+
+  std::string curlFile;
+  std::unique_ptr<Curl> curl;  // once loaded
+  Transport transport = Transport::Unloaded;
   std::atomic<int> connectTimeout{30};
   std::atomic<int> transferTimeout{60};
   std::shared_ptr<Completions> completions = std::make_shared<Completions>();
@@ -100,47 +149,70 @@ struct HttpClient::State {
   // Worker thread: its own transfers, by easy handle.
   std::map<CURL*, std::unique_ptr<Transfer>> running;
 
+  // Loads libcurl and starts the worker on the first request; false, and every request failing, without it.
+  bool ensureTransport() {
+    if (transport != Transport::Unloaded) return transport == Transport::Ready;
+    transport = Transport::None;
+    auto loaded = std::make_unique<Curl>(curlFile);
+    if (!loaded->library.ok()) {
+      logf("no HTTP (%s); requests fail", loaded->library.error().c_str());
+      return false;
+    }
+    static std::once_flag initialised;
+    std::call_once(initialised, [&loaded] { loaded->globalInit(CURL_GLOBAL_DEFAULT); });
+    multi = loaded->multiInit();
+    if (!multi) {
+      logf("no HTTP (cannot start libcurl); requests fail");
+      return false;
+    }
+    curl = std::move(loaded);
+    transport = Transport::Ready;
+    worker = std::thread([this] { run(); });
+    return true;
+  }
+
   void start(std::unique_ptr<Transfer> transfer) {
     const HttpRequest& request = transfer->response.request;
-    CURL* easy = curl_easy_init();
+    transfer->curl = curl.get();
+    CURL* easy = curl->easyInit();
     if (!easy) return finish(std::move(transfer), CURLE_FAILED_INIT);
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl->easySetopt(easy, CURLOPT_URL, request.url.c_str());
     // Also refuses redirects to anything else, such as file://.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout.load()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(transferTimeout.load()));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout.load()));
+    curl->easySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(transferTimeout.load()));
+    curl->easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl->easySetopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl->easySetopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
     bool expectGiven = false;
     for (const auto& line : request.headers) {
-      transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+      transfer->headers = curl->slistAppend(transfer->headers, line.c_str());
       expectGiven = expectGiven || startsWithNoCase(line, "expect:");
     }
     // curl would ask a larger POST to wait for "100 Continue", which small servers never send: a second lost each.
     if (request.method == HttpRequest::Method::Post && !expectGiven) {
-      transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+      transfer->headers = curl->slistAppend(transfer->headers, "Expect:");
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl->easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (request.method == HttpRequest::Method::Post) {
-      curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+      curl->easySetopt(easy, CURLOPT_POST, 1L);
+      curl->easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl->easySetopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     } else {
-      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+      curl->easySetopt(easy, CURLOPT_HTTPGET, 1L);
     }
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) return finish(std::move(transfer), CURLE_FAILED_INIT);
+    if (curl->multiAddHandle(multi, easy) != CURLM_OK) return finish(std::move(transfer), CURLE_FAILED_INIT);
     running.emplace(easy, std::move(transfer));
   }
 
   void finish(std::unique_ptr<Transfer> transfer, CURLcode result) {
     HttpResponse& response = transfer->response;
-    if (transfer->easy) curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (transfer->easy) curl->easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK) {
-      response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
+      response.error = transfer->error[0] ? transfer->error : curl->easyStrerror(result);
     } else if (response.status != 200) {
       response.error = "HTTP status " + std::to_string(response.status);
     }
@@ -163,13 +235,13 @@ struct HttpClient::State {
         }
       }
       int active = 0;
-      curl_multi_perform(multi, &active);
+      curl->multiPerform(multi, &active);
       int left = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         CURLcode result = message->data.result;
-        curl_multi_remove_handle(multi, easy);
+        curl->multiRemoveHandle(multi, easy);
         auto it = running.find(easy);
         if (it == running.end()) continue;
         auto transfer = std::move(it->second);
@@ -177,9 +249,9 @@ struct HttpClient::State {
         finish(std::move(transfer), result);
       }
       // Woken early by `send` and by the destructor.
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      curl->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
+    for (auto& [easy, transfer] : running) curl->multiRemoveHandle(multi, easy);
     inFlight -= running.size();
     running.clear();
   }
@@ -190,23 +262,23 @@ HttpClient& HttpClient::shared() {
   return client;
 }
 
-HttpClient::HttpClient() : state_(std::make_unique<State>()) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  state_->multi = curl_multi_init();
-  state_->worker = std::thread([state = state_.get()] { state->run(); });
+const char* const HttpClient::kCurlLibrary = "libcurl.so.4";
+
+HttpClient::HttpClient(std::string curlLibrary) : state_(std::make_unique<State>()) {
+  state_->curlFile = std::move(curlLibrary);
 }
 
 HttpClient::~HttpClient() {
+  if (state_->transport != State::Transport::Ready) return;
   {
     std::lock_guard guard(state_->lock);
     state_->stopping = true;
   }
-  curl_multi_wakeup(state_->multi);
+  state_->curl->multiWakeup(state_->multi);
   state_->worker.join();
   state_->inFlight -= state_->queued.size();
   state_->queued.clear();
-  curl_multi_cleanup(state_->multi);
+  state_->curl->multiCleanup(state_->multi);
 }
 
 void HttpClient::setReplyFilter(ReplyFilter filter) { replyFilter() = std::move(filter); }
@@ -215,9 +287,14 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
   auto transfer = std::make_unique<Transfer>();
   transfer->id = state_->completions->add(std::move(completion));
   transfer->response.request = std::move(request);
+  // These fail without a transfer, but still through the main queue, as every reply comes.
   if (!isWebUrl(transfer->response.request.url)) {
-    // Fails without a transfer, but still through the main queue, as every reply comes.
     transfer->response.error = "not an http or https URL";
+    post(state_->completions, transfer->id, std::move(transfer->response));
+    return;
+  }
+  if (!state_->ensureTransport()) {
+    transfer->response.error = "HTTP is not available on this machine";
     post(state_->completions, transfer->id, std::move(transfer->response));
     return;
   }
@@ -226,7 +303,7 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
     std::lock_guard guard(state_->lock);
     state_->queued.push_back(std::move(transfer));
   }
-  curl_multi_wakeup(state_->multi);
+  state_->curl->multiWakeup(state_->multi);
 }
 
 std::size_t HttpClient::inFlight() const { return state_->inFlight; }

@@ -34,12 +34,17 @@ struct HttpResponse {
 using HttpCompletion = std::function<void(const HttpResponse&)>;
 
 /// Requests carried out on a thread of the client's own, each reply handed to its completion on the main thread
-/// (through MainQueue, so before a frame). `send` and the settings may be called from the main thread only.
+/// (through MainQueue, so before a frame). `send` and the settings may be called from the main thread only. The
+/// HTTP library is loaded, and the thread started, by the first request; without the library every request fails
+/// with an error, said once in the log.
 class HttpClient {
  public:
+  /// The file the HTTP library is loaded from.
+  static const char* const kCurlLibrary;
+
   static HttpClient& shared();
 
-  HttpClient();
+  explicit HttpClient(std::string curlLibrary = kCurlLibrary);
   /// Ends the transfers still running; their completions are not called.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -147,6 +148,43 @@ TEST_F(AudioEngineTest, MissingAndBrokenSoundsAreSilent) {
   audio->playMusic("sound/broken.wav");
   EXPECT_FALSE(audio->isMusicPlaying());
   EXPECT_EQ(missingSounds().size(), 2u) << "a file that is there is not missing";
+}
+
+TEST_F(AudioEngineTest, VolumesSetBeforeTheDeviceOpensReachIt) {
+  AudioEngine late;
+  late.setMusicVolume(0.5f);
+  late.setEffectsVolume(0.0f);
+  audio.reset();
+  EXPECT_NE(late.playEffect("sound/click.wav"), 0u) << "the first sound opens the device";
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_Volume(-1, -1), 0);
+}
+
+// Also what happens on a machine without the mixer installed: the game goes on silent.
+TEST_F(AudioEngineTest, WithoutTheMixerLibraryEverythingIsSilentAndTheLogSaysSoOnce) {
+  audio.reset();
+  std::vector<std::string> lines;
+  setLogSink([&](std::string_view line) {
+    if (!line.starts_with("missing ")) lines.emplace_back(line);
+  });
+  {
+    AudioEngine without("libcardhall-no-such-mixer.so.0");
+    without.setMusicVolume(0.4f);
+    EXPECT_FLOAT_EQ(without.musicVolume(), 0.4f);
+    without.playMusic("sound/bgm.wav");
+    EXPECT_FALSE(without.isMusicPlaying());
+    without.pauseMusic();
+    without.resumeMusic();
+    EXPECT_EQ(without.playEffect("sound/click.wav"), 0u);
+    without.preloadEffect("sound/none.wav");
+    without.stopAllEffects();
+    without.unloadEffect("sound/click.wav");
+    EXPECT_FALSE(without.hasDevice());
+  }
+  setLogSink({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("sound is off"), std::string::npos) << lines[0];
+  EXPECT_EQ(missingSounds(), (std::vector<std::string>{"sound/none.wav"}));
 }
 
 TEST(AudioEngineWithoutDevice, EverythingIsASilentNoOpButMissingSoundsAreRecorded) {

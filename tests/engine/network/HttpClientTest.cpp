@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
 #include "engine/network/HttpClient.h"
 #include "tests/engine/network/LoopbackHttp.h"
@@ -195,6 +196,32 @@ TEST_F(HttpClientTest, EndingTheClientDropsWhatIsInFlight) {
   }
   MainQueue::drain();
   EXPECT_FALSE(called);
+}
+
+TEST_F(HttpClientTest, WithoutTheHttpLibraryEveryRequestFailsAndTheLogSaysSoOnce) {
+  std::vector<std::string> lines;
+  setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+  int failed = 0;
+  {
+    HttpClient without("libcardhall-no-such-http.so.4");
+    for (int i = 0; i < 2; ++i) {
+      HttpRequest request;
+      request.url = server.url("/status/200");
+      without.send(request, [&](const HttpResponse& response) {
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.status, 0);
+        EXPECT_FALSE(response.error.empty());
+        ++failed;
+      });
+      EXPECT_EQ(without.inFlight(), 0u);
+    }
+    MainQueue::drain();
+  }
+  setLogSink({});
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(fetch({.url = server.url("/status/200")}).status, 200) << "a client that has the library still works";
 }
 
 }  // namespace
