@@ -170,17 +170,36 @@ void RQ_GameLoadScene::addLoadingGroup(bool review, engine::Sprite* background) 
   loadingGroup_ = engine::Node::create();
   loadingGroup_->setName("loading");
   addChild(loadingGroup_, kLoadingGroupZ);
+  glowingBackground_ = review ? nullptr : background;
+  schedule(&RQ_GameLoadScene::addAnimations);
+  engine::LayerColor* bar = engine::LayerColor::create({0, 0, 0, 102}, size.width, 50);
+  loadingGroup_->addChild(bar);
+  engine::Label* advice = engine::Label::createWithSystemFont(kAdvice, "Arial", 20);
+  advice->setTextColor({174, 171, 239, 255});
+  advice->setPosition(size.width / 2, 25);
+  bar->addChild(advice, kAdviceTextZ);
+}
+
+// The sheets of the two animations are most of what the first scene decodes. They are read in the frame after the
+// first, so that the window shows the background and the advice bar without waiting for them.
+void RQ_GameLoadScene::addAnimations(float) {
+  if (!firstFrameGone_) {
+    firstFrameGone_ = true;
+    return;
+  }
+  unschedule(&RQ_GameLoadScene::addAnimations);
+  const engine::Size size = engine::Director::getInstance()->getWinSize();
   auto* frames = engine::SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p.plist");
   frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p2.plist");
   frames->addSpriteFramesWithFile("game_load/nn_dh_loading_p.plist");
   auto* armatures = engine::ArmatureDataManager::getInstance();
-  if (!review && background) {
+  if (glowingBackground_) {
     armatures->addArmatureFileInfo("zjh_hall/nn_dh_dt_bg.ExportJson");
     if (engine::Armature* glow = engine::Armature::create("nn_dh_dt_bg")) {
       glow->getAnimation()->play("bg");
       glow->setPosition(size.width / 2, size.height / 2);
-      background->addChild(glow, kBackgroundArmatureZ);
+      glowingBackground_->addChild(glow, kBackgroundArmatureZ);
     }
   }
   armatures->addArmatureFileInfo("game_load/nn_dh_loadin_bt.ExportJson");
@@ -189,21 +208,17 @@ void RQ_GameLoadScene::addLoadingGroup(bool review, engine::Sprite* background) 
     loading->setPosition(size.width / 2, size.height / 2);
     loadingGroup_->addChild(loading, kLoadingGroupZ);
   }
-  engine::LayerColor* bar = engine::LayerColor::create({0, 0, 0, 102}, size.width, 50);
-  loadingGroup_->addChild(bar);
-  engine::Label* advice = engine::Label::createWithSystemFont(kAdvice, "Arial", 20);
-  advice->setTextColor({174, 171, 239, 255});
-  advice->setPosition(size.width / 2, 25);
-  bar->addChild(advice, kAdviceTextZ);
-
-  engine::Label* status = engine::Label::createWithSystemFont("", "Arial", 26);
-  status->setPosition(size.width / 2, -20);
-  status->setVisible(false);
-  addChild(status, kAdviceTextZ, kStatusLabelTag);
 }
 
+// The status line is made when it is first shown: its font size would otherwise be opened before the first frame.
 void RQ_GameLoadScene::showStatus(bool shown) {
-  if (engine::Node* status = getChildByTag(kStatusLabelTag)) status->setVisible(shown);
+  engine::Node* status = getChildByTag(kStatusLabelTag);
+  if (!status && shown) {
+    status = engine::Label::createWithSystemFont("", "Arial", 26);
+    status->setPosition(engine::Director::getInstance()->getWinSize().width / 2, -20);
+    addChild(status, kAdviceTextZ, kStatusLabelTag);
+  }
+  if (status) status->setVisible(shown);
 }
 
 void RQ_GameLoadScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }

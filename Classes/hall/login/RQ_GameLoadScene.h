@@ -56,8 +56,10 @@ class RQ_GameLoadScene : public engine::Layer {
   void resetLoginState();
   void loadSettings();
   engine::Sprite* addBackground(bool review);
-  /// The loading animation and the advice bar; outside review mode also the background's own animation.
+  /// The advice bar now, and from the second frame on the loading animation; outside review mode also the
+  /// background's own animation.
   void addLoadingGroup(bool review, engine::Sprite* background);
+  void addAnimations(float dt);
   void addChannelButtons();
   void hideChannelButtons();
   MyButton* addFrameButton(const char* frame, engine::Vec2 at, int tag, engine::Size size);
@@ -71,6 +73,8 @@ class RQ_GameLoadScene : public engine::Layer {
   bool clickable_ = false;
   engine::Sprite* loadEffect_ = nullptr;
   engine::Node* loadingGroup_ = nullptr;
+  engine::Sprite* glowingBackground_ = nullptr;  // a child, which the background's animation goes on
+  bool firstFrameGone_ = false;
   int retryCount_ = 0;
   bool alertUp_ = false;
   int retryOperation_ = 0;
