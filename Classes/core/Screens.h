@@ -96,7 +96,7 @@ class Screens {
   virtual bool hasChargeDeal(int deal) = 0;
   virtual void closeChargeOffer() = 0;
   virtual void closeNovicePack() = 0;
-  virtual void openQuickBuy(int level, int kind) = 0;
+  virtual void openQuickBuy(int level) = 0;
   /// The pay-channel chooser; `onClose` runs when a channel was chosen.
   virtual void choosePayChannel(engine::Callback<void()> onClose) = 0;
   /// The gold reward pop-up over everything.
