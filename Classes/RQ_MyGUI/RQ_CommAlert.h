@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "core/Screens.h"
 
 namespace engine {
 class Text;
@@ -10,7 +11,9 @@ class Text;
 /// reports and clears the model's alert flag.
 class RQ_AlertBase : public kit::ModalLayer {
  public:
-  enum Result { kConfirm = 1, kCancel = 3 };
+  // The codes as the core names them, so that callers on both sides of the screens read the same ones.
+  using Result = core::AlertRequest::Result;
+  using enum core::AlertRequest::Result;
 
  protected:
   void onBack() override { end(kCancel); }

@@ -68,7 +68,7 @@ void AppScreens::closeChargeOffer() { RQ_ChargeAlert::stop(); }
 
 void AppScreens::closeNovicePack() { RQ_NovicePackage::stopRQ_NovicePackage(); }
 
-void AppScreens::openQuickBuy(int level, int kind) { RQ_FastBuy::startRQ_FastBuy(level, kind); }
+void AppScreens::openQuickBuy(int level) { RQ_FastBuy::startRQ_FastBuy(level); }
 
 void AppScreens::choosePayChannel(engine::Callback<void()> onClose) {
   if (RQ_PayModeLayer* chooser = RQ_PayModeLayer::startRQ_FastBuy(0, 0)) chooser->setSelector(std::move(onClose));

@@ -50,7 +50,7 @@ bool RecordingScreens::hasChargeDeal(int deal) {
 }
 void RecordingScreens::closeChargeOffer() { record("closeChargeOffer"); }
 void RecordingScreens::closeNovicePack() { record("closeNovicePack"); }
-void RecordingScreens::openQuickBuy(int level, int kind) { record("openQuickBuy", std::to_string(kind), level); }
+void RecordingScreens::openQuickBuy(int level) { record("openQuickBuy", {}, level); }
 void RecordingScreens::choosePayChannel(engine::Callback<void()> onClose) {
   lastPayChannelCallback = std::move(onClose);
   record("choosePayChannel");

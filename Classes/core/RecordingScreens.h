@@ -50,7 +50,7 @@ class RecordingScreens : public Screens {
   bool hasChargeDeal(int deal) override;
   void closeChargeOffer() override;
   void closeNovicePack() override;
-  void openQuickBuy(int level, int kind) override;
+  void openQuickBuy(int level) override;
   void choosePayChannel(engine::Callback<void()> onClose) override;
   void showGoldReward(int64_t amount) override;
   void showReliefDialog(const ReliefOffer& offer, engine::Callback<void(int)> onResult) override;

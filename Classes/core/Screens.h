@@ -18,9 +18,11 @@ class Node;
 /// does, a recording stand-in takes the calls, so that the core runs (and is tested) without any screen.
 namespace core {
 
-/// A common alert: a confirm and a close button. Its result is 1 for confirm and 3 for cancel, close or the back
+/// A common alert: a confirm and a close button. Its result is kConfirm, or kCancel for cancel, close or the back
 /// key. While one is open, a second request changes its text and, when it has one, its result callback.
 struct AlertRequest {
+  enum Result : int { kConfirm = 1, kCancel = 3 };
+
   std::string text;
   int fontSize = 28;
   engine::Callback<void(int)> onResult;  // none: whoever listens to the open alert goes on listening
@@ -96,7 +98,7 @@ class Screens {
   virtual bool hasChargeDeal(int deal) = 0;
   virtual void closeChargeOffer() = 0;
   virtual void closeNovicePack() = 0;
-  virtual void openQuickBuy(int level, int kind) = 0;
+  virtual void openQuickBuy(int level) = 0;
   /// The pay-channel chooser; `onClose` runs when a channel was chosen.
   virtual void choosePayChannel(engine::Callback<void()> onClose) = 0;
   /// The gold reward pop-up over everything.

@@ -76,7 +76,7 @@ void RQ_ZJHModel::actOnActivity(int action) {
       if (allkillOpen == 1) enterActivityVenue("venue_brnn", RoomType::HundredBull);
       break;
     case kDragonTigerVenue: enterActivityVenue("venue_lhd", RoomType::RedBlack); break;
-    case kQuickBuy: screens.openQuickBuy(kQuickBuyLevel, 0); break;
+    case kQuickBuy: screens.openQuickBuy(kQuickBuyLevel); break;
     case kQuickStartKind4: screens.quickStartInHall(4); break;
     case kQuickStartKind1: screens.quickStartInHall(1); break;
     default:

@@ -118,8 +118,7 @@ void RQ_ZJHModel::startPayment(bool fromGoodsList) {
 }
 
 void RQ_ZJHModel::czCallback(int code) {
-  constexpr int kConfirm = 1;
-  if (code != kConfirm) {
+  if (code != core::AlertRequest::kConfirm) {
     if (purchaseState == kPurchasePending) purchaseState = kPurchaseFailed;
     return;
   }

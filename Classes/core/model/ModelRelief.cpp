@@ -107,7 +107,7 @@ void RQ_ZJHModel::delayShowRewadGold() {
   core::screens().showGoldReward(brokeGiveMoney);
 }
 
-void RQ_ZJHModel::moneyNotOkCallback(int) { core::screens().openQuickBuy(kQuickBuyLevel, 0); }
+void RQ_ZJHModel::moneyNotOkCallback(int) { core::screens().openQuickBuy(kQuickBuyLevel); }
 
 void RQ_ZJHModel::showBrokenInScene(int packPrice) {
   reliefPackPrice = packPrice;
@@ -121,6 +121,6 @@ void RQ_ZJHModel::brokenCallBack(int tag) {
   if (tag == kTakeGrant) {
     checkAddMoneyDialogCallBack(0);
   } else if (tag == kBuyPack) {
-    core::screens().openQuickBuy(kQuickBuyLevel, 0);
+    core::screens().openQuickBuy(kQuickBuyLevel);
   }
 }

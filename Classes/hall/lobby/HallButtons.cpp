@@ -20,7 +20,6 @@
 namespace lobby {
 namespace {
 
-constexpr int kQuickBuyKind = 0;
 constexpr int kDiamondTab = 0;
 constexpr float kPageDelay = 0.6f;
 constexpr const char* kNoActivityText = "精彩活动，敬请期待....";
@@ -33,7 +32,7 @@ constexpr const char* kDisclaimer =
     "币等行为，如一经查处则永久封号，帐号清零";
 constexpr const char* kExitReportChannels[] = {"WOTAK_CHANNEL_MIYU", "NEW_SERVER_CHANNEL_VORELI", "DJQIHOO_CHANNEL"};
 
-void openQuickBuy() { core::screens().openQuickBuy(kQuickBuyLevel, kQuickBuyKind); }
+void openQuickBuy() { core::screens().openQuickBuy(kQuickBuyLevel); }
 
 /// The shop opens on its first tab.
 void clearShopTab(RQ_ZJHModel* model) { model->shopPageIndex = 0; }

@@ -290,7 +290,7 @@ void RQ_HallPkRoomDialog::touchCreateRoomEvent() {
     MyToast::show(tip, kToastSeconds);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kQuickBuyDelay),
-        engine::CallFunc::create(std::function<void()>([] { core::screens().openQuickBuy(kQuickBuyLevel, 0); }))));
+        engine::CallFunc::create(std::function<void()>([] { core::screens().openQuickBuy(kQuickBuyLevel); }))));
     return;
   }
   auto* field = widget<engine::TextField>("dizhu_text");

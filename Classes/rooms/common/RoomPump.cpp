@@ -14,7 +14,6 @@ namespace rooms {
 namespace {
 
 constexpr int kHeartbeatCmd = -1;
-constexpr int kConfirm = 1;
 constexpr int kReconnect = 1;
 constexpr int kGiveUp = 0;
 // The response kinds that the NiuNiu, hundred-player and PPL rooms also count as a lost connection.
@@ -153,7 +152,7 @@ void RoomPump::reconnect(int hostMode) {
 }
 
 void RoomPump::alertResult(int result) {
-  if (result != kConfirm) {
+  if (result != core::AlertRequest::kConfirm) {
     netError(kGiveUp);
     return;
   }

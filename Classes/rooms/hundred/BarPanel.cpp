@@ -98,7 +98,7 @@ void BarPanel::touchXiaZhuangEvent(Widget* sender, Widget::TouchEventType type) 
 void BarPanel::touchShopBtnEvent(Widget*, Widget::TouchEventType type) {
   if (type != Widget::TouchEventType::Ended) return;
   RQ_Sound::playGameEffect(GameEffect::Click, 0);
-  RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1);
+  RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel);
 }
 
 void BarPanel::updateJiangchiInfo(int64_t amount) {

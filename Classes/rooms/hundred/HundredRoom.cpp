@@ -373,7 +373,7 @@ void HundredRoom::actionCallBack(int code) {
     case kMenuHelp: openHelp(Help::Game, rules_.helpPage); break;
     case kMenuBetReward: openBetReward(true); break;
     case kMenuGameHelp: openHelp(Help::Hall); break;
-    case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0); break;
+    case kMenuQuickBuy: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel); break;
     case kMenuBank: openBank(); break;
     default: break;
   }
@@ -451,7 +451,7 @@ void HundredRoom::buyGold() {
   if (rules_.chargeEvent != 0) {
     RQ_ChargeManager::getInstance()->execute(rules_.chargeEvent);
   } else {
-    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+    RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel);
   }
 }
 

@@ -301,7 +301,7 @@ void RQ_NiuNiuRoomScene::talkCallBack(int) {
   if (RQ_WorldTalk* talk = RQ_WorldTalk::create()) addChild(talk, 5, kWorldChatTag);
 }
 
-void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 1); }
+void RQ_NiuNiuRoomScene::shopCallback() { RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel); }
 
 // Money.
 

@@ -32,7 +32,6 @@ namespace {
 
 constexpr float kAutoCallDelay = 0.5f;
 constexpr int kFreeRaiseZ = 2;
-constexpr int kQuickBuyFromRoom = 1;
 constexpr const char* kTurnSound = "RQ_Sound/sound_lundaoziji.mp3";
 constexpr const char* kBlindModeKey = "ciji_selected";
 enum MenuCode : int {
@@ -135,7 +134,7 @@ void RQ_ZJhRoomScene::zjhRoomActionCallBack(int code) {
   if (d->choosingTarget || d->compareUnderWay) return;
   switch (code) {
     case RQ_ZjhRoomAction::kMenu: keyBackClicked(); break;
-    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, kQuickBuyFromRoom); break;
+    case RQ_ZjhRoomAction::kShop: RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel); break;
     case RQ_ZjhRoomAction::kCardType:
     case kCardTypeFromMenu: core::screens().openCardTypeHelp(); break;
     case RQ_ZjhRoomAction::kChat: zjh::openChatPanel(this); break;

@@ -201,7 +201,7 @@ void RQ_BankCunQuLayer::listenToServerCallback(const CCHttpPacket& reply) {
 void RQ_BankCunQuLayer::openAmountPad() { openDigitPad(widget("jinbi_bg"), "jinbi_text", kAmountPad); }
 
 void RQ_BankCunQuLayer::fastBuyCallBack(int code) {
-  if (code == RQ_CommAlert::kConfirm) RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0);
+  if (code == RQ_CommAlert::kConfirm) RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel);
 }
 
 bool RQ_BankDuiHuanLayer::init() {

@@ -1,5 +1,6 @@
 #include "services/dialogs/RQ_AlertDialog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -227,25 +228,52 @@ std::vector<MyButton*> buttonsFor(const KindRow& row, Size size) {
   return made;
 }
 
+/// The quit kind: the gift beside its two lines, the three centred together on the frame, and under a rule the
+/// VIP note, clear of the buttons on the rim.
+void addQuitTexts(engine::Node* frame) {
+  constexpr float kGiftScale = 0.4f;
+  constexpr float kGiftGap = 22;
+  constexpr float kMessageDown = 58;  // the middle of the gift and its lines, below the top
+  constexpr float kLineSpacing = 38;
+  constexpr float kRuleDown = 106;
+  constexpr float kVipDown = 136;
+  const Size size = frame->getContentSize();
+  auto* thanks = text("感谢您的陪伴，现在需要退出吗？", "Thonburi", 24, kMint);
+  auto* reminder = text("别忘了明天回来领取登陆奖励哦", "Thonburi", 24, kMint);
+  auto* gift = engine::Sprite::create("Shop/prop/shop-item02.png");
+  const float giftWidth = gift ? gift->getContentSize().width * kGiftScale : 0;
+  const float linesWidth = std::max(thanks->getContentSize().width, reminder->getContentSize().width);
+  const float left = (size.width - giftWidth - kGiftGap - linesWidth) / 2;
+  const float middle = size.height - kMessageDown;
+  if (gift) {
+    gift->setScale(kGiftScale);
+    gift->setPosition({left + giftWidth / 2, middle});
+    frame->addChild(gift);
+  }
+  const float linesLeft = left + giftWidth + kGiftGap;
+  thanks->setAnchorPoint({0, 0.5f});
+  thanks->setPosition({linesLeft, middle + kLineSpacing / 2});
+  frame->addChild(thanks);
+  reminder->setAnchorPoint({0, 0.5f});
+  reminder->setPosition({linesLeft, middle - kLineSpacing / 2});
+  frame->addChild(reminder);
+  if (auto* rule = engine::Sprite::create(kNotesRule)) {
+    const float width = size.width - 2 * left;
+    if (rule->getContentSize().width > 0) rule->setScaleX(width / rule->getContentSize().width);
+    rule->setPosition({size.width / 2, size.height - kRuleDown});
+    frame->addChild(rule);
+  }
+  auto* vip = text("VIP用户每天登陆可获得更多金币奖励～", "Thonburi", 23, kYellow);
+  vip->setPosition({size.width / 2, size.height - kVipDown});
+  frame->addChild(vip);
+}
+
 /// The texts and pictures that the quit, share and about kinds draw themselves.
 void addOwnTexts(int kind, engine::Node* frame) {
   const RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
   const Size size = frame->getContentSize();
   if (kind == RQ_AlertDialog::kQuit) {
-    auto* line = text("感谢您的陪伴，现在需要退出吗？", "Thonburi", 24, kMint);
-    line->setPosition({size.width / 2 + 50, size.height - 55});
-    frame->addChild(line);
-    auto* reminder = text("别忘了明天回来领取登陆奖励哦", "Thonburi", 24, kMint);
-    reminder->setPosition({size.width / 2 + 50, size.height - 92});
-    frame->addChild(reminder);
-    if (auto* gift = engine::Sprite::create("Shop/prop/shop-item02.png")) {
-      gift->setScale(0.4f);
-      gift->setPosition({85, size.height - 75});
-      frame->addChild(gift);
-    }
-    auto* vip = text("VIP用户每天登陆可获得更多金币奖励～", "Thonburi", 23, kYellow);
-    vip->setPosition({size.width / 2, size.height - 136});
-    frame->addChild(vip);
+    addQuitTexts(frame);
   } else if (kind == RQ_AlertDialog::kShare) {
     if (auto* icon = engine::Sprite::create("Common/wx-icon.png")) {
       icon->setPosition({size.width / 2 - 230, size.height / 2 + 20});

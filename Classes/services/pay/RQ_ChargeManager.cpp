@@ -137,7 +137,7 @@ void RQ_ChargeManager::pay(int point, engine::Callback<void(int)> onResult) {
       return;
     }
     case kPayQuickBuy:
-      if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kPopUpLevel, 0)) quickBuy->setSelector(onResult);
+      if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kPopUpLevel)) quickBuy->setSelector(onResult);
       return;
     case kPayNovicePack: RQ_NovicePackage::startRQ_NovicePackage(kPopUpLevel, 0); return;
     case kPayCardPacks: RQ_CouponCard::startRQ_CouponCard(kPopUpLevel, 0); return;

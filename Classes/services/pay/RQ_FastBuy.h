@@ -18,8 +18,9 @@ class RQ_FastBuy : public services::ServicePopUp {
   enum OwnerCode { kClosed = 0, kPurchaseStarted = 1 };
   static constexpr const char* kArmatureFile = "zjh_shop/nn_dh_shop.ExportJson";
 
-  /// The quick buy already open, else a new one; both numbers are ignored.
-  static RQ_FastBuy* startRQ_FastBuy(int, int);
+  /// The quick buy already open, else a new one. Neither number changes it: it takes its own touch level and looks
+  /// the same wherever it opens. The openers pass their level and leave out the second.
+  static RQ_FastBuy* startRQ_FastBuy(int level, int = 0);
   /// 0 when none is open; otherwise closes it (the owner hears 0) and gives 1.
   static int stopRQ_FastBuy();
 

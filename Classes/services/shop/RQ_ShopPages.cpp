@@ -41,7 +41,7 @@ void show(engine::Node* within, const char* name, bool visible) {
 /// A short purse opens the quick buy on its goods.
 void offerQuickBuy(int code) {
   if (code != 1) return;
-  if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0)) quickBuy->changeTab(kGoodsTab);
+  if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel)) quickBuy->changeTab(kGoodsTab);
 }
 
 engine::JsonView goods(const char* list) { return services::cachedData(kGoodsListRequest)[list]; }

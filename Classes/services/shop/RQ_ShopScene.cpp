@@ -54,7 +54,7 @@ std::string printed(const char* format, auto... values) {
 }
 
 void openQuickBuy(int tab) {
-  if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel, 0)) quickBuy->changeTab(tab);
+  if (RQ_FastBuy* quickBuy = RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel)) quickBuy->changeTab(tab);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void RQ_LotteryCardListLayer::rightTapped() {
   if (pages_ && pages_->getCurrentPageIndex() != 1) pages_->scrollToPage(1);
 }
 
-void RQ_LotteryCardListLayer::shopTapped() { RQ_FastBuy::startRQ_FastBuy(0, 0); }
+void RQ_LotteryCardListLayer::shopTapped() { RQ_FastBuy::startRQ_FastBuy(kQuickBuyLevel); }
 
 // The countdown and the cards.
 

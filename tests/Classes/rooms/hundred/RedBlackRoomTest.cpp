@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "RQ_MyGUI/Loading.h"
+#include "RQ_MyGUI/base/Bind.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/EffectTable.h"
+#include "engine/armature/Armature.h"
 #include "engine/director/Director.h"
 #include "practice/games/hundred/RedBlackRoom.h"
 #include "practice/server/Server.h"
@@ -17,6 +19,7 @@
 #include "rooms/hundred/RQ_PkRoom.h"
 #include "rooms/hundred/RQ_PkRoomAction.h"
 #include "rooms/hundred/RedBlackDialogs.h"
+#include "services/loudspeaker/RQ_Marquee.h"
 #include "tests/Classes/core/sound/RecordingOutput.h"
 #include "tests/Classes/rooms/hundred/HundredRoomFixture.h"
 #include "tests/support/BullRoom.h"
@@ -55,6 +58,30 @@ class RedBlackRoom
 };
 
 TEST_F(RedBlackRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) { roundsWithABetByTouchArePaidOut(area(0)); }
+
+TEST_F(RedBlackRoom, TheHandsAndTheVersusStandClearOfTheLoudspeakerBar) {
+  engine::Widget* laba = kit::widget(room(), "laba");
+  ASSERT_NE(laba, nullptr);
+  RQ_Marquee* bar = nullptr;
+  for (engine::Node* child : laba->getChildren()) {
+    if (auto* found = dynamic_cast<RQ_Marquee*>(child)) bar = found;
+  }
+  ASSERT_NE(bar, nullptr);
+  const engine::Rect barBox = harness::worldBox(bar->getChildByTag(RQ_Marquee::kBackgroundTag));
+  std::vector<std::string> above = {"bcard_type", "rcard_type"};
+  for (int card = 0; card < 6; ++card) above.push_back("card" + std::to_string(card));
+  for (const std::string& name : above) {
+    const engine::Rect box = harness::worldBox(kit::widget(room(), name));
+    EXPECT_GT(box.minY(), barBox.maxY()) << name;
+  }
+  engine::Widget* top = kit::widget(room(), "top_bg");
+  ASSERT_NE(top, nullptr);
+  for (engine::Node* node : top->getChildren()) {
+    if (auto* versus = dynamic_cast<engine::Armature*>(node)) {
+      EXPECT_GT(harness::worldBox(versus->getBone("word")->getDisplay()).minY(), barBox.maxY());
+    }
+  }
+}
 
 TEST_F(RedBlackRoom, TheChipRowShowsTheLargerChipsFromTheTablesBetFlagOfGoldOn) {
   const std::string table = R"({"cmd":6005,"state":3,"cd":2,"betflag":50000000,"firstbetmoney":0,)"
