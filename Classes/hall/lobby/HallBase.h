@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +188,7 @@ class HallBase : public engine::Layer {
   void captCallBack(int code);
   void checkMoney(float dt);
   void showGuideView();
+  void showGuideLater(float) { showGuideView(); }
   void listenToCouponCard();
   void updateFirstStateBtn(float dt);
   void initRankView();
@@ -219,6 +221,7 @@ class HallBase : public engine::Layer {
  private:
   // Set-up (HallSetup.cpp).
   void loadSheets();
+  void loadNextSheet(float dt);
   void resetRoomVisit();
   void addBackground();
   void scheduleTimers();
@@ -302,6 +305,7 @@ class HallBase : public engine::Layer {
   engine::Widget* cardButtons_[2] = {};
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
+  std::size_t sheetsLoaded_ = 0;  // of the hall's sheets; those past the layout's own come a sheet a frame
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
   bool yuLePage_ = false;
