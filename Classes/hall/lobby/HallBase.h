@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -258,7 +259,8 @@ class HallBase : public engine::Layer {
   void refreshCards();
   void refreshVip();
   void showOwnAvatar(int size);
-  void addRankRows(int from, int to);
+  /// The rows of these ranks in both strips, or in one: 0 the wide strip, 1 the narrow.
+  void addRankRows(int from, int to, std::optional<int> onlyStrip = std::nullopt);
   void showGuestWarning();
   void startLoginBonus();
   void quickStartFrom(engine::Widget* sender, int page);
@@ -289,7 +291,8 @@ class HallBase : public engine::Layer {
   int pageMode_ = 0;
   int pendingLookUp_ = 0;
   int rankRowsShown_ = 0;
-  int rankRowsWanted_ = 0;  // the rows the list grows to, a rank a frame
+  int rankRowsWanted_ = 0;  // the rows the list grows to, a strip's row a frame
+  int laterRankStrip_ = 0;  // the strip that takes the next of those rows
   engine::Widget* headHolder_ = nullptr;
   engine::ImageView* vipBadge_ = nullptr;
   engine::TextBMFont* goldLabels_[2] = {};
