@@ -61,8 +61,9 @@ constexpr float kStartupDelay = 0.05f;
 constexpr float kMarqueeDelay = 1.5f;
 constexpr float kMoneyCheckDelay = 0.1f;
 constexpr float kFairPlayInterval = 0.5f;
-// The later sheets start in the second update after the hall enters its scene, past the guide's.
-constexpr float kLaterSheetsDelay = 0.02f;
+// The later sheets start once the guide (the first update after the hall enters its scene) and the start-up pop-up
+// have been built, so that no sheet adds to their frames.
+constexpr float kLaterSheetsDelay = kStartupDelay + 0.05f;
 
 }  // namespace
 
