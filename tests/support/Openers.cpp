@@ -60,6 +60,8 @@ void openHall(Player& player, core::HallKind kind, bool withGuide) {
   if (!standIn && !player.harness().runUntil([] { return lobby::HallBase::running() != nullptr; }, kLoginPatience)) {
     throw Failure("the login did not open the hall");
   }
+  // The hall's guide comes in the frame after the hall itself.
+  if (!standIn) player.run(Harness::kFrame);
   const bool wanted = hallIn(running(), normal) && RQ_ZJHModel::getInstance()->hallPage == 0 &&
                       guideShows(running()) == (normal && withGuide);
   if (!wanted) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +189,7 @@ class HallBase : public engine::Layer {
   void captCallBack(int code);
   void checkMoney(float dt);
   void showGuideView();
+  void showGuideLater(float) { showGuideView(); }
   void listenToCouponCard();
   void updateFirstStateBtn(float dt);
   void initRankView();
@@ -219,6 +222,7 @@ class HallBase : public engine::Layer {
  private:
   // Set-up (HallSetup.cpp).
   void loadSheets();
+  void loadNextSheet(float dt);
   void resetRoomVisit();
   void addBackground();
   void scheduleTimers();
@@ -255,7 +259,8 @@ class HallBase : public engine::Layer {
   void refreshCards();
   void refreshVip();
   void showOwnAvatar(int size);
-  void addRankRows(int from, int to);
+  /// The rows of these ranks in both strips, or in one: 0 the wide strip, 1 the narrow.
+  void addRankRows(int from, int to, std::optional<int> onlyStrip = std::nullopt);
   void showGuestWarning();
   void startLoginBonus();
   void quickStartFrom(engine::Widget* sender, int page);
@@ -286,7 +291,8 @@ class HallBase : public engine::Layer {
   int pageMode_ = 0;
   int pendingLookUp_ = 0;
   int rankRowsShown_ = 0;
-  int rankRowsWanted_ = 0;  // the rows the list grows to, a rank a frame
+  int rankRowsWanted_ = 0;  // the rows the list grows to, a strip's row a frame
+  int laterRankStrip_ = 0;  // the strip that takes the next of those rows
   engine::Widget* headHolder_ = nullptr;
   engine::ImageView* vipBadge_ = nullptr;
   engine::TextBMFont* goldLabels_[2] = {};
@@ -302,6 +308,7 @@ class HallBase : public engine::Layer {
   engine::Widget* cardButtons_[2] = {};
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
+  std::size_t sheetsLoaded_ = 0;  // of the hall's sheets; those past the layout's own come a sheet a frame
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
   bool yuLePage_ = false;

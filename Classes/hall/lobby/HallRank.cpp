@@ -134,6 +134,7 @@ void HallBase::delayAddShortRank(float) {
     return;
   }
   rankRowsWanted_ = std::min<int>(static_cast<int>(entries.size()), kMostRows);
+  laterRankStrip_ = 0;
   // A rank a frame: each row draws its avatar into a texture and sets its texts, too much for one frame together.
   schedule(&HallBase::addNextRankRow);
 }
@@ -143,18 +144,23 @@ void HallBase::addNextRankRow(float) {
     unschedule(&HallBase::addNextRankRow);
     return;
   }
-  ++rankRowsShown_;
-  addRankRows(rankRowsShown_, rankRowsShown_);
+  // A strip a frame: a row draws its avatar into a texture, and the two strips' rows together were over the frame's
+  // share. The rank counts as shown once both strips have it.
+  const int rank = rankRowsShown_ + 1;
+  addRankRows(rank, rank, laterRankStrip_);
+  laterRankStrip_ = 1 - laterRankStrip_;
+  if (laterRankStrip_ == 0) rankRowsShown_ = rank;
 }
 
 // One row per rank in both lists, cloned from each list's template.
-void HallBase::addRankRows(int from, int to) {
+void HallBase::addRankRows(int from, int to, std::optional<int> onlyStrip) {
   engine::JsonView entries = rankEntries();
   engine::Widget* strips[2] = {find(mainPage_, "rankView"), find(mainPage_, "rankView_1")};
   for (int rank = from; rank <= to; ++rank) {
     const int index = rankEntryIndex(entries, rank);
     engine::JsonView entry = entries[index];
     for (int s = 0; s < 2; ++s) {
+      if (onlyStrip && *onlyStrip != s) continue;
       auto* list = dynamic_cast<engine::ListView*>(find(strips[s], "listview"));
       // The strip's own template: the rows in the list carry its name too.
       auto* pattern = strips[s] ? dynamic_cast<engine::Widget*>(strips[s]->getChildByName("moban")) : nullptr;

@@ -50,7 +50,9 @@ constexpr const char* kHallSheets[] = {
     "zjh_hall/nn_dh_dt_dn0",
     "zjh_hall/finger_click0",
 };
-// The review hall shows VIP badges and the NiuNiu-common frames only.
+// The review hall shows VIP badges and the NiuNiu-common frames only. These two are also all the layout itself
+// shows: the other sheets serve the animations, which register their own sheets as they are made, and the pages and
+// windows opened later.
 constexpr std::size_t kReviewSheets = 2;
 
 // Seconds.
@@ -59,6 +61,9 @@ constexpr float kStartupDelay = 0.05f;
 constexpr float kMarqueeDelay = 1.5f;
 constexpr float kMoneyCheckDelay = 0.1f;
 constexpr float kFairPlayInterval = 0.5f;
+// The later sheets start once the guide (the first update after the hall enters its scene) and the start-up pop-up
+// have been built, so that no sheet adds to their frames.
+constexpr float kLaterSheetsDelay = kStartupDelay + 0.05f;
 
 }  // namespace
 
@@ -105,12 +110,21 @@ bool HallBase::init() {
   return true;
 }
 
+// The sheets the layout needs now; the rest follow in their order, a sheet a frame, from the frame after set-up
+// (`loadNextSheet`), so that the frame that builds the hall does not decode them all as well.
 void HallBase::loadSheets() {
+  sheetsLoaded_ = 0;
+  while (sheetsLoaded_ < kReviewSheets) loadNextSheet(0);
+}
+
+void HallBase::loadNextSheet(float) {
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string sheet = kHallSheets[i];
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist");
+  if (sheetsLoaded_ >= count) {
+    unschedule(&HallBase::loadNextSheet);
+    return;
   }
+  const std::string sheet = kHallSheets[sheetsLoaded_++];
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist");
 }
 
 // A hall that opens starts a fresh visit: what a room or a table load left behind is cleared.
@@ -139,6 +153,7 @@ void HallBase::addBackground() {
 }
 
 void HallBase::scheduleTimers() {
+  schedule(&HallBase::loadNextSheet, 0, engine::Scheduler::kForever, kLaterSheetsDelay);
   schedule(&HallBase::updatePageInfo, kRefreshInterval);
   schedule(&HallBase::checkDeepLink);
   if (model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data")) {

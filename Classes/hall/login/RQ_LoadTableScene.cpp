@@ -229,10 +229,13 @@ void RQ_LoadTableScene::sendRoomLogin() {
   in.friendAllInRounds = m->friendAllInRound;
   in.friendSeeRounds = m->friendSeeRound;
   if (roomTypeRow(type_).gtype == 1) {
-    // The hall preselects the mode that was played last.
+    // The hall preselects the mode that was played last. The value is written with a flush wherever it is set, so
+    // one already stored needs no new write (and no wait for the disk) in this frame.
     auto& store = engine::KeyValueStore::shared();
-    store.setInt("ciji_selected", m->zjhMode);
-    store.flush();
+    if (store.getInt("ciji_selected", -1) != m->zjhMode) {
+      store.setInt("ciji_selected", m->zjhMode);
+      store.flush();
+    }
     m->cijiSelected = m->zjhMode;
   }
   sendToRoom(roomLoginMessage(type_, in));
