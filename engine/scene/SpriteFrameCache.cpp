@@ -198,17 +198,30 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name)
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) {
-  SpriteFrame* frame = findSpriteFrame(name);
+  SpriteFrame* frame = lookUp(name, true);
   if (!frame) Missing::record(Missing::Kind::Frame, name);
   return frame;
 }
 
-SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) {
+SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) { return lookUp(name, false); }
+
+SpriteFrame* SpriteFrameCache::lookUp(std::string_view name, bool reportMissing) {
   if (auto it = frames_.find(name); it != frames_.end()) return it->second.get();
   auto origin = sheetOfFrame_.find(name);
-  if (origin == sheetOfFrame_.end() || !reloadSheet(std::string(origin->second))) return nullptr;
+  if (origin == sheetOfFrame_.end()) return nullptr;
+  const std::string sheet = origin->second;
+  if (!reportMissing && !sheetFilesExist(sheet)) return nullptr;
+  if (!reloadSheet(sheet)) return nullptr;
   auto it = frames_.find(name);
   return it == frames_.end() ? nullptr : it->second.get();
+}
+
+bool SpriteFrameCache::sheetFilesExist(const std::string& sheetPath) const {
+  auto chosen = pictureOfSheet_.find(sheetPath);
+  const std::string picture =
+      pictureOf(sheetPath, chosen == pictureOfSheet_.end() ? std::string_view() : chosen->second);
+  return !picture.empty() && FileUtils::shared().exists(sheetPath) &&
+         (TextureCache::getInstance()->getTextureForKey(picture) || FileUtils::shared().exists(picture));
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheetPath) {

@@ -49,7 +49,8 @@ class SpriteFrameCache {
 
   /// Null, recorded as missing, when no sheet has the frame.
   SpriteFrame* getSpriteFrameByName(std::string_view name);
-  /// Asks without recording a miss.
+  /// Asks without recording a miss. A frame dropped while unused whose sheet or picture has gone from the resource
+  /// folders since is not there to this question; `getSpriteFrameByName` records what went.
   SpriteFrame* findSpriteFrame(std::string_view name);
   bool hasFrame(std::string_view name) { return findSpriteFrame(name) != nullptr; }
 
@@ -65,6 +66,9 @@ class SpriteFrameCache {
  private:
   /// Puts back the frames of a loaded sheet that were dropped while unused; false when it cannot be read now.
   bool reloadSheet(const std::string& sheetPath);
+  SpriteFrame* lookUp(std::string_view name, bool reportMissing);
+  /// Whether the sheet and its picture can be read again, asked without recording anything.
+  bool sheetFilesExist(const std::string& sheetPath) const;
   bool loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped);
   /// The picture that loading the sheet would read, or "" when its file cannot be read now.
   std::string pictureOf(std::string_view sheetPath, std::string_view texturePath) const;
