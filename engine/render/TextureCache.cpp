@@ -55,6 +55,9 @@ std::size_t decodingCost(std::string_view bytes) {
   return bytes.size() * 8;
 }
 
+/// Pixels of the pictures being decoded at once, past the first: 24 MB once decoded.
+constexpr std::size_t kPixelsDecodedAhead = 6u << 20;
+
 /// Pictures decoded by the workers, handed back in the order they are finished.
 class Finished {
  public:
@@ -102,12 +105,16 @@ void TextureCache::preload(std::span<const std::string> paths) {
   // The largest first, so that the longest decoding starts at once and the others are done beside it.
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
   WorkerPool& pool = WorkerPool::shared();
-  // Only a few pictures are decoded ahead of those being added, so that decoded pixels do not pile up in memory
-  // while this thread copies the earlier ones to the GPU.
+  // Only a few pictures, and a bounded number of their pixels, are decoded ahead of those being added, so that
+  // decoded pixels do not pile up in memory while this thread copies the earlier ones to the GPU.
   const std::size_t ahead = pool.threads() + 2;
   auto finished = std::make_shared<Finished>();
-  std::size_t next = 0, decoding = 0;
-  auto decodeNext = [&] {
+  std::size_t next = 0, decoding = 0, pixelsDecoding = 0;
+  const auto room = [&] {
+    return next < wanted.size() &&
+           (decoding == 0 || (decoding < ahead && pixelsDecoding + wanted[next].cost <= kPixelsDecodedAhead));
+  };
+  const auto decodeNext = [&] {
     pool.submit([finished, index = next, bytes = std::move(*wanted[next].bytes)] {
       std::optional<Image> image;
       try {
@@ -118,13 +125,14 @@ void TextureCache::preload(std::span<const std::string> paths) {
       }
       finished->add(index, std::move(image));
     });
+    pixelsDecoding += wanted[next].cost;
     ++next, ++decoding;
   };
-  while (next < wanted.size() && decoding < ahead) decodeNext();
+  while (room()) decodeNext();
   while (decoding > 0) {
     auto [index, image] = finished->next();
-    --decoding;
-    if (next < wanted.size()) decodeNext();
+    --decoding, pixelsDecoding -= wanted[index].cost;
+    while (room()) decodeNext();
     if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba));
   }
 }
