@@ -10,6 +10,8 @@ namespace engine {
 void premultiplyAlpha(std::vector<uint8_t>& rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
     const unsigned a = rgba[i + 3];
+    // Opaque pixels, most of every picture, stay as they are.
+    if (a == 255) continue;
     for (std::size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
   }
 }
