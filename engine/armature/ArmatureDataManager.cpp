@@ -125,8 +125,10 @@ bool ArmatureDataManager::addArmatureFileInfo(std::string_view path, const std::
     logf("armature file %s: member %s is wrong", file.c_str(), fault.path().c_str());
     return false;
   }
-  for (const std::string& sheet : sheetNames) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-  for (const std::string& sheet : extraSheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  std::vector<SpriteFrameCache::SheetFile> files;
+  for (const std::string& sheet : sheetNames) files.push_back({sheet, {}});
+  for (const std::string& sheet : extraSheets) files.push_back({sheet, {}});
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(files);
   for (ArmatureData& data : armatures) {
     std::string name = data.name;
     armatures_.insert_or_assign(std::move(name), Entry{std::make_shared<const ArmatureData>(std::move(data)), file});

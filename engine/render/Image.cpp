@@ -72,35 +72,40 @@ std::optional<Image> toRgba(SDL_Surface* surface) {
 
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view bytes, std::string_view name) {
+namespace {
+
+/// The pixels, or why there are none.
+struct Decoded {
+  std::optional<Image> image;
+  std::string fault;
+};
+
+Decoded decode(std::string_view bytes) {
   const Kind kind = kindOf(bytes);
-  if (kind == Kind::Enciphered) {
-    logf("%.*s: enciphered picture format not supported", static_cast<int>(name.size()), name.data());
-    return std::nullopt;
-  }
-  if (kind == Kind::EncipheredCompressed) {
-    logf("%.*s: enciphered compressed texture not supported", static_cast<int>(name.size()), name.data());
-    return std::nullopt;
-  }
-  if (kind == Kind::Unknown) {
-    logf("%.*s: not a PNG or JPEG picture", static_cast<int>(name.size()), name.data());
-    return std::nullopt;
-  }
+  if (kind == Kind::Enciphered) return {std::nullopt, "enciphered picture format not supported"};
+  if (kind == Kind::EncipheredCompressed) return {std::nullopt, "enciphered compressed texture not supported"};
+  if (kind == Kind::Unknown) return {std::nullopt, "not a PNG or JPEG picture"};
   initDecoders();
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = IMG_LoadTyped_RW(source, 1, kind == Kind::Png ? "PNG" : "JPG");
-  if (!surface) {
-    logf("%.*s: broken picture (%s)", static_cast<int>(name.size()), name.data(), IMG_GetError());
-    return std::nullopt;
-  }
+  if (!surface) return {std::nullopt, std::string("broken picture (") + IMG_GetError() + ")"};
   auto image = toRgba(surface);
   SDL_FreeSurface(surface);
-  if (!image || image->width <= 0 || image->height <= 0) {
-    logf("%.*s: broken picture", static_cast<int>(name.size()), name.data());
-    return std::nullopt;
-  }
-  return image;
+  if (!image || image->width <= 0 || image->height <= 0) return {std::nullopt, "broken picture"};
+  return {std::move(image), {}};
 }
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view name) {
+  Decoded decoded = decode(bytes);
+  if (!decoded.image) {
+    logf("%.*s: %s", static_cast<int>(name.size()), name.data(), decoded.fault.c_str());
+  }
+  return std::move(decoded.image);
+}
+
+std::optional<Image> tryDecodeImage(std::string_view bytes) { return decode(bytes).image; }
 
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;

@@ -17,6 +17,8 @@ struct Image {
 /// Decodes PNG or JPEG by looking at the bytes. Anything else, and anything broken, gives nothing and one log line
 /// naming `name`.
 std::optional<Image> decodeImage(std::string_view bytes, std::string_view name);
+/// The same without the log line, for a caller that reports the failure later itself. Safe on any thread.
+std::optional<Image> tryDecodeImage(std::string_view bytes);
 
 /// Writes straight-alpha RGBA, top row first, as a PNG; false (and one log line) when it cannot.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);

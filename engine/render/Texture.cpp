@@ -7,12 +7,18 @@
 
 namespace engine {
 
-Texture* Texture::createFromPixels(int width, int height, std::vector<uint8_t> rgba, std::string path) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return nullptr;
-  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+void premultiplyAlpha(std::vector<uint8_t>& rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
     const unsigned a = rgba[i + 3];
+    // Opaque pixels, most of every picture, stay as they are.
+    if (a == 255) continue;
     for (std::size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
   }
+}
+
+Texture* Texture::createFromPixels(int width, int height, std::vector<uint8_t> rgba, std::string path) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return nullptr;
+  premultiplyAlpha(rgba);
   return createFromPremultiplied(width, height, std::move(rgba), std::move(path));
 }
 

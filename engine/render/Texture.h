@@ -9,6 +9,9 @@
 
 namespace engine {
 
+/// Turns straight-alpha RGBA into premultiplied, in place. Safe on any thread.
+void premultiplyAlpha(std::vector<uint8_t>& rgba);
+
 /// A picture in memory, premultiplied RGBA, and its copy on the GPU once something has drawn it. The scene graph
 /// works with textures without a GL context; only the back end uploads them. Once uploaded, a texture lets go of its
 /// pixels unless it was made writable: the GPU's copy is the one drawn, and the back end reads that one back when

@@ -1,9 +1,15 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Missing.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
@@ -30,7 +36,109 @@ Texture* TextureCache::addImage(std::string_view path) {
     failed_.emplace(path);
     return nullptr;
   }
-  Texture* texture = Texture::createFromPixels(image->width, image->height, std::move(image->rgba), std::string(path));
+  premultiplyAlpha(image->rgba);
+  return adopt(path, image->width, image->height, std::move(image->rgba));
+}
+
+namespace {
+
+/// Roughly what decoding the picture costs: its pixels when the header gives them, else its size in the file.
+std::size_t decodingCost(std::string_view bytes) {
+  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+    auto number = [&](std::size_t at) {
+      std::size_t value = 0;
+      for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+      return value;
+    };
+    return number(16) * number(20);
+  }
+  return bytes.size() * 8;
+}
+
+/// Pixels of the pictures being decoded at once, past the first: 24 MB once decoded.
+constexpr std::size_t kPixelsDecodedAhead = 6u << 20;
+
+/// Pictures decoded by the workers, handed back in the order they are finished.
+class Finished {
+ public:
+  void add(std::size_t index, std::optional<Image> image) {
+    {
+      std::lock_guard guard(lock_);
+      done_.emplace_back(index, std::move(image));
+    }
+    ready_.notify_one();
+  }
+  std::pair<std::size_t, std::optional<Image>> next() {
+    std::unique_lock guard(lock_);
+    ready_.wait(guard, [this] { return !done_.empty(); });
+    auto first = std::move(done_.front());
+    done_.pop_front();
+    return first;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable ready_;
+  std::deque<std::pair<std::size_t, std::optional<Image>>> done_;
+};
+
+}  // namespace
+
+void TextureCache::preload(std::span<const std::string> paths) {
+  struct Wanted {
+    std::string_view path;
+    std::optional<std::string> bytes;
+    std::size_t cost = 0;
+  };
+  std::vector<Wanted> wanted;
+  std::set<std::string_view> seen;
+  for (const std::string& path : paths) {
+    if (path.empty() || textures_.contains(path) || failed_.contains(path) || !seen.insert(path).second) continue;
+    // The files are read here, as every resource is read on this thread; only decoding goes to the workers.
+    auto bytes = FileUtils::shared().read(path);
+    if (!bytes) continue;
+    const std::size_t cost = decodingCost(*bytes);
+    wanted.push_back({path, std::move(bytes), cost});
+  }
+  // One picture gains nothing from a worker: addImage decodes it when it is asked for.
+  if (wanted.size() < 2) return;
+  // The largest first, so that the longest decoding starts at once and the others are done beside it.
+  std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
+  WorkerPool& pool = WorkerPool::shared();
+  // Only a few pictures, and a bounded number of their pixels, are decoded ahead of those being added, so that
+  // decoded pixels do not pile up in memory while this thread copies the earlier ones to the GPU.
+  const std::size_t ahead = pool.threads() + 2;
+  auto finished = std::make_shared<Finished>();
+  std::size_t next = 0, decoding = 0, pixelsDecoding = 0;
+  const auto room = [&] {
+    return next < wanted.size() &&
+           (decoding == 0 || (decoding < ahead && pixelsDecoding + wanted[next].cost <= kPixelsDecodedAhead));
+  };
+  const auto decodeNext = [&] {
+    pool.submit([finished, index = next, bytes = std::move(*wanted[next].bytes)] {
+      std::optional<Image> image;
+      try {
+        image = tryDecodeImage(bytes);
+        if (image) premultiplyAlpha(image->rgba);
+      } catch (const std::bad_alloc&) {
+        image.reset();  // left for addImage, which reports it
+      }
+      finished->add(index, std::move(image));
+    });
+    pixelsDecoding += wanted[next].cost;
+    ++next, ++decoding;
+  };
+  while (room()) decodeNext();
+  while (decoding > 0) {
+    auto [index, image] = finished->next();
+    --decoding, pixelsDecoding -= wanted[index].cost;
+    while (room()) decodeNext();
+    if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba));
+  }
+}
+
+Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied) {
+  Texture* texture = Texture::createFromPremultiplied(width, height, std::move(premultiplied), std::string(path));
   textures_.emplace(std::string(path), texture);
   // On the GPU at once, so that a screen's pictures do not all wait in memory for its first frame.
   if (RenderDevice* device = RenderDevice::current()) device->upload(*texture);

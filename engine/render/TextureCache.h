@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class TextureCache {
   /// The texture of the picture at `path`, loading it the first time; null (and one log line) when the file is
   /// missing, truncated or of a kind this build cannot read.
   Texture* addImage(std::string_view path);
+  /// Decodes the pictures of `paths` that the cache does not hold yet side by side on the worker pool, and adds each
+  /// as `addImage` would, on this thread and in their order, as soon as it is ready. Those that cannot be read or
+  /// decoded are left alone: `addImage` reports them when they are asked for.
+  void preload(std::span<const std::string> paths);
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
@@ -35,6 +40,8 @@ class TextureCache {
   std::array<uint32_t, 4> compressedTextureKey() const { return key_; }
 
  private:
+  Texture* adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied);
+
   std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
   std::array<uint32_t, 4> key_{};

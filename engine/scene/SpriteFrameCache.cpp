@@ -1,5 +1,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <set>
+
 #include "engine/base/JsonMember.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
@@ -104,7 +106,7 @@ bool SpriteFrameCache::loadSheet(std::string_view sheetPath, std::string_view te
   return true;
 }
 
-SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
+void SpriteFrameCache::readIndex() {
   const FileUtils& files = FileUtils::shared();
   if (!indexRead_ || files.resourceRoot() != indexRoot_ || files.searchPaths() != indexSearchPaths_) {
     indexRead_ = true;
@@ -138,6 +140,50 @@ SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
       }
     }
   }
+}
+
+void SpriteFrameCache::addSpriteFramesWithFiles(std::span<const SheetFile> sheets) {
+  std::vector<std::string> pictures;
+  for (const SheetFile& file : sheets) pictures.push_back(pictureOf(file.sheet, file.picture));
+  TextureCache::getInstance()->preload(pictures);
+  for (const SheetFile& file : sheets) loadSheet(file.sheet, file.picture, false);
+}
+
+void SpriteFrameCache::preloadPictures(std::span<const std::string> files, std::span<const std::string> frames) {
+  readIndex();
+  std::vector<std::string> pictures;
+  std::set<std::string, std::less<>> sheets;
+  for (const std::string& path : files) {
+    if (auto it = sheetOfPicture_.find(path); it == sheetOfPicture_.end()) {
+      pictures.push_back(path);
+    } else if (!frames_.contains(path)) {
+      sheets.insert(it->second);
+    }
+  }
+  // Frames dropped while unused come back from their sheets.
+  for (const std::string& name : frames) {
+    if (auto it = sheetOfFrame_.find(name); it != sheetOfFrame_.end() && !frames_.contains(name)) {
+      sheets.insert(it->second);
+    }
+  }
+  for (const std::string& sheet : sheets) {
+    auto picture = pictureOfSheet_.find(sheet);
+    pictures.push_back(pictureOf(sheet, picture == pictureOfSheet_.end() ? std::string_view() : picture->second));
+  }
+  TextureCache::getInstance()->preload(pictures);
+}
+
+std::string SpriteFrameCache::pictureOf(std::string_view sheetPath, std::string_view texturePath) const {
+  if (!texturePath.empty()) return std::string(texturePath);
+  auto text = FileUtils::shared().read(sheetPath);
+  auto root = text ? parseJson(*text) : std::nullopt;
+  if (!root) return {};
+  const std::string picture = JsonView(*root)["texture"].asString();
+  return picture.empty() ? std::string() : folderOf(sheetPath) + picture;
+}
+
+SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
+  readIndex();
   auto it = sheetOfPicture_.find(path);
   if (it == sheetOfPicture_.end()) return nullptr;
   if (SpriteFrame* frame = findSpriteFrame(path)) return frame;
@@ -152,17 +198,30 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name)
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) {
-  SpriteFrame* frame = findSpriteFrame(name);
+  SpriteFrame* frame = lookUp(name, true);
   if (!frame) Missing::record(Missing::Kind::Frame, name);
   return frame;
 }
 
-SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) {
+SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) { return lookUp(name, false); }
+
+SpriteFrame* SpriteFrameCache::lookUp(std::string_view name, bool reportMissing) {
   if (auto it = frames_.find(name); it != frames_.end()) return it->second.get();
   auto origin = sheetOfFrame_.find(name);
-  if (origin == sheetOfFrame_.end() || !reloadSheet(std::string(origin->second))) return nullptr;
+  if (origin == sheetOfFrame_.end()) return nullptr;
+  const std::string sheet = origin->second;
+  if (!reportMissing && !sheetFilesExist(sheet)) return nullptr;
+  if (!reloadSheet(sheet)) return nullptr;
   auto it = frames_.find(name);
   return it == frames_.end() ? nullptr : it->second.get();
+}
+
+bool SpriteFrameCache::sheetFilesExist(const std::string& sheetPath) const {
+  auto chosen = pictureOfSheet_.find(sheetPath);
+  const std::string picture =
+      pictureOf(sheetPath, chosen == pictureOfSheet_.end() ? std::string_view() : chosen->second);
+  return !picture.empty() && FileUtils::shared().exists(sheetPath) &&
+         (TextureCache::getInstance()->getTextureForKey(picture) || FileUtils::shared().exists(picture));
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheetPath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,22 @@ class SpriteFrameCache {
   bool addSpriteFramesWithFile(std::string_view sheetPath);
   /// The same with the picture given, which overrides the one the sheet names.
   bool addSpriteFramesWithFile(std::string_view sheetPath, std::string_view texturePath);
+  /// A sheet and its picture; an empty picture is the one the sheet names.
+  struct SheetFile {
+    std::string sheet;
+    std::string picture;
+  };
+  /// Loads the sheets as `addSpriteFramesWithFile` would one after another, their pictures decoded side by side.
+  void addSpriteFramesWithFiles(std::span<const SheetFile> sheets);
+  /// Decodes side by side the pictures that loading these picture files and frames would decode one by one, so that
+  /// a screen built from them finds them ready; loads no sheet and reports nothing itself.
+  void preloadPictures(std::span<const std::string> files, std::span<const std::string> frames);
   void addSpriteFrame(SpriteFrame* frame, std::string_view name);
 
   /// Null, recorded as missing, when no sheet has the frame.
   SpriteFrame* getSpriteFrameByName(std::string_view name);
-  /// Asks without recording a miss.
+  /// Asks without recording a miss. A frame dropped while unused whose sheet or picture has gone from the resource
+  /// folders since is not there to this question; `getSpriteFrameByName` records what went.
   SpriteFrame* findSpriteFrame(std::string_view name);
   bool hasFrame(std::string_view name) { return findSpriteFrame(name) != nullptr; }
 
@@ -54,7 +66,14 @@ class SpriteFrameCache {
  private:
   /// Puts back the frames of a loaded sheet that were dropped while unused; false when it cannot be read now.
   bool reloadSheet(const std::string& sheetPath);
+  SpriteFrame* lookUp(std::string_view name, bool reportMissing);
+  /// Whether the sheet and its picture can be read again, asked without recording anything.
+  bool sheetFilesExist(const std::string& sheetPath) const;
   bool loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped);
+  /// The picture that loading the sheet would read, or "" when its file cannot be read now.
+  std::string pictureOf(std::string_view sheetPath, std::string_view texturePath) const;
+  /// Reads the index anew when the resource folders changed since it was read.
+  void readIndex();
 
   std::map<std::string, RefPtr<SpriteFrame>, std::less<>> frames_;
   /// The sheet each frame came from, held or dropped while unused, so that unloading a sheet spares frames that a

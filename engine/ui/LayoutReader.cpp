@@ -9,6 +9,7 @@
 #include "engine/base/Missing.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -301,6 +302,22 @@ Widget* readLayout(const JsonMember& top, std::string_view file) {
   return top.failed() ? nullptr : widget.get();
 }
 
+/// The pictures that the widgets of a tree name, by file and by frame. Atlas labels read theirs as glyphs.
+void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vector<std::string>& frames) {
+  static constexpr const char* kPictureMembers[] = {"image",    "normal", "pressed", "disabled",    "bar",
+                                                    "progress", "ball",   "box",     "boxSelected", "check"};
+  if (!widget.isObject()) return;
+  if (widget["type"].asString() != "AtlasLabel") {
+    auto& names = widget["frame"].isBool() && widget["frame"].asBool() ? frames : files;
+    for (const char* member : kPictureMembers) {
+      if (widget[member].isString() && !widget[member].asString().empty()) names.push_back(widget[member].asString());
+    }
+  }
+  JsonView children = widget["children"];
+  if (!children.isArray()) return;
+  for (unsigned i = 0; i < children.size(); ++i) gatherPictures(children[static_cast<int>(i)], files, frames);
+}
+
 }  // namespace
 
 Widget* LayoutReader::widgetFromFile(std::string_view path) {
@@ -315,6 +332,10 @@ Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view nam
     logf("cannot read layout %.*s: not a layout file", static_cast<int>(name.size()), name.data());
     return nullptr;
   }
+  // A screen's pictures are decoded side by side before its widgets ask for them one by one.
+  std::vector<std::string> files, frames;
+  gatherPictures(JsonView(*document)["root"], files, frames);
+  SpriteFrameCache::getInstance()->preloadPictures(files, frames);
   JsonFault fault;
   Widget* widget = readLayout(JsonMember(*document, fault), name);
   if (fault.failed()) {

@@ -1,16 +1,17 @@
 #include "RQ_MyGUI/base/Sheets.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace kit {
 
 void loadSheets(std::span<const char* const> sheets) {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : sheets) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  std::vector<engine::SpriteFrameCache::SheetFile> files;
+  files.reserve(sheets.size());
+  for (const char* sheet : sheets) files.push_back({std::string(sheet) + ".plist", std::string(sheet) + ".png"});
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(files);
 }
 
 }  // namespace kit

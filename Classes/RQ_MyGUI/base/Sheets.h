@@ -5,7 +5,8 @@
 
 namespace kit {
 
-/// Loads the sprite sheets that a screen draws from, each named without its ".plist" and ".png".
+/// Loads the sprite sheets that a screen draws from, each named without its ".plist" and ".png"; their pictures are
+/// decoded side by side.
 void loadSheets(std::span<const char* const> sheets);
 inline void loadSheets(std::initializer_list<const char*> sheets) {
   loadSheets(std::span<const char* const>(sheets.begin(), sheets.size()));

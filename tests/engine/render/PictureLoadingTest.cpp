@@ -132,5 +132,51 @@ TEST_F(PictureLoading, OnlyWritableTexturesKeepTheirPixelsPastTheUpload) {
   EXPECT_EQ(writable->changedTo(), 1);
 }
 
+TEST_F(PictureLoading, PreloadedPicturesAreTheOnesAddImageGivesOneTextureAPath) {
+  auto* cache = TextureCache::getInstance();
+  std::vector<std::string> paths;
+  for (int i = 0; i < 7; ++i) {
+    paths.push_back(pictures.solid("p" + std::to_string(i) + ".png", 3 + i * 5, 2 + i, {200, 100, 0, 128}));
+  }
+  Texture* earlier = cache->addImage(paths[2]);
+  paths.push_back(paths[4]);
+  cache->preload(paths);
+  EXPECT_EQ(cache->size(), 7u);
+  EXPECT_EQ(cache->addImage(paths[2]), earlier);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(paths[i]);
+    Texture* texture = cache->getTextureForKey(paths[i]);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache->addImage(paths[i]), texture);
+    EXPECT_EQ(texture->width(), 3 + i * 5);
+    EXPECT_EQ(texture->height(), 2 + i);
+    EXPECT_EQ(texture->path(), paths[i]);
+    EXPECT_EQ((std::vector<uint8_t>(texture->pixels().begin(), texture->pixels().begin() + 4)),
+              (std::vector<uint8_t>{100, 50, 0, 128}));  // premultiplied as addImage does
+  }
+  EXPECT_EQ(cache->size(), 7u);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PictureLoading, PicturesThatFailInAPreloadFailAsBeforeWhenAskedFor) {
+  auto* cache = TextureCache::getInstance();
+  const std::string whole = pictures.solid("whole.png", 8, 8, {0, 0, 255, 255});
+  const std::string broken = pictures.file("broken.png", pictures.read("whole.png").substr(0, 40));
+  const std::string absent = pictures.path("absent.png");
+  const std::string paths[] = {broken, whole, absent, pictures.solid("other.png", 4, 4, {0, 255, 0, 255})};
+  cache->preload(paths);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(Missing::entries().empty());
+  EXPECT_EQ(cache->size(), 2u);
+  EXPECT_EQ(cache->addImage(broken), nullptr);
+  EXPECT_EQ(cache->addImage(absent), nullptr);
+  cache->preload(paths);  // those that failed once are not read again
+  EXPECT_EQ(cache->addImage(broken), nullptr);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("broken.png: broken picture"), std::string::npos) << log[0];
+  EXPECT_TRUE(testing::missing(Missing::Kind::File, absent));
+  EXPECT_EQ(Missing::entries().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

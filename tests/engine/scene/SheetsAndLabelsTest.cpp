@@ -138,6 +138,41 @@ TEST_F(Sheets, FramesComeBackFromTheirOwnSheetAndPictureOnly) {
   EXPECT_FALSE(frames().hasFrame("ace.png"));
 }
 
+TEST_F(Sheets, SheetsLoadedTogetherGiveWhatTheyGiveOneByOne) {
+  pictures.solid("chips.png", 32, 16, {255, 0, 0, 255});
+  pictures.file("chips.plist",
+                R"({"texture": "unused.png", "frames": {"chip.png": {"x": 0, "y": 0, "w": 16, "h": 16}}})");
+  pictures.file("lost.plist", R"({"texture": "lost.png", "frames": {"lost.png": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+  const SpriteFrameCache::SheetFile sheets[] = {{pictures.path("cards.plist"), ""},
+                                                {pictures.path("chips.plist"), pictures.path("chips.png")},
+                                                {pictures.path("lost.plist"), ""},
+                                                {pictures.path("absent.plist"), ""}};
+  frames().addSpriteFramesWithFiles(sheets);
+  EXPECT_EQ(frames().size(), 3u);
+  EXPECT_EQ(frames().findSpriteFrame("chip.png")->getTexture()->path(), pictures.path("chips.png"));
+  EXPECT_EQ(frames().findSpriteFrame("king.png")->getTexture()->path(), pictures.path("cards_P.png"));
+  EXPECT_TRUE(missing(Missing::Kind::File, pictures.path("lost.png")));
+  EXPECT_TRUE(missing(Missing::Kind::File, pictures.path("absent.plist")));
+  EXPECT_EQ(Missing::entries().size(), 2u);
+}
+
+TEST_F(Sheets, ADroppedFrameWhosePictureWentAwayIsMissingOnlyToWhoeverNeedsIt) {
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  AutoreleasePool::drain();
+  frames().removeUnusedSpriteFrames();
+  TextureCache::getInstance()->removeUnusedTextures();
+  std::filesystem::remove(pictures.path("cards_P.png"));
+  EXPECT_FALSE(frames().hasFrame("ace.png"));  // asked, as effects do before they play
+  EXPECT_TRUE(Missing::entries().empty());
+  EXPECT_EQ(Sprite::createWithSpriteFrameName("ace.png"), nullptr);
+  EXPECT_TRUE(missing(Missing::Kind::File, pictures.path("cards_P.png")));  // what went, and what it took away
+  EXPECT_TRUE(missing(Missing::Kind::Frame, "ace.png"));
+  // Back in place, the frame comes back too.
+  pictures.solid("cards_P.png", 64, 32, {255, 255, 255, 255});
+  TextureCache::getInstance()->removeUnusedTextures();
+  EXPECT_TRUE(frames().hasFrame("ace.png"));
+}
+
 TEST_F(Sheets, NineSliceSwapsItsFrameKeepingItsSize) {
   frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
   NineSlice* slice = NineSlice::create("ace.png", {9, 14, 1, 1});
