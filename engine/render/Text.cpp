@@ -48,6 +48,13 @@ bool looksLikeFile(std::string_view name) {
   return name.ends_with(".ttf") || name.ends_with(".otf") || name.ends_with(".ttc") || name.ends_with(".TTF");
 }
 
+/// A font file's face, opened once and set to each size as it is asked for: an open face of a CJK font holds a few
+/// megabytes of its tables, so one a size would hold that many times over.
+struct OpenFace {
+  TTF_Font* font = nullptr;
+  int pixels = 0;
+};
+
 TTF_Font* openFont(std::string_view name, int pixels) {
   static const bool ready = TTF_WasInit() || TTF_Init() == 0;
   if (!ready) return nullptr;
@@ -56,12 +63,23 @@ TTF_Font* openFont(std::string_view name, int pixels) {
   if (file.empty()) return nullptr;
   // Fonts stay open for the life of the process; the cache is never destroyed, so that they are still held at exit
   // rather than lost with the map.
-  static auto& fonts = *new std::map<std::tuple<std::string, int, int>, TTF_Font*>;
-  auto key = std::make_tuple(file, face, pixels);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  static auto& faces = *new std::map<std::tuple<std::string, int>, OpenFace>;
+  auto key = std::make_tuple(file, face);
+  if (auto it = faces.find(key); it != faces.end()) {
+    OpenFace& open = it->second;
+    if (open.font && open.pixels != pixels) {
+      if (TTF_SetFontSize(open.font, pixels) != 0) {
+        logf("%s: cannot set the font to %d pixels (%s)", file.c_str(), pixels, TTF_GetError());
+        open.pixels = 0;
+        return nullptr;
+      }
+      open.pixels = pixels;
+    }
+    return open.font;
+  }
   TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, face);
   if (!font) logf("%s: cannot open the font (%s)", file.c_str(), TTF_GetError());
-  fonts.emplace(key, font);
+  faces.emplace(key, OpenFace{font, pixels});
   return font;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
@@ -222,6 +223,24 @@ TEST(Labels, EveryFontNameButSmileySansIsTheSameCjkFont) {
     EXPECT_EQ(Label::createWithSystemFont("正在加载", name, 28)->getContentSize().width, width) << name;
   }
   EXPECT_NE(Label::createWithSystemFont("正在加载", "Smiley Sans", 28)->getContentSize().width, width);
+}
+
+TEST(Labels, ASizeComesOutTheSameAfterTextsOfOtherSizes) {
+  TextStyle style;
+  style.fontSize = 24;
+  style.outline = 2;
+  const RenderedText first = renderText("金币 12345", style);
+  for (float size : {40.f, 13.f, 24.4f, 60.f}) {
+    style.fontSize = size;
+    EXPECT_FALSE(renderText("欢迎光临", style).rgba.empty()) << size;
+  }
+  style.fontSize = 24;
+  const RenderedText again = renderText("金币 12345", style);
+  ASSERT_FALSE(first.rgba.empty());
+  EXPECT_EQ(again.width, first.width);
+  EXPECT_EQ(again.height, first.height);
+  EXPECT_EQ(again.size, first.size);
+  EXPECT_TRUE(again.rgba == first.rgba);
 }
 
 TEST(Labels, FixedWidthWrapsAndTheHeightFollows) {
