@@ -228,14 +228,13 @@ std::vector<MyButton*> buttonsFor(const KindRow& row, Size size) {
   return made;
 }
 
-/// The quit kind: the gift beside its two lines, the three centred together on the frame, and under a rule the
-/// VIP note, clear of the buttons on the rim.
+/// The quit kind: the gift beside its two lines, the three centred together on the frame, and under them the VIP
+/// note, clear of the buttons on the rim.
 void addQuitTexts(engine::Node* frame) {
   constexpr float kGiftScale = 0.4f;
   constexpr float kGiftGap = 22;
   constexpr float kMessageDown = 58;  // the middle of the gift and its lines, below the top
   constexpr float kLineSpacing = 38;
-  constexpr float kRuleDown = 106;
   constexpr float kVipDown = 136;
   const Size size = frame->getContentSize();
   auto* thanks = text("感谢您的陪伴，现在需要退出吗？", "Thonburi", 24, kMint);
@@ -257,12 +256,6 @@ void addQuitTexts(engine::Node* frame) {
   reminder->setAnchorPoint({0, 0.5f});
   reminder->setPosition({linesLeft, middle - kLineSpacing / 2});
   frame->addChild(reminder);
-  if (auto* rule = engine::Sprite::create(kNotesRule)) {
-    const float width = size.width - 2 * left;
-    if (rule->getContentSize().width > 0) rule->setScaleX(width / rule->getContentSize().width);
-    rule->setPosition({size.width / 2, size.height - kRuleDown});
-    frame->addChild(rule);
-  }
   auto* vip = text("VIP用户每天登陆可获得更多金币奖励～", "Thonburi", 23, kYellow);
   vip->setPosition({size.width / 2, size.height - kVipDown});
   frame->addChild(vip);

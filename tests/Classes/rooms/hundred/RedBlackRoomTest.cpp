@@ -76,11 +76,16 @@ TEST_F(RedBlackRoom, TheHandsAndTheVersusStandClearOfTheLoudspeakerBar) {
   }
   engine::Widget* top = kit::widget(room(), "top_bg");
   ASSERT_NE(top, nullptr);
+  int versusShown = 0;
   for (engine::Node* node : top->getChildren()) {
     if (auto* versus = dynamic_cast<engine::Armature*>(node)) {
-      EXPECT_GT(harness::worldBox(versus->getBone("word")->getDisplay()).minY(), barBox.maxY());
+      auto* word = versus->getBone("word");
+      ASSERT_NE(word, nullptr);
+      EXPECT_GT(harness::worldBox(word->getDisplay()).minY(), barBox.maxY());
+      ++versusShown;
     }
   }
+  EXPECT_EQ(versusShown, 1);
 }
 
 TEST_F(RedBlackRoom, TheChipRowShowsTheLargerChipsFromTheTablesBetFlagOfGoldOn) {

@@ -27,7 +27,7 @@ TEST_F(AlertDialog, TheQuitTextsStandApartInsideTheFrameAndAboveItsButtons) {
   for (engine::Node* child : frame->getChildren()) {
     if (dynamic_cast<MyButton*>(child)) {
       buttonsTop = std::max(buttonsTop, harness::worldBox(child).maxY());
-    } else if (child->getContentSize().height > 10) {  // the rule under the lines is not a text
+    } else {
       own.push_back(harness::worldBox(child));
     }
   }
