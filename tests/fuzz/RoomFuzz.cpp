@@ -241,6 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::frames(2);
   answerAlert();
+  fuzz::endInput();
   return 0;
 }
 

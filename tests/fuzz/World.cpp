@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/jni/FakeJavaBridge.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Player.h"
@@ -77,6 +78,8 @@ bool showing(std::string_view screen) {
   }
   return false;
 }
+
+void endInput() { world()->harness.java().clear(); }
 
 void endWorld() {
   delete made();

@@ -59,7 +59,7 @@ void RQ_PKRoomDataManager::startBetting() {
 
 void RQ_PKRoomDataManager::updateGameStateAndCdTime(int state, int seconds) {
   gameState = state;
-  countdown = seconds;
+  countdown = std::max(seconds, 0);  // a negative one from the server would underflow as it counts down
 }
 
 void RQ_PKRoomDataManager::updateGameCdTime() { countdown = std::max(0, countdown - 1); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/model/RQ_ZJHModel.h"
 #include "rooms/hundred/RQ_PKRoomDataManager.h"
 
@@ -12,6 +14,10 @@ TEST(PKRoomDataManager, TheCountdownStopsAtZeroAndTheChatKeepsItsLastTenLines) {
   table.updateGameCdTime();
   EXPECT_EQ(table.countdown, 0);
   EXPECT_EQ(table.gameState, 1);
+  table.updateGameStateAndCdTime(1, std::numeric_limits<int>::min());
+  EXPECT_EQ(table.countdown, 0);
+  table.updateGameCdTime();
+  EXPECT_EQ(table.countdown, 0);
   for (int n = 0; n < 11; ++n) table.recordRBPkRoomMsg({.seatid = 6, .text = std::to_string(n)});
   ASSERT_EQ(table.messages.size(), 10u);
   EXPECT_EQ(table.messages.front().text, "1");
