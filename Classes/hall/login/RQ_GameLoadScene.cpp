@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "hall/lobby/HallKit.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -269,6 +270,7 @@ void RQ_GameLoadScene::loginWithSavedAccount() {
   if (saved && usableAccount(saved->account, saved->password)) {
     core::saveAccount(saved->account, saved->password);
     api()->doLogin(saved->account, saved->password, AppInfo::getChannelId(), AppInfo::getSubChannelId());
+    lobby::prefetchHall();
     writeAccountCopies(core::savedAccountCopy());
     return;
   }

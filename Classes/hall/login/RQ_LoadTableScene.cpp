@@ -239,6 +239,8 @@ void RQ_LoadTableScene::sendRoomLogin() {
     m->cijiSelected = m->zjhMode;
   }
   sendToRoom(roomLoginMessage(type_, in));
+  // The room's largest pictures decode while the server answers; the room takes them when it is built.
+  engine::TextureCache::getInstance()->prefetch(roomPictures(roomTypeRow(type_).scene));
 }
 
 void RQ_LoadTableScene::handleMessage(const Json::Value& message) {
