@@ -266,11 +266,12 @@ void RQ_GameLoadScene::executeLoadingOp(int op) {
 }
 
 void RQ_GameLoadScene::loginWithSavedAccount() {
+  // Either request's reply opens the hall: its first sheets decode while the server answers.
+  lobby::prefetchHall();
   std::optional<core::SavedAccount> saved = core::loadSavedAccount();
   if (saved && usableAccount(saved->account, saved->password)) {
     core::saveAccount(saved->account, saved->password);
     api()->doLogin(saved->account, saved->password, AppInfo::getChannelId(), AppInfo::getSubChannelId());
-    lobby::prefetchHall();
     writeAccountCopies(core::savedAccountCopy());
     return;
   }
