@@ -29,6 +29,8 @@ void registerRooms() {
   if (!login::hasRoomScene(login::RoomScene::CrazyNiuNiu)) {
     login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene);
   }
+  login::setRoomPictures(login::RoomScene::Zjh, RQ_ZJhRoomScene::firstPictures());
+  login::setRoomPictures(login::RoomScene::NiuNiu, RQ_NiuNiuRoomScene::firstPictures());
   // A hall that opens forgets the free raise of the friend room left.
   lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
 }

@@ -25,6 +25,11 @@ Texture* TextureCache::addImage(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   // A picture that failed once fails again; it is logged the first time only.
   if (failed_.contains(path)) return nullptr;
+  if (!prefetched_.empty()) {
+    auto image = takePrefetched(path);
+    dropStalePrefetches();
+    if (image) return adopt(path, image->width, image->height, std::move(image->rgba));
+  }
   auto bytes = FileUtils::shared().read(path);
   if (!bytes) {
     failed_.emplace(path);
@@ -58,6 +63,18 @@ std::size_t decodingCost(std::string_view bytes) {
 /// Pixels of the pictures being decoded at once, past the first: 24 MB once decoded.
 constexpr std::size_t kPixelsDecodedAhead = 6u << 20;
 
+/// Decodes on a worker; a picture that cannot be decoded, or that memory cannot hold, gives nothing.
+std::optional<Image> decodePremultiplied(std::string_view bytes) {
+  std::optional<Image> image;
+  try {
+    image = tryDecodeImage(bytes);
+    if (image) premultiplyAlpha(image->rgba);
+  } catch (const std::bad_alloc&) {
+    image.reset();
+  }
+  return image;
+}
+
 /// Pictures decoded by the workers, handed back in the order they are finished.
 class Finished {
  public:
@@ -85,15 +102,16 @@ class Finished {
 }  // namespace
 
 void TextureCache::preload(std::span<const std::string> paths) {
-  struct Wanted {
-    std::string_view path;
-    std::optional<std::string> bytes;
-    std::size_t cost = 0;
-  };
   std::vector<Wanted> wanted;
+  std::vector<std::string_view> decodedAhead;
   std::set<std::string_view> seen;
+  dropStalePrefetches();
   for (const std::string& path : paths) {
     if (path.empty() || textures_.contains(path) || failed_.contains(path) || !seen.insert(path).second) continue;
+    if (prefetched_.contains(path)) {
+      decodedAhead.push_back(path);
+      continue;
+    }
     // The files are read here, as every resource is read on this thread; only decoding goes to the workers.
     auto bytes = FileUtils::shared().read(path);
     if (!bytes) continue;
@@ -101,7 +119,14 @@ void TextureCache::preload(std::span<const std::string> paths) {
     wanted.push_back({path, std::move(bytes), cost});
   }
   // One picture gains nothing from a worker: addImage decodes it when it is asked for.
-  if (wanted.size() < 2) return;
+  if (wanted.size() >= 2) decodeSideBySide(wanted);
+  // Those decoded ahead have been on the workers the longest; what failed among them is left for addImage.
+  for (std::string_view path : decodedAhead) {
+    if (auto image = takePrefetched(path)) adopt(path, image->width, image->height, std::move(image->rgba));
+  }
+}
+
+void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
   // The largest first, so that the longest decoding starts at once and the others are done beside it.
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
   WorkerPool& pool = WorkerPool::shared();
@@ -115,15 +140,9 @@ void TextureCache::preload(std::span<const std::string> paths) {
            (decoding == 0 || (decoding < ahead && pixelsDecoding + wanted[next].cost <= kPixelsDecodedAhead));
   };
   const auto decodeNext = [&] {
+    // A picture that gives nothing is left for addImage, which reports it.
     pool.submit([finished, index = next, bytes = std::move(*wanted[next].bytes)] {
-      std::optional<Image> image;
-      try {
-        image = tryDecodeImage(bytes);
-        if (image) premultiplyAlpha(image->rgba);
-      } catch (const std::bad_alloc&) {
-        image.reset();  // left for addImage, which reports it
-      }
-      finished->add(index, std::move(image));
+      finished->add(index, decodePremultiplied(bytes));
     });
     pixelsDecoding += wanted[next].cost;
     ++next, ++decoding;
@@ -135,6 +154,62 @@ void TextureCache::preload(std::span<const std::string> paths) {
     while (room()) decodeNext();
     if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba));
   }
+}
+
+void TextureCache::prefetch(std::span<const std::string> paths) {
+  dropStalePrefetches();
+  std::vector<Wanted> wanted;
+  std::set<std::string_view> seen;
+  for (const std::string& path : paths) {
+    if (path.empty() || textures_.contains(path) || failed_.contains(path) || prefetched_.contains(path) ||
+        !seen.insert(path).second) {
+      continue;
+    }
+    auto bytes = FileUtils::shared().read(path);
+    if (!bytes) continue;
+    const std::size_t cost = decodingCost(*bytes);
+    wanted.push_back({path, std::move(bytes), cost});
+  }
+  std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
+  const auto now = std::chrono::steady_clock::now();
+  for (Wanted& picture : wanted) {
+    // Four bytes a pixel once decoded; a picture past the bound is decoded when it is asked for.
+    const std::size_t bytes = picture.cost * 4;
+    if (prefetchedBytes_ + bytes > maxPrefetchedBytes_) continue;
+    auto image =
+        WorkerPool::shared().submit([bytes = std::move(*picture.bytes)] { return decodePremultiplied(bytes); });
+    prefetched_.emplace(std::string(picture.path), Prefetched{std::move(image), bytes, now});
+    prefetchedBytes_ += bytes;
+  }
+}
+
+void TextureCache::setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep) {
+  maxPrefetchedBytes_ = maxBytes;
+  keepPrefetched_ = keep;
+}
+
+std::optional<Image> TextureCache::takePrefetched(std::string_view path) {
+  auto it = prefetched_.find(path);
+  if (it == prefetched_.end()) return std::nullopt;
+  auto image = std::move(it->second.image);
+  prefetchedBytes_ -= it->second.bytes;
+  prefetched_.erase(it);
+  try {
+    return image.get();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void TextureCache::dropStalePrefetches() {
+  if (prefetched_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  // A decoding still running finishes on its worker, and its pixels go with it.
+  std::erase_if(prefetched_, [&](const auto& entry) {
+    if (now - entry.second.started < keepPrefetched_) return false;
+    prefetchedBytes_ -= entry.second.bytes;
+    return true;
+  });
 }
 
 Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied) {
@@ -152,6 +227,10 @@ Texture* TextureCache::getTextureForKey(std::string_view path) const {
 
 void TextureCache::removeTextureForKey(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) textures_.erase(it);
+  if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+    prefetchedBytes_ -= it->second.bytes;
+    prefetched_.erase(it);
+  }
   // A file replaced since it failed may be read now.
   if (auto it = failed_.find(path); it != failed_.end()) failed_.erase(it);
 }
@@ -181,6 +260,8 @@ void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
+  prefetched_.clear();
+  prefetchedBytes_ = 0;
   failed_.clear();
 }
 

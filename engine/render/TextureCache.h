@@ -1,14 +1,19 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -25,6 +30,15 @@ class TextureCache {
   /// as `addImage` would, on this thread and in their order, as soon as it is ready. Those that cannot be read or
   /// decoded are left alone: `addImage` reports them when they are asked for.
   void preload(std::span<const std::string> paths);
+  /// Starts decoding on the worker pool the pictures of `paths` that the cache does not hold, and returns at once,
+  /// for a screen that is about to be built. A later `addImage` or `preload` of such a path takes its decoding,
+  /// finished or still running, instead of starting another. Decodings not asked for within `keep`, and those
+  /// past `maxBytes` of decoded pixels in all, are let go; pictures that cannot be read are left to `addImage`.
+  /// Textures that are dropped (`removeUnusedTextures`) leave decodings alone: they are not in the cache yet.
+  void prefetch(std::span<const std::string> paths);
+  void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
+  /// Pictures being decoded ahead, or decoded and not asked for yet.
+  std::size_t prefetching() const { return prefetched_.size(); }
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
@@ -41,10 +55,30 @@ class TextureCache {
 
  private:
   Texture* adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied);
+  /// A picture to decode on a worker, with its file's bytes and roughly what decoding it costs.
+  struct Wanted {
+    std::string_view path;
+    std::optional<std::string> bytes;
+    std::size_t cost = 0;
+  };
+  void decodeSideBySide(std::vector<Wanted>& wanted);
+  struct Prefetched {
+    std::future<std::optional<Image>> image;
+    std::size_t bytes = 0;
+    std::chrono::steady_clock::time_point started;
+  };
+  /// The picture decoded ahead for `path`, waiting for it when it is still being decoded; none when there was no
+  /// such decoding or it failed.
+  std::optional<Image> takePrefetched(std::string_view path);
+  void dropStalePrefetches();
 
   std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
   std::array<uint32_t, 4> key_{};
+  std::map<std::string, Prefetched, std::less<>> prefetched_;
+  std::size_t prefetchedBytes_ = 0;
+  std::size_t maxPrefetchedBytes_ = 64u << 20;
+  std::chrono::milliseconds keepPrefetched_{10'000};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -153,10 +154,7 @@ Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vi
 
 engine::Widget* viewsStage(engine::Scene*& scene, const char* name, const char* layout,
                            std::span<const char* const> sheets) {
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  for (const char* sheet : sheets) {
-    frames->addSpriteFramesWithFile(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-  }
+  kit::loadSheets(sheets);
   scene = engine::Scene::create();
   scene->setName(name);
   scene->setTag(kStandInSceneTag);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace kit {
@@ -12,6 +13,17 @@ void loadSheets(std::span<const char* const> sheets) {
   files.reserve(sheets.size());
   for (const char* sheet : sheets) files.push_back({std::string(sheet) + ".plist", std::string(sheet) + ".png"});
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(files);
+}
+
+std::vector<std::string> sheetPictures(std::span<const char* const> sheets) {
+  std::vector<std::string> pictures;
+  pictures.reserve(sheets.size());
+  for (const char* sheet : sheets) pictures.push_back(std::string(sheet) + ".png");
+  return pictures;
+}
+
+void prefetchSheets(std::span<const char* const> sheets) {
+  engine::TextureCache::getInstance()->prefetch(sheetPictures(sheets));
 }
 
 }  // namespace kit

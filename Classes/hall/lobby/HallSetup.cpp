@@ -2,6 +2,7 @@
 // timers. The layout binding itself is `initViewV2` (HallFrame.cpp).
 
 #include "RQ_MyGUI/base/Level.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -113,9 +114,11 @@ bool HallBase::init() {
 // The sheets the layout needs now; the rest follow in their order, a sheet a frame, from the frame after set-up
 // (`loadNextSheet`), so that the frame that builds the hall does not decode them all as well.
 void HallBase::loadSheets() {
-  sheetsLoaded_ = 0;
-  while (sheetsLoaded_ < kReviewSheets) loadNextSheet(0);
+  kit::loadSheets(std::span<const char* const>(kHallSheets, kReviewSheets));
+  sheetsLoaded_ = kReviewSheets;
 }
+
+void prefetchHall() { kit::prefetchSheets(std::span<const char* const>(kHallSheets, kReviewSheets)); }
 
 void HallBase::loadNextSheet(float) {
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;

@@ -2,6 +2,8 @@
 // the loudspeaker bar, the parting notice and the relief check, the first-start guide, the card badges, the
 // first-pay buttons and the check for cheat tools.
 
+#include <string>
+
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "core/Screens.h"
@@ -10,6 +12,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/lobby/HallBase.h"
@@ -98,8 +101,11 @@ void HallBase::checkMoney(float) {
 void HallBase::showGuideView() {
   if ((model_->redblackOpen == 0 && model_->allkillOpen == 0) || model_->guideFlag != 0 || !root_) return;
   const int kind = model_->fastPointRoom;
-  engine::ImageView* guide =
-      engine::ImageView::create(kind != 0 ? "zjh_hall/hall_guide_2.png" : "zjh_hall/hall_guide_1.png");
+  const char* picture = kind != 0 ? "zjh_hall/hall_guide_2.png" : "zjh_hall/hall_guide_1.png";
+  // The guide's picture and its finger's sheet decode side by side.
+  const std::string pictures[] = {picture, "zjh_hall/finger_click0.png"};
+  engine::TextureCache::getInstance()->preload(pictures);
+  engine::ImageView* guide = engine::ImageView::create(picture);
   const engine::Size window = engine::Director::getInstance()->getWinSize();
   guide->setPosition(window.width / 2, window.height / 2);
   guide->setTag(kGuidePictureTag);

@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "hall/lobby/HallKit.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -265,6 +266,8 @@ void RQ_GameLoadScene::executeLoadingOp(int op) {
 }
 
 void RQ_GameLoadScene::loginWithSavedAccount() {
+  // Either request's reply opens the hall: its first sheets decode while the server answers.
+  lobby::prefetchHall();
   std::optional<core::SavedAccount> saved = core::loadSavedAccount();
   if (saved && usableAccount(saved->account, saved->password)) {
     core::saveAccount(saved->account, saved->password);

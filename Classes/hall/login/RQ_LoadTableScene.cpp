@@ -106,6 +106,9 @@ bool RQ_LoadTableScene::init(int type, int roomId) {
     openAlert(kNetworkFailed, &RQ_LoadTableScene::quitCallback);
   } else {
     connectTo(host);
+    // The room's pictures decode while the loader connects and the server answers; the room takes them when it
+    // is built, and the room's scene still comes with the reply.
+    engine::TextureCache::getInstance()->prefetch(roomPictures(roomTypeRow(type_).scene));
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "hall/login/RoomScenes.h"
 
 #include <array>
+#include <utility>
 
 namespace login {
 
@@ -10,11 +11,21 @@ std::array<RoomSceneMaker, kRooms>& makers() {
   static std::array<RoomSceneMaker, kRooms> table{};
   return table;
 }
+std::array<std::vector<std::string>, kRooms>& pictures() {
+  static std::array<std::vector<std::string>, kRooms> table;
+  return table;
+}
 }  // namespace
 
 void setRoomScene(RoomScene room, RoomSceneMaker maker) { makers()[static_cast<std::size_t>(room)] = maker; }
 
 bool hasRoomScene(RoomScene room) { return makers()[static_cast<std::size_t>(room)] != nullptr; }
+
+void setRoomPictures(RoomScene room, std::vector<std::string> list) {
+  pictures()[static_cast<std::size_t>(room)] = std::move(list);
+}
+
+const std::vector<std::string>& roomPictures(RoomScene room) { return pictures()[static_cast<std::size_t>(room)]; }
 
 engine::Scene* makeRoomScene(RoomScene room) {
   RoomSceneMaker maker = makers()[static_cast<std::size_t>(room)];

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "hall/login/RoomLogin.h"
 
@@ -15,5 +18,8 @@ void setRoomScene(RoomScene room, RoomSceneMaker maker);
 bool hasRoomScene(RoomScene room);
 /// The new scene of the room, or null when this build has none.
 engine::Scene* makeRoomScene(RoomScene room);
+/// The pictures that building the room decodes first, decoded ahead while the table loader waits for the server.
+void setRoomPictures(RoomScene room, std::vector<std::string> pictures);
+const std::vector<std::string>& roomPictures(RoomScene room);
 
 }  // namespace login

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "RQ_MyGUI/base/Bind.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/sound/RQ_Sound.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -89,8 +90,10 @@ bool RQ_AllKillTip::init(Widget* layout, const hundred::RoomRules& rules, const 
 }
 
 void RQ_AllKillTip::addBustArmatures() {
-  loadArmature("brzjh_room/zjh_dh_baozhuang_p", "brzjh_room/zjh_dh_baozhuang.ExportJson");
-  loadArmature("brzjh_room/zjh_dh_ym_p", "brzjh_room/zjh_dh_ym.ExportJson");
+  // Both effects' sheets in one list, so that they decode side by side; the files then find them loaded.
+  kit::loadSheets({"brzjh_room/zjh_dh_baozhuang_p", "brzjh_room/zjh_dh_ym_p"});
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("brzjh_room/zjh_dh_baozhuang.ExportJson");
+  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("brzjh_room/zjh_dh_ym.ExportJson");
   const engine::Size win = engine::Director::getInstance()->getWinSize();
   const Vec2 centre = layout_->convertToNodeSpace({win.width / 2, win.height / 2});
   for (auto [slot, name] : {std::pair{&wave_, "zjh_dh_ym"}, std::pair{&burst_, "zjh_dh_baozhuang"}}) {

@@ -1,5 +1,8 @@
 #include "rooms/niuniu/RQ_NiuNiuRoomScene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/Sheets.h"
@@ -55,6 +58,13 @@ RQ_NiuNiuRoomScene::RQ_NiuNiuRoomScene(const niuniu::RoomVariant& variant, RQ_Ni
     : variant_(variant), data_(data), pump_(rooms::kNiuNiuPump, *this) {}
 
 RQ_NiuNiuRoomScene::~RQ_NiuNiuRoomScene() = default;
+
+std::vector<std::string> RQ_NiuNiuRoomScene::firstPictures() {
+  // The sheet that the cards' pictures are on, the room's largest picture, and then the room's own sheets.
+  std::vector<std::string> pictures{"zjh_room/poker1/poker1_P.png"};
+  std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
+  return pictures;
+}
 
 engine::Scene* RQ_NiuNiuRoomScene::createScene() {
   engine::Scene* scene = engine::Scene::create();

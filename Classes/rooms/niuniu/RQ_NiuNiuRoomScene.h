@@ -37,6 +37,8 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   static constexpr const char* kReceivedLog = "nnlog.txt";
 
   static engine::Scene* createScene();
+  /// The pictures the room decodes as it is built, largest first: to be decoded ahead while its table is asked for.
+  static std::vector<std::string> firstPictures();
   static RQ_NiuNiuRoomScene* create();
   ~RQ_NiuNiuRoomScene() override;
 

@@ -1,5 +1,8 @@
 #include "rooms/zjh/RQ_ZJhRoomScene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -41,6 +44,9 @@ constexpr const char* kSheets[] = {
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
 
+// The sheet that the cards' pictures are on, the room's largest picture.
+constexpr const char* kCardSheet = "zjh_room/poker1/poker1_P.png";
+
 void loadSheets() {
   kit::loadSheets(kSheets);
   auto* frames = engine::SpriteFrameCache::getInstance();
@@ -56,6 +62,12 @@ JPacket RQ_ZJhRoomScene::bigFaceJpacket;
 RQ_ZJhRoomScene::RQ_ZJhRoomScene() : pump_(rooms::kZjhPump, *this) {}
 
 RQ_ZJhRoomScene::~RQ_ZJhRoomScene() = default;
+
+std::vector<std::string> RQ_ZJhRoomScene::firstPictures() {
+  std::vector<std::string> pictures{kCardSheet};
+  std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
+  return pictures;
+}
 
 engine::Scene* RQ_ZJhRoomScene::scene() {
   engine::Scene* scene = engine::Scene::create();

@@ -37,6 +37,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   static constexpr int kWorldChatTag = 1001;
 
   static engine::Scene* scene();
+  /// The pictures the room decodes as it is built, largest first: to be decoded ahead while its table is asked for.
+  static std::vector<std::string> firstPictures();
   static RQ_ZJhRoomScene* create();
   RQ_ZJhRoomScene();
   ~RQ_ZJhRoomScene() override;

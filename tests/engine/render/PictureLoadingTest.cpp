@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "Pictures.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -176,6 +179,105 @@ TEST_F(PictureLoading, PicturesThatFailInAPreloadFailAsBeforeWhenAskedFor) {
   EXPECT_NE(log[0].find("broken.png: broken picture"), std::string::npos) << log[0];
   EXPECT_TRUE(testing::missing(Missing::Kind::File, absent));
   EXPECT_EQ(Missing::entries().size(), 1u);
+}
+
+/// Pictures decoded ahead. A picture's file is removed once its decoding has started, so that a texture found
+/// afterwards can only have come from the decoding ahead.
+struct Prefetching : PictureLoading {
+  ~Prefetching() override { TextureCache::getInstance()->setPrefetchLimits(64u << 20, std::chrono::seconds(10)); }
+  void forget(const std::string& path) { std::filesystem::remove(path); }
+  TextureCache* cache = TextureCache::getInstance();
+};
+
+TEST_F(Prefetching, AddImageAndPreloadTakeTheDecodingsAheadAndNothingIsCachedTwice) {
+  const std::string a = pictures.solid("a.png", 5, 3, {200, 100, 0, 128});
+  const std::string b = pictures.solid("b.png", 7, 2, {0, 0, 255, 255});
+  const std::string c = pictures.solid("c.png", 2, 2, {0, 255, 0, 255});
+  const std::string kept = pictures.solid("kept.png", 3, 3, {9, 9, 9, 255});
+  Texture* earlier = cache->addImage(kept);
+  const std::string ahead[] = {a, b, a, kept};
+  cache->prefetch(ahead);
+  EXPECT_EQ(cache->prefetching(), 2u);  // not the one the cache holds, nor the same one twice
+  EXPECT_EQ(cache->size(), 1u);         // nothing is added before it is asked for
+  forget(a), forget(b);
+
+  Texture* first = cache->addImage(a);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->width(), 5);
+  EXPECT_EQ((std::vector<uint8_t>(first->pixels().begin(), first->pixels().begin() + 4)),
+            (std::vector<uint8_t>{100, 50, 0, 128}));
+  EXPECT_EQ(cache->addImage(a), first);
+  cache->prefetch(ahead);  // held or being decoded: nothing starts again
+  EXPECT_EQ(cache->prefetching(), 1u);
+
+  const std::string listed[] = {c, b, kept};
+  cache->preload(listed);
+  EXPECT_EQ(cache->prefetching(), 0u);
+  ASSERT_NE(cache->getTextureForKey(b), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(b)->height(), 2);
+  EXPECT_EQ(cache->addImage(kept), earlier);
+  EXPECT_EQ(cache->size(), 3u);  // a single picture left to decode waits for addImage, as before
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Prefetching, DecodingsNotAskedForInTimeOrPastTheBoundAreLetGo) {
+  const std::string big = pictures.solid("big.png", 20, 10, {1, 2, 3, 255});
+  const std::string small = pictures.solid("small.png", 10, 10, {1, 2, 3, 255});
+  const std::string other = pictures.solid("other.png", 10, 10, {1, 2, 3, 255});
+  // Room for 300 pixels: the largest goes first, and of the two others only one more fits.
+  cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
+  const std::string paths[] = {small, big, other};
+  cache->prefetch(paths);
+  EXPECT_EQ(cache->prefetching(), 2u);
+  forget(big), forget(small), forget(other);
+  EXPECT_NE(cache->addImage(big), nullptr);
+  EXPECT_NE(cache->addImage(small), nullptr);
+  EXPECT_EQ(cache->addImage(other), nullptr);  // never decoded ahead, and its file is gone
+
+  const std::string late = pictures.solid("late.png", 4, 4, {1, 2, 3, 255});
+  const std::string again[] = {late};
+  cache->setPrefetchLimits(300 * 4, std::chrono::milliseconds(0));
+  cache->prefetch(again);
+  EXPECT_EQ(cache->prefetching(), 1u);
+  forget(late);
+  cache->prefetch({});  // any later call lets go of what was not asked for within the time
+  EXPECT_EQ(cache->prefetching(), 0u);
+  EXPECT_EQ(cache->addImage(late), nullptr);
+  EXPECT_TRUE(testing::missing(Missing::Kind::File, late));
+}
+
+TEST_F(Prefetching, DroppingUnusedTexturesLeavesDecodingsAheadAlone) {
+  const std::string a = pictures.solid("a.png", 4, 4, {1, 2, 3, 255});
+  const std::string paths[] = {a};
+  cache->prefetch(paths);
+  forget(a);
+  cache->removeUnusedTextures();
+  cache->trimUnusedTextures(0);
+  EXPECT_EQ(cache->prefetching(), 1u);
+  EXPECT_NE(cache->addImage(a), nullptr);
+}
+
+TEST_F(Prefetching, PicturesThatFailAheadFailAsBeforeWhenAskedFor) {
+  pictures.solid("whole.png", 8, 8, {0, 0, 255, 255});
+  const std::string broken = pictures.file("broken.png", pictures.read("whole.png").substr(0, 40));
+  const std::string text = pictures.file("text.png", "not a picture at all");
+  const std::string absent = pictures.path("absent.png");
+  const std::string paths[] = {broken, text, absent};
+  cache->prefetch(paths);
+  EXPECT_EQ(cache->prefetching(), 2u);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(Missing::entries().empty());
+  for (const std::string& path : paths) {
+    EXPECT_EQ(cache->addImage(path), nullptr);
+    EXPECT_EQ(cache->addImage(path), nullptr);
+  }
+  EXPECT_EQ(cache->prefetching(), 0u);
+  ASSERT_EQ(log.size(), 3u);  // one line each, the missing file's too
+  EXPECT_NE(log[0].find("broken.png: broken picture"), std::string::npos) << log[0];
+  EXPECT_NE(log[1].find("text.png: not a PNG or JPEG"), std::string::npos) << log[1];
+  EXPECT_TRUE(testing::missing(Missing::Kind::File, absent));
+  EXPECT_EQ(Missing::entries().size(), 1u);
+  EXPECT_EQ(cache->size(), 0u);
 }
 
 }  // namespace
