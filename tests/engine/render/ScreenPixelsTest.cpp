@@ -299,6 +299,30 @@ TEST_F(ScreenPixels, AChangeOfSceneIsDrawnWithItsVeilAndTheSceneAboveFadedAsAWho
   }
 }
 
+TEST_F(ScreenPixels, TextWrittenOnAPageAfterItsUploadGoesStraightToTheGpu) {
+  auto picture = [](uint8_t red) {
+    std::vector<uint8_t> rgba(std::size_t(20) * 10 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = red, rgba[i + 3] = 128;
+    return rgba;
+  };
+  TextSlot first = TextSlot::place(20, 10, picture(200));
+  ASSERT_TRUE(first);
+  Texture& page = *first.texture();
+  RenderDevice::current()->upload(page);
+  EXPECT_TRUE(page.pixels().empty());  // the GPU's copy is the only one
+  TextSlot second = TextSlot::place(20, 10, picture(100));
+  ASSERT_EQ(second.texture(), &page);
+  const std::vector<uint8_t> read = RenderDevice::current()->readTexture(page);
+  ASSERT_EQ(read.size(), std::size_t(page.width()) * page.height() * 4);
+  auto red = [&](const Rect& source, float dx) {
+    return read[(std::size_t(source.minY()) * page.width() + std::size_t(source.minX() + dx)) * 4];
+  };
+  EXPECT_EQ(red(first.source(), 0), (200 * 128 + 127) / 255);
+  EXPECT_EQ(red(second.source(), 0), (100 * 128 + 127) / 255);
+  EXPECT_EQ(red(second.source(), 19), (100 * 128 + 127) / 255);
+  EXPECT_EQ(red(second.source(), -1), 0);  // the clear border beside it
+}
+
 TEST_F(ScreenPixels, ShotWritesTheFrameAsA1280By720Picture) {
   scene().addChild(LayerColor::create({0, 0, 255, 255}, 640, 720));
   ASSERT_TRUE(window->shot(pictures.path("shot.png")));
