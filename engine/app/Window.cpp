@@ -2,17 +2,22 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/app/InputSink.h"
 #include "engine/base/Log.h"
+#include "engine/director/Transition.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/jni/JavaBridge.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Quads.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -26,10 +31,14 @@ struct Window::Handles {
   SDL_GLContext context = nullptr;
 };
 
-void buildFrame(Scene& scene, Renderer& list) {
+void buildFrame(Scene& scene, Renderer& list) { buildFrame(scene, list, Director::getInstance()->getWinSize()); }
+
+void buildFrame(Scene& scene, Renderer& list, Size space) {
   const Size design = Director::getInstance()->getWinSize();
-  list.begin(Rect({}, design));
-  scene.visit(list, Affine::identity());
+  list.begin(Rect({}, space));
+  const Affine stretch{space.width / std::max(design.width, 1.f),   0, 0,
+                       space.height / std::max(design.height, 1.f), 0, 0};
+  scene.visit(list, stretch);
   list.joinRuns();
 }
 
@@ -137,6 +146,7 @@ Window::Window(std::unique_ptr<Handles> handles)
 
 Window::~Window() {
   Director::getInstance()->setFrameTarget(nullptr);
+  layer_ = nullptr;
   device_.reset();
   SDL_GL_DeleteContext(handles_->context);
   SDL_DestroyWindow(handles_->window);
@@ -281,23 +291,71 @@ void Window::placeTextInput() {
 }
 
 void Window::drawFrame(Scene& scene) {
+  layer_ = nullptr;
   Renderer list;
   buildFrame(scene, list);
+  present(list, list.drawCalls());
+}
+
+void Window::drawTransition(const TransitionFrame& frame) {
+  const Size pixels = pixelSize();
+  Renderer list;
+  const std::size_t drawCalls =
+      buildTransition(frame, list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  present(list, drawCalls);
+}
+
+void Window::present(const Renderer& list, std::size_t drawCalls) {
   device_->drawFrame(list, Director::getInstance()->getWinSize(), pixelSize());
-  lastDrawCalls_ = list.drawCalls();
+  lastDrawCalls_ = drawCalls;
   SDL_GL_SwapWindow(handles_->window);
 }
 
-bool Window::shot(const std::string& path) {
-  Scene* scene = Director::getInstance()->getRunningScene();
+// A scene faded as a whole must not show its own layers through each other, so one that is not opaque is drawn into
+// a texture first and that is faded; the veil is a single quad. A fade's frame thus costs one full-window quad more
+// than its scene, a cross-fade's one full-window pass and quad more than its two scenes.
+std::size_t Window::buildTransition(const TransitionFrame& frame, Renderer& list, int width, int height) {
+  const Size design = Director::getInstance()->getWinSize();
+  if (frame.below) {
+    buildFrame(*frame.below, list);
+  } else {
+    list.begin(Rect({}, design));
+  }
+  std::size_t drawCalls = 0;
+  const auto opacity = static_cast<uint8_t>(std::lround(std::clamp(frame.aboveOpacity, 0.f, 1.f) * 255));
+  if (frame.above && opacity > 0) {
+    if (!layer_ || layer_->width() != width || layer_->height() != height) {
+      layer_ = Texture::createTarget(width, height);
+    }
+    Renderer above;
+    buildFrame(*frame.above, above, layer_->size());
+    device_->drawToTexture(*layer_, above, Color4F{0, 0, 0, 0});
+    drawCalls = above.drawCalls();
+    list.addQuad(makeQuad(Affine::identity(), Rect({}, design), {}, {opacity, opacity, opacity, opacity}),
+                 layer_.get());
+  }
+  if (frame.veil.a > 0) {
+    list.addQuad(makeQuad(Affine::identity(), Rect({}, design), {}, vertexColor(frame.veil, 255)), nullptr);
+  }
+  return drawCalls + list.drawCalls();
+}
+
+std::vector<uint8_t> Window::readFrame(int width, int height) {
+  const Size design = Director::getInstance()->getWinSize();
   Renderer list;
-  if (scene) {
+  if (TransitionScene* transition = Director::getInstance()->getTransition()) {
+    buildTransition(transition->frame(), list, width, height);
+  } else if (Scene* scene = Director::getInstance()->getRunningScene()) {
     buildFrame(*scene, list);
   } else {
-    list.begin(Rect({}, Director::getInstance()->getWinSize()));
+    list.begin(Rect({}, design));
   }
+  return device_->renderToPixels(list, design, width, height);
+}
+
+bool Window::shot(const std::string& path) {
   constexpr int kWidth = 1280, kHeight = 720;
-  std::vector<uint8_t> pixels = device_->renderToPixels(list, Director::getInstance()->getWinSize(), kWidth, kHeight);
+  std::vector<uint8_t> pixels = readFrame(kWidth, kHeight);
   if (pixels.empty()) {
     logf("%s: the frame cannot be read", path.c_str());
     return false;

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 
 union SDL_Event;
@@ -16,6 +18,7 @@ class InputSink;
 class RenderDevice;
 class Renderer;
 class Scene;
+class Texture;
 
 struct WindowOptions {
   std::string title = "Card Hall";
@@ -42,7 +45,12 @@ class Window : public FrameTarget {
   void setLifecycle(std::function<void()> background, std::function<void()> foreground);
 
   void drawFrame(Scene& scene) override;
-  /// Writes the running scene as a 1280 x 720 PNG, whatever the window's size; false when it cannot.
+  /// The scene below, the one above at its opacity, and the veil over both.
+  void drawTransition(const TransitionFrame& frame) override;
+  /// What the window shows now (the change of scene in progress, else the running scene) drawn offscreen at
+  /// `width` x `height` pixels, premultiplied RGBA, top row first; empty when it cannot be read.
+  std::vector<uint8_t> readFrame(int width, int height);
+  /// Writes what the window shows as a 1280 x 720 PNG, whatever the window's size; false when it cannot.
   bool shot(const std::string& path);
 
   Size pixelSize() const;
@@ -63,9 +71,15 @@ class Window : public FrameTarget {
   void placeTextInput();
   /// A point in design points as the window's pixels from its top left corner.
   std::array<int, 2> toWindow(Vec2 point) const;
+  /// The list of a change of scene for a framebuffer of `width` x `height`; a scene above that is not wholly
+  /// opaque is drawn first into `layer_`, which the list then shows at its opacity. Returns the draw calls.
+  std::size_t buildTransition(const TransitionFrame& frame, Renderer& list, int width, int height);
+  void present(const Renderer& list, std::size_t drawCalls);
 
   std::unique_ptr<Handles> handles_;
   std::unique_ptr<RenderDevice> device_;
+  /// The scene above in a cross-fade, at the size of the framebuffer; kept while the change lasts.
+  RefPtr<Texture> layer_;
   InputSink* sink_ = nullptr;
   std::function<void()> background_, foreground_;
   bool pressed_ = false;
@@ -78,5 +92,7 @@ class Window : public FrameTarget {
 
 /// The quad list of a scene, in design points.
 void buildFrame(Scene& scene, Renderer& list);
+/// The same stretched over `space`, as for drawing into a texture of that many pixels.
+void buildFrame(Scene& scene, Renderer& list, Size space);
 
 }  // namespace engine

@@ -147,6 +147,13 @@ class GLDevice final : public RenderDevice {
     texture.setLastDrawn(++binds_);
   }
 
+  void writeTexture(Texture& texture, int x, int y, int width, int height, const uint8_t* rgba) override {
+    if (texture.isTarget() || !texture.deviceHandle()) return;
+    glBindTexture(GL_TEXTURE_2D, texture.deviceHandle());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+
   void releaseTexture(Texture& texture) override {
     GLuint handle = texture.deviceHandle(), framebuffer = texture.deviceFramebuffer(),
            stencil = texture.deviceStencil();
@@ -228,15 +235,6 @@ class GLDevice final : public RenderDevice {
     if (!texture->deviceHandle()) copyToGpu(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->deviceHandle());
     texture->setLastDrawn(++binds_);
-    if (texture->changedFrom() != texture->changedTo()) {
-      // Rows written since the last copy: whole rows, since GL ES 2.0 has no row length to skip by.
-      const int from = texture->changedFrom();
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture->width(), texture->changedTo() - from, GL_RGBA,
-                      GL_UNSIGNED_BYTE,
-                      texture->pixels().data() + static_cast<std::size_t>(from) * texture->width() * 4);
-      texture->markCopied();
-    }
   }
 
   /// The pixels of the framebuffer bound, which holds the texture.

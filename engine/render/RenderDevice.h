@@ -30,6 +30,8 @@ class RenderDevice {
   virtual std::vector<uint8_t> renderToPixels(const Renderer& list, Size design, int width, int height) = 0;
   /// Copies a picture to the GPU now rather than at its first draw, so that its pixels can go at once.
   virtual void upload(Texture& texture) = 0;
+  /// Copies premultiplied RGBA, top row first, over a rectangle of a texture the GPU holds (x, y from its top left).
+  virtual void writeTexture(Texture& texture, int x, int y, int width, int height, const uint8_t* rgba) = 0;
   /// Frees what the back end holds for a texture that goes.
   virtual void releaseTexture(Texture& texture) = 0;
   virtual void releaseShader(Shader& shader) = 0;

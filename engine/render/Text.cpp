@@ -231,7 +231,10 @@ void drawLine(TTF_Font* font, const std::string& line, const TextStyle& style, i
 
 }  // namespace
 
-RenderedText renderText(std::string_view text, const TextStyle& style) {
+namespace {
+
+/// Sets the text; draws it only when `draw`.
+RenderedText setText(std::string_view text, const TextStyle& style, bool draw) {
   RenderedText result;
   const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize)));
   TTF_Font* font = openFont(style.fontName, pixels);
@@ -262,7 +265,7 @@ RenderedText renderText(std::string_view text, const TextStyle& style) {
   result.width = boxWidth + padLeft + std::max(0, static_cast<int>(shadow.x));
   result.height = boxHeight + padTop + std::max(0, static_cast<int>(-shadow.y));
   result.origin = {static_cast<float>(-padLeft), static_cast<float>(-std::max(0, static_cast<int>(-shadow.y)))};
-  if (result.width <= 0 || result.height <= 0) return result;
+  if (!draw || result.width <= 0 || result.height <= 0) return result;
   result.rgba.assign(static_cast<std::size_t>(result.width) * result.height * 4, 0);
 
   const int top = padTop + aligned(static_cast<int>(style.vAlign), boxHeight, textHeight);
@@ -273,5 +276,11 @@ RenderedText renderText(std::string_view text, const TextStyle& style) {
   }
   return result;
 }
+
+}  // namespace
+
+RenderedText renderText(std::string_view text, const TextStyle& style) { return setText(text, style, true); }
+
+RenderedText measureText(std::string_view text, const TextStyle& style) { return setText(text, style, false); }
 
 }  // namespace engine

@@ -42,33 +42,34 @@ Texture* Texture::createTarget(int width, int height) {
 }
 
 void Texture::uploaded() {
-  markCopied();
-  if (!writable_ && !target_) std::vector<uint8_t>().swap(pixels_);
+  if (!target_) std::vector<uint8_t>().swap(pixels_);
 }
 
 void Texture::writePixels(int x, int y, int width, int height, const uint8_t* rgba) {
   if (target_) return;
-  if (pixels_.empty()) {
+  RenderDevice* device = RenderDevice::current();
+  const bool onGpu = pixels_.empty() && writable_ && handle_ && device;
+  if (pixels_.empty() && !onGpu) {
     logf("%s: written after its pixels were let go; make it writable", path_.empty() ? "a texture" : path_.c_str());
     return;
   }
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
   if (x0 >= x1 || y0 >= y1) return;
+  // The GPU takes a tightly packed rectangle; the pixels in memory, the rows of the whole picture.
+  std::vector<uint8_t> rectangle;
+  if (onGpu) rectangle.resize(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4);
   for (int row = y0; row < y1; ++row) {
     const uint8_t* from = rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4;
-    uint8_t* to = pixels_.data() + (static_cast<std::size_t>(row) * width_ + x0) * 4;
+    uint8_t* to = onGpu ? rectangle.data() + static_cast<std::size_t>(row - y0) * (x1 - x0) * 4
+                        : pixels_.data() + (static_cast<std::size_t>(row) * width_ + x0) * 4;
     for (int i = 0; i < x1 - x0; ++i, from += 4, to += 4) {
       const unsigned a = from[3];
       for (int c = 0; c < 3; ++c) to[c] = static_cast<uint8_t>((from[c] * a + 127) / 255);
       to[3] = from[3];
     }
   }
-  if (changedFrom_ == changedTo_) {
-    changedFrom_ = y0, changedTo_ = y1;
-  } else {
-    changedFrom_ = std::min(changedFrom_, y0), changedTo_ = std::max(changedTo_, y1);
-  }
+  if (onGpu) device->writeTexture(*this, x0, y0, x1 - x0, y1 - y0, rectangle.data());
 }
 
 Texture::~Texture() {

@@ -14,8 +14,7 @@ void premultiplyAlpha(std::vector<uint8_t>& rgba);
 
 /// A picture in memory, premultiplied RGBA, and its copy on the GPU once something has drawn it. The scene graph
 /// works with textures without a GL context; only the back end uploads them. Once uploaded, a texture lets go of its
-/// pixels unless it was made writable: the GPU's copy is the one drawn, and the back end reads that one back when
-/// asked.
+/// pixels: the GPU's copy is the one drawn, and the back end reads that one back when asked.
 class Texture : public Ref {
  public:
   /// Takes straight-alpha RGBA pixels, top row first; null when the sizes do not match.
@@ -29,24 +28,20 @@ class Texture : public Ref {
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const std::string& path() const { return path_; }
-  /// Premultiplied RGBA, top row first; empty for a target and for a texture that let go of them after its upload.
+  /// Premultiplied RGBA, top row first; empty for a target and for a texture that let go of them at its upload.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   bool isTarget() const { return target_; }
 
-  /// Keeps the pixels in memory after the upload, so that `writePixels` can change them later.
+  /// Lets `writePixels` change the picture after its upload.
   void setWritable() { writable_ = true; }
   bool isWritable() const { return writable_; }
-  /// Called by the back end once the GPU holds the picture: frees the pixels of a texture that is not writable.
+  /// Called by the back end once the GPU holds the picture: frees its pixels.
   void uploaded();
 
-  /// Writes straight-alpha RGBA, top row first, over a rectangle of the picture (x, y from the top left corner);
-  /// the back end copies the changed rows on the texture's next use. Pixels outside the picture are left out, and
-  /// so is all of it when the texture has let go of its pixels (one log line).
+  /// Writes straight-alpha RGBA, top row first, over a rectangle of the picture (x, y from the top left corner):
+  /// into its pixels before the upload, and after it, for a writable texture, straight into the GPU's copy. Pixels
+  /// outside the picture are left out, and so is all of it when there is nothing to write into (one log line).
   void writePixels(int x, int y, int width, int height, const uint8_t* rgba);
-  /// The rows changed since the back end last copied the picture, first and past the last; equal when none.
-  int changedFrom() const { return changedFrom_; }
-  int changedTo() const { return changedTo_; }
-  void markCopied() { changedFrom_ = changedTo_ = 0; }
 
   /// When the texture was last drawn or uploaded, in the back end's count of textures bound; 0 until then.
   uint64_t lastDrawn() const { return lastDrawn_; }
@@ -73,8 +68,6 @@ class Texture : public Ref {
   std::string path_;
   bool target_ = false;
   bool writable_ = false;
-  int changedFrom_ = 0;
-  int changedTo_ = 0;
   uint64_t lastDrawn_ = 0;
   uint32_t handle_ = 0;
   uint32_t framebuffer_ = 0;

@@ -127,6 +127,7 @@ void Label::setBlendMode(BlendMode blend) {
 
 void Label::rebuild() {
   glyphs_.clear();
+  stale_ = false;
   switch (kind_) {
     case Kind::System: rebuildSystem(); break;
     case Kind::Bitmap: rebuildBitmap(); break;
@@ -135,7 +136,7 @@ void Label::rebuild() {
   markChanged();
 }
 
-void Label::rebuildSystem() {
+TextStyle Label::systemStyle() const {
   TextStyle style;
   style.fontName = fontName_;
   style.fontSize = fontSize_;
@@ -148,20 +149,29 @@ void Label::rebuildSystem() {
   style.shadow = shadow_;
   style.shadowColor = shadowColor_;
   style.shadowOffset = {shadowOffset_.width, shadowOffset_.height};
-  RenderedText rendered = renderText(text_, style);
-  lineCount_ = rendered.lines;
-  textureOrigin_ = rendered.origin;
+  return style;
+}
+
+void Label::rebuildSystem() {
+  const RenderedText measured = measureText(text_, systemStyle());
+  lineCount_ = measured.lines;
+  textureOrigin_ = measured.origin;
   slot_ = TextSlot();
   texture_ = RefPtr<Texture>();
-  if (!rendered.rgba.empty()) {
-    slot_ = TextSlot::place(rendered.width, rendered.height, rendered.rgba);
-    texture_ =
-        slot_ ? RefPtr<Texture>(slot_.texture())
-              : RefPtr<Texture>(Texture::createFromPixels(rendered.width, rendered.height, std::move(rendered.rgba)));
-    textRect_ =
-        slot_ ? slot_.source() : Rect(0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height));
-  }
-  setContentSize(rendered.size);
+  stale_ = measured.width > 0 && measured.height > 0;
+  setContentSize(measured.size);
+}
+
+void Label::renderSystem() {
+  stale_ = false;
+  RenderedText rendered = renderText(text_, systemStyle());
+  if (rendered.rgba.empty()) return;
+  slot_ = TextSlot::place(rendered.width, rendered.height, rendered.rgba);
+  texture_ =
+      slot_ ? RefPtr<Texture>(slot_.texture())
+            : RefPtr<Texture>(Texture::createFromPixels(rendered.width, rendered.height, std::move(rendered.rgba)));
+  textRect_ =
+      slot_ ? slot_.source() : Rect(0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height));
 }
 
 void Label::rebuildBitmap() {
@@ -231,6 +241,7 @@ void Label::rebuildCharMap() {
 }
 
 void Label::draw(Renderer& renderer, const Affine& transform) {
+  if (stale_) renderSystem();
   if (!texture_) return;
   const Color4B color = vertexColor(getColor(), getOpacity());
   if (kind_ == Kind::System) {

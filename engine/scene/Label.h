@@ -76,6 +76,9 @@ class Label : public Node {
   };
   void rebuild();
   void rebuildSystem();
+  TextStyle systemStyle() const;
+  /// Draws a system-font text that changed since it was last drawn.
+  void renderSystem();
   void rebuildBitmap();
   void rebuildCharMap();
 
@@ -101,6 +104,9 @@ class Label : public Node {
   Vec2 textureOrigin_;
   std::vector<Glyph> glyphs_;
   int lineCount_ = 0;
+  // A system-font text is measured as its properties change and drawn into pixels only when it is first drawn, so
+  // that a label set up in several steps, or never shown, is not drawn for each step.
+  bool stale_ = false;
   BlendMode blend_;
 };
 

@@ -119,20 +119,19 @@ TEST_F(PictureLoading, PixelsArePremultipliedOnLoad) {
   EXPECT_EQ(p[3], 128);
 }
 
-TEST_F(PictureLoading, OnlyWritableTexturesKeepTheirPixelsPastTheUpload) {
+TEST_F(PictureLoading, TexturesLetGoOfTheirPixelsAtTheUploadAndAreWrittenInMemoryOnlyBefore) {
   const uint8_t red[4] = {255, 0, 0, 255};
   RefPtr<Texture> plain = Texture::createFromPixels(1, 1, {0, 0, 0, 0});
-  RefPtr<Texture> writable = Texture::createFromPixels(1, 1, {0, 0, 0, 0});
+  RefPtr<Texture> writable = Texture::createFromPixels(2, 1, {0, 0, 0, 0, 0, 0, 0, 0});
   writable->setWritable();
+  writable->writePixels(1, 0, 1, 1, red);
+  EXPECT_EQ(writable->pixels(), (std::vector<uint8_t>{0, 0, 0, 0, 255, 0, 0, 255}));
   for (Texture* texture : {plain.get(), writable.get()}) texture->uploaded();
   EXPECT_TRUE(plain->pixels().empty());
+  EXPECT_TRUE(writable->pixels().empty());
   plain->writePixels(0, 0, 1, 1, red);  // nothing to write into: refused, not written past the end
   EXPECT_TRUE(plain->pixels().empty());
-  EXPECT_EQ(plain->changedFrom(), plain->changedTo());
   ASSERT_EQ(log.size(), 1u);
-  writable->writePixels(0, 0, 1, 1, red);
-  EXPECT_EQ(writable->pixels(), (std::vector<uint8_t>{255, 0, 0, 255}));
-  EXPECT_EQ(writable->changedTo(), 1);
 }
 
 TEST_F(PictureLoading, PreloadedPicturesAreTheOnesAddImageGivesOneTextureAPath) {

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "engine/app/Window.h"
 #include "engine/director/Director.h"
+#include "engine/director/Transition.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextPages.h"
@@ -250,6 +251,76 @@ TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {
   EXPECT_EQ(texel(32, 10)[2], 255);  // top row first: the blue half
   EXPECT_EQ(texel(32, 10)[3], 255);
   EXPECT_EQ(texel(32, 50)[3], 0);
+}
+
+// The new scene: two opaque layers, of which the lower must not show through the upper when the scene is faded as a
+// whole, and nothing over the right half of the window.
+Scene* greenUnderBlueLeftHalf() {
+  Scene* next = Scene::create();
+  next->addChild(LayerColor::create({0, 255, 0, 255}, 640, 720));
+  next->addChild(LayerColor::create({0, 0, 255, 255}, 640, 720));
+  return next;
+}
+
+TEST_F(ScreenPixels, AChangeOfSceneIsDrawnWithItsVeilAndTheSceneAboveFadedAsAWhole) {
+  struct Case {
+    const char* name;
+    bool cross;
+    float at;  // seconds into a change of one second
+    Color3B left, right;
+  };
+  const Case cases[] = {
+      {"fade, a quarter in: the old scene half veiled", false, 0.25f, {128, 0, 0}, {128, 0, 0}},
+      {"fade, half way: all veil", false, 0.5f, kBlack, kBlack},
+      {"fade, three quarters in: the new scene half veiled", false, 0.75f, {0, 0, 128}, kBlack},
+      {"cross-fade, half way: both scenes half each", true, 0.5f, {128, 0, 127}, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director* director = Director::getInstance();
+    director->reset();
+    director->runWithScene(Scene::create());
+    scene().addChild(LayerColor::create({255, 0, 0, 255}));
+    Scene* next = greenUnderBlueLeftHalf();
+    director->replaceScene(c.cross ? static_cast<Scene*>(TransitionCrossFade::create(1, next))
+                                   : TransitionFade::create(1, next));
+    director->frame(0);  // the change begins at the end of this frame
+    director->frame(c.at);
+    ASSERT_NE(director->getTransition(), nullptr);
+    pixels = window->readFrame(1280, 720);
+    w = 1280, h = 720;
+    ASSERT_EQ(pixels.size(), std::size_t(w) * h * 4);
+    const auto near = [](Color3B got, Color3B want) {
+      return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
+    };
+    const Color3B left = rgb(at(320, 360)), right = rgb(at(960, 360));
+    EXPECT_TRUE(near(left, c.left)) << int(left.r) << "," << int(left.g) << "," << int(left.b);
+    EXPECT_TRUE(near(right, c.right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
+  }
+}
+
+TEST_F(ScreenPixels, TextWrittenOnAPageAfterItsUploadGoesStraightToTheGpu) {
+  auto picture = [](uint8_t red) {
+    std::vector<uint8_t> rgba(std::size_t(20) * 10 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = red, rgba[i + 3] = 128;
+    return rgba;
+  };
+  TextSlot first = TextSlot::place(20, 10, picture(200));
+  ASSERT_TRUE(first);
+  Texture& page = *first.texture();
+  RenderDevice::current()->upload(page);
+  EXPECT_TRUE(page.pixels().empty());  // the GPU's copy is the only one
+  TextSlot second = TextSlot::place(20, 10, picture(100));
+  ASSERT_EQ(second.texture(), &page);
+  const std::vector<uint8_t> read = RenderDevice::current()->readTexture(page);
+  ASSERT_EQ(read.size(), std::size_t(page.width()) * page.height() * 4);
+  auto red = [&](const Rect& source, float dx) {
+    return read[(std::size_t(source.minY()) * page.width() + std::size_t(source.minX() + dx)) * 4];
+  };
+  EXPECT_EQ(red(first.source(), 0), (200 * 128 + 127) / 255);
+  EXPECT_EQ(red(second.source(), 0), (100 * 128 + 127) / 255);
+  EXPECT_EQ(red(second.source(), 19), (100 * 128 + 127) / 255);
+  EXPECT_EQ(red(second.source(), -1), 0);  // the clear border beside it
 }
 
 TEST_F(ScreenPixels, ShotWritesTheFrameAsA1280By720Picture) {

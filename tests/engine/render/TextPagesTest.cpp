@@ -24,7 +24,7 @@ TEST(TextPages, TextsShareAPageEachInItsOwnPlaceWithAClearBorder) {
               a.source().maxY() < b.source().minY() || b.source().maxY() < a.source().minY());
   EXPECT_EQ(a.source().size, (Size{30, 12}));
 
-  // Premultiplied where the text lies, clear around it; the rows written wait for the back end.
+  // Premultiplied where the text lies, clear around it, in the page's pixels until the back end copies them.
   const Texture& page = *a.texture();
   auto texel = [&](float x, float y) {
     return page.pixels()[(static_cast<std::size_t>(y) * page.width() + static_cast<std::size_t>(x)) * 4 + 0];
@@ -32,8 +32,6 @@ TEST(TextPages, TextsShareAPageEachInItsOwnPlaceWithAClearBorder) {
   EXPECT_EQ(texel(a.source().minX(), a.source().minY()), (200 * 128 + 127) / 255);
   EXPECT_EQ(texel(a.source().minX() - 1, a.source().minY()), 0);
   EXPECT_EQ(texel(a.source().maxX(), a.source().minY()), 0);
-  EXPECT_LE(page.changedFrom(), a.source().minY());
-  EXPECT_GE(page.changedTo(), a.source().maxY());
 }
 
 TEST(TextPages, AFreedPlaceIsTakenAgainAndBigTextsKeepTheirOwn) {

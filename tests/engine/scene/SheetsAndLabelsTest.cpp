@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/TextPages.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
@@ -241,6 +242,35 @@ TEST(Labels, ASizeComesOutTheSameAfterTextsOfOtherSizes) {
   EXPECT_EQ(again.height, first.height);
   EXPECT_EQ(again.size, first.size);
   EXPECT_TRUE(again.rgba == first.rgba);
+}
+
+TEST(Labels, ASystemFontTextIsDrawnIntoPixelsOnlyWhenFirstDrawnYetMeasuresRightBefore) {
+  const std::size_t pages = TextSlot::pageCount();
+  RefPtr<Label> label = Label::createWithSystemFont("欢迎来到游戏大厅", "Arial", 24);
+  label->setDimensions(120, 0);
+  label->setHorizontalAlignment(HAlign::Center);
+  label->setVerticalAlignment(VAlign::Center);
+  EXPECT_EQ(TextSlot::pageCount(), pages);  // set up in four steps, nothing drawn yet
+
+  TextStyle style;
+  style.fontSize = 24;
+  style.dimensions = {120, 0};
+  style.hAlign = HAlign::Center;
+  style.vAlign = VAlign::Center;
+  const RenderedText drawn = renderText("欢迎来到游戏大厅", style);
+  ASSERT_FALSE(drawn.rgba.empty());
+  EXPECT_EQ(label->getContentSize(), drawn.size);
+  EXPECT_EQ(label->getLineCount(), drawn.lines);
+  EXPECT_GT(drawn.lines, 1);
+
+  Renderer list;
+  list.begin(Rect(-1000, -1000, 2000, 2000));
+  label->draw(list, Affine::identity());
+  ASSERT_EQ(list.quads().size(), 1u);
+  EXPECT_EQ(TextSlot::pageCount(), pages + 1);
+  const Quad& quad = list.quads()[0];
+  EXPECT_FLOAT_EQ(quad.corners[1].x - quad.corners[0].x, static_cast<float>(drawn.width));
+  EXPECT_FLOAT_EQ(quad.corners[2].y - quad.corners[0].y, static_cast<float>(drawn.height));
 }
 
 TEST(Labels, FixedWidthWrapsAndTheHeightFollows) {

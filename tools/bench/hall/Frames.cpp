@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/app/Window.h"
+#include "engine/director/Transition.h"
 #include "engine/scene/Node.h"
 #include "tests/support/Harness.h"
 
@@ -38,6 +39,23 @@ void BenchTarget::drawFrame(engine::Scene& scene) {
     const auto start = std::chrono::steady_clock::now();
     window_.drawFrame(scene);
     // The software renderer does its work when asked to finish, so the frame pays for its drawing here.
+    glFinish();
+    drawing_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+}
+
+void BenchTarget::drawTransition(const engine::TransitionFrame& frame) {
+  if (mode_ == Mode::Nowhere) return;
+  drawCalls_ = 0;
+  for (engine::Scene* scene : {frame.below, frame.above}) {
+    if (!scene) continue;
+    list_ = engine::Renderer();
+    engine::buildFrame(*scene, list_);
+    drawCalls_ += list_.drawCalls();
+  }
+  if (mode_ == Mode::Drawn) {
+    const auto start = std::chrono::steady_clock::now();
+    window_.drawTransition(frame);
     glFinish();
     drawing_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }

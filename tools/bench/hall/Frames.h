@@ -30,6 +30,8 @@ class BenchTarget final : public engine::FrameTarget {
 
   /// Drawn, the quads are built apart first, so that the GL part of the frame can be told from the rest.
   void drawFrame(engine::Scene& scene) override;
+  /// A change of scene as the window draws it: both scenes' quads, and drawn, its veil and faded layer too.
+  void drawTransition(const engine::TransitionFrame& frame) override;
   /// Draw calls of the last frame built or drawn.
   std::size_t drawCalls() const { return drawCalls_; }
   /// Milliseconds spent in GL since the last call.
