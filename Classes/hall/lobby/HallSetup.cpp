@@ -64,9 +64,6 @@ constexpr float kStartupDelay = 0.05f;
 constexpr float kMarqueeDelay = 1.5f;
 constexpr float kMoneyCheckDelay = 0.1f;
 constexpr float kFairPlayInterval = 0.5f;
-// The later sheets start once the guide (the first update after the hall enters its scene) and the start-up pop-up
-// have been built, so that no sheet adds to their frames.
-constexpr float kLaterSheetsDelay = kStartupDelay + 0.05f;
 
 }  // namespace
 
@@ -133,6 +130,14 @@ void HallBase::loadNextSheet(float) {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist");
 }
 
+// Scheduled from an update, the sheets' first turn is the next update.
+void HallBase::startLaterSheets(float) { schedule(&HallBase::loadNextSheet); }
+
+void HallBase::showStartupPopUp(float dt) {
+  showSomething(dt);
+  startLaterSheets(dt);
+}
+
 // A hall that opens starts a fresh visit: what a room or a table load left behind is cleared.
 void HallBase::resetRoomVisit() {
   model_->tableLoading = 0;
@@ -159,11 +164,14 @@ void HallBase::addBackground() {
 }
 
 void HallBase::scheduleTimers() {
-  schedule(&HallBase::loadNextSheet, 0, engine::Scheduler::kForever, kLaterSheetsDelay);
   schedule(&HallBase::updatePageInfo, kRefreshInterval);
   schedule(&HallBase::checkDeepLink);
+  // The later sheets start a frame after the start-up pop-up is built, or, without one, a frame after the guide's
+  // (the first update), counted in frames so that a long frame under the wall clock does not bring them together.
   if (model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data")) {
-    scheduleOnce(&HallBase::showSomething, kStartupDelay);
+    scheduleOnce(&HallBase::showStartupPopUp, kStartupDelay);
+  } else {
+    scheduleOnce(&HallBase::startLaterSheets, 0);
   }
   scheduleOnce(&HallBase::updateConfigView, kMarqueeDelay);
   scheduleOnce(&HallBase::checkMoney, kMoneyCheckDelay);
