@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <vector>
 
@@ -63,40 +61,45 @@ std::size_t decodingCost(std::string_view bytes) {
 /// Pixels of the pictures being decoded at once, past the first: 24 MB once decoded.
 constexpr std::size_t kPixelsDecodedAhead = 6u << 20;
 
-/// Decodes on a worker; a picture that cannot be decoded, or that memory cannot hold, gives nothing.
-std::optional<Image> decodePremultiplied(std::string_view bytes) {
+/// Decodes on a worker; a picture that cannot be decoded, or that memory cannot hold, gives nothing. Nothing
+/// escapes it, so a worker always hands its picture back.
+std::optional<Image> decodePremultiplied(std::string_view bytes) noexcept {
   std::optional<Image> image;
   try {
     image = tryDecodeImage(bytes);
     if (image) premultiplyAlpha(image->rgba);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     image.reset();
   }
   return image;
 }
 
-/// Pictures decoded by the workers, handed back in the order they are finished.
+/// Pictures decoded by the workers, handed back in the order they are finished. Its room is taken up front, so that
+/// handing a picture back cannot fail and leave this thread waiting for it.
 class Finished {
  public:
-  void add(std::size_t index, std::optional<Image> image) {
+  explicit Finished(std::size_t count) : images_(count) { order_.reserve(count); }
+  void add(std::size_t index, std::optional<Image> image) noexcept {
     {
       std::lock_guard guard(lock_);
-      done_.emplace_back(index, std::move(image));
+      images_[index] = std::move(image);
+      order_.push_back(index);
     }
     ready_.notify_one();
   }
   std::pair<std::size_t, std::optional<Image>> next() {
     std::unique_lock guard(lock_);
-    ready_.wait(guard, [this] { return !done_.empty(); });
-    auto first = std::move(done_.front());
-    done_.pop_front();
-    return first;
+    ready_.wait(guard, [this] { return taken_ < order_.size(); });
+    const std::size_t index = order_[taken_++];
+    return {index, std::move(images_[index])};
   }
 
  private:
   std::mutex lock_;
   std::condition_variable ready_;
-  std::deque<std::pair<std::size_t, std::optional<Image>>> done_;
+  std::vector<std::optional<Image>> images_;
+  std::vector<std::size_t> order_;
+  std::size_t taken_ = 0;
 };
 
 }  // namespace
@@ -133,7 +136,7 @@ void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
   // Only a few pictures, and a bounded number of their pixels, are decoded ahead of those being added, so that
   // decoded pixels do not pile up in memory while this thread copies the earlier ones to the GPU.
   const std::size_t ahead = pool.threads() + 2;
-  auto finished = std::make_shared<Finished>();
+  auto finished = std::make_shared<Finished>(wanted.size());
   std::size_t next = 0, decoding = 0, pixelsDecoding = 0;
   const auto room = [&] {
     return next < wanted.size() &&
@@ -196,7 +199,7 @@ std::optional<Image> TextureCache::takePrefetched(std::string_view path) {
   prefetched_.erase(it);
   try {
     return image.get();
-  } catch (const std::exception&) {
+  } catch (...) {
     return std::nullopt;
   }
 }
