@@ -132,6 +132,7 @@ void TextureCache::preload(std::span<const std::string> paths) {
 void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
   // The largest first, so that the longest decoding starts at once and the others are done beside it.
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
+  prepareDecoders();
   WorkerPool& pool = WorkerPool::shared();
   // Only a few pictures, and a bounded number of their pixels, are decoded ahead of those being added, so that
   // decoded pixels do not pile up in memory while this thread copies the earlier ones to the GPU.
@@ -174,6 +175,7 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
     wanted.push_back({path, std::move(bytes), cost});
   }
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
+  if (!wanted.empty()) prepareDecoders();
   const auto now = std::chrono::steady_clock::now();
   for (Wanted& picture : wanted) {
     // Four bytes a pixel once decoded; a picture past the bound is decoded when it is asked for.
