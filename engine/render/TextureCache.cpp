@@ -121,8 +121,15 @@ void TextureCache::preload(std::span<const std::string> paths) {
     const std::size_t cost = decodingCost(*bytes);
     wanted.push_back({path, std::move(bytes), cost});
   }
-  // One picture gains nothing from a worker: addImage decodes it when it is asked for.
-  if (wanted.size() >= 2) decodeSideBySide(wanted);
+  // One picture gains nothing from a worker: it is decoded here, from the bytes read above; if it gives nothing,
+  // addImage reports it when it is asked for.
+  if (wanted.size() >= 2) {
+    decodeSideBySide(wanted);
+  } else if (wanted.size() == 1) {
+    if (auto image = decodePremultiplied(*wanted.front().bytes)) {
+      adopt(wanted.front().path, image->width, image->height, std::move(image->rgba));
+    }
+  }
   // Those decoded ahead have been on the workers the longest; what failed among them is left for addImage.
   for (std::string_view path : decodedAhead) {
     if (auto image = takePrefetched(path)) adopt(path, image->width, image->height, std::move(image->rgba));
