@@ -8,18 +8,29 @@ namespace {
 constexpr unsigned kSharedThreads = 4;
 }  // namespace
 
+// A thread that cannot be started stops those started before it: a pool without threads runs each job on the
+// thread that posts it.
 WorkerPool::WorkerPool(unsigned threads) {
-  threads_.reserve(std::max(threads, 1u));
-  for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { work(); });
+  try {
+    threads_.reserve(std::max(threads, 1u));
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { work(); });
+  } catch (const std::exception&) {
+    stop();
+    threads_.clear();
+  }
 }
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { stop(); }
+
+void WorkerPool::stop() {
   {
     std::lock_guard guard(lock_);
     stopping_ = true;
   }
   ready_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
 WorkerPool& WorkerPool::shared() {
@@ -29,6 +40,10 @@ WorkerPool& WorkerPool::shared() {
 }
 
 void WorkerPool::post(std::function<void()> job) {
+  if (threads_.empty()) {
+    job();
+    return;
+  }
   {
     std::lock_guard guard(lock_);
     jobs_.push_back(std::move(job));

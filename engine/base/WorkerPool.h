@@ -14,7 +14,8 @@ namespace engine {
 
 /// A few threads, started with the pool, that run the jobs handed to them in the order they were handed. A job's
 /// result, or what it threw, comes back through its future. Going, the pool runs the jobs still queued and then
-/// joins its threads.
+/// joins its threads. When not even one of its threads can be started, it has none, and each job runs on the
+/// thread that hands it over.
 class WorkerPool {
  public:
   explicit WorkerPool(unsigned threads);
@@ -38,6 +39,7 @@ class WorkerPool {
  private:
   void post(std::function<void()> job);
   void work();
+  void stop();
 
   std::mutex lock_;
   std::condition_variable ready_;

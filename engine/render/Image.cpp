@@ -29,17 +29,6 @@ Kind kindOf(std::string_view bytes) {
 // they leave behind. Smaller pictures stay in the heap, whose pages are warm already.
 constexpr int kOwnPagesFrom = 1024 * 1024;
 
-void initDecoders() {
-  static const bool ready = [] {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-#endif
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    return true;
-  }();
-  (void)ready;
-}
-
 /// Copies any surface into straight RGBA bytes, top row first, converting straight into the bytes kept.
 std::optional<Image> toRgba(SDL_Surface* surface) {
   if (surface->w <= 0 || surface->h <= 0) return std::nullopt;
@@ -72,6 +61,17 @@ std::optional<Image> toRgba(SDL_Surface* surface) {
 
 }  // namespace
 
+void prepareDecoders() {
+  static const bool ready = [] {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)ready;
+}
+
 namespace {
 
 /// The pixels, or why there are none.
@@ -85,7 +85,7 @@ Decoded decode(std::string_view bytes) {
   if (kind == Kind::Enciphered) return {std::nullopt, "enciphered picture format not supported"};
   if (kind == Kind::EncipheredCompressed) return {std::nullopt, "enciphered compressed texture not supported"};
   if (kind == Kind::Unknown) return {std::nullopt, "not a PNG or JPEG picture"};
-  initDecoders();
+  prepareDecoders();
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = IMG_LoadTyped_RW(source, 1, kind == Kind::Png ? "PNG" : "JPG");
   if (!surface) return {std::nullopt, std::string("broken picture (") + IMG_GetError() + ")"};
@@ -109,7 +109,7 @@ std::optional<Image> tryDecodeImage(std::string_view bytes) { return decode(byte
 
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
-  initDecoders();
+  prepareDecoders();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_ABGR8888);
   const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;

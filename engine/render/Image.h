@@ -14,6 +14,9 @@ struct Image {
   std::vector<uint8_t> rgba;
 };
 
+/// Readies the decoders of both formats, once. The picture library records which it has readied without a lock, so
+/// the thread that hands decodings to others calls this before the first.
+void prepareDecoders();
 /// Decodes PNG or JPEG by looking at the bytes. Anything else, and anything broken, gives nothing and one log line
 /// naming `name`.
 std::optional<Image> decodeImage(std::string_view bytes, std::string_view name);

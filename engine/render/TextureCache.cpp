@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <vector>
 
@@ -63,40 +61,45 @@ std::size_t decodingCost(std::string_view bytes) {
 /// Pixels of the pictures being decoded at once, past the first: 24 MB once decoded.
 constexpr std::size_t kPixelsDecodedAhead = 6u << 20;
 
-/// Decodes on a worker; a picture that cannot be decoded, or that memory cannot hold, gives nothing.
-std::optional<Image> decodePremultiplied(std::string_view bytes) {
+/// Decodes on a worker; a picture that cannot be decoded, or that memory cannot hold, gives nothing. Nothing
+/// escapes it, so a worker always hands its picture back.
+std::optional<Image> decodePremultiplied(std::string_view bytes) noexcept {
   std::optional<Image> image;
   try {
     image = tryDecodeImage(bytes);
     if (image) premultiplyAlpha(image->rgba);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     image.reset();
   }
   return image;
 }
 
-/// Pictures decoded by the workers, handed back in the order they are finished.
+/// Pictures decoded by the workers, handed back in the order they are finished. Its room is taken up front, so that
+/// handing a picture back cannot fail and leave this thread waiting for it.
 class Finished {
  public:
-  void add(std::size_t index, std::optional<Image> image) {
+  explicit Finished(std::size_t count) : images_(count) { order_.reserve(count); }
+  void add(std::size_t index, std::optional<Image> image) noexcept {
     {
       std::lock_guard guard(lock_);
-      done_.emplace_back(index, std::move(image));
+      images_[index] = std::move(image);
+      order_.push_back(index);
     }
     ready_.notify_one();
   }
   std::pair<std::size_t, std::optional<Image>> next() {
     std::unique_lock guard(lock_);
-    ready_.wait(guard, [this] { return !done_.empty(); });
-    auto first = std::move(done_.front());
-    done_.pop_front();
-    return first;
+    ready_.wait(guard, [this] { return taken_ < order_.size(); });
+    const std::size_t index = order_[taken_++];
+    return {index, std::move(images_[index])};
   }
 
  private:
   std::mutex lock_;
   std::condition_variable ready_;
-  std::deque<std::pair<std::size_t, std::optional<Image>>> done_;
+  std::vector<std::optional<Image>> images_;
+  std::vector<std::size_t> order_;
+  std::size_t taken_ = 0;
 };
 
 }  // namespace
@@ -118,8 +121,15 @@ void TextureCache::preload(std::span<const std::string> paths) {
     const std::size_t cost = decodingCost(*bytes);
     wanted.push_back({path, std::move(bytes), cost});
   }
-  // One picture gains nothing from a worker: addImage decodes it when it is asked for.
-  if (wanted.size() >= 2) decodeSideBySide(wanted);
+  // One picture gains nothing from a worker: it is decoded here, from the bytes read above; if it gives nothing,
+  // addImage reports it when it is asked for.
+  if (wanted.size() >= 2) {
+    decodeSideBySide(wanted);
+  } else if (wanted.size() == 1) {
+    if (auto image = decodePremultiplied(*wanted.front().bytes)) {
+      adopt(wanted.front().path, image->width, image->height, std::move(image->rgba));
+    }
+  }
   // Those decoded ahead have been on the workers the longest; what failed among them is left for addImage.
   for (std::string_view path : decodedAhead) {
     if (auto image = takePrefetched(path)) adopt(path, image->width, image->height, std::move(image->rgba));
@@ -129,11 +139,12 @@ void TextureCache::preload(std::span<const std::string> paths) {
 void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
   // The largest first, so that the longest decoding starts at once and the others are done beside it.
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
+  prepareDecoders();
   WorkerPool& pool = WorkerPool::shared();
   // Only a few pictures, and a bounded number of their pixels, are decoded ahead of those being added, so that
   // decoded pixels do not pile up in memory while this thread copies the earlier ones to the GPU.
   const std::size_t ahead = pool.threads() + 2;
-  auto finished = std::make_shared<Finished>();
+  auto finished = std::make_shared<Finished>(wanted.size());
   std::size_t next = 0, decoding = 0, pixelsDecoding = 0;
   const auto room = [&] {
     return next < wanted.size() &&
@@ -171,6 +182,7 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
     wanted.push_back({path, std::move(bytes), cost});
   }
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.cost > b.cost; });
+  if (!wanted.empty()) prepareDecoders();
   const auto now = std::chrono::steady_clock::now();
   for (Wanted& picture : wanted) {
     // Four bytes a pixel once decoded; a picture past the bound is decoded when it is asked for.
@@ -196,7 +208,7 @@ std::optional<Image> TextureCache::takePrefetched(std::string_view path) {
   prefetched_.erase(it);
   try {
     return image.get();
-  } catch (const std::exception&) {
+  } catch (...) {
     return std::nullopt;
   }
 }

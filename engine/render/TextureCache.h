@@ -26,9 +26,10 @@ class TextureCache {
   /// The texture of the picture at `path`, loading it the first time; null (and one log line) when the file is
   /// missing, truncated or of a kind this build cannot read.
   Texture* addImage(std::string_view path);
-  /// Decodes the pictures of `paths` that the cache does not hold yet side by side on the worker pool, and adds each
-  /// as `addImage` would, on this thread and in their order, as soon as it is ready. Those that cannot be read or
-  /// decoded are left alone: `addImage` reports them when they are asked for.
+  /// Decodes the pictures of `paths` that the cache does not hold yet side by side on the worker pool, the largest
+  /// first, and adds each as `addImage` would, on this thread, as soon as it is ready: in the order they finish, not
+  /// that of `paths`. Those that cannot be read or decoded are left alone: `addImage` reports them when they are
+  /// asked for.
   void preload(std::span<const std::string> paths);
   /// Starts decoding on the worker pool the pictures of `paths` that the cache does not hold, and returns at once,
   /// for a screen that is about to be built. A later `addImage` or `preload` of such a path takes its decoding,

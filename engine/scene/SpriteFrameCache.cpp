@@ -36,6 +36,19 @@ std::vector<FrameRect> readFrames(const JsonMember& frames) {
   return rects;
 }
 
+/// The picture that loading a sheet reads: the one given, else the one its document names (`named`), beside it; ""
+/// when neither is there.
+std::string pictureFor(std::string_view sheetPath, std::string_view texturePath, const std::string& named) {
+  if (!texturePath.empty()) return std::string(texturePath);
+  return named.empty() ? std::string() : folderOf(sheetPath) + named;
+}
+
+/// The sheet's document, or nothing when its file cannot be read or is not a document.
+std::optional<Json::Value> readSheet(std::string_view sheetPath) {
+  auto text = FileUtils::shared().read(sheetPath);
+  return text ? parseJson(*text) : std::nullopt;
+}
+
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -51,22 +64,31 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheetPath, std::
   return loadSheet(sheetPath, texturePath, false);
 }
 
-bool SpriteFrameCache::reloadSheet(const std::string& sheetPath) {
-  auto picture = pictureOfSheet_.find(sheetPath);
-  return loadSheet(sheetPath, picture == pictureOfSheet_.end() ? std::string_view() : picture->second, true);
+bool SpriteFrameCache::reloadSheet(const std::string& sheetPath, const Json::Value* document) {
+  return loadSheet(sheetPath, chosenPicture(sheetPath), true, document);
 }
 
-bool SpriteFrameCache::loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped) {
+std::string_view SpriteFrameCache::chosenPicture(std::string_view sheetPath) const {
+  auto picture = pictureOfSheet_.find(sheetPath);
+  return picture == pictureOfSheet_.end() ? std::string_view() : picture->second;
+}
+
+bool SpriteFrameCache::loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped,
+                                 const Json::Value* document) {
   const std::string name(sheetPath);
-  auto text = FileUtils::shared().read(sheetPath);
-  if (!text) return Missing::record(Missing::Kind::File, sheetPath);
-  auto root = parseJson(*text);
-  if (!root) {
+  std::optional<Json::Value> read;
+  if (!document) {
+    auto text = FileUtils::shared().read(sheetPath);
+    if (!text) return Missing::record(Missing::Kind::File, sheetPath);
+    read = parseJson(*text);
+    if (read) document = &*read;
+  }
+  if (!document) {
     logf("%s: not a sprite sheet", name.c_str());
     return false;
   }
   JsonFault fault;
-  JsonMember sheet(*root, fault);
+  JsonMember sheet(*document, fault);
   const std::string picture = sheet["texture"].text("");
   if (picture.empty() && texturePath.empty()) sheet["texture"].fail();
   const float texels = sheet["scale"].number(1);
@@ -76,8 +98,7 @@ bool SpriteFrameCache::loadSheet(std::string_view sheetPath, std::string_view te
     logf("sheet %s: member %s is wrong", name.c_str(), fault.path().c_str());
     return false;
   }
-  Texture* texture =
-      TextureCache::getInstance()->addImage(texturePath.empty() ? folderOf(sheetPath) + picture : texturePath);
+  Texture* texture = TextureCache::getInstance()->addImage(pictureFor(sheetPath, texturePath, picture));
   if (!texture) return false;
 
   if (texturePath.empty()) {
@@ -166,20 +187,14 @@ void SpriteFrameCache::preloadPictures(std::span<const std::string> files, std::
       sheets.insert(it->second);
     }
   }
-  for (const std::string& sheet : sheets) {
-    auto picture = pictureOfSheet_.find(sheet);
-    pictures.push_back(pictureOf(sheet, picture == pictureOfSheet_.end() ? std::string_view() : picture->second));
-  }
+  for (const std::string& sheet : sheets) pictures.push_back(pictureOf(sheet, chosenPicture(sheet)));
   TextureCache::getInstance()->preload(pictures);
 }
 
 std::string SpriteFrameCache::pictureOf(std::string_view sheetPath, std::string_view texturePath) const {
   if (!texturePath.empty()) return std::string(texturePath);
-  auto text = FileUtils::shared().read(sheetPath);
-  auto root = text ? parseJson(*text) : std::nullopt;
-  if (!root) return {};
-  const std::string picture = JsonView(*root)["texture"].asString();
-  return picture.empty() ? std::string() : folderOf(sheetPath) + picture;
+  auto root = readSheet(sheetPath);
+  return root ? pictureFor(sheetPath, {}, JsonView(*root)["texture"].asString()) : std::string();
 }
 
 SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
@@ -210,18 +225,25 @@ SpriteFrame* SpriteFrameCache::lookUp(std::string_view name, bool reportMissing)
   auto origin = sheetOfFrame_.find(name);
   if (origin == sheetOfFrame_.end()) return nullptr;
   const std::string sheet = origin->second;
-  if (!reportMissing && !sheetFilesExist(sheet)) return nullptr;
-  if (!reloadSheet(sheet)) return nullptr;
+  std::optional<Json::Value> document;
+  if (!reportMissing) {
+    document = readableSheet(sheet);
+    if (!document) return nullptr;
+  }
+  if (!reloadSheet(sheet, document ? &*document : nullptr)) return nullptr;
   auto it = frames_.find(name);
   return it == frames_.end() ? nullptr : it->second.get();
 }
 
-bool SpriteFrameCache::sheetFilesExist(const std::string& sheetPath) const {
-  auto chosen = pictureOfSheet_.find(sheetPath);
-  const std::string picture =
-      pictureOf(sheetPath, chosen == pictureOfSheet_.end() ? std::string_view() : chosen->second);
-  return !picture.empty() && FileUtils::shared().exists(sheetPath) &&
-         (TextureCache::getInstance()->getTextureForKey(picture) || FileUtils::shared().exists(picture));
+std::optional<Json::Value> SpriteFrameCache::readableSheet(const std::string& sheetPath) const {
+  auto root = readSheet(sheetPath);
+  if (!root) return std::nullopt;
+  const std::string picture = pictureFor(sheetPath, chosenPicture(sheetPath), JsonView(*root)["texture"].asString());
+  if (picture.empty()) return std::nullopt;
+  if (!TextureCache::getInstance()->getTextureForKey(picture) && !FileUtils::shared().exists(picture)) {
+    return std::nullopt;
+  }
+  return root;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheetPath) {

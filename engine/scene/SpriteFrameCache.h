@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/SpriteFrame.h"
 
@@ -65,11 +67,15 @@ class SpriteFrameCache {
 
  private:
   /// Puts back the frames of a loaded sheet that were dropped while unused; false when it cannot be read now.
-  bool reloadSheet(const std::string& sheetPath);
+  /// `document` is the sheet's, when it has been read already.
+  bool reloadSheet(const std::string& sheetPath, const Json::Value* document = nullptr);
   SpriteFrame* lookUp(std::string_view name, bool reportMissing);
-  /// Whether the sheet and its picture can be read again, asked without recording anything.
-  bool sheetFilesExist(const std::string& sheetPath) const;
-  bool loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped);
+  /// The sheet's document when it and its picture can be read again, asked without recording anything.
+  std::optional<Json::Value> readableSheet(const std::string& sheetPath) const;
+  bool loadSheet(std::string_view sheetPath, std::string_view texturePath, bool onlyDropped,
+                 const Json::Value* document = nullptr);
+  /// The picture given for a loaded sheet in place of the one it names, or "".
+  std::string_view chosenPicture(std::string_view sheetPath) const;
   /// The picture that loading the sheet would read, or "" when its file cannot be read now.
   std::string pictureOf(std::string_view sheetPath, std::string_view texturePath) const;
   /// Reads the index anew when the resource folders changed since it was read.

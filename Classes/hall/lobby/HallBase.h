@@ -223,6 +223,8 @@ class HallBase : public engine::Layer {
   // Set-up (HallSetup.cpp).
   void loadSheets();
   void loadNextSheet(float dt);
+  void startLaterSheets(float dt);
+  void showStartupPopUp(float dt);
   void resetRoomVisit();
   void addBackground();
   void scheduleTimers();

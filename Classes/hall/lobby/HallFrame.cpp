@@ -91,8 +91,8 @@ void HallBase::initViewV2() {
     initModeView(static_cast<int>(PageMode::NiuNiu));
     return;
   }
-  // The guide comes with the first update after the hall enters its scene, so that it is not decoded in the frame
-  // that builds the rest; it is there when the hall is first drawn.
+  // The guide comes with the first update after this set-up, so that it is not decoded in the frame that builds the
+  // rest; it is there when the hall is first drawn.
   scheduleOnce(&HallBase::showGuideLater, 0);
   if (onChannel(kAccountSwitchChannels) && model_->letvAccountOpen == 1) {
     engine::Widget* account = find(mainPage_, "account_view");

@@ -135,7 +135,7 @@ void HallBase::delayAddShortRank(float) {
   }
   rankRowsWanted_ = std::min<int>(static_cast<int>(entries.size()), kMostRows);
   laterRankStrip_ = 0;
-  // A rank a frame: each row draws its avatar into a texture and sets its texts, too much for one frame together.
+  // The later rows come one a frame (`addNextRankRow`): each draws its avatar into a texture.
   schedule(&HallBase::addNextRankRow);
 }
 

@@ -51,10 +51,12 @@ constexpr const char* kHallSheets[] = {
     "zjh_hall/nn_dh_dt_dn0",
     "zjh_hall/finger_click0",
 };
-// The review hall shows VIP badges and the NiuNiu-common frames only. These two are also all the layout itself
-// shows: the other sheets serve the animations, which register their own sheets as they are made, and the pages and
-// windows opened later.
+// The review hall shows VIP badges and the NiuNiu-common frames only.
 constexpr std::size_t kReviewSheets = 2;
+// The hall's set-up loads its sheets up to the hall's own common sheet: the rank medals are on both it and the
+// NiuNiu-common sheet, and the later one has to win as it did when set-up loaded them all. No sheet after these
+// shares a frame name with them, so the rest follow a sheet a frame without changing what a frame name shows.
+constexpr std::size_t kSetupSheets = 3;
 
 // Seconds.
 constexpr float kRefreshInterval = 1.0f;
@@ -62,9 +64,6 @@ constexpr float kStartupDelay = 0.05f;
 constexpr float kMarqueeDelay = 1.5f;
 constexpr float kMoneyCheckDelay = 0.1f;
 constexpr float kFairPlayInterval = 0.5f;
-// The later sheets start once the guide (the first update after the hall enters its scene) and the start-up pop-up
-// have been built, so that no sheet adds to their frames.
-constexpr float kLaterSheetsDelay = kStartupDelay + 0.05f;
 
 }  // namespace
 
@@ -111,14 +110,15 @@ bool HallBase::init() {
   return true;
 }
 
-// The sheets the layout needs now; the rest follow in their order, a sheet a frame, from the frame after set-up
+// The sheets the layout and its rank rows show; the rest follow in their order, a sheet a frame, from the frame after
+// set-up
 // (`loadNextSheet`), so that the frame that builds the hall does not decode them all as well.
 void HallBase::loadSheets() {
-  kit::loadSheets(std::span<const char* const>(kHallSheets, kReviewSheets));
-  sheetsLoaded_ = kReviewSheets;
+  sheetsLoaded_ = variant_.hallSheets ? kSetupSheets : kReviewSheets;
+  kit::loadSheets(std::span<const char* const>(kHallSheets, sheetsLoaded_));
 }
 
-void prefetchHall() { kit::prefetchSheets(std::span<const char* const>(kHallSheets, kReviewSheets)); }
+void prefetchHall() { kit::prefetchSheets(std::span<const char* const>(kHallSheets, kSetupSheets)); }
 
 void HallBase::loadNextSheet(float) {
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;
@@ -128,6 +128,14 @@ void HallBase::loadNextSheet(float) {
   }
   const std::string sheet = kHallSheets[sheetsLoaded_++];
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist");
+}
+
+// Scheduled from an update, the sheets' first turn is the next update.
+void HallBase::startLaterSheets(float) { schedule(&HallBase::loadNextSheet); }
+
+void HallBase::showStartupPopUp(float dt) {
+  showSomething(dt);
+  startLaterSheets(dt);
 }
 
 // A hall that opens starts a fresh visit: what a room or a table load left behind is cleared.
@@ -156,11 +164,14 @@ void HallBase::addBackground() {
 }
 
 void HallBase::scheduleTimers() {
-  schedule(&HallBase::loadNextSheet, 0, engine::Scheduler::kForever, kLaterSheetsDelay);
   schedule(&HallBase::updatePageInfo, kRefreshInterval);
   schedule(&HallBase::checkDeepLink);
+  // The later sheets start a frame after the start-up pop-up is built, or, without one, a frame after the guide's
+  // (the first update), counted in frames so that a long frame under the wall clock does not bring them together.
   if (model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data")) {
-    scheduleOnce(&HallBase::showSomething, kStartupDelay);
+    scheduleOnce(&HallBase::showStartupPopUp, kStartupDelay);
+  } else {
+    scheduleOnce(&HallBase::startLaterSheets, 0);
   }
   scheduleOnce(&HallBase::updateConfigView, kMarqueeDelay);
   scheduleOnce(&HallBase::checkMoney, kMoneyCheckDelay);

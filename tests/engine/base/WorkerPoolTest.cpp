@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -29,6 +32,25 @@ TEST(WorkerPool, OneThreadRunsTheJobsInTheOrderGivenAndEachResultComesBackThroug
 TEST(WorkerPool, JobsRunOnItsOwnThreadsOnly) {
   WorkerPool pool(3);
   EXPECT_EQ(pool.threads(), 3u);
+  // Three jobs that wait for each other can only finish on three threads at once: those are the pool's.
+  std::mutex lock;
+  std::condition_variable allIn;
+  int started = 0;
+  std::vector<std::future<std::thread::id>> first;
+  for (int i = 0; i < 3; ++i) {
+    first.push_back(pool.submit([&] {
+      std::unique_lock guard(lock);
+      ++started;
+      allIn.notify_all();
+      allIn.wait_for(guard, std::chrono::seconds(5), [&] { return started == 3; });
+      return std::this_thread::get_id();
+    }));
+  }
+  std::set<std::thread::id> own;
+  for (auto& id : first) own.insert(id.get());
+  EXPECT_EQ(started, 3);
+  ASSERT_EQ(own.size(), 3u);
+  EXPECT_FALSE(own.contains(std::this_thread::get_id()));
   std::vector<std::future<std::thread::id>> where;
   for (int i = 0; i < 30; ++i) {
     where.push_back(pool.submit([] {
@@ -38,8 +60,7 @@ TEST(WorkerPool, JobsRunOnItsOwnThreadsOnly) {
   }
   std::set<std::thread::id> threads;
   for (auto& id : where) threads.insert(id.get());
-  EXPECT_LE(threads.size(), 3u);
-  EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+  EXPECT_TRUE(std::includes(own.begin(), own.end(), threads.begin(), threads.end()));
 }
 
 TEST(WorkerPool, AJobThatThrowsHandsTheErrorToItsFutureAndThePoolGoesOn) {

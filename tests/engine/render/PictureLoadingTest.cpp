@@ -214,8 +214,11 @@ TEST_F(Prefetching, AddImageAndPreloadTakeTheDecodingsAheadAndNothingIsCachedTwi
   EXPECT_EQ(cache->prefetching(), 0u);
   ASSERT_NE(cache->getTextureForKey(b), nullptr);
   EXPECT_EQ(cache->getTextureForKey(b)->height(), 2);
+  // The one picture left to decode is decoded on this thread from the bytes preload read, not left to addImage.
+  ASSERT_NE(cache->getTextureForKey(c), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(c)->width(), 2);
   EXPECT_EQ(cache->addImage(kept), earlier);
-  EXPECT_EQ(cache->size(), 3u);  // a single picture left to decode waits for addImage, as before
+  EXPECT_EQ(cache->size(), 4u);
   EXPECT_TRUE(log.empty());
 }
 

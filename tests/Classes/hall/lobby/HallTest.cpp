@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "RQ_MyGUI/RQ_CommAlert.h"
@@ -8,6 +9,8 @@
 #include "engine/director/Director.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/account/UserScene.h"
@@ -200,6 +203,22 @@ TEST_F(Hall, TheRankStripShowsFiveRowsAtOnceAndTheNextFiveLater) {
   EXPECT_EQ(engine::seekWidgetByName<engine::Text>(wide, "userName")->getString(), "清风");
   player.run(3);
   EXPECT_EQ(rows(), 10u);
+  // The medals of the early and the late rows come from one sheet: the frame names are on two.
+  std::set<engine::Texture*> sheets;
+  std::set<std::pair<float, float>> otherSizes;
+  auto* list = engine::seekWidgetByName<engine::ListView>(wide, "listview");
+  for (engine::Widget* row : list->getItems()) {
+    auto* medal = engine::seekWidgetByName<engine::ImageView>(row, "rankIcon");
+    auto* picture = medal ? dynamic_cast<engine::Sprite*>(medal->getPictureRenderer()) : nullptr;
+    ASSERT_NE(picture, nullptr);
+    sheets.insert(picture->getTexture());
+    if (medal->getTextureFile() == "nn_caifubang_rank_other.png") {
+      const engine::Rect rect = picture->getTextureRect();
+      otherSizes.insert({rect.size.width, rect.size.height});
+    }
+  }
+  EXPECT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(otherSizes.size(), 1u);
 }
 
 TEST_F(Hall, TheRankStripOpensWideAndFoldsWhenAGamePageOpens) {
