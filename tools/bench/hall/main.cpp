@@ -43,6 +43,9 @@ constexpr double kP99 = 0.99;
 constexpr int kFloorFrames = 120;
 constexpr double kLaunchPatience = 60;
 constexpr double kSettle = 2;
+// Clock seconds for the hall to finish what it builds after it shows (its later rank rows come at 3 s), so that its
+// nodes are counted at rest.
+constexpr double kHallAtRest = 5;
 // Clock seconds for leaving a screen, and for leaving a match that may have to be played out first.
 constexpr double kLeaving = 40;
 constexpr double kMatch = 300;
@@ -201,7 +204,7 @@ Entries enterRooms(harness::Player& player, const Settings& settings) {
   std::erase(rooms, kMatchRoom);
   try {
     leaveForHall(player, kMatch);
-    player.run(kSettle);
+    player.run(kHallAtRest);
     figures.nodesBefore = engine::Node::liveCount();
     figures.rssBefore = bench::residentMegabytes();
     for (int entry = 0; entry < settings.entries; ++entry) {
@@ -212,7 +215,7 @@ Entries enterRooms(harness::Player& player, const Settings& settings) {
       if (figures.done == settings.entries / 2) figures.rssHalf = bench::residentMegabytes();
     }
     player.open(kHall);
-    player.run(kSettle);
+    player.run(kHallAtRest);
     figures.nodesAfter = engine::Node::liveCount();
     figures.rssAfter = bench::residentMegabytes();
   } catch (const std::exception& failure) {
