@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <thread>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -61,12 +63,35 @@ std::optional<Image> toRgba(SDL_Surface* surface) {
 
 }  // namespace
 
+namespace {
+
+// The thread that readied the decoders; the others are the worker pool's.
+std::thread::id decodersReadiedOn;
+
+/// SDL keeps a thread's error message in storage of that thread, which it frees only for the threads that it starts
+/// itself: a thread of ours that decoded frees it as it ends.
+struct SdlThreadStorage {
+  SdlThreadStorage() = default;
+  SdlThreadStorage(const SdlThreadStorage&) = delete;
+  SdlThreadStorage& operator=(const SdlThreadStorage&) = delete;
+  ~SdlThreadStorage() { SDL_TLSCleanup(); }
+};
+
+void freeSdlStorageAtThreadEnd() {
+  if (std::this_thread::get_id() == decodersReadiedOn) return;
+  static thread_local SdlThreadStorage storage;
+  (void)storage;
+}
+
+}  // namespace
+
 void prepareDecoders() {
   static const bool ready = [] {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 #endif
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    decodersReadiedOn = std::this_thread::get_id();
     return true;
   }();
   (void)ready;
@@ -86,6 +111,7 @@ Decoded decode(std::string_view bytes) {
   if (kind == Kind::EncipheredCompressed) return {std::nullopt, "enciphered compressed texture not supported"};
   if (kind == Kind::Unknown) return {std::nullopt, "not a PNG or JPEG picture"};
   prepareDecoders();
+  freeSdlStorageAtThreadEnd();
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = IMG_LoadTyped_RW(source, 1, kind == Kind::Png ? "PNG" : "JPG");
   if (!surface) return {std::nullopt, std::string("broken picture (") + IMG_GetError() + ")"};
