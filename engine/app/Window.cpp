@@ -311,9 +311,10 @@ void Window::present(const Renderer& list, std::size_t drawCalls) {
   SDL_GL_SwapWindow(handles_->window);
 }
 
-// A scene faded as a whole must not show its own layers through each other, so one that is not opaque is drawn into
-// a texture first and that is faded; the veil is a single quad. A fade's frame thus costs one full-window quad more
-// than its scene, a cross-fade's one full-window pass and quad more than its two scenes.
+// A scene faded as a whole must not show its own layers through each other, so one shown at part opacity is drawn
+// into a texture first and that is faded; at full opacity its own list is drawn over the scene below as it stands. The
+// veil is a single quad. A fade's frame thus costs one full-window quad more than its scene, a cross-fade's one
+// full-window pass and quad more than its two scenes.
 std::size_t Window::buildTransition(const TransitionFrame& frame, Renderer& list, int width, int height) {
   const Size design = Director::getInstance()->getWinSize();
   if (frame.below) {
@@ -323,16 +324,22 @@ std::size_t Window::buildTransition(const TransitionFrame& frame, Renderer& list
   }
   std::size_t drawCalls = 0;
   const auto opacity = static_cast<uint8_t>(std::lround(std::clamp(frame.aboveOpacity, 0.f, 1.f) * 255));
-  if (frame.above && opacity > 0) {
+  if (frame.above && opacity == 255) {
+    frame.above->visit(list, Affine::identity());
+    list.joinRuns();
+  } else if (frame.above && opacity > 0) {
     if (!layer_ || layer_->width() != width || layer_->height() != height) {
       layer_ = Texture::createTarget(width, height);
     }
-    Renderer above;
-    buildFrame(*frame.above, above, layer_->size());
-    device_->drawToTexture(*layer_, above, Color4F{0, 0, 0, 0});
-    drawCalls = above.drawCalls();
-    list.addQuad(makeQuad(Affine::identity(), Rect({}, design), {}, {opacity, opacity, opacity, opacity}),
-                 layer_.get());
+    // A drawable of no size (a minimised window) has no texture to fade through: the scene below is shown alone.
+    if (layer_) {
+      Renderer above;
+      buildFrame(*frame.above, above, layer_->size());
+      device_->drawToTexture(*layer_, above, Color4F{0, 0, 0, 0});
+      drawCalls = above.drawCalls();
+      list.addQuad(makeQuad(Affine::identity(), Rect({}, design), {}, {opacity, opacity, opacity, opacity}),
+                   layer_.get());
+    }
   }
   if (frame.veil.a > 0) {
     list.addQuad(makeQuad(Affine::identity(), Rect({}, design), {}, vertexColor(frame.veil, 255)), nullptr);

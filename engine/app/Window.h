@@ -71,8 +71,8 @@ class Window : public FrameTarget {
   void placeTextInput();
   /// A point in design points as the window's pixels from its top left corner.
   std::array<int, 2> toWindow(Vec2 point) const;
-  /// The list of a change of scene for a framebuffer of `width` x `height`; a scene above that is not wholly
-  /// opaque is drawn first into `layer_`, which the list then shows at its opacity. Returns the draw calls.
+  /// The list of a change of scene for a framebuffer of `width` x `height`; a scene above shown at part
+  /// opacity is drawn first into `layer_`, which the list then shows at that opacity. Returns the draw calls.
   std::size_t buildTransition(const TransitionFrame& frame, Renderer& list, int width, int height);
   void present(const Renderer& list, std::size_t drawCalls);
 

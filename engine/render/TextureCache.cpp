@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -53,8 +54,14 @@ std::size_t decodingCost(std::string_view bytes) {
       for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
       return value;
     };
-    return number(16) * number(20);
+    // A header may claim any size: the product saturates rather than wraps.
+    const std::size_t width = number(16), height = number(20);
+    if (width != 0 && height > std::numeric_limits<std::size_t>::max() / width) {
+      return std::numeric_limits<std::size_t>::max();
+    }
+    return width * height;
   }
+  // A guess until the picture is decoded, when its own size is counted instead.
   return bytes.size() * 8;
 }
 
@@ -186,11 +193,12 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
   const auto now = std::chrono::steady_clock::now();
   for (Wanted& picture : wanted) {
     // Four bytes a pixel once decoded; a picture past the bound is decoded when it is asked for.
-    const std::size_t bytes = picture.cost * 4;
-    if (prefetchedBytes_ + bytes > maxPrefetchedBytes_) continue;
+    constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
+    const std::size_t bytes = picture.cost > kMost / 4 ? kMost : picture.cost * 4;
+    if (prefetchedBytes_ > maxPrefetchedBytes_ || bytes > maxPrefetchedBytes_ - prefetchedBytes_) continue;
     auto image =
         WorkerPool::shared().submit([bytes = std::move(*picture.bytes)] { return decodePremultiplied(bytes); });
-    prefetched_.emplace(std::string(picture.path), Prefetched{std::move(image), bytes, now});
+    prefetched_.emplace(std::string(picture.path), Prefetched{std::move(image), std::nullopt, bytes, now});
     prefetchedBytes_ += bytes;
   }
 }
@@ -203,25 +211,57 @@ void TextureCache::setPrefetchLimits(std::size_t maxBytes, std::chrono::millisec
 std::optional<Image> TextureCache::takePrefetched(std::string_view path) {
   auto it = prefetched_.find(path);
   if (it == prefetched_.end()) return std::nullopt;
-  auto image = std::move(it->second.image);
-  prefetchedBytes_ -= it->second.bytes;
+  Prefetched entry = std::move(it->second);
+  prefetchedBytes_ -= entry.bytes;
   prefetched_.erase(it);
+  if (!entry.image.valid()) return std::move(entry.decoded);
   try {
-    return image.get();
+    return entry.image.get();
   } catch (...) {
     return std::nullopt;
   }
 }
 
+namespace {
+
+bool done(const std::future<std::optional<Image>>& image) {
+  return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
 void TextureCache::dropStalePrefetches() {
-  if (prefetched_.empty()) return;
-  const auto now = std::chrono::steady_clock::now();
-  // A decoding still running finishes on its worker, and its pixels go with it.
-  std::erase_if(prefetched_, [&](const auto& entry) {
-    if (now - entry.second.started < keepPrefetched_) return false;
-    prefetchedBytes_ -= entry.second.bytes;
+  // Those let go earlier leave the count once their workers are done with them.
+  std::erase_if(lettingGo_, [&](const Prefetched& entry) {
+    if (!done(entry.image)) return false;
+    prefetchedBytes_ -= entry.bytes;
     return true;
   });
+  if (prefetched_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  for (auto it = prefetched_.begin(); it != prefetched_.end();) {
+    Prefetched& entry = it->second;
+    if (entry.image.valid() && done(entry.image)) {
+      try {
+        entry.decoded = entry.image.get();
+      } catch (...) {
+        entry.decoded.reset();
+      }
+      const std::size_t bytes = entry.decoded ? entry.decoded->rgba.size() : 0;
+      prefetchedBytes_ = prefetchedBytes_ - entry.bytes + bytes;
+      entry.bytes = bytes;
+    }
+    if (now - entry.started < keepPrefetched_) {
+      ++it;
+      continue;
+    }
+    if (entry.image.valid()) {
+      lettingGo_.push_back(std::move(entry));
+    } else {
+      prefetchedBytes_ -= entry.bytes;
+    }
+    it = prefetched_.erase(it);
+  }
 }
 
 Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied) {
@@ -240,7 +280,11 @@ Texture* TextureCache::getTextureForKey(std::string_view path) const {
 void TextureCache::removeTextureForKey(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) textures_.erase(it);
   if (auto it = prefetched_.find(path); it != prefetched_.end()) {
-    prefetchedBytes_ -= it->second.bytes;
+    if (it->second.image.valid()) {
+      lettingGo_.push_back(std::move(it->second));
+    } else {
+      prefetchedBytes_ -= it->second.bytes;
+    }
     prefetched_.erase(it);
   }
   // A file replaced since it failed may be read now.
@@ -253,6 +297,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
+  dropStalePrefetches();
   std::vector<Texture*> unused;
   for (const auto& [path, texture] : textures_) {
     if (texture->referenceCount() == 1) unused.push_back(texture.get());
@@ -273,6 +318,7 @@ void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
 void TextureCache::removeAllTextures() {
   textures_.clear();
   prefetched_.clear();
+  lettingGo_.clear();
   prefetchedBytes_ = 0;
   failed_.clear();
 }

@@ -33,8 +33,9 @@ class TextureCache {
   void preload(std::span<const std::string> paths);
   /// Starts decoding on the worker pool the pictures of `paths` that the cache does not hold, and returns at once,
   /// for a screen that is about to be built. A later `addImage` or `preload` of such a path takes its decoding,
-  /// finished or still running, instead of starting another. Decodings not asked for within `keep`, and those
-  /// past `maxBytes` of decoded pixels in all, are let go; pictures that cannot be read are left to `addImage`.
+  /// finished or still running, instead of starting another. A decoding that would take the decoded pixels ahead
+  /// past `maxBytes` in all is not started; one not asked for within `keep` is let go at the next call of the cache
+  /// or trim of its textures. Pictures that cannot be read are left to `addImage`.
   /// Textures that are dropped (`removeUnusedTextures`) leave decodings alone: they are not in the cache yet.
   void prefetch(std::span<const std::string> paths);
   void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
@@ -63,20 +64,26 @@ class TextureCache {
     std::size_t cost = 0;
   };
   void decodeSideBySide(std::vector<Wanted>& wanted);
+  /// A decoding ahead: `image` while it may still run, then `decoded`, once it is seen to be done. `bytes` is guessed
+  /// from the file until then, and is the decoded picture's own size after.
   struct Prefetched {
     std::future<std::optional<Image>> image;
+    std::optional<Image> decoded;
     std::size_t bytes = 0;
     std::chrono::steady_clock::time_point started;
   };
   /// The picture decoded ahead for `path`, waiting for it when it is still being decoded; none when there was no
   /// such decoding or it failed.
   std::optional<Image> takePrefetched(std::string_view path);
+  /// Takes in the decodings that are done, and lets go of those not asked for within the time; one still running
+  /// stays counted against the bound until it is done.
   void dropStalePrefetches();
 
   std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
   std::array<uint32_t, 4> key_{};
   std::map<std::string, Prefetched, std::less<>> prefetched_;
+  std::vector<Prefetched> lettingGo_;
   std::size_t prefetchedBytes_ = 0;
   std::size_t maxPrefetchedBytes_ = 64u << 20;
   std::chrono::milliseconds keepPrefetched_{10'000};

@@ -8,18 +8,21 @@
 
 namespace kit {
 
-void loadSheets(std::span<const char* const> sheets) {
-  std::vector<engine::SpriteFrameCache::SheetFile> files;
-  files.reserve(sheets.size());
-  for (const char* sheet : sheets) files.push_back({std::string(sheet) + ".plist", std::string(sheet) + ".png"});
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(files);
-}
-
 std::vector<std::string> sheetPictures(std::span<const char* const> sheets) {
   std::vector<std::string> pictures;
   pictures.reserve(sheets.size());
   for (const char* sheet : sheets) pictures.push_back(std::string(sheet) + ".png");
   return pictures;
+}
+
+void loadSheets(std::span<const char* const> sheets) {
+  std::vector<std::string> pictures = sheetPictures(sheets);
+  std::vector<engine::SpriteFrameCache::SheetFile> files;
+  files.reserve(sheets.size());
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    files.push_back({std::string(sheets[i]) + ".plist", std::move(pictures[i])});
+  }
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(files);
 }
 
 void prefetchSheets(std::span<const char* const> sheets) {

@@ -183,6 +183,8 @@ class HallBase : public engine::Layer {
 
   // Start-up pop-ups, timers and fair play (HallStartup.cpp); the rank strip (HallRank.cpp).
   void showSomething(float dt = 0);
+  /// Whether the game config has come, or a copy of it was kept: the start-up pop-ups need it.
+  bool configKnown() const;
   void updateConfigView(float dt);
   void talkCallBack(int code);
   void chargeCallBack(int code);
@@ -224,6 +226,8 @@ class HallBase : public engine::Layer {
   void loadSheets();
   void loadNextSheet(float dt);
   void startLaterSheets(float dt);
+  /// Starts the later sheets held back for a start-up pop-up that waited for the config, once it is built or given up.
+  void startAwaitedSheets();
   void showStartupPopUp(float dt);
   void resetRoomVisit();
   void addBackground();
@@ -310,7 +314,8 @@ class HallBase : public engine::Layer {
   engine::Widget* cardButtons_[2] = {};
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
-  std::size_t sheetsLoaded_ = 0;  // of the hall's sheets; those past the layout's own come a sheet a frame
+  bool sheetsAwaitPopUp_ = false;  // the later sheets wait for the start-up pop-up the config reply builds
+  std::size_t sheetsLoaded_ = 0;   // of the hall's sheets; those past the layout's own come a sheet a frame
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
   bool yuLePage_ = false;

@@ -41,7 +41,7 @@ void clearShopTab(RQ_ZJHModel* model) { model->shopPageIndex = 0; }
 
 void HallBase::updateLookUpHttpData(float) {
   if (pendingLookUp_ == LookUp::StartupConfig) {
-    if (!model_->configReady && !model_->configCached) return;
+    if (!configKnown()) return;
     if (model_->loginRewardGot == 0 && model_->loginDays > 0) {
       startLoginBonus();
     } else if (model_->acStatus == 1 && model_->guestWarningDue) {
@@ -49,6 +49,7 @@ void HallBase::updateLookUpHttpData(float) {
       model_->guestWarningDue = false;
     }
     unschedule(&HallBase::updateLookUpHttpData);
+    startAwaitedSheets();
     return;
   }
   if (!goodsKnown()) return;

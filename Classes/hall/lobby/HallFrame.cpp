@@ -47,6 +47,8 @@ bool HallBase::goodsKnown() const { return model_->goodsReady || model_->goodsCa
 bool HallBase::venuesKnown() const { return model_->venuesReady || model_->venuesCached; }
 
 void HallBase::waitFor(int code, int request, void (HallBase::*poller)(float), bool busy) {
+  // Another look-up takes the start-up one's place, and with it its pop-up: the sheets need not wait for it.
+  if (code != LookUp::StartupConfig || poller != &HallBase::updateLookUpHttpData) startAwaitedSheets();
   pendingLookUp_ = code;
   if (busy) Loading::startLoading1(kLoadingText);
   hallLink().send(request);

@@ -118,7 +118,9 @@ void HallBase::loadSheets() {
   kit::loadSheets(std::span<const char* const>(kHallSheets, sheetsLoaded_));
 }
 
-void prefetchHall() { kit::prefetchSheets(std::span<const char* const>(kHallSheets, kSetupSheets)); }
+void prefetchHall(bool review) {
+  kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
+}
 
 void HallBase::loadNextSheet(float) {
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;
@@ -134,8 +136,20 @@ void HallBase::loadNextSheet(float) {
 void HallBase::startLaterSheets(float) { schedule(&HallBase::loadNextSheet); }
 
 void HallBase::showStartupPopUp(float dt) {
+  // Without the config the pop-up is built on its reply (`updateLookUpHttpData`), and the sheets follow from there.
+  const bool waits = !configKnown();
   showSomething(dt);
-  startLaterSheets(dt);
+  if (waits) {
+    sheetsAwaitPopUp_ = true;
+  } else {
+    startLaterSheets(dt);
+  }
+}
+
+void HallBase::startAwaitedSheets() {
+  if (!sheetsAwaitPopUp_) return;
+  sheetsAwaitPopUp_ = false;
+  startLaterSheets(0);
 }
 
 // A hall that opens starts a fresh visit: what a room or a table load left behind is cleared.

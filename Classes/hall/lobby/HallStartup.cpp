@@ -37,9 +37,11 @@ CardPacks& cardPacks() {
 
 }  // namespace
 
+bool HallBase::configKnown() const { return model_->configReady || model_->configCached; }
+
 void HallBase::showSomething(float) {
   model_->startupPopups = 0;
-  if (!model_->configReady && !model_->configCached) {
+  if (!configKnown()) {
     waitFor(LookUp::StartupConfig, Request::GameConfig, &HallBase::updateLookUpHttpData, false);
     return;
   }

@@ -267,7 +267,7 @@ void RQ_GameLoadScene::executeLoadingOp(int op) {
 
 void RQ_GameLoadScene::loginWithSavedAccount() {
   // Either request's reply opens the hall: its first sheets decode while the server answers.
-  lobby::prefetchHall();
+  lobby::prefetchHall(reviewMode());
   std::optional<core::SavedAccount> saved = core::loadSavedAccount();
   if (saved && usableAccount(saved->account, saved->password)) {
     core::saveAccount(saved->account, saved->password);

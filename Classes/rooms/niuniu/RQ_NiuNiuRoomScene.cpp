@@ -13,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
+#include "rooms/common/CardSheet.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/NiuNiuProtocol.h"
@@ -61,7 +62,7 @@ RQ_NiuNiuRoomScene::~RQ_NiuNiuRoomScene() = default;
 
 std::vector<std::string> RQ_NiuNiuRoomScene::firstPictures() {
   // The sheet that the cards' pictures are on, the room's largest picture, and then the room's own sheets.
-  std::vector<std::string> pictures{"zjh_room/poker1/poker1_P.png"};
+  std::vector<std::string> pictures{rooms::kCardSheet};
   std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
   return pictures;
 }

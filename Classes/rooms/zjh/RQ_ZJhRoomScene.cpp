@@ -11,6 +11,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
+#include "rooms/common/CardSheet.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/common/RoomMenu.h"
 #include "rooms/zjh/RQ_ZjhRoomAction.h"
@@ -45,7 +46,6 @@ RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
 
 // The sheet that the cards' pictures are on, the room's largest picture.
-constexpr const char* kCardSheet = "zjh_room/poker1/poker1_P.png";
 
 void loadSheets() {
   kit::loadSheets(kSheets);
@@ -64,7 +64,7 @@ RQ_ZJhRoomScene::RQ_ZJhRoomScene() : pump_(rooms::kZjhPump, *this) {}
 RQ_ZJhRoomScene::~RQ_ZJhRoomScene() = default;
 
 std::vector<std::string> RQ_ZJhRoomScene::firstPictures() {
-  std::vector<std::string> pictures{kCardSheet};
+  std::vector<std::string> pictures{rooms::kCardSheet};
   std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
   return pictures;
 }

@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "Pictures.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 
@@ -246,6 +250,44 @@ TEST_F(Prefetching, DecodingsNotAskedForInTimeOrPastTheBoundAreLetGo) {
   EXPECT_EQ(cache->prefetching(), 0u);
   EXPECT_EQ(cache->addImage(late), nullptr);
   EXPECT_TRUE(testing::missing(Missing::Kind::File, late));
+}
+
+TEST_F(Prefetching, ADecodingLetGoWhileItRunsStaysCountedAgainstTheBoundUntilItIsDone) {
+  WorkerPool& pool = WorkerPool::shared();
+  if (pool.threads() == 0) GTEST_SKIP() << "no worker threads: decodings run at once";
+  const std::string first = pictures.solid("first.png", 20, 10, {1, 2, 3, 255});
+  const std::string second = pictures.solid("second.png", 20, 10, {1, 2, 3, 255});
+  cache->setPrefetchLimits(300 * 4, std::chrono::milliseconds(0));
+  // Every worker is kept busy, so the first decoding waits behind them.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::future<void>> busy;
+  for (unsigned i = 0; i < pool.threads(); ++i) busy.push_back(pool.submit([released] { released.wait(); }));
+  const std::string one[] = {first}, two[] = {second};
+  cache->prefetch(one);
+  EXPECT_EQ(cache->prefetching(), 1u);
+  cache->trimUnusedTextures(0);  // the trim lets go of it too, being too old
+  EXPECT_EQ(cache->prefetching(), 0u);
+  cache->prefetch(two);  // the first still holds its room
+  EXPECT_EQ(cache->prefetching(), 0u);
+  release.set_value();
+  for (auto& job : busy) job.wait();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (cache->prefetching() == 0 && std::chrono::steady_clock::now() < until) {
+    cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
+    cache->prefetch(two);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(cache->prefetching(), 1u);  // once the first is done, its room is free again
+}
+
+TEST_F(Prefetching, AHeaderClaimingAHugeSizeIsPastTheBoundNotWrappedToNothing) {
+  // 2^31 x 2^31 pixels: four bytes each would wrap to 0 in 64 bits.
+  std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x80\0\0\0\x80\0\0\0", 24);
+  const std::string huge = pictures.file("huge.png", header + std::string(64, '\0'));
+  const std::string paths[] = {huge};
+  cache->prefetch(paths);
+  EXPECT_EQ(cache->prefetching(), 0u);
 }
 
 TEST_F(Prefetching, DroppingUnusedTexturesLeavesDecodingsAheadAlone) {

@@ -297,6 +297,16 @@ TEST_F(ScreenPixels, AChangeOfSceneIsDrawnWithItsVeilAndTheSceneAboveFadedAsAWho
     EXPECT_TRUE(near(left, c.left)) << int(left.r) << "," << int(left.g) << "," << int(left.b);
     EXPECT_TRUE(near(right, c.right)) << int(right.r) << "," << int(right.g) << "," << int(right.b);
   }
+  // A drawable of no size during a cross-fade (a minimised window) reads as nothing rather than failing.
+  Director* director = Director::getInstance();
+  director->reset();
+  director->runWithScene(Scene::create());
+  director->replaceScene(TransitionCrossFade::create(1, greenUnderBlueLeftHalf()));
+  director->frame(0);
+  director->frame(0.5f);
+  ASSERT_NE(director->getTransition(), nullptr);
+  EXPECT_TRUE(window->readFrame(0, 720).empty());
+  EXPECT_EQ(window->readFrame(64, 36).size(), std::size_t(64) * 36 * 4);
 }
 
 TEST_F(ScreenPixels, TextWrittenOnAPageAfterItsUploadGoesStraightToTheGpu) {

@@ -267,10 +267,35 @@ TEST(Labels, ASystemFontTextIsDrawnIntoPixelsOnlyWhenFirstDrawnYetMeasuresRightB
   list.begin(Rect(-1000, -1000, 2000, 2000));
   label->draw(list, Affine::identity());
   ASSERT_EQ(list.quads().size(), 1u);
-  EXPECT_EQ(TextSlot::pageCount(), pages + 1);
+  ASSERT_EQ(list.commands().size(), 1u);
+  // Drawn now, onto a shared page.
+  const Texture* page = list.commands()[0].texture;
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->width(), TextSlot::kPageSize);
   const Quad& quad = list.quads()[0];
   EXPECT_FLOAT_EQ(quad.corners[1].x - quad.corners[0].x, static_cast<float>(drawn.width));
   EXPECT_FLOAT_EQ(quad.corners[2].y - quad.corners[0].y, static_cast<float>(drawn.height));
+}
+
+TEST(Labels, ALabelDrawnAgainAfterANewTextShowsTheNewText) {
+  RefPtr<Label> label = Label::createWithSystemFont("金币", "Arial", 24);
+  const auto drawnSize = [&] {
+    Renderer list;
+    list.begin(Rect(-1000, -1000, 2000, 2000));
+    label->draw(list, Affine::identity());
+    EXPECT_EQ(list.quads().size(), 1u);
+    if (list.quads().empty()) return Size{};
+    const Quad& quad = list.quads()[0];
+    return Size{quad.corners[1].x - quad.corners[0].x, quad.corners[2].y - quad.corners[0].y};
+  };
+  TextStyle style;
+  style.fontSize = 24;
+  const RenderedText before = renderText("金币", style);
+  EXPECT_EQ(drawnSize(), (Size{static_cast<float>(before.width), static_cast<float>(before.height)}));
+  label->setString("欢迎来到游戏大厅 12345");
+  const RenderedText after = renderText("欢迎来到游戏大厅 12345", style);
+  ASSERT_GT(after.width, before.width);
+  EXPECT_EQ(drawnSize(), (Size{static_cast<float>(after.width), static_cast<float>(after.height)}));
 }
 
 TEST(Labels, FixedWidthWrapsAndTheHeightFollows) {
