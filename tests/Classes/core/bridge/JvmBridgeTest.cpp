@@ -255,8 +255,9 @@ TEST_F(JvmBridge, PaymentIsRefusedAndReportedAsFailed) {
     MiscValue::czIndex = 0;
     purchase();
     ASSERT_TRUE(modelHeard("checkPayResult(0)"));
+    // The charge result comes just after the pay result, from the same host thread.
+    EXPECT_TRUE(until([] { return MiscValue::czIndex == 2; }));
     EXPECT_EQ(model.calls, Calls{"checkPayResult(0)"});
-    EXPECT_EQ(MiscValue::czIndex, 2);
   }
 }
 
