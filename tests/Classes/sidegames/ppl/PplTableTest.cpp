@@ -182,11 +182,12 @@ TEST_F(PplTable, TheWaitingLinesLookAtEachStepOfTheirDotsAsTheWholeLineDrawnInOn
   const char* const words[] = {"等待玩家进入游戏", "等待下局开始"};
   const char* const dots[] = {"", " . ", " . . ", " . . . "};
   for (int which = 0; which < 2; ++which) {
-    which == 0 ? tip->showAvait() : tip->showNext();
+    const bool players = which == 0;
+    players ? tip->showAvait() : tip->showNext();
     std::vector<uint8_t> before;
     for (int step = 0; step < 4; ++step) {
       SCOPED_TRACE(std::string(words[which]) + dots[step]);
-      which == 0 ? tip->updatePro(1) : tip->updateNext(1);
+      players ? tip->updatePro(1) : tip->updateNext(1);
       const std::vector<uint8_t> pieces = window->readFrame(1280, 720);
       EXPECT_NE(pieces, before) << "each step shows its own dots";
       before = pieces;
@@ -208,7 +209,7 @@ TEST_F(PplTable, TheWaitingLinesLookAtEachStepOfTheirDotsAsTheWholeLineDrawnInOn
       for (std::size_t i = 0; i < whole.size(); ++i) differing += pieces[i] != whole[i] ? 1 : 0;
       EXPECT_EQ(differing, 0u);
     }
-    which == 0 ? tip->hideAvait() : tip->hideNext();
+    players ? tip->hideAvait() : tip->hideNext();
   }
 }
 
