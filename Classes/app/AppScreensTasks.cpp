@@ -45,7 +45,8 @@ void AppScreens::wireTaskAndBankWindows() {
                     .isOpen = [] { return onScene<RQ_BankScene>(); }});
   lobby::setWindow(HallWindow::LoginBonus,
                    {.open = [](engine::Node*, int) { addToScene(RQ_LoginBonus::startRQ_LoginBonus(50, 0), kWheelZ); },
-                    .isOpen = [] { return onScene<RQ_LoginBonus>(); }});
+                    .isOpen = [] { return onScene<RQ_LoginBonus>(); },
+                    .prefetch = [] { RQ_LoginBonus::prefetch(); }});
   lobby::setTaskCountSource([] {
     RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
     return lobby::TaskCounts{tasks->getFinishTaskNum(), tasks->getNewPlayerTaskNum(), tasks->getAchTaskNum()};

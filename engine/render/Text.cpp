@@ -1,10 +1,15 @@
 #include "engine/render/Text.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -55,6 +60,101 @@ struct OpenFace {
   int pixels = 0;
 };
 
+/// A font file read for the font engine, which reads a few bytes here and there for each glyph it loads: through a
+/// file stream each of those would seek and read anew, so the file is read with positioned reads into a few blocks
+/// kept for the next reads, which mostly fall in them.
+class FontReader {
+ public:
+  static SDL_RWops* open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+      SDL_SetError("%s", std::strerror(errno));
+      if (fd >= 0) ::close(fd);
+      return nullptr;
+    }
+    SDL_RWops* ops = SDL_AllocRW();
+    if (!ops) {
+      ::close(fd);
+      return nullptr;
+    }
+    ops->hidden.unknown.data1 = new FontReader(fd, status.st_size);
+    ops->size = [](SDL_RWops* self) { return of(self).size_; };
+    ops->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return of(self).seek(offset, whence); };
+    ops->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) {
+      return size == 0 ? std::size_t{0} : of(self).read(static_cast<uint8_t*>(into), size * count) / size;
+    };
+    ops->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) { return std::size_t{0}; };
+    ops->close = [](SDL_RWops* self) {
+      delete &of(self);
+      SDL_FreeRW(self);
+      return 0;
+    };
+    return ops;
+  }
+
+ private:
+  static constexpr Sint64 kBlock = 16 << 10;
+  static constexpr std::size_t kBlocks = 4;
+  struct Block {
+    Sint64 start = -1;
+    std::size_t length = 0;
+    uint64_t used = 0;
+    std::array<uint8_t, kBlock> bytes;
+  };
+
+  FontReader(int fd, Sint64 size) : fd_(fd), size_(size), blocks_(kBlocks) {}
+  ~FontReader() { ::close(fd_); }
+  static FontReader& of(SDL_RWops* ops) { return *static_cast<FontReader*>(ops->hidden.unknown.data1); }
+
+  Sint64 seek(Sint64 offset, int whence) {
+    const Sint64 base = whence == RW_SEEK_CUR ? at_ : whence == RW_SEEK_END ? size_ : 0;
+    if (base + offset < 0) return SDL_SetError("seek before the font file's start");
+    return at_ = base + offset;
+  }
+
+  std::size_t read(uint8_t* into, std::size_t wanted) {
+    std::size_t done = 0;
+    while (done < wanted && at_ < size_) {
+      const Block* block = blockAt(at_ - at_ % kBlock);
+      if (!block) break;
+      const auto offset = static_cast<std::size_t>(at_ - block->start);
+      if (offset >= block->length) break;
+      const std::size_t n = std::min(wanted - done, block->length - offset);
+      std::copy_n(block->bytes.data() + offset, n, into + done);
+      done += n;
+      at_ += static_cast<Sint64>(n);
+    }
+    return done;
+  }
+
+  /// The block that starts at `start`, read now unless it is kept; the one used longest ago makes room.
+  const Block* blockAt(Sint64 start) {
+    Block* oldest = &blocks_.front();
+    for (Block& block : blocks_) {
+      if (block.start == start) {
+        block.used = ++clock_;
+        return &block;
+      }
+      if (block.used < oldest->used) oldest = &block;
+    }
+    const ssize_t got = ::pread(fd_, oldest->bytes.data(), kBlock, start);
+    if (got <= 0) return nullptr;
+    oldest->start = start;
+    oldest->length = static_cast<std::size_t>(got);
+    oldest->used = ++clock_;
+    return oldest;
+  }
+
+  int fd_;
+  Sint64 size_;
+  Sint64 at_ = 0;
+  uint64_t clock_ = 0;
+  std::vector<Block> blocks_;
+};
+
+SDL_RWops* openFontReader(const std::string& path) { return FontReader::open(path); }
+
 TTF_Font* openFont(std::string_view name, int pixels) {
   static const bool ready = TTF_WasInit() || TTF_Init() == 0;
   if (!ready) return nullptr;
@@ -77,7 +177,8 @@ TTF_Font* openFont(std::string_view name, int pixels) {
     }
     return open.font;
   }
-  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, face);
+  SDL_RWops* source = openFontReader(file);
+  TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixels, face) : nullptr;
   if (!font) logf("%s: cannot open the font (%s)", file.c_str(), TTF_GetError());
   faces.emplace(key, OpenFace{font, pixels});
   return font;

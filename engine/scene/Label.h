@@ -51,6 +51,9 @@ class Label : public Node {
   Color4B getTextColor() const { return textColor_; }
   /// System fonts only.
   void enableOutline(Color4B color, int size);
+  Color4B getOutlineColor() const { return outlineColor_; }
+  /// 0 without an outline.
+  int getOutlineSize() const { return outlineSize_; }
   void enableShadow(Color4B color = {0, 0, 0, 128}, Size offset = {2, -2});
   void disableEffect();
 

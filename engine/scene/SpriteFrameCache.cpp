@@ -171,6 +171,21 @@ void SpriteFrameCache::addSpriteFramesWithFiles(std::span<const SheetFile> sheet
 }
 
 void SpriteFrameCache::preloadPictures(std::span<const std::string> files, std::span<const std::string> frames) {
+  TextureCache::getInstance()->preload(picturesToDecode(files, frames));
+}
+
+void SpriteFrameCache::prefetchPictures(std::span<const std::string> files, std::span<const std::string> frames) {
+  TextureCache::getInstance()->prefetch(picturesToDecode(files, frames));
+}
+
+void SpriteFrameCache::prefetchSheets(std::span<const std::string> sheets) {
+  std::vector<std::string> pictures;
+  for (const std::string& sheet : sheets) pictures.push_back(pictureOf(sheet, chosenPicture(sheet)));
+  TextureCache::getInstance()->prefetch(pictures);
+}
+
+std::vector<std::string> SpriteFrameCache::picturesToDecode(std::span<const std::string> files,
+                                                            std::span<const std::string> frames) {
   readIndex();
   std::vector<std::string> pictures;
   std::set<std::string, std::less<>> sheets;
@@ -188,7 +203,7 @@ void SpriteFrameCache::preloadPictures(std::span<const std::string> files, std::
     }
   }
   for (const std::string& sheet : sheets) pictures.push_back(pictureOf(sheet, chosenPicture(sheet)));
-  TextureCache::getInstance()->preload(pictures);
+  return pictures;
 }
 
 std::string SpriteFrameCache::pictureOf(std::string_view sheetPath, std::string_view texturePath) const {

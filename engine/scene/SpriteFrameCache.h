@@ -47,6 +47,12 @@ class SpriteFrameCache {
   /// Decodes side by side the pictures that loading these picture files and frames would decode one by one, so that
   /// a screen built from them finds them ready; loads no sheet and reports nothing itself.
   void preloadPictures(std::span<const std::string> files, std::span<const std::string> frames);
+  /// The same, but only starts decoding them (`TextureCache::prefetch`) and returns at once, for a screen that is
+  /// about to be built.
+  void prefetchPictures(std::span<const std::string> files, std::span<const std::string> frames);
+  /// Starts decoding the pictures that loading these sheets would read (`TextureCache::prefetch`), and returns at
+  /// once; loads no sheet and reports nothing itself.
+  void prefetchSheets(std::span<const std::string> sheets);
   void addSpriteFrame(SpriteFrame* frame, std::string_view name);
 
   /// Null, recorded as missing, when no sheet has the frame.
@@ -78,6 +84,8 @@ class SpriteFrameCache {
   std::string_view chosenPicture(std::string_view sheetPath) const;
   /// The picture that loading the sheet would read, or "" when its file cannot be read now.
   std::string pictureOf(std::string_view sheetPath, std::string_view texturePath) const;
+  /// The pictures that loading these picture files and frames would decode.
+  std::vector<std::string> picturesToDecode(std::span<const std::string> files, std::span<const std::string> frames);
   /// Reads the index anew when the resource folders changed since it was read.
   void readIndex();
 

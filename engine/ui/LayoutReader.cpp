@@ -326,6 +326,15 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
   return widgetFromText(*text, path);
 }
 
+void LayoutReader::prefetchPictures(std::string_view path) {
+  auto text = FileUtils::shared().read(path);
+  auto document = text ? parseJson(*text) : std::nullopt;
+  if (!document) return;
+  std::vector<std::string> files, frames;
+  gatherPictures(JsonView(*document)["root"], files, frames);
+  SpriteFrameCache::getInstance()->prefetchPictures(files, frames);
+}
+
 Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view name) {
   auto document = parseJson(text);
   if (!document) {

@@ -16,6 +16,9 @@ class LayoutReader {
   static Widget* widgetFromFile(std::string_view path);
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
+  /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and
+  /// returns at once, for a screen that is about to be built from it; reports nothing itself.
+  static void prefetchPictures(std::string_view path);
 };
 
 }  // namespace engine

@@ -192,6 +192,10 @@ class HallBase : public engine::Layer {
   void checkMoney(float dt);
   void showGuideView();
   void showGuideLater(float) { showGuideView(); }
+  /// The guide's picture, or null when this hall shows no guide.
+  const char* guidePicture() const;
+  /// Whether the daily login bonus is the start-up pop-up that the login reply asks for.
+  bool loginBonusDue() const;
   void listenToCouponCard();
   void updateFirstStateBtn(float dt);
   void initRankView();
@@ -229,6 +233,10 @@ class HallBase : public engine::Layer {
   /// Starts the later sheets held back for a start-up pop-up that waited for the config, once it is built or given up.
   void startAwaitedSheets();
   void showStartupPopUp(float dt);
+  /// Whether this hall shows the start-up pop-ups, a moment after its set-up.
+  bool startupPopUpsDue() const;
+  /// Starts decoding the pictures of the guide and of the start-up pop-up that the next frames show.
+  void prefetchFirstWindows();
   void resetRoomVisit();
   void addBackground();
   void scheduleTimers();

@@ -42,7 +42,7 @@ void clearShopTab(RQ_ZJHModel* model) { model->shopPageIndex = 0; }
 void HallBase::updateLookUpHttpData(float) {
   if (pendingLookUp_ == LookUp::StartupConfig) {
     if (!configKnown()) return;
-    if (model_->loginRewardGot == 0 && model_->loginDays > 0) {
+    if (loginBonusDue()) {
       startLoginBonus();
     } else if (model_->acStatus == 1 && model_->guestWarningDue) {
       if (model_->acAutoLoad == 1) model_->showActivityInHtml(true);

@@ -107,6 +107,7 @@ bool HallBase::init() {
   updatePageInfo(0);
   hallLink().send(Request::TaskSummary);
   scheduleTimers();
+  prefetchFirstWindows();
   return true;
 }
 
@@ -182,7 +183,7 @@ void HallBase::scheduleTimers() {
   schedule(&HallBase::checkDeepLink);
   // The later sheets start a frame after the start-up pop-up is built, or, without one, a frame after the guide's
   // (the first update), counted in frames so that a long frame under the wall clock does not bring them together.
-  if (model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data")) {
+  if (startupPopUpsDue()) {
     scheduleOnce(&HallBase::showStartupPopUp, kStartupDelay);
   } else {
     scheduleOnce(&HallBase::startLaterSheets, 0);

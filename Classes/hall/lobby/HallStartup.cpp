@@ -27,6 +27,7 @@ constexpr const char* kGuestWarning =
     "亲爱的玩家，您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）将在删除游戏、更换设备后清空！为保障您"
     "的虚拟财产安全，以及让您获得更完善的游戏体验，我们强烈建议您到个人中心的账号安全绑定手机号码进行游戏！";
 constexpr int kGuideZ = 20;
+constexpr const char* kGuideFinger = "zjh_hall/finger_click0.png";
 constexpr int kMarqueeAtTop = 1;
 
 /// The week and month card values of the last login reply that a hall read, and whose they are.
@@ -45,7 +46,7 @@ void HallBase::showSomething(float) {
     waitFor(LookUp::StartupConfig, Request::GameConfig, &HallBase::updateLookUpHttpData, false);
     return;
   }
-  if (model_->loginRewardGot == 0 && model_->loginDays >= 1) return startLoginBonus();
+  if (loginBonusDue()) return startLoginBonus();
   if (!model_->guestWarningDue) return;
   if (model_->acStatus == 1) {
     if (model_->acAutoLoad == 1) {
@@ -100,12 +101,36 @@ void HallBase::checkMoney(float) {
   model_->checkAddMoney();
 }
 
+bool HallBase::startupPopUpsDue() const {
+  return model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data");
+}
+
+// Called once the hall is set up, its pictures decoded: the workers decode what the next frames show while the rest
+// of this frame is built and drawn here, the guide's pictures first, as the guide comes first. Each of those frames
+// then takes its decodings as they are, finished or not. (Started earlier, they would hold up the set-up's own
+// decoding side by side.)
+void HallBase::prefetchFirstWindows() {
+  if (const char* guide = variant_.fullFrame ? guidePicture() : nullptr) {
+    const std::string pictures[] = {guide, kGuideFinger};
+    engine::TextureCache::getInstance()->prefetch(pictures);
+  }
+  // A pop-up that waits for the config is the same once it comes.
+  if (startupPopUpsDue() && loginBonusDue()) prefetchWindow(HallWindow::LoginBonus);
+}
+
+bool HallBase::loginBonusDue() const { return model_->loginRewardGot == 0 && model_->loginDays >= 1; }
+
+const char* HallBase::guidePicture() const {
+  if ((model_->redblackOpen == 0 && model_->allkillOpen == 0) || model_->guideFlag != 0 || !root_) return nullptr;
+  return model_->fastPointRoom != 0 ? "zjh_hall/hall_guide_2.png" : "zjh_hall/hall_guide_1.png";
+}
+
 void HallBase::showGuideView() {
-  if ((model_->redblackOpen == 0 && model_->allkillOpen == 0) || model_->guideFlag != 0 || !root_) return;
+  const char* picture = guidePicture();
+  if (!picture) return;
   const int kind = model_->fastPointRoom;
-  const char* picture = kind != 0 ? "zjh_hall/hall_guide_2.png" : "zjh_hall/hall_guide_1.png";
-  // The guide's picture and its finger's sheet decode side by side.
-  const std::string pictures[] = {picture, "zjh_hall/finger_click0.png"};
+  // The guide's picture and its finger's sheet decode side by side, or are taken as the hall's set-up decoded them.
+  const std::string pictures[] = {picture, kGuideFinger};
   engine::TextureCache::getInstance()->preload(pictures);
   engine::ImageView* guide = engine::ImageView::create(picture);
   const engine::Size window = engine::Director::getInstance()->getWinSize();

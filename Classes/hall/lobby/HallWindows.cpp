@@ -47,6 +47,10 @@ bool isWindowReady(HallWindow window) {
   return !entry.ready || entry.ready();
 }
 
+void prefetchWindow(HallWindow window) {
+  if (const WindowEntry& entry = entryOf(window); entry.prefetch) entry.prefetch();
+}
+
 void setTaskCountSource(std::function<TaskCounts()> source) { taskSource() = std::move(source); }
 TaskCounts taskCounts() { return taskSource() ? taskSource()() : TaskCounts{}; }
 

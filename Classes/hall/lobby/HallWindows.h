@@ -42,6 +42,8 @@ struct WindowEntry {
   std::function<bool()> isOpen;
   /// Whether it can open now; without this, it can.
   std::function<bool()> ready;
+  /// Starts decoding its pictures, for a window that is about to open, and returns at once.
+  std::function<void()> prefetch;
 };
 
 void setWindow(HallWindow window, WindowEntry entry);
@@ -50,6 +52,7 @@ void openWindow(HallWindow window, engine::Node* hall, int argument = 0);
 bool closeWindow(HallWindow window);
 bool isWindowOpen(HallWindow window);
 bool isWindowReady(HallWindow window);
+void prefetchWindow(HallWindow window);
 
 /// The task counts that the task service keeps: the red dot, the quit alert and the task window's first tab.
 struct TaskCounts {

@@ -15,6 +15,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/RequestCatalogue.h"
 #include "services/pay/RQ_ChargeManager.h"
@@ -67,6 +68,12 @@ void loadPicture(engine::Widget* widget, const std::string& file) {
 }  // namespace
 
 float RQ_LoginBonus::rotationFor(int prizeIndex) { return kFullTurns - kSectorDegrees * prizeIndex; }
+
+void RQ_LoginBonus::prefetch() {
+  const std::vector<std::string> sheets(std::begin(kSheets), std::end(kSheets));
+  engine::SpriteFrameCache::getInstance()->prefetchSheets(sheets);
+  engine::LayoutReader::prefetchPictures(kLayout);
+}
 
 bool RQ_LoginBonus::init() {
   for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);

@@ -20,6 +20,9 @@ class RQ_LoginBonus : public kit::ModalLayer {
   /// A new wheel for the caller to add to its scene; both arguments are ignored.
   static RQ_LoginBonus* startRQ_LoginBonus(int, int) { return create(); }
   static RQ_LoginBonus* create() { return engine::createWith<RQ_LoginBonus>(); }
+  /// Starts decoding the pictures of the wheel's sheets and of its layout, for a wheel about to open, so that its
+  /// frame takes them decoded.
+  static void prefetch();
   bool init() override;
 
   /// The degrees that the disk turns to bring the prize at `index` under the pointer: six turns, then back by its

@@ -12,6 +12,7 @@
 #include "engine/action/Looks.h"
 #include "engine/action/Motion.h"
 #include "engine/base/Log.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -32,6 +33,8 @@ constexpr const char* kFont = "game_pinpinle/pinpinlewenzi.fnt";
 constexpr const char* kBubble = "game_allkill/youxifangjian_daduihuankuang.png";
 constexpr const char* kDots[] = {"", " . ", " . . ", " . . . "};
 constexpr int kDotSteps = 4;
+/// The waiting texts before their dots: for players to come, and for the next round.
+constexpr const char* kWaitingWords[] = {"等待玩家进入游戏", "等待下局开始"};
 
 /// How the totals come up: grown from a fifth, the opponent's then carried onto the own, both gone after 1.2 s.
 constexpr float kTotalStartScale = 0.2f, kTotalGrowDelay = 0.05f, kTotalGrowTime = 0.3f;
@@ -180,14 +183,64 @@ void RQ_PPLTip::hideAvait() { setWaiting(true, false); }
 
 void RQ_PPLTip::updatePro(float) {
   if (!waitingPlayers_) return;
-  kit::setText(layout_, "Label_93_1", std::string("等待玩家进入游戏") + kDots[playerDots_]);
+  showWaitingText(true, playerDots_);
   playerDots_ = (playerDots_ + 1) % kDotSteps;
 }
 
 void RQ_PPLTip::updateNext(float) {
   if (!waitingNext_) return;
-  kit::setText(layout_, "Label_93_1", std::string("等待下局开始") + kDots[nextDots_]);
+  showWaitingText(false, nextDots_);
   nextDots_ = (nextDots_ + 1) % kDotSteps;
+}
+
+engine::Text* RQ_PPLTip::waitingPiece(engine::Text* box, const char* text) {
+  engine::Label* line = box->getLabel();
+  engine::Text* piece = engine::Text::create();
+  piece->setFontName(box->getFontName());
+  piece->setFontSize(box->getFontSize());
+  piece->setTextColor(box->getTextColor());
+  if (line->getOutlineSize() > 0) piece->enableOutline(line->getOutlineColor(), line->getOutlineSize());
+  // As tall as the box, and set in it as the whole line was; as wide as its own text.
+  piece->setTextAreaSize({0, line->getContentSize().height});
+  piece->setTextVerticalAlignment(box->getTextVerticalAlignment());
+  piece->setAnchorPoint({0, 0});
+  piece->setString(text);
+  box->addChild(piece);
+  return piece;
+}
+
+// The line is shown in two pieces, its words and its dots, each drawn once and kept, so that a step of the dots draws
+// nothing anew. The words stand where the whole line, centred in its box, began, and the dots end where it ended.
+void RQ_PPLTip::showWaitingText(bool players, int dots) {
+  auto* box = kit::widget<engine::Text>(layout_, "Label_93_1");
+  if (!box) return;
+  engine::Label* line = box->getLabel();
+  line->setVisible(false);
+  const int which = players ? 0 : 1;
+  engine::Text*& words = waitingLine_.words[which];
+  if (!words) words = waitingPiece(box, kWaitingWords[which]);
+  engine::Text*& shown = waitingLine_.dots[dots];
+  if (dots > 0 && !shown) shown = waitingPiece(box, kDots[dots]);
+  int& width = waitingLine_.widths[which][dots];
+  if (width == 0) {
+    engine::TextStyle style;
+    style.fontName = line->getSystemFontName();
+    style.fontSize = line->getSystemFontSize();
+    style.outline = line->getOutlineSize();
+    width = static_cast<int>(engine::measureText(std::string(kWaitingWords[which]) + kDots[dots], style).size.width);
+  }
+  // In whole pixels from the box's corner, as the label centres a line in its box.
+  const engine::Size area = line->getContentSize();
+  const engine::Vec2 corner = line->getPosition() - line->getAnchorPointInPoints();
+  const float left = corner.x + static_cast<float>((static_cast<int>(area.width) - width) / 2);
+  words->setPosition(left, corner.y);
+  if (shown) shown->setPosition(left + static_cast<float>(width) - shown->getContentSize().width, corner.y);
+  for (engine::Text* piece : waitingLine_.words) {
+    if (piece) piece->setVisible(piece == words);
+  }
+  for (engine::Text* piece : waitingLine_.dots) {
+    if (piece) piece->setVisible(piece == shown);
+  }
 }
 
 void RQ_PPLTip::showTalk(int uid, const std::string& text, engine::Vec2 point) {

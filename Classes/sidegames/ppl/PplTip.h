@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +11,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Text;
+}  // namespace engine
 
 /// The win marker on the table, if one shows.
 extern engine::WeakRef<engine::Sprite> winPPLSp;
@@ -57,6 +59,9 @@ class RQ_PPLTip : public engine::Node {
  private:
   void setWaiting(bool players, bool on);
   void landTotal(engine::Node* label);
+  /// Shows the waiting text for players or for the next round, with `dots` of its dots.
+  void showWaitingText(bool players, int dots);
+  static engine::Text* waitingPiece(engine::Text* box, const char* text);
 
   engine::Widget* layout_ = nullptr;
   engine::Callback<void(int)> result_;
@@ -65,4 +70,11 @@ class RQ_PPLTip : public engine::Node {
   bool waitingNext_ = false;
   int nextDots_ = 0;
   int endScore_ = 0;
+  /// The pieces of the waiting texts, children of their box (for players, for the next round; the dots by their
+  /// step, none for the first), and the whole line's width in pixels for each text and step, once measured.
+  struct WaitingLine {
+    std::array<engine::Text*, 2> words{};
+    std::array<engine::Text*, 4> dots{};
+    std::array<std::array<int, 4>, 2> widths{};
+  } waitingLine_;
 };

@@ -11,6 +11,8 @@
 #include "engine/base/WorkerPool.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/LayoutReader.h"
 
 namespace engine {
 namespace {
@@ -322,6 +324,35 @@ TEST_F(Prefetching, PicturesThatFailAheadFailAsBeforeWhenAskedFor) {
   EXPECT_TRUE(testing::missing(Missing::Kind::File, absent));
   EXPECT_EQ(Missing::entries().size(), 1u);
   EXPECT_EQ(cache->size(), 0u);
+}
+
+TEST_F(Prefetching, ALayoutsPicturesAndASheetsPictureDecodedAheadAreWhatBuildingThemTakes) {
+  const std::string shown = pictures.solid("shown.png", 6, 4, {1, 2, 3, 255});
+  const std::string button = pictures.solid("button.png", 3, 5, {1, 2, 3, 255});
+  const std::string sheetPicture = pictures.solid("sheet.png", 8, 8, {1, 2, 3, 255});
+  const std::string sheet = pictures.file("sheet.json", R"({"texture": "sheet.png", "frames": {"cell": {"x": 0, "y": 0,
+      "w": 4, "h": 4}}})");
+  const std::string layout = pictures.file("layout.json", R"({"layout": 1, "size": [100, 100], "root": {"type":
+      "Panel", "w": 100, "h": 100, "children": [{"type": "Image", "image": ")" + shown + R"("}, {"type": "Button",
+      "normal": ")" + button + R"("}]}})");
+  LayoutReader::prefetchPictures(layout);
+  const std::string sheets[] = {sheet};
+  SpriteFrameCache::getInstance()->prefetchSheets(sheets);
+  EXPECT_EQ(cache->prefetching(), 3u);
+  EXPECT_EQ(cache->size(), 0u);
+  forget(shown), forget(button), forget(sheetPicture);
+
+  RefPtr<Widget> root(LayoutReader::widgetFromFile(layout));
+  ASSERT_NE(root.get(), nullptr);
+  ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet));
+  EXPECT_EQ(cache->prefetching(), 0u);
+  ASSERT_NE(cache->getTextureForKey(shown), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(shown)->width(), 6);
+  ASSERT_NE(cache->getTextureForKey(button), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(button)->height(), 5);
+  ASSERT_NE(SpriteFrameCache::getInstance()->findSpriteFrame("cell"), nullptr);
+  EXPECT_TRUE(log.empty());
+  SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
 }
 
 }  // namespace

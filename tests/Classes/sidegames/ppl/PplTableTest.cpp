@@ -4,15 +4,18 @@
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/PopUps.h"
 #include "engine/action/AnimationCache.h"
+#include "engine/app/Window.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/socket/JPacket.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "sidegames/ppl/PplCard.h"
+#include "sidegames/ppl/PplTip.h"
 #include "sidegames/ppl/RQ_PPLEnd.h"
 #include "sidegames/ppl/RQ_PPLRoom.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
@@ -168,6 +171,46 @@ TEST_F(PplTable, TheEndPopUpCountsDownAndClosesLeavingThePlayerAtTheTable) {
   RQ_PPLEnd* again = RQ_PPLEnd::start(Json::Value(Json::objectValue), {});
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->remaining(), 5);
+}
+
+// The waiting lines are drawn in pieces (their words, their dots): at each step the frame is the one that the box's own
+// label, holding the whole line, draws.
+TEST_F(PplTable, TheWaitingLinesLookAtEachStepOfTheirDotsAsTheWholeLineDrawnInOne) {
+  engine::Window* window = harness.window();
+  if (!window) GTEST_SKIP() << "no offscreen GL ES 2.0 context can be made here";
+  RQ_PPLTip* tip = room()->effects();
+  const char* const words[] = {"等待玩家进入游戏", "等待下局开始"};
+  const char* const dots[] = {"", " . ", " . . ", " . . . "};
+  for (int which = 0; which < 2; ++which) {
+    const bool players = which == 0;
+    players ? tip->showAvait() : tip->showNext();
+    std::vector<uint8_t> before;
+    for (int step = 0; step < 4; ++step) {
+      SCOPED_TRACE(std::string(words[which]) + dots[step]);
+      players ? tip->updatePro(1) : tip->updateNext(1);
+      const std::vector<uint8_t> pieces = window->readFrame(1280, 720);
+      EXPECT_NE(pieces, before) << "each step shows its own dots";
+      before = pieces;
+      auto* box = dynamic_cast<engine::Text*>(harness::findVisible(player.scene(), "Label_93_1"));
+      ASSERT_NE(box, nullptr);
+      std::vector<engine::Node*> shown;
+      for (engine::Node* child : box->getChildren()) {
+        if (dynamic_cast<engine::Text*>(child) && child->isVisible()) shown.push_back(child);
+      }
+      ASSERT_FALSE(shown.empty());
+      for (engine::Node* piece : shown) piece->setVisible(false);
+      box->getLabel()->setVisible(true);
+      box->setString(std::string(words[which]) + dots[step]);
+      const std::vector<uint8_t> whole = window->readFrame(1280, 720);
+      box->getLabel()->setVisible(false);
+      for (engine::Node* piece : shown) piece->setVisible(true);
+      ASSERT_EQ(pieces.size(), whole.size());
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < whole.size(); ++i) differing += pieces[i] != whole[i] ? 1 : 0;
+      EXPECT_EQ(differing, 0u);
+    }
+    players ? tip->hideAvait() : tip->hideNext();
+  }
 }
 
 TEST_F(PplTable, TheMenuLeavesBetweenRoundsAndRefusesDuringOne) {
