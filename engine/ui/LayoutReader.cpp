@@ -326,6 +326,14 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
   return widgetFromText(*text, path);
 }
 
+std::vector<std::string> LayoutReader::pictureFiles(std::string_view path) {
+  std::vector<std::string> files, frames;
+  auto text = FileUtils::shared().read(path);
+  auto document = text ? parseJson(*text) : std::nullopt;
+  if (document) gatherPictures(JsonView(*document)["root"], files, frames);
+  return files;
+}
+
 Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view name) {
   auto document = parseJson(text);
   if (!document) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
@@ -16,6 +18,9 @@ class LayoutReader {
   static Widget* widgetFromFile(std::string_view path);
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
+  /// The picture files that the layout's widgets name (not the frames they take from sheets), for decoding them
+  /// ahead of reading it; none when the file cannot be read, which reading it then reports.
+  static std::vector<std::string> pictureFiles(std::string_view path);
 };
 
 }  // namespace engine

@@ -95,7 +95,9 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
                            std::span<const char* const> pictures, float marqueeY) {
   if (!Layer::init()) return false;
   setName(name);
-  engine::TextureCache::getInstance()->prefetch(firstPictures(sheets, pictures));
+  std::vector<std::string> first = firstPictures(sheets, pictures);
+  std::ranges::move(engine::LayoutReader::pictureFiles(layoutFile), std::back_inserter(first));
+  engine::TextureCache::getInstance()->prefetch(first);
   kit::loadSheets(kSharedSheets);
   kit::loadSheets(sheets);
   RQ_ZJHModel* m = model();

@@ -123,8 +123,9 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
 
   /// The layer, the shared sheets and the room's own, the model's room state, the layout with its red packet and
   /// loudspeaker bar, and the timers; the room then builds its views on the layout and hands them in. The first
-  /// pictures (`firstPictures` of `sheets` and `pictures`) all start decoding at once, so that what the table loader
-  /// did not decode ahead is decoded side by side, whichever call of the building asks for it first.
+  /// pictures (`firstPictures` of `sheets` and `pictures`) and those that the layout names all start decoding at once,
+  /// so that what the table loader did not decode ahead is decoded side by side, whichever call of the building asks
+  /// for it first.
   bool initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets,
                 std::span<const char* const> pictures, float marqueeY);
   void setViews(RoomViews views, std::unique_ptr<RoomDialogs> dialogs, engine::Node* tipNode);
