@@ -1,13 +1,19 @@
 #include "engine/render/Text.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
@@ -55,6 +61,115 @@ struct OpenFace {
   int pixels = 0;
 };
 
+/// A font file read through a few cached blocks. The font library asks for a glyph's outline in several small reads at
+/// scattered places; through a stream of the C library each of them cost a seek and a read of the system, which made
+/// laying out a long text mostly waiting on the system. Here a read of a cached block copies it, and a missed block
+/// is read whole at its place; large reads (the tables read as the font opens) go straight to the file.
+class FontFileReader {
+ public:
+  static SDL_RWops* open(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SDL_SetError("%s", std::strerror(errno)), nullptr;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    SDL_RWops* rw = size > 0 ? SDL_AllocRW() : nullptr;
+    if (!rw) {
+      ::close(fd);
+      return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = [](SDL_RWops* ops) -> Sint64 { return self(ops)->size_; };
+    rw->seek = [](SDL_RWops* ops, Sint64 offset, int whence) { return self(ops)->seek(offset, whence); };
+    rw->read = [](SDL_RWops* ops, void* into, std::size_t size, std::size_t count) {
+      return size == 0 ? 0 : self(ops)->read(static_cast<std::uint8_t*>(into), size * count) / size;
+    };
+    rw->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    rw->close = [](SDL_RWops* ops) {
+      delete self(ops);
+      SDL_FreeRW(ops);
+      return 0;
+    };
+    rw->hidden.unknown.data1 = new FontFileReader(fd, size);
+    return rw;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 16 * 1024;
+  static constexpr std::size_t kBlocks = 32;
+  struct Block {
+    Sint64 index = -1;
+    std::uint64_t used = 0;
+    std::size_t length = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  FontFileReader(int fd, Sint64 size) : fd_(fd), size_(size), blocks_(kBlocks) {}
+  ~FontFileReader() { ::close(fd_); }
+  static FontFileReader* self(SDL_RWops* ops) { return static_cast<FontFileReader*>(ops->hidden.unknown.data1); }
+
+  Sint64 seek(Sint64 offset, int whence) {
+    const Sint64 base = whence == RW_SEEK_CUR ? at_ : whence == RW_SEEK_END ? size_ : 0;
+    if (base + offset < 0 || base + offset > size_) return SDL_SetError("seek outside the font file");
+    return at_ = base + offset;
+  }
+
+  std::size_t read(std::uint8_t* into, std::size_t wanted) {
+    wanted = static_cast<std::size_t>(std::min<Sint64>(static_cast<Sint64>(wanted), size_ - at_));
+    if (wanted >= kBlock) {
+      std::size_t done = 0;
+      while (done < wanted) {
+        const ssize_t got = ::pread(fd_, into + done, wanted - done, at_ + static_cast<Sint64>(done));
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+      }
+      at_ += static_cast<Sint64>(done);
+      return done;
+    }
+    std::size_t done = 0;
+    while (done < wanted) {
+      const Block* block = blockOf(at_ / static_cast<Sint64>(kBlock));
+      const std::size_t offset = static_cast<std::size_t>(at_ % static_cast<Sint64>(kBlock));
+      if (!block || block->length <= offset) break;
+      const std::size_t n = std::min(wanted - done, block->length - offset);
+      std::memcpy(into + done, block->bytes.data() + offset, n);
+      done += n;
+      at_ += static_cast<Sint64>(n);
+    }
+    return done;
+  }
+
+  /// The block, from the cache or read into the one least lately used; null when the file cannot be read there.
+  const Block* blockOf(Sint64 index) {
+    Block* oldest = &blocks_.front();
+    for (Block& block : blocks_) {
+      if (block.index == index) {
+        block.used = ++clock_;
+        return &block;
+      }
+      if (block.used < oldest->used) oldest = &block;
+    }
+    oldest->bytes.resize(kBlock);
+    oldest->index = -1;
+    std::size_t length = 0;
+    const Sint64 start = index * static_cast<Sint64>(kBlock);
+    while (length < kBlock) {
+      const ssize_t got = ::pread(fd_, oldest->bytes.data() + length, kBlock - length, start + static_cast<Sint64>(length));
+      if (got <= 0) break;
+      length += static_cast<std::size_t>(got);
+    }
+    if (length == 0) return nullptr;
+    oldest->index = index;
+    oldest->length = length;
+    oldest->used = ++clock_;
+    return oldest;
+  }
+
+  int fd_;
+  Sint64 size_;
+  Sint64 at_ = 0;
+  std::uint64_t clock_ = 0;
+  std::vector<Block> blocks_;
+};
+
 TTF_Font* openFont(std::string_view name, int pixels) {
   static const bool ready = TTF_WasInit() || TTF_Init() == 0;
   if (!ready) return nullptr;
@@ -77,7 +192,8 @@ TTF_Font* openFont(std::string_view name, int pixels) {
     }
     return open.font;
   }
-  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, face);
+  SDL_RWops* source = FontFileReader::open(file.c_str());
+  TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixels, face) : nullptr;
   if (!font) logf("%s: cannot open the font (%s)", file.c_str(), TTF_GetError());
   faces.emplace(key, OpenFace{font, pixels});
   return font;
