@@ -93,8 +93,8 @@ class FontFileReader {
   }
 
  private:
-  static constexpr std::size_t kBlock = 16 * 1024;
-  static constexpr std::size_t kBlocks = 32;
+  static constexpr std::size_t kBlock = 4 * 1024;
+  static constexpr std::size_t kBlocks = 128;
   struct Block {
     Sint64 index = -1;
     std::uint64_t used = 0;
