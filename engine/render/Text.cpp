@@ -61,10 +61,10 @@ struct OpenFace {
   int pixels = 0;
 };
 
-/// A font file read through a few cached blocks. The font library asks for a glyph's outline in several small reads at
-/// scattered places; through a stream of the C library each of them cost a seek and a read of the system, which made
-/// laying out a long text mostly waiting on the system. Here a read of a cached block copies it, and a missed block
-/// is read whole at its place; large reads (the tables read as the font opens) go straight to the file.
+/// A font file read through cached blocks (half a megabyte in all). The font library asks for a glyph's outline in
+/// several small reads at scattered places; through a stream of the C library each of them cost a seek and a read of
+/// the system, a good part of laying out a long text. Here a read of a cached block copies it, and a missed block is
+/// read whole at its place; large reads (the tables read as the font opens) go straight to the file.
 class FontFileReader {
  public:
   static SDL_RWops* open(const char* path) {
