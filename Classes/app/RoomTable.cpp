@@ -31,6 +31,8 @@ void registerRooms() {
   }
   login::setRoomPictures(login::RoomScene::Zjh, RQ_ZJhRoomScene::firstPictures());
   login::setRoomPictures(login::RoomScene::NiuNiu, RQ_NiuNiuRoomScene::firstPictures());
+  login::setRoomPictures(login::RoomScene::HundredBull, RQ_BRZjhRoom::firstPictures());
+  login::setRoomPictures(login::RoomScene::DragonTiger, RQ_LhdRoom::firstPictures());
   // A hall that opens forgets the free raise of the friend room left.
   lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
 }

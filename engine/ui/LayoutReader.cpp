@@ -318,6 +318,13 @@ void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vecto
   for (unsigned i = 0; i < children.size(); ++i) gatherPictures(children[static_cast<int>(i)], files, frames);
 }
 
+/// The picture files and the sheets' frames that the layout at `path` names; none when it cannot be read.
+void picturesNamedIn(std::string_view path, std::vector<std::string>& files, std::vector<std::string>& frames) {
+  auto text = FileUtils::shared().read(path);
+  auto document = text ? parseJson(*text) : std::nullopt;
+  if (document) gatherPictures(JsonView(*document)["root"], files, frames);
+}
+
 }  // namespace
 
 Widget* LayoutReader::widgetFromFile(std::string_view path) {
@@ -327,12 +334,15 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
 }
 
 void LayoutReader::prefetchPictures(std::string_view path) {
-  auto text = FileUtils::shared().read(path);
-  auto document = text ? parseJson(*text) : std::nullopt;
-  if (!document) return;
   std::vector<std::string> files, frames;
-  gatherPictures(JsonView(*document)["root"], files, frames);
+  picturesNamedIn(path, files, frames);
   SpriteFrameCache::getInstance()->prefetchPictures(files, frames);
+}
+
+std::vector<std::string> LayoutReader::pictureFiles(std::string_view path) {
+  std::vector<std::string> files, frames;
+  picturesNamedIn(path, files, frames);
+  return files;
 }
 
 Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view name) {

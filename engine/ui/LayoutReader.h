@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
@@ -19,6 +21,9 @@ class LayoutReader {
   /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and
   /// returns at once, for a screen that is about to be built from it; reports nothing itself.
   static void prefetchPictures(std::string_view path);
+  /// The picture files that the layout's widgets name (not the frames they take from sheets), for decoding them
+  /// ahead of reading it; none when the file cannot be read, which reading it then reports.
+  static std::vector<std::string> pictureFiles(std::string_view path);
 };
 
 }  // namespace engine

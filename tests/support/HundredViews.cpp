@@ -154,7 +154,7 @@ Json::Value seatEntry(int seat, int uid, const char* name, int64_t money, int vi
 
 engine::Widget* viewsStage(engine::Scene*& scene, const char* name, const char* layout,
                            std::span<const char* const> sheets) {
-  kit::loadSheets(sheets);
+  kit::loadSheets(sheets, layout);
   scene = engine::Scene::create();
   scene->setName(name);
   scene->setTag(kStandInSceneTag);

@@ -1,10 +1,13 @@
 #include "RQ_MyGUI/base/Sheets.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/LayoutReader.h"
 
 namespace kit {
 
@@ -23,6 +26,13 @@ void loadSheets(std::span<const char* const> sheets) {
     files.push_back({std::string(sheets[i]) + ".plist", std::move(pictures[i])});
   }
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(files);
+}
+
+void loadSheets(std::span<const char* const> sheets, std::string_view layout) {
+  std::vector<std::string> pictures = sheetPictures(sheets);
+  std::ranges::move(engine::LayoutReader::pictureFiles(layout), std::back_inserter(pictures));
+  engine::TextureCache::getInstance()->prefetch(pictures);
+  loadSheets(sheets);
 }
 
 void prefetchSheets(std::span<const char* const> sheets) {

@@ -1,5 +1,8 @@
 #include "rooms/hundred/HundredRoom.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_BetWinPlayerTip.h"
 #include "RQ_MyGUI/base/Bind.h"
@@ -14,10 +17,12 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Looks.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/MyTcpClient.h"
+#include "rooms/common/CardSheet.h"
 #include "rooms/common/RQ_RoomUserInfo.h"
 #include "rooms/hundred/AutoMode.h"
 #include "rooms/hundred/HundredDialogs.h"
@@ -73,14 +78,26 @@ HundredRoom::HundredRoom(const RoomRules& rules, HundredTable& table, const room
 
 HundredRoom::~HundredRoom() = default;
 
+std::vector<std::string> HundredRoom::firstPictures(std::span<const char* const> sheets,
+                                                    std::span<const char* const> pictures) {
+  std::vector<std::string> first{rooms::kCardSheet};
+  std::ranges::move(kit::sheetPictures(kSharedSheets), std::back_inserter(first));
+  std::ranges::move(kit::sheetPictures(sheets), std::back_inserter(first));
+  first.insert(first.end(), pictures.begin(), pictures.end());
+  return first;
+}
+
 void HundredRoom::toast(const std::string& text, int seconds) {
   if (!text.empty()) MyToast::show(text, seconds);
 }
 
 bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets,
-                           float marqueeY) {
+                           std::span<const char* const> pictures, float marqueeY) {
   if (!Layer::init()) return false;
   setName(name);
+  std::vector<std::string> first = firstPictures(sheets, pictures);
+  std::ranges::move(engine::LayoutReader::pictureFiles(layoutFile), std::back_inserter(first));
+  engine::TextureCache::getInstance()->prefetch(first);
   kit::loadSheets(kSharedSheets);
   kit::loadSheets(sheets);
   RQ_ZJHModel* m = model();

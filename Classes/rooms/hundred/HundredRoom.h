@@ -61,6 +61,11 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
 
   ~HundredRoom() override;
 
+  /// What building a room decodes first: the cards' sheet, the sheets that every room shares, the room's own sheets
+  /// and `pictures`, to be decoded ahead while the room's connection is made.
+  static std::vector<std::string> firstPictures(std::span<const char* const> sheets,
+                                                std::span<const char* const> pictures);
+
   void onEnter() override;
   void onExit() override;
   bool ccTouchBegan(engine::Touch*) override { return true; }
@@ -117,8 +122,12 @@ class HundredRoom : public engine::Layer, public rooms::PumpOwner {
   HundredRoom(const RoomRules& rules, HundredTable& table, const rooms::CardMessages& card);
 
   /// The layer, the shared sheets and the room's own, the model's room state, the layout with its red packet and
-  /// loudspeaker bar, and the timers; the room then builds its views on the layout and hands them in.
-  bool initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets, float marqueeY);
+  /// loudspeaker bar, and the timers; the room then builds its views on the layout and hands them in. The first
+  /// pictures (`firstPictures` of `sheets` and `pictures`) and those that the layout names all start decoding at once,
+  /// so that what the table loader did not decode ahead is decoded side by side, whichever call of the building asks
+  /// for it first.
+  bool initRoom(const char* name, const char* layoutFile, std::span<const char* const> sheets,
+                std::span<const char* const> pictures, float marqueeY);
   void setViews(RoomViews views, std::unique_ptr<RoomDialogs> dialogs, engine::Node* tipNode);
   engine::Widget* layout() const { return layout_; }
 

@@ -26,6 +26,14 @@ constexpr const char* kSheets[] = {
     "brzjh_room/nn_dh_brdn_P", "brzjh_room/nn_dh_brc_dn_lz", "brzjh_room/brzjh_room_p",
 };
 
+/// Besides the sheets: the layout's background and the effects' sheets that the views load as they are built.
+constexpr const char* kFirstPictures[] = {
+    "brzjh_room/brzjh_room_bg.jpg",
+    "brzjh_room/nn_dh_brc_hs_p.png",
+    "brzjh_room/zjh_dh_baozhuang_p.png",
+    "brzjh_room/zjh_dh_ym_p.png",
+};
+
 RQ_AllKillRoomInfo* info() { return RQ_AllKillRoomInfo::getInstance(); }
 
 }  // namespace
@@ -40,11 +48,13 @@ engine::Scene* RQ_BRZjhRoom::scene() {
   return scene;
 }
 
+std::vector<std::string> RQ_BRZjhRoom::firstPictures() { return HundredRoom::firstPictures(kSheets, kFirstPictures); }
+
 RQ_BRZjhRoom* RQ_BRZjhRoom::create() { return engine::createWith<RQ_BRZjhRoom>(); }
 
 bool RQ_BRZjhRoom::init() {
   info()->init();
-  if (!initRoom("RQ_BRZjhRoom", kLayout, kSheets, kMarqueeY)) return false;
+  if (!initRoom("RQ_BRZjhRoom", kLayout, kSheets, kFirstPictures, kMarqueeY)) return false;
   RQ_ZJHModel::getInstance()->speakerMinMoney = kSpeakerMinimum;
   auto child = [this](const char* name) { return kit::widget(layout(), name); };
   action_ = RQ_AllKillAction::create(child("action"));

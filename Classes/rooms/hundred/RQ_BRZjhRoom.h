@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "rooms/hundred/BullSettlement.h"
@@ -23,6 +25,8 @@ class RQ_BRZjhRoom : public hundred::HundredRoom {
   static constexpr int kBankerDialogTag = hundred::RoomDialogs::kBankerTag;
 
   static engine::Scene* scene();
+  /// What building the room decodes first, for the table loader to decode while it connects.
+  static std::vector<std::string> firstPictures();
   static RQ_BRZjhRoom* create();
   RQ_BRZjhRoom();
   ~RQ_BRZjhRoom() override;

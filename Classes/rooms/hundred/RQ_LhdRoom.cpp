@@ -35,6 +35,13 @@ constexpr const char* kSheets[] = {
     "longhuPk/nn_dh_lhd_lz_v", "longhuPk/nn_dh_lhd_p",    "longhuPk/nn_dh_jhc_sl_p",
 };
 
+/// Besides the sheets: the layout's background and the effects' sheets that the views load as they are built.
+constexpr const char* kFirstPictures[] = {
+    "longhuPk/lhd_room_bg.jpg",
+    "brzjh_room/zjh_dh_baozhuang_p.png",
+    "brzjh_room/zjh_dh_ym_p.png",
+};
+
 constexpr const hundred::RoomRules& kRules = hundred::kDragonTiger;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -52,11 +59,13 @@ engine::Scene* RQ_LhdRoom::scene() {
   return scene;
 }
 
+std::vector<std::string> RQ_LhdRoom::firstPictures() { return HundredRoom::firstPictures(kSheets, kFirstPictures); }
+
 RQ_LhdRoom* RQ_LhdRoom::create() { return engine::createWith<RQ_LhdRoom>(); }
 
 bool RQ_LhdRoom::init() {
   info()->init();
-  if (!initRoom("RQ_LhdRoom", kLayout, kSheets, kMarqueeY)) return false;
+  if (!initRoom("RQ_LhdRoom", kLayout, kSheets, kFirstPictures, kMarqueeY)) return false;
   // The cards' sheet is read as the room opens, not in the frame that first turns a card.
   engine::SpriteFrameCache::getInstance()->pictureOnSheet("zjh_room/poker1/card_front.png");
   model()->betFlag = kBigChipThreshold;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "rooms/hundred/BullSettlement.h"
@@ -23,6 +25,8 @@ class RQ_LhdRoom : public hundred::HundredRoom {
   static constexpr int kMenuTag = 2203;
 
   static engine::Scene* scene();
+  /// What building the room decodes first, for the table loader to decode while it connects.
+  static std::vector<std::string> firstPictures();
   static RQ_LhdRoom* create();
   RQ_LhdRoom();
   ~RQ_LhdRoom() override;

@@ -44,6 +44,9 @@ constexpr const char* kSheets[] = {
     "honghei_room/zjh_hhc_dh_vs_p",
 };
 
+/// Besides the sheets: the layout's background and the desk's halves.
+constexpr const char* kFirstPictures[] = {"brzjh_room/brzjh_room_bg.jpg", kDesk};
+
 constexpr const hundred::RoomRules& kRules = hundred::kRedBlack;
 
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
@@ -151,7 +154,7 @@ RQ_PkRoom* RQ_PkRoom::create() { return engine::createWith<RQ_PkRoom>(); }
 
 bool RQ_PkRoom::init() {
   pk()->enterRoom();
-  if (!initRoom("RQ_PkRoom", kLayout, kSheets, kMarqueeY)) return false;
+  if (!initRoom("RQ_PkRoom", kLayout, kSheets, kFirstPictures, kMarqueeY)) return false;
   model()->speakerMinMoney = pk()->speakerMinMoney;
   for (const char* half : {"left_bg", "right_bg"}) {
     if (auto* desk = kit::widget<engine::ImageView>(layout(), half)) desk->loadTexture(kDesk);

@@ -5,8 +5,8 @@
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "RQ_MyGUI/base/PopUps.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -17,7 +17,7 @@ namespace {
 
 using engine::JsonView;
 
-constexpr const char* kSheet = "zjh_comm/game_vip.plist";
+constexpr const char* kSheets[] = {"zjh_comm/game_vip"};
 constexpr const char* kPanelPicture = "lottery/big_tip_bg.png";
 constexpr float kPollSeconds = 0.2f;
 constexpr uint8_t kChosenOpacity = 255, kOtherOpacity = 73;
@@ -41,7 +41,7 @@ RQ_ChargePoolLayer* RQ_ChargePoolLayer::startSettings() {
 void RQ_ChargePoolLayer::stopSettings() { kit::stopOnScene<RQ_ChargePoolLayer>(kTag); }
 
 bool RQ_ChargePoolLayer::init() {
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+  kit::loadSheets(kSheets, kLayout);
   if (!initOverLevel(kLayout, kLevel)) return false;
   root()->setTouchEnabled(true);
   panel_ = widget("bgView");

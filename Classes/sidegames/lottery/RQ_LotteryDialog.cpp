@@ -62,7 +62,8 @@ bool RQ_LotteryDialog::init() {
   lottery->shownJackpot = lottery->jackpot;
   lottery->dialogBuilt = true;
   kit::loadSheets({"zjh_comm/game_vip", "zjh_comm/zjh_comm", "shishicai_room/zjh_ssc_dh_p", "shishicai_room/ssc_golden",
-                   "shishicai_room/ssc_golden2", "shishicai_room/ssc_golden3"});
+                   "shishicai_room/ssc_golden2", "shishicai_room/ssc_golden3"},
+                  kLayout);
   if (!initOverLevel(kLayout, kWidgetLevel)) return false;
   root()->setTouchEnabled(true);
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("shishicai_room/zjh_ssc_dh.ExportJson");

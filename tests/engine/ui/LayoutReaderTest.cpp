@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -139,6 +141,14 @@ TEST_F(Layouts, ABadFileGivesNullAndOneLineNamingFileAndMember) {
   log.clear();
   EXPECT_EQ(LayoutReader::widgetFromFile((folder / "absent.json").string()), nullptr);
   EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(Layouts, ThePicturesToDecodeAheadAreTheFilesItNamesNotItsFrames) {
+  EXPECT_EQ(LayoutReader::pictureFiles(write("dialog.json", kDialog)), std::vector<std::string>{"no/such.png"});
+  // What cannot be read gives none, and leaves reporting it to the reading.
+  EXPECT_TRUE(LayoutReader::pictureFiles(write("bad.json", std::string(kDialog).substr(0, 100))).empty());
+  EXPECT_TRUE(LayoutReader::pictureFiles((folder / "absent.json").string()).empty());
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ TEST(BullTip, WinningAreasGoByEachHandsOwnArea) {
   for (const Row& row : rows) EXPECT_EQ(RQ_AllKillTip::winningAreas(row.hands), row.areas);
 }
 
+TEST_F(BullRoom, WhatTheLoaderDecodesAheadIsWhatTheRoomTakes) {
+  firstPicturesWereAllTaken(RQ_BRZjhRoom::firstPictures());
+}
+
 TEST_F(BullRoom, RoundsWithBetsEndPaidOutToTheCoin) {
   player.rounds(2);
   const std::size_t nodes = player.stats().liveNodes;

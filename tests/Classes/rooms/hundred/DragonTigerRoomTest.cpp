@@ -25,6 +25,10 @@
 namespace test {
 namespace {
 
+TEST_F(DragonTigerRoom, WhatTheLoaderDecodesAheadIsWhatTheRoomTakes) {
+  firstPicturesWereAllTaken(RQ_LhdRoom::firstPictures());
+}
+
 TEST_F(DragonTigerRoom, RoundsWithBetsByTouchEndPaidOutToTheCoin) { roundsWithABetByTouchArePaidOut(area(1)); }
 
 TEST_F(DragonTigerRoom, GoldWonAndLostByTouchMovesModelPanelAndWalletAlike) {
