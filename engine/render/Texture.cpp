@@ -7,14 +7,16 @@
 
 namespace engine {
 
-void premultiplyAlpha(std::vector<uint8_t>& rgba) {
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    const unsigned a = rgba[i + 3];
+void premultiplyPixels(uint8_t* rgba, std::size_t count) {
+  for (uint8_t* p = rgba; p < rgba + count * 4; p += 4) {
+    const unsigned a = p[3];
     // Opaque pixels, most of every picture, stay as they are.
     if (a == 255) continue;
-    for (std::size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
   }
 }
+
+void premultiplyAlpha(std::vector<uint8_t>& rgba) { premultiplyPixels(rgba.data(), rgba.size() / 4); }
 
 Texture* Texture::createFromPixels(int width, int height, std::vector<uint8_t> rgba, std::string path) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return nullptr;
