@@ -43,8 +43,9 @@ constexpr int kOwnPagesFrom = 1024 * 1024;
 // No texture can be larger than this on a side; a header claiming more would only make us ask for gigabytes.
 constexpr unsigned kLargestSide = 16384;
 
-// The row filters a written PNG may choose from.
-constexpr int kPngWriteFilters = PNG_ALL_FILTERS;
+// Written rows are stored unfiltered, as the skin's are: twice as quick to write and to read back, and for frames of
+// the game's flat art mostly smaller (a few per cent larger for some).
+constexpr int kPngWriteFilters = PNG_FILTER_NONE;
 
 /// Why a decoding stopped, written by the libraries' error handlers before they jump back.
 struct Fault {
