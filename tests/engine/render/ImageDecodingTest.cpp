@@ -14,7 +14,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -68,20 +67,24 @@ std::string encodePng(int width, const Layout& layout, const std::vector<Bytes>&
   return out;
 }
 
+/// Each colour channel times alpha over 255, rounded.
 Bytes premultiplied(Bytes rgba) {
-  premultiplyAlpha(rgba);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * rgba[i + 3] + 127) / 255);
+  }
   return rgba;
 }
 
 TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
   const std::vector<png_color> palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {200, 100, 50}};
-  // A picture larger than the interlacing's first passes, so that its rows are written over in several.
+  // A picture larger than the interlacing's first passes, so that its rows are written over in several, with runs of
+  // opaque pixels among translucent ones.
   std::vector<Bytes> interlacedRows;
   Bytes interlacedPixels;
   for (int y = 0; y < 9; ++y) {
     Bytes row;
     for (int x = 0; x < 9; ++x) {
-      const Bytes pixel = {uint8_t(x * 28), uint8_t(y * 28), 90, uint8_t(60 + x * 20)};
+      const Bytes pixel = {uint8_t(x * 28), uint8_t(y * 28), 90, uint8_t(x < 5 && y % 2 == 0 ? 255 : 60 + x * 20)};
       row.insert(row.end(), pixel.begin(), pixel.end());
     }
     interlacedRows.push_back(row);
