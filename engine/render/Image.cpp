@@ -16,6 +16,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -46,6 +50,23 @@ constexpr unsigned kLargestSide = 16384;
 // Written rows are stored unfiltered, as the skin's are: twice as quick to write and to read back, and for frames of
 // the game's flat art mostly smaller (a few per cent larger for some).
 constexpr int kPngWriteFilters = PNG_FILTER_NONE;
+
+/// Makes `rgba` hold `bytes` bytes. A block of its own pages (see kOwnPagesFrom) is first marked for huge pages where
+/// the system gives them: a sheet's pages are then faulted in and cleared 2 MB at a time rather than 4 KB, which was
+/// a third of decoding the largest one.
+void makeRoom(std::vector<uint8_t>& rgba, std::size_t bytes) {
+  rgba.reserve(bytes);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (bytes >= static_cast<std::size_t>(kOwnPagesFrom)) {
+    static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(rgba.data());
+    const uintptr_t first = (start + page - 1) / page * page;
+    const uintptr_t end = (start + bytes) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+  }
+#endif
+  rgba.resize(bytes);
+}
 
 /// Why a decoding stopped, written by the libraries' error handlers before they jump back.
 struct Fault {
@@ -105,7 +126,7 @@ bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, A
   if (png_get_rowbytes(png, info) != pitch) png_error(png, "unexpected row layout");
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
-  image.rgba.resize(pitch * height);
+  makeRoom(image.rgba, pitch * height);
   uint8_t* const rows = image.rgba.data();
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < height; ++y) {
@@ -164,18 +185,22 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
+    errors.fault.set("larger than a texture may be");
+    return false;
+  }
   // Four components are CMYK, stored inverted as most writers do; everything else comes out as RGBA, opaque.
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  if (info.output_width > kLargestSide || info.output_height > kLargestSide || info.output_components != 4) {
-    std::snprintf(errors.fault.text, sizeof errors.fault.text, "unexpected size or layout");
+  if (info.output_components != 4) {
+    errors.fault.set("unexpected layout");
     return false;
   }
   const std::size_t pitch = static_cast<std::size_t>(info.output_width) * 4;
   image.width = static_cast<int>(info.output_width);
   image.height = static_cast<int>(info.output_height);
-  image.rgba.resize(pitch * info.output_height);
+  makeRoom(image.rgba, pitch * info.output_height);
   constexpr int kRowsAtOnce = 16;
   JSAMPROW rows[kRowsAtOnce];
   while (info.output_scanline < info.output_height) {

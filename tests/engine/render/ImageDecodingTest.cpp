@@ -229,6 +229,7 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
   const std::size_t idat = damaged.find("IDAT") + 4;
   damaged[idat + 2] = '\xff';  // the first deflate block, of the type no stream may use
   const std::string huge = encodePng(16385, {}, {Bytes(16385 * 4, 0)});
+  const std::string hugeJpeg = encodeJpeg(16385, 1, 1, {0});
   struct Case {
     const char* name;
     std::string bytes;
@@ -239,6 +240,7 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
       {"huge.png", huge, "broken picture ("},
       {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), "broken picture (the file ends early)"},
       {"damaged.jpg", jpeg.substr(0, 3) + std::string(40, '\x01'), "broken picture ("},
+      {"huge.jpg", hugeJpeg, "broken picture (larger than a texture may be)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
