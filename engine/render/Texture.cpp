@@ -21,7 +21,8 @@ void premultiplyOne(uint8_t* p) {
 }  // namespace
 
 void premultiplyPixels(uint8_t* rgba, std::size_t count) {
-  // Opaque pixels, most of every picture, stay as they are; four at a time are told opaque by their alpha bytes.
+  // Opaque pixels, most of every picture, stay as they are, and clear ones become zeros; four at a time are told
+  // either by their alpha bytes.
   constexpr auto kAlphas = std::bit_cast<uint64_t>(std::array<uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
   uint8_t* p = rgba;
   uint8_t* const end = rgba + count * 4;
@@ -30,6 +31,10 @@ void premultiplyPixels(uint8_t* rgba, std::size_t count) {
     std::memcpy(&first, p, 8);
     std::memcpy(&second, p + 8, 8);
     if ((first & second & kAlphas) == kAlphas) continue;
+    if (((first | second) & kAlphas) == 0) {
+      std::memset(p, 0, 16);
+      continue;
+    }
     for (int i = 0; i < 16; i += 4) premultiplyOne(p + i);
   }
   for (; p < end; p += 4) premultiplyOne(p);

@@ -78,13 +78,14 @@ Bytes premultiplied(Bytes rgba) {
 TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
   const std::vector<png_color> palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {200, 100, 50}};
   // A picture larger than the interlacing's first passes, so that its rows are written over in several, with runs of
-  // opaque pixels among translucent ones.
+  // opaque and of clear pixels among translucent ones.
   std::vector<Bytes> interlacedRows;
   Bytes interlacedPixels;
   for (int y = 0; y < 9; ++y) {
     Bytes row;
     for (int x = 0; x < 9; ++x) {
-      const Bytes pixel = {uint8_t(x * 28), uint8_t(y * 28), 90, uint8_t(x < 5 && y % 2 == 0 ? 255 : 60 + x * 20)};
+      const int alpha = x >= 8 ? 60 + y * 20 : y % 3 == 0 ? 255 : y % 3 == 1 ? 0 : 60 + x * 20;
+      const Bytes pixel = {uint8_t(x * 28), uint8_t(y * 28), 90, uint8_t(alpha)};
       row.insert(row.end(), pixel.begin(), pixel.end());
     }
     interlacedRows.push_back(row);
