@@ -1,11 +1,13 @@
 #include "engine/render/Image.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -140,7 +142,138 @@ bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, A
   return true;
 }
 
+// --- PNG, the skin's own layouts ----------------------------------------------------------------------------------
+
+uint32_t bigEndian(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3];
+}
+
+/// Undoes one row's filter, `bpp` bytes a pixel: `in` (the stored row after its filter byte) into `out`, which is
+/// `in` itself or lies before it, so that every byte is read before anything is written over it. `previous` is the
+/// row above, undone already, or null for the first.
+void unfilterRow(unsigned filter, const uint8_t* in, uint8_t* out, const uint8_t* previous, std::size_t length,
+                 std::size_t bpp) {
+  const auto above = [previous](std::size_t i) -> unsigned { return previous ? previous[i] : 0; };
+  switch (filter) {
+    case 0:
+      std::memmove(out, in, length);
+      break;
+    case 1:
+      for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + (i >= bpp ? out[i - bpp] : 0));
+      break;
+    case 2:
+      for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + above(i));
+      break;
+    case 3:
+      for (std::size_t i = 0; i < length; ++i) {
+        const unsigned left = i >= bpp ? out[i - bpp] : 0;
+        out[i] = static_cast<uint8_t>(in[i] + ((left + above(i)) >> 1));
+      }
+      break;
+    default:  // 4, Paeth's: whichever of left, above and above-left is nearest to left + above - above-left
+      for (std::size_t i = 0; i < length; ++i) {
+        const int a = i >= bpp ? out[i - bpp] : 0;
+        const int b = static_cast<int>(above(i));
+        const int c = i >= bpp ? static_cast<int>(above(i - bpp)) : 0;
+        const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+        out[i] = static_cast<uint8_t>(in[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+      }
+      break;
+  }
+}
+
+/// The layouts the skin writes, 8-bit RGBA or RGB, not interlaced, read without libpng: the IDAT chunks' stream is
+/// inflated at once into the bytes kept, by a faster inflater than libpng's, and its rows are undone where they lie.
+/// False, with `image` left empty, for anything else or anything amiss, which libpng then reads and reports.
+bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
+  // The signature, then IHDR first.
+  if (bytes.size() < 8 + 12 + 13 || bigEndian(bytes.data() + 8) != 13 || bytes.substr(12, 4) != "IHDR") return false;
+  const char* header = bytes.data() + 16;
+  const uint32_t width = bigEndian(header), height = bigEndian(header + 4);
+  const int depth = header[8], colour = header[9];
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide || depth != 8 ||
+      (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGBA) || header[10] != 0 || header[11] != 0 ||
+      header[12] != 0) {
+    return false;
+  }
+  // The IDAT chunks' data, in one piece; any other chunk that would change the pixels (a colour key, a palette)
+  // leaves the file to libpng. Each chunk read must carry its sum.
+  std::string stream;
+  std::size_t at = 8;
+  for (bool ended = false; !ended;) {
+    if (bytes.size() - at < 12) return false;
+    const uint32_t length = bigEndian(bytes.data() + at);
+    if (length > bytes.size() - at - 12) return false;
+    const std::string_view type = bytes.substr(at + 4, 4);
+    const std::string_view data = bytes.substr(at + 8, length);
+    const bool critical = (type[0] & 0x20) == 0;
+    if (critical || type == "tRNS") {
+      if (type == "IDAT") {
+        stream.append(data);
+      } else if (type == "IEND") {
+        ended = true;
+      } else if (type != "IHDR" || at != 8) {
+        return false;
+      }
+      const uint32_t sum = static_cast<uint32_t>(libdeflate_crc32(0, bytes.data() + at + 4, length + 4));
+      if (sum != bigEndian(bytes.data() + at + 8 + length)) return false;
+    }
+    at += 12 + std::size_t{length};
+  }
+  const std::size_t channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+  const std::size_t stored = width * channels;
+  const std::size_t pitch = std::size_t{width} * 4;
+  const std::size_t inflated = (stored + 1) * height;
+  // RGBA rows are undone a few bytes ahead of where they were inflated; RGB rows are inflated to the end of the
+  // buffer, undone there, and spread to four bytes a pixel from the first.
+  makeRoom(image.rgba, std::max(inflated, pitch * height));
+  uint8_t* const kept = image.rgba.data();
+  uint8_t* const raw = kept + (channels == 4 ? 0 : pitch * height - inflated);
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  const bool whole = inflater && libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), raw, inflated,
+                                                              nullptr) == LIBDEFLATE_SUCCESS;
+  libdeflate_free_decompressor(inflater);
+  bool undone = whole;
+  for (std::size_t y = 0; undone && y < height; ++y) {
+    uint8_t* const in = raw + (stored + 1) * y;
+    uint8_t* const out = channels == 4 ? kept + pitch * y : in + 1;
+    uint8_t* const previous = y == 0 ? nullptr : channels == 4 ? out - pitch : out - stored - 1;
+    undone = in[0] <= 4;
+    if (undone) unfilterRow(in[0], in + 1, out, previous, stored, channels);
+    // A row is premultiplied once the row below no longer needs it as it was.
+    if (channels == 4 && previous) finishRows(previous, width, alpha);
+  }
+  if (undone && channels == 4) finishRows(kept + pitch * (height - 1), width, alpha);
+  if (!undone) {
+    image = {};
+    return false;
+  }
+  if (channels == 3) {
+    for (std::size_t y = 0; y < height; ++y) {
+      const uint8_t* in = raw + (stored + 1) * y + 1;
+      uint8_t* out = kept + pitch * y;
+      for (std::size_t x = 0; x < width; ++x) {
+        const uint8_t r = in[3 * x], g = in[3 * x + 1], b = in[3 * x + 2];
+        out[4 * x] = r;
+        out[4 * x + 1] = g;
+        out[4 * x + 2] = b;
+        out[4 * x + 3] = 255;
+      }
+    }
+  }
+  image.rgba.resize(pitch * height);
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  return true;
+}
+
 bool decodePng(std::string_view bytes, Image& image, Alpha alpha, std::string& fault) {
+  try {
+    if (readPlainPng(bytes, image, alpha)) return true;
+  } catch (const std::bad_alloc&) {
+    image = {};
+  }
   PngSource source{bytes};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFailed, pngWarned);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

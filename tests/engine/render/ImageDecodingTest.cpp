@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -20,7 +21,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-/// How a fixture is stored: its IHDR's colour type, depth and interlacing, and its PLTE and tRNS chunks.
+/// How a fixture is stored: its IHDR's colour type, depth and interlacing, its PLTE and tRNS chunks, and the row
+/// filters the writer may choose from.
 struct Layout {
   int colour = PNG_COLOR_TYPE_RGBA;
   int depth = 8;
@@ -28,6 +30,7 @@ struct Layout {
   std::vector<png_color> palette;
   Bytes paletteAlpha;               // tRNS of a palette picture
   std::optional<png_color_16> key;  // tRNS of a gray or RGB one
+  int filters = PNG_ALL_FILTERS;
 };
 
 void append(png_structp png, png_bytep data, png_size_t length) {
@@ -57,6 +60,7 @@ std::string encodePng(int width, const Layout& layout, const std::vector<Bytes>&
     png_color_16 key = *layout.key;
     png_set_tRNS(png, info, nullptr, 0, &key);
   }
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, layout.filters);
   png_write_info(png, info);
   const int passes = png_set_interlace_handling(png);
   for (int pass = 0; pass < passes; ++pass) {
@@ -78,18 +82,21 @@ Bytes premultiplied(Bytes rgba) {
 TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
   const std::vector<png_color> palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {200, 100, 50}};
   // A picture larger than the interlacing's first passes, so that its rows are written over in several, with runs of
-  // opaque and of clear pixels among translucent ones.
-  std::vector<Bytes> interlacedRows;
-  Bytes interlacedPixels;
+  // opaque and of clear pixels among translucent ones; and the same without alpha.
+  std::vector<Bytes> gridRows, opaqueRows;
+  Bytes gridPixels, opaquePixels;
   for (int y = 0; y < 9; ++y) {
-    Bytes row;
+    Bytes row, opaqueRow;
     for (int x = 0; x < 9; ++x) {
       const int alpha = x >= 8 ? 60 + y * 20 : y % 3 == 0 ? 255 : y % 3 == 1 ? 0 : 60 + x * 20;
-      const Bytes pixel = {uint8_t(x * 28), uint8_t(y * 28), 90, uint8_t(alpha)};
+      const Bytes pixel = {uint8_t(5 + x * 28), uint8_t(y * 28), uint8_t(90 + x * y), uint8_t(alpha)};
       row.insert(row.end(), pixel.begin(), pixel.end());
+      opaqueRow.insert(opaqueRow.end(), pixel.begin(), pixel.begin() + 3);
+      opaquePixels.insert(opaquePixels.end(), {pixel[0], pixel[1], pixel[2], 255});
     }
-    interlacedRows.push_back(row);
-    interlacedPixels.insert(interlacedPixels.end(), row.begin(), row.end());
+    gridRows.push_back(row);
+    opaqueRows.push_back(opaqueRow);
+    gridPixels.insert(gridPixels.end(), row.begin(), row.end());
   }
   struct Case {
     const char* name;
@@ -97,7 +104,8 @@ TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
     int width;
     std::vector<Bytes> rows;
     Bytes rgba;  // straight, top row first
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"palette, 2 bits, translucent entries",
        {PNG_COLOR_TYPE_PALETTE, 2, false, palette, {255, 128, 0}},
        4,
@@ -148,8 +156,20 @@ TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
        1,
        {{0xc8, 0, 0x64, 0, 0, 0, 0x80, 0x01}},
        {200, 100, 0, 128}},
-      {"RGBA, interlaced, translucent", {PNG_COLOR_TYPE_RGBA, 8, true}, 9, interlacedRows, interlacedPixels},
+      {"RGBA, interlaced, translucent", {PNG_COLOR_TYPE_RGBA, 8, true}, 9, gridRows, gridPixels},
   };
+  // The layouts the skin writes, each with every row filter the format has.
+  const std::pair<const char*, int> filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},
+                                                 {"up", PNG_FILTER_UP},     {"average", PNG_FILTER_AVG},
+                                                 {"Paeth", PNG_FILTER_PAETH}};
+  std::vector<std::string> names;
+  for (const auto& [filter, flag] : filters) names.push_back(std::string("rows filtered: ") + filter);
+  for (std::size_t i = 0; i < std::size(filters); ++i) {
+    cases.push_back({names[i].c_str(), {PNG_COLOR_TYPE_RGBA, 8, false, {}, {}, {}, filters[i].second}, 9, gridRows,
+                     gridPixels});
+    cases.push_back({names[i].c_str(), {PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}, filters[i].second}, 9, opaqueRows,
+                     opaquePixels});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string png = encodePng(c.width, c.layout, c.rows);
@@ -219,6 +239,15 @@ TEST(ImageDecoding, JpegsComeOutOpaqueInRgba) {
   }
 }
 
+/// `png` with the sum of its chunk at `at` written again, after the chunk was changed.
+std::string resummed(std::string png, std::size_t at) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(png.data());
+  const std::size_t length = std::size_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+  const uLong sum = crc32(0, bytes + at + 4, static_cast<uInt>(length + 4));
+  for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<char>(sum >> (24 - 8 * i));
+  return png;
+}
+
 TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
   std::vector<std::string> log;
   setLogSink([&log](std::string_view line) { log.emplace_back(line); });
@@ -226,9 +255,15 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y][y] = 0x11;
   const std::string png = encodePng(8, {}, rows);
   const std::string jpeg = encodeJpeg(32, 32, 3, {10, 20, 30});
+  // Damaged with their sums made right again: the first deflate block of the type no stream may use, and a header
+  // that claims a row more than the stream holds.
   std::string damaged = png;
-  const std::size_t idat = damaged.find("IDAT") + 4;
-  damaged[idat + 2] = '\xff';  // the first deflate block, of the type no stream may use
+  const std::size_t idat = damaged.find("IDAT") - 4;
+  damaged[idat + 10] = '\xff';
+  damaged = resummed(damaged, idat);
+  std::string tall = png;
+  tall[23] = 9;
+  tall = resummed(tall, 8);
   const std::string huge = encodePng(16385, {}, {Bytes(16385 * 4, 0)});
   const std::string hugeJpeg = encodeJpeg(16385, 1, 1, {0});
   struct Case {
@@ -238,6 +273,8 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
   } cases[] = {
       {"truncated.png", png.substr(0, png.size() - 20), "broken picture (the file ends early)"},
       {"damaged.png", damaged, "broken picture ("},
+      {"tall.png", tall, "broken picture ("},
+      {"unsummed.png", png.substr(0, idat + 10) + '\xff' + png.substr(idat + 11), "broken picture ("},
       {"huge.png", huge, "broken picture ("},
       {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), "broken picture (the file ends early)"},
       {"damaged.jpg", jpeg.substr(0, 3) + std::string(40, '\x01'), "broken picture ("},
