@@ -72,7 +72,7 @@ void makeRoom(std::vector<uint8_t>& rgba, std::size_t bytes) {
 
 /// Why a decoding stopped, written by the libraries' error handlers before they jump back.
 struct Fault {
-  char text[JMSG_LENGTH_MAX > 200 ? JMSG_LENGTH_MAX : 200] = {};
+  char text[std::max(JMSG_LENGTH_MAX, 200)] = {};
   void set(const char* message) { std::snprintf(text, sizeof text, "%s", message); }
 };
 
@@ -144,8 +144,7 @@ bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, A
 
 // --- PNG, the skin's own layouts ----------------------------------------------------------------------------------
 
-uint32_t bigEndian(const char* p) {
-  const auto* b = reinterpret_cast<const unsigned char*>(p);
+uint32_t bigEndian(const unsigned char* b) {
   return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3];
 }
 
@@ -156,9 +155,7 @@ void unfilterRow(unsigned filter, const uint8_t* in, uint8_t* out, const uint8_t
                  std::size_t bpp) {
   const auto above = [previous](std::size_t i) -> unsigned { return previous ? previous[i] : 0; };
   switch (filter) {
-    case 0:
-      std::memmove(out, in, length);
-      break;
+    case 0: std::memmove(out, in, length); break;
     case 1:
       for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + (i >= bpp ? out[i - bpp] : 0));
       break;
@@ -188,8 +185,9 @@ void unfilterRow(unsigned filter, const uint8_t* in, uint8_t* out, const uint8_t
 /// False, with `image` left empty, for anything else or anything amiss, which libpng then reads and reports.
 bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
   // The signature, then IHDR first.
-  if (bytes.size() < 8 + 12 + 13 || bigEndian(bytes.data() + 8) != 13 || bytes.substr(12, 4) != "IHDR") return false;
-  const char* header = bytes.data() + 16;
+  const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 8 + 12 + 13 || bigEndian(file + 8) != 13 || bytes.substr(12, 4) != "IHDR") return false;
+  const unsigned char* header = file + 16;
   const uint32_t width = bigEndian(header), height = bigEndian(header + 4);
   const int depth = header[8], colour = header[9];
   if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide || depth != 8 ||
@@ -203,7 +201,7 @@ bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
   std::size_t at = 8;
   for (bool ended = false; !ended;) {
     if (bytes.size() - at < 12) return false;
-    const uint32_t length = bigEndian(bytes.data() + at);
+    const uint32_t length = bigEndian(file + at);
     if (length > bytes.size() - at - 12) return false;
     const std::string_view type = bytes.substr(at + 4, 4);
     const std::string_view data = bytes.substr(at + 8, length);
@@ -216,8 +214,8 @@ bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
       } else if (type != "IHDR" || at != 8) {
         return false;
       }
-      const uint32_t sum = static_cast<uint32_t>(libdeflate_crc32(0, bytes.data() + at + 4, length + 4));
-      if (sum != bigEndian(bytes.data() + at + 8 + length)) return false;
+      const uint32_t sum = static_cast<uint32_t>(libdeflate_crc32(0, file + at + 4, length + 4));
+      if (sum != bigEndian(file + at + 8 + length)) return false;
     }
     at += 12 + std::size_t{length};
   }
@@ -232,7 +230,7 @@ bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
   uint8_t* const raw = kept + (channels == 4 ? 0 : pitch * height - inflated);
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
   const bool whole = inflater && libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), raw, inflated,
-                                                              nullptr) == LIBDEFLATE_SUCCESS;
+                                                            nullptr) == LIBDEFLATE_SUCCESS;
   libdeflate_free_decompressor(inflater);
   bool undone = whole;
   for (std::size_t y = 0; undone && y < height; ++y) {

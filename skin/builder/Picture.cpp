@@ -148,7 +148,8 @@ std::string unfiltered(const std::string& png) {
   const bool rewritten = readInfo && writeInfo && rewriteRows(reader, readInfo, writer, writeInfo, stream, pixels);
   png_destroy_read_struct(reader ? &reader : nullptr, readInfo ? &readInfo : nullptr, nullptr);
   png_destroy_write_struct(writer ? &writer : nullptr, writeInfo ? &writeInfo : nullptr);
-  return rewritten ? std::move(stream.out) : png;
+  if (rewritten) return std::move(stream.out);
+  return png;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ const std::vector<std::string>& everyPicture() {
 void decode(benchmark::State& state, const std::vector<std::string>& pictures, bool apart) {
   prepareDecoders();
   std::size_t pixels = 0;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark's own loop
   for (auto _ : state) {
     for (const std::string& bytes : pictures) {
       auto image = tryDecodeImage(bytes, apart ? Alpha::Straight : Alpha::Premultiplied);

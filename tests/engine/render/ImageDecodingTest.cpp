@@ -159,16 +159,18 @@ TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
       {"RGBA, interlaced, translucent", {PNG_COLOR_TYPE_RGBA, 8, true}, 9, gridRows, gridPixels},
   };
   // The layouts the skin writes, each with every row filter the format has.
-  const std::pair<const char*, int> filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},
-                                                 {"up", PNG_FILTER_UP},     {"average", PNG_FILTER_AVG},
+  const std::pair<const char*, int> filters[] = {{"none", PNG_FILTER_NONE},
+                                                 {"sub", PNG_FILTER_SUB},
+                                                 {"up", PNG_FILTER_UP},
+                                                 {"average", PNG_FILTER_AVG},
                                                  {"Paeth", PNG_FILTER_PAETH}};
   std::vector<std::string> names;
   for (const auto& [filter, flag] : filters) names.push_back(std::string("rows filtered: ") + filter);
   for (std::size_t i = 0; i < std::size(filters); ++i) {
-    cases.push_back({names[i].c_str(), {PNG_COLOR_TYPE_RGBA, 8, false, {}, {}, {}, filters[i].second}, 9, gridRows,
-                     gridPixels});
-    cases.push_back({names[i].c_str(), {PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}, filters[i].second}, 9, opaqueRows,
-                     opaquePixels});
+    cases.push_back(
+        {names[i].c_str(), {PNG_COLOR_TYPE_RGBA, 8, false, {}, {}, {}, filters[i].second}, 9, gridRows, gridPixels});
+    cases.push_back(
+        {names[i].c_str(), {PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}, filters[i].second}, 9, opaqueRows, opaquePixels});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
