@@ -29,9 +29,9 @@ void RQ_ZJHModel::restartGame() { core::screens().openFirstScene(); }
 
 void RQ_ZJHModel::quitGameDelay(float) { alertQuitCallback(1); }
 
+// Confirming logs in again; any other answer ends the game.
 void RQ_ZJHModel::quitCallback(int code) {
-  constexpr int kLogInAgain = 1;
-  if (code == kLogInAgain) {
+  if (code == core::AlertRequest::kConfirm) {
     core::screens().openFirstScene();
   } else {
     engine::Director::getInstance()->end();
