@@ -1,20 +1,46 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
 
-void premultiplyAlpha(std::vector<uint8_t>& rgba) {
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    const unsigned a = rgba[i + 3];
-    // Opaque pixels, most of every picture, stay as they are.
-    if (a == 255) continue;
-    for (std::size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
-  }
+namespace {
+
+void premultiplyOne(uint8_t* p) {
+  const unsigned a = p[3];
+  if (a == 255) return;
+  for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
 }
+
+}  // namespace
+
+void premultiplyPixels(uint8_t* rgba, std::size_t count) {
+  // Opaque pixels, most of every picture, stay as they are, and clear ones become zeros; four at a time are told
+  // either by their alpha bytes.
+  constexpr auto kAlphas = std::bit_cast<uint64_t>(std::array<uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
+  uint8_t* p = rgba;
+  uint8_t* const end = rgba + count * 4;
+  for (; end - p >= 16; p += 16) {
+    uint64_t first = 0, second = 0;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&second, p + 8, 8);
+    if ((first & second & kAlphas) == kAlphas) continue;
+    if (((first | second) & kAlphas) == 0) {
+      std::memset(p, 0, 16);
+      continue;
+    }
+    for (int i = 0; i < 16; i += 4) premultiplyOne(p + i);
+  }
+  for (; p < end; p += 4) premultiplyOne(p);
+}
+
+void premultiplyAlpha(std::vector<uint8_t>& rgba) { premultiplyPixels(rgba.data(), rgba.size() / 4); }
 
 Texture* Texture::createFromPixels(int width, int height, std::vector<uint8_t> rgba, std::string path) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return nullptr;

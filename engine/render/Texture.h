@@ -11,6 +11,8 @@ namespace engine {
 
 /// Turns straight-alpha RGBA into premultiplied, in place. Safe on any thread.
 void premultiplyAlpha(std::vector<uint8_t>& rgba);
+/// The same over `count` pixels from `rgba`.
+void premultiplyPixels(uint8_t* rgba, std::size_t count);
 
 /// A picture in memory, premultiplied RGBA, and its copy on the GPU once something has drawn it. The scene graph
 /// works with textures without a GL context; only the back end uploads them. Once uploaded, a texture lets go of its

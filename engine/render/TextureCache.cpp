@@ -35,12 +35,11 @@ Texture* TextureCache::addImage(std::string_view path) {
     Missing::record(Missing::Kind::File, path);
     return nullptr;
   }
-  auto image = decodeImage(*bytes, path);
+  auto image = decodeImage(*bytes, path, Alpha::Premultiplied);
   if (!image) {
     failed_.emplace(path);
     return nullptr;
   }
-  premultiplyAlpha(image->rgba);
   return adopt(path, image->width, image->height, std::move(image->rgba));
 }
 
@@ -73,8 +72,7 @@ constexpr std::size_t kPixelsDecodedAhead = 6u << 20;
 std::optional<Image> decodePremultiplied(std::string_view bytes) noexcept {
   std::optional<Image> image;
   try {
-    image = tryDecodeImage(bytes);
-    if (image) premultiplyAlpha(image->rgba);
+    image = tryDecodeImage(bytes, Alpha::Premultiplied);
   } catch (...) {
     image.reset();
   }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -84,6 +85,75 @@ static cairo_status_t appendBytes(void* closure, const unsigned char* data, unsi
   return CAIRO_STATUS_SUCCESS;
 }
 
+namespace {
+
+struct PngStream {
+  const std::string* in = nullptr;
+  std::size_t at = 0;
+  std::string out;
+};
+
+void pngRead(png_structp png, png_bytep into, png_size_t length) {
+  auto* stream = static_cast<PngStream*>(png_get_io_ptr(png));
+  if (stream->in->size() - stream->at < length) png_error(png, "ends early");
+  std::memcpy(into, stream->in->data() + stream->at, length);
+  stream->at += length;
+}
+
+void pngWrite(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<PngStream*>(png_get_io_ptr(png))->out.append(reinterpret_cast<const char*>(data), length);
+}
+
+void pngFlush(png_structp /*png*/) {}
+
+// Reads the rows as stored and writes them again unfiltered; false if libpng gave up on either. Nothing here needs
+// destroying when libpng jumps back.
+bool rewriteRows(png_structp reader, png_infop readInfo, png_structp writer, png_infop writeInfo, PngStream& stream,
+                 std::vector<png_byte>& pixels) {
+  if (setjmp(png_jmpbuf(reader))) return false;
+  if (setjmp(png_jmpbuf(writer))) return false;
+  png_set_read_fn(reader, &stream, pngRead);
+  png_read_info(reader, readInfo);
+  png_uint_32 width = 0, height = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(reader, readInfo, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+  // cairo writes 8-bit RGB or RGBA, not interlaced; anything else is left as it is.
+  if (depth != 8 || interlace != PNG_INTERLACE_NONE ||
+      (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGBA)) {
+    return false;
+  }
+  const std::size_t pitch = png_get_rowbytes(reader, readInfo);
+  pixels.resize(pitch * height);
+  for (png_uint_32 y = 0; y < height; ++y) png_read_row(reader, pixels.data() + pitch * y, nullptr);
+  png_set_write_fn(writer, &stream, pngWrite, pngFlush);
+  png_set_IHDR(writer, writeInfo, width, height, depth, colour, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(writer, writeInfo);
+  for (png_uint_32 y = 0; y < height; ++y) png_write_row(writer, pixels.data() + pitch * y);
+  png_write_end(writer, nullptr);
+  return true;
+}
+
+/// The same picture with every row stored unfiltered. The skin's art is flat colour and soft edges, which the
+/// compressor takes better as it is than after the filters that libpng picks row by row: the resources come out
+/// smaller, and decoding them skips undoing the filters, Paeth's above all.
+std::string unfiltered(const std::string& png) {
+  PngStream stream{&png};
+  png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop readInfo = reader ? png_create_info_struct(reader) : nullptr;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop writeInfo = writer ? png_create_info_struct(writer) : nullptr;
+  std::vector<png_byte> pixels;
+  const bool rewritten = readInfo && writeInfo && rewriteRows(reader, readInfo, writer, writeInfo, stream, pixels);
+  png_destroy_read_struct(reader ? &reader : nullptr, readInfo ? &readInfo : nullptr, nullptr);
+  png_destroy_write_struct(writer ? &writer : nullptr, writeInfo ? &writeInfo : nullptr);
+  if (rewritten) return std::move(stream.out);
+  return png;
+}
+
+}  // namespace
+
 std::string encodePng(const Picture& picture) {
   Picture copy = picture;  // cairo wants a mutable buffer
   cairo_surface_t* surface = surfaceOver(copy);
@@ -92,7 +162,7 @@ std::string encodePng(const Picture& picture) {
   cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("PNG: " + std::string(cairo_status_to_string(status)));
-  return bytes;
+  return unfiltered(bytes);
 }
 
 namespace {

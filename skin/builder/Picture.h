@@ -25,7 +25,7 @@ void checkSvg(const std::string& svg);
 /// The ink box of the element with the given id, stroke included, in document units.
 Box inkBox(const std::string& svg, const std::string& id, int width, int height);
 
-/// PNG bytes, 8-bit RGBA with straight alpha.
+/// PNG bytes, 8-bit RGBA with straight alpha (RGB when opaque), every row stored unfiltered.
 std::string encodePng(const Picture& picture);
 
 /// Decodes PNG bytes; width 0 when they are not a PNG.
