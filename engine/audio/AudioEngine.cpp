@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -84,7 +86,8 @@ struct AudioEngine::State {
   enum class Device { Unopened, Open, None };
 
   std::string mixerFile;
-  std::unique_ptr<Mixer> mix;  // while the device is open
+  std::unique_ptr<Mixer> mix;                   // while the device is open
+  std::future<std::unique_ptr<Mixer>> loading;  // the library, when loaded ahead of the first sound
   Device device = Device::Unopened;
   Mix_Music* music = nullptr;
   std::string musicName;   // as the caller named it, for a restart
@@ -104,7 +107,7 @@ struct AudioEngine::State {
   bool ensureDevice() {
     if (device != Device::Unopened) return open();
     device = Device::None;
-    auto mixer = std::make_unique<Mixer>(mixerFile);
+    auto mixer = loading.valid() ? loading.get() : std::make_unique<Mixer>(mixerFile);
     if (!mixer->library.ok()) {
       logf("no sound mixer (%s); sound is off", mixer->library.error().c_str());
       return false;
@@ -181,6 +184,18 @@ AudioEngine::AudioEngine(std::string mixerLibrary) : state_(std::make_unique<Sta
 }
 
 AudioEngine::~AudioEngine() { state_->close(); }
+
+void AudioEngine::loadMixerAhead() {
+  if (state_->device != State::Device::Unopened || state_->loading.valid()) return;
+  try {
+    // Opening a library and looking its functions up are safe beside the main thread's work; nothing else touches
+    // this one until the first sound takes it.
+    state_->loading =
+        std::async(std::launch::async, [file = state_->mixerFile] { return std::make_unique<Mixer>(file); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first sound loads it as it would have.
+  }
+}
 
 bool AudioEngine::hasDevice() const { return state_->ensureDevice(); }
 

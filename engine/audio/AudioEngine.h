@@ -9,7 +9,8 @@ namespace engine {
 /// Background music (one track at a time) and sound effects. The mixer library and the device are opened by the
 /// first call that would be heard (`playMusic`, `playEffect`, `preloadEffect`, `hasDevice`); volumes set before
 /// that are kept for it. Without the mixer or an audio device every call is a silent no-op, said once in the log,
-/// so the program runs the same on a machine with no sound. Main thread only.
+/// so the program runs the same on a machine with no sound. Main thread only (`loadMixerAhead` hands its loading
+/// to a thread of its own).
 class AudioEngine {
  public:
   /// The file the mixer is loaded from.
@@ -21,6 +22,10 @@ class AudioEngine {
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
+
+  /// Starts loading the mixer library on another thread, so that the first sound finds it loaded rather than loading
+  /// it in its frame; the device still opens with that sound. Does nothing once the library is loaded or loading.
+  void loadMixerAhead();
 
   /// False when no device could be opened; opens it if it is not yet.
   bool hasDevice() const;

@@ -151,13 +151,19 @@ TEST_F(AudioEngineTest, MissingAndBrokenSoundsAreSilent) {
 }
 
 TEST_F(AudioEngineTest, VolumesSetBeforeTheDeviceOpensReachIt) {
-  AudioEngine late;
-  late.setMusicVolume(0.5f);
-  late.setEffectsVolume(0.0f);
-  audio.reset();
-  EXPECT_NE(late.playEffect("sound/click.wav"), 0u) << "the first sound opens the device";
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
-  EXPECT_EQ(Mix_Volume(-1, -1), 0);
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "mixer loaded ahead" : "mixer loaded by the first sound");
+    AudioEngine late;
+    if (ahead) late.loadMixerAhead(), late.loadMixerAhead();
+    late.setMusicVolume(0.5f);
+    late.setEffectsVolume(0.0f);
+    audio.reset();
+    EXPECT_NE(late.playEffect("sound/click.wav"), 0u) << "the first sound opens the device";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    late.loadMixerAhead();  // the device is open: nothing more to load
+    EXPECT_TRUE(late.hasDevice());
+  }
 }
 
 // Also what happens on a machine without the mixer installed: the game goes on silent.
@@ -167,8 +173,9 @@ TEST_F(AudioEngineTest, WithoutTheMixerLibraryEverythingIsSilentAndTheLogSaysSoO
   setLogSink([&](std::string_view line) {
     if (!line.starts_with("missing ")) lines.emplace_back(line);
   });
-  {
+  for (bool ahead : {false, true}) {
     AudioEngine without("libcardhall-no-such-mixer.so.0");
+    if (ahead) without.loadMixerAhead();
     without.setMusicVolume(0.4f);
     EXPECT_FLOAT_EQ(without.musicVolume(), 0.4f);
     without.playMusic("sound/bgm.wav");
@@ -182,8 +189,8 @@ TEST_F(AudioEngineTest, WithoutTheMixerLibraryEverythingIsSilentAndTheLogSaysSoO
     EXPECT_FALSE(without.hasDevice());
   }
   setLogSink({});
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("sound is off"), std::string::npos) << lines[0];
+  ASSERT_EQ(lines.size(), 2u) << "once for each engine, loaded ahead or not";
+  for (const std::string& line : lines) EXPECT_NE(line.find("sound is off"), std::string::npos) << line;
   EXPECT_EQ(missingSounds(), (std::vector<std::string>{"sound/none.wav"}));
 }
 
