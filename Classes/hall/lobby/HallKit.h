@@ -32,8 +32,8 @@ std::string moneyText(int64_t amount);
 /// A player's network avatar of `size` points, centred on its position.
 engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
 
-/// Starts decoding the sheets the hall is built with, for a login that is about to open it: the review hall's when
-/// `review`.
+/// Starts decoding the sheets and pictures the hall is built with, and loading the mixer for its music, for a login
+/// that is about to open it: the review hall's when `review`.
 void prefetchHall(bool review);
 
 }  // namespace lobby

@@ -6,6 +6,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -121,6 +122,9 @@ void HallBase::loadSheets() {
 
 void prefetchHall(bool review) {
   kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
+  engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout);
+  // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
+  if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
 }
 
 void HallBase::loadNextSheet(float) {
