@@ -59,6 +59,14 @@ constexpr std::size_t kReviewSheets = 2;
 // shares a frame name with them, so the rest follow a sheet a frame without changing what a frame name shows.
 constexpr std::size_t kSetupSheets = 3;
 
+// The sheets of the normal hall's animations built with it (background, game buttons, shop, first pay), which its
+// set-up loads in its own frame.
+constexpr const char* kFirstFrameAnimationSheets[] = {
+    "zjh_hall/nn_dh_bg_p2",        "zjh_hall/nn_dh_bg_p",        "zjh_hall/nn_dh_dt_shop_p",
+    "zjh_hall/nn_dh_dt_shop_lizi", "zjh_hall/nn_dh_dt_dn_ntr_p", "zjh_hall/nn_dh_dt_dn_ntr_p2",
+    "zjh_hall/nn_dh__dt_sc_p",
+};
+
 // Seconds.
 constexpr float kRefreshInterval = 1.0f;
 constexpr float kStartupDelay = 0.05f;
@@ -123,6 +131,7 @@ void HallBase::loadSheets() {
 void prefetchHall(bool review) {
   kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
   engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout);
+  if (!review) kit::prefetchSheets(kFirstFrameAnimationSheets);
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
 }
