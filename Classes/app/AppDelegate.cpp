@@ -97,7 +97,7 @@ AppDelegate::~AppDelegate() {
   GlobalService::destroyInstance();
 }
 
-bool AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::applicationWillLaunch() {
   srand48(std::time(nullptr));
   registerRooms();
   loadStringFiles();
@@ -121,6 +121,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   if (!core::onChannel(core::channel::kQqDanji)) {
     RQ_NetWorkDataManager::getInstance()->readHostFromCache();
   }
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
   core::screens().openFirstScene();
   return true;
 }
