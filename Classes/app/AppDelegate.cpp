@@ -22,6 +22,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "hall/login/LoginFlow.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/socket/CCTcpClient.h"
 #include "net/socket/LotteryTcpClient.h"
@@ -97,7 +98,8 @@ AppDelegate::~AppDelegate() {
   GlobalService::destroyInstance();
 }
 
-bool AppDelegate::applicationDidFinishLaunching() {
+// Nothing of the runtime needs the window: built ahead of it, the first scene's pictures decode while it opens.
+void AppDelegate::applicationWillLaunch() {
   srand48(std::time(nullptr));
   registerRooms();
   loadStringFiles();
@@ -121,6 +123,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   if (!core::onChannel(core::channel::kQqDanji)) {
     RQ_NetWorkDataManager::getInstance()->readHostFromCache();
   }
+  login::prefetchFirstScene();
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
   core::screens().openFirstScene();
   return true;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 int runFrameLoop(const WindowOptions& options, const LoopHooks& hooks, InputSink* input) {
-  auto window = Window::open(options);
+  auto window = Window::open(options, hooks.prepare);
   if (!window) return 1;
   window->setInputSink(input);
   window->setLifecycle(hooks.background, hooks.foreground);

@@ -7,6 +7,9 @@
 namespace engine {
 
 struct LoopHooks {
+  /// The launch's two steps: `prepare` once the display has answered, before the window and its GL context are made;
+  /// `launch` once they are, before the first frame.
+  std::function<void()> prepare;
   std::function<void()> launch;
   std::function<void()> background;
   std::function<void()> foreground;

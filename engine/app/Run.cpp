@@ -32,6 +32,7 @@ void setApplicationHooks(LoopHooks hooks, InputSink* input) {
   LoopHooks hooks = applicationHooks;
   // The director's application, when there is one, hears the launch and the trips to the background.
   if (Application* application = Director::getInstance()->getApplication()) {
+    hooks.prepare = [application] { application->applicationWillLaunch(); };
     hooks.launch = [application] {
       if (!application->applicationDidFinishLaunching()) Director::getInstance()->end();
     };

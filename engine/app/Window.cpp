@@ -64,7 +64,7 @@ void sayNoDisplay(const char* reason) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+std::unique_ptr<Window> Window::open(const WindowOptions& options, const std::function<void()>& displayFound) {
   if (options.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   } else if (!std::getenv("SDL_VIDEODRIVER")) {
@@ -83,6 +83,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (displayFound) displayFound();
   // An ES context needs both numbers: without the minor one X11 fails to find a frame buffer configuration.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -33,8 +33,9 @@ struct WindowOptions {
 /// target: a frame is drawn only when the scene changed.
 class Window : public FrameTarget {
  public:
-  /// Null, with one log line, when there is no display or no GL ES 2.0 context.
-  static std::unique_ptr<Window> open(const WindowOptions& options);
+  /// Null, with one log line, when there is no display or no GL ES 2.0 context. `displayFound`, when given, runs
+  /// once the display has answered, before the window and its context are made, which takes a while.
+  static std::unique_ptr<Window> open(const WindowOptions& options, const std::function<void()>& displayFound = {});
   ~Window() override;
 
   /// Handles pending events; false once the window was closed.

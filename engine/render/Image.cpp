@@ -40,11 +40,12 @@ Kind kindOf(std::string_view bytes) {
   return Kind::Unknown;
 }
 
-// Blocks this large and over (a picture of 512 x 512 pixels) get pages of their own, which go back to the system
+// Blocks this large and over (a picture of 256 x 256 pixels) get pages of their own, which go back to the system
 // when they are freed. Sheets are the largest blocks the program makes, and they come and go with the screens: left
 // to the allocator's sliding threshold, a freed sheet raises it and later ones land in the heap, which keeps what
-// they leave behind. Smaller pictures stay in the heap, whose pages are warm already.
-constexpr int kOwnPagesFrom = 1024 * 1024;
+// they leave behind (from 1 MB, the tour's peak was 5 to 8 MB higher). Smaller pictures stay in the heap, whose
+// pages are warm already.
+constexpr int kOwnPagesFrom = 256 * 1024;
 
 // No texture can be larger than this on a side; a header claiming more would only make us ask for gigabytes.
 constexpr unsigned kLargestSide = 16384;

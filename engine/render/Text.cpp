@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -334,8 +335,10 @@ void drawLine(TTF_Font* font, const std::string& line, const TextStyle& style, i
 
 namespace {
 
-/// Sets the text; draws it only when `draw`.
+/// Sets the text; draws it only when `draw`. The font library and the open faces serve one text at a time.
 RenderedText setText(std::string_view text, const TextStyle& style, bool draw) {
+  static std::mutex oneAtATime;
+  const std::lock_guard hold(oneAtATime);
   RenderedText result;
   const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize)));
   TTF_Font* font = openFont(style.fontName, pixels);

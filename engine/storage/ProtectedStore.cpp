@@ -1,6 +1,6 @@
 #include "engine/storage/ProtectedStore.h"
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 #include <optional>
 #include <set>
@@ -48,7 +48,7 @@ ProtectedStore::ProtectedStore(KeyValueStore& values, std::string keyPath)
     : state_(std::make_unique<State>(State{values, std::move(keyPath)})) {}
 
 ProtectedStore::~ProtectedStore() {
-  if (state_->key) OPENSSL_cleanse(state_->key->data(), state_->key->size());
+  if (state_->key) explicit_bzero(state_->key->data(), state_->key->size());
 }
 
 bool ProtectedStore::setText(std::string_view key, std::string_view plain) {

@@ -207,6 +207,8 @@ void Harness::launch(engine::Application& application) {
   engine::setLaunchOptions({"--home", home_.string(), "--server", apiHost()});
   RQ_NetWorkDataManager::getInstance()->bootstrapHosts = {apiHost()};
   engine::Director::getInstance()->setApplication(&application);
+  // Both steps, as the frame loop takes them; the window, when there is one, is already open.
+  application.applicationWillLaunch();
   if (!engine::Director::getInstance()->launch()) throw Failure("the application refused to launch");
 }
 

@@ -23,6 +23,8 @@ void openFirstScene() {
   }
 }
 
+void prefetchFirstScene() { RQ_GameLoadScene::prefetch(); }
+
 void openTableLoader(int roomType, int venueId) { RQ_LoadTableScene::showOnScene(roomType, venueId); }
 
 void showRealNameForm() {

@@ -5,6 +5,8 @@ namespace login {
 
 /// A new first scene, which logs in; it replaces the running scene, or starts the director with it.
 void openFirstScene();
+/// Starts decoding what the first scene's first frame shows, for a first scene about to be opened.
+void prefetchFirstScene();
 /// The table loading over the running scene, for the room type and venue.
 void openTableLoader(int roomType, int venueId);
 /// The real-name form over the running scene; one at a time.

@@ -1,6 +1,10 @@
 #include "hall/login/RQ_GameLoadScene.h"
 
+#include <string>
+#include <vector>
+
 #include "RQ_MyGUI/RQ_CommAlert.h"
+#include "RQ_MyGUI/base/Sheets.h"
 #include "core/bridge/AppInfo.h"
 #include "core/bridge/DeviceInfo.h"
 #include "core/config/Channels.h"
@@ -13,7 +17,10 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Json.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/director/Director.h"
+#include "engine/render/Text.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -41,6 +48,15 @@ enum HostMode : int { kFrontHost = 0, kNextHost = 1, kNewestList = 2 };
 
 bool isChannel(std::string_view name) { return RQ_ChannelManager::getInstance()->isEqualNowChannel(std::string(name)); }
 
+constexpr const char* kBackground = "zjh_hall/zjh_common_bg.jpg";
+constexpr const char* kReviewBackground = "appstore_ciji_hall/zjh_common_bg.jpg";
+constexpr const char* kChannelAdvice = "game_load/advice.png";  // the health advice as a picture, on two channels
+constexpr const char* kLoadEffect = "game_load/load_effect.png";
+constexpr const char* kAdviceFont = "Arial";
+constexpr float kAdviceFontSize = 20;
+// The sheets the first frame draws from: the channels' login buttons and the payment icons.
+constexpr const char* kFirstSheets[] = {"zjh_comm/zjh_comm", "Common/comm_pay"};
+
 bool reviewMode() {
   return RQ_ChannelManager::getInstance()->reviewSwitch == 1 &&
          engine::KeyValueStore::shared().getInt("ui_check", 1) == 1;
@@ -64,7 +80,25 @@ void openAlert(const std::string& text, RQ_GameLoadScene* owner, void (B::*onRes
   }
 }
 
+bool reviewBackground(bool review) { return review && RQ_ChannelManager::getInstance()->hallKind == 0; }
+
 }  // namespace
+
+// The channel's switches were read as the runtime was set up, from the string files the scene reads them from again.
+void RQ_GameLoadScene::prefetch() {
+  // Drawing the advice text opens the system font and loads its glyphs at that size, which the scene's label uses.
+  engine::WorkerPool::shared().submit([] {
+    engine::TextStyle style;
+    style.fontName = kAdviceFont;
+    style.fontSize = kAdviceFontSize;
+    engine::renderText(kAdvice, style);
+  });
+  std::vector<std::string> pictures = kit::sheetPictures(kFirstSheets);
+  pictures.emplace_back(reviewBackground(reviewMode()) ? kReviewBackground : kBackground);
+  if (isChannel(channel::kMeizu) || isChannel(channel::kHuawei)) pictures.emplace_back(kChannelAdvice);
+  if (isChannel(channel::kQqDanji)) pictures.emplace_back(kLoadEffect);
+  engine::TextureCache::getInstance()->prefetch(pictures);
+}
 
 RQ_GameLoadScene* RQ_GameLoadScene::create() { return engine::createWith<RQ_GameLoadScene>(); }
 
@@ -95,20 +129,19 @@ bool RQ_GameLoadScene::init() {
   engine::AudioEngine::shared().setMusicVolume(static_cast<float>(model->musicVolume - 0.06));
 
   auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("zjh_comm/zjh_comm.plist");
-  frames->addSpriteFramesWithFile("Common/comm_pay.plist");
+  for (const char* sheet : kFirstSheets) frames->addSpriteFramesWithFile(std::string(sheet) + ".plist");
   const bool review = reviewMode();
   addLoadingGroup(review, addBackground(review));
   addChannelButtons();
 
   if (isChannel(channel::kMeizu) || isChannel(channel::kHuawei)) {
-    if (engine::Sprite* advice = engine::Sprite::create("game_load/advice.png")) {
+    if (engine::Sprite* advice = engine::Sprite::create(kChannelAdvice)) {
       advice->setAnchorPoint({0, 0});
       addChild(advice);
     }
   }
   if (isChannel(channel::kQqDanji)) {
-    loadEffect_ = engine::Sprite::create("game_load/load_effect.png");
+    loadEffect_ = engine::Sprite::create(kLoadEffect);
     if (loadEffect_) {
       loadEffect_->setAnchorPoint({0, 0});
       addChild(loadEffect_);
@@ -157,9 +190,7 @@ void RQ_GameLoadScene::loadSettings() {
 }
 
 engine::Sprite* RQ_GameLoadScene::addBackground(bool review) {
-  const bool reviewPicture = review && RQ_ChannelManager::getInstance()->hallKind == 0;
-  engine::Sprite* background =
-      engine::Sprite::create(reviewPicture ? "appstore_ciji_hall/zjh_common_bg.jpg" : "zjh_hall/zjh_common_bg.jpg");
+  engine::Sprite* background = engine::Sprite::create(reviewBackground(review) ? kReviewBackground : kBackground);
   if (!background) return nullptr;
   background->setAnchorPoint({0, 0});
   addChild(background, 0, "bg");
@@ -175,7 +206,7 @@ void RQ_GameLoadScene::addLoadingGroup(bool review, engine::Sprite* background) 
   schedule(&RQ_GameLoadScene::addAnimations);
   engine::LayerColor* bar = engine::LayerColor::create({0, 0, 0, 102}, size.width, 50);
   loadingGroup_->addChild(bar);
-  engine::Label* advice = engine::Label::createWithSystemFont(kAdvice, "Arial", 20);
+  engine::Label* advice = engine::Label::createWithSystemFont(kAdvice, kAdviceFont, kAdviceFontSize);
   advice->setTextColor({174, 171, 239, 255});
   advice->setPosition(size.width / 2, 25);
   bar->addChild(advice, kAdviceTextZ);

@@ -26,6 +26,10 @@ class RQ_GameLoadScene : public engine::Layer {
   static constexpr const char* kStepTimedOut = "哎呀，登录超时了，请重新再试一次吧！";
   static constexpr const char* kNoHostLeft = "哎呀，登录超时了，请重新再试一次吧";
 
+  /// Starts, on the worker pool, what the first frame of the first scene waits for: decoding its background and
+  /// sheets, and opening the system font for its advice text. For a launch, before the window opens; the scene
+  /// built after takes the decodings.
+  static void prefetch();
   static RQ_GameLoadScene* create();
   static engine::Scene* scene();
   /// Replaces the running scene by a new first scene.

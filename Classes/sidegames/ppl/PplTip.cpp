@@ -232,7 +232,8 @@ void RQ_PPLTip::showWaitingText(bool players, int dots) {
   // In whole pixels from the box's corner, as the label centres a line in its box.
   const engine::Size area = line->getContentSize();
   const engine::Vec2 corner = line->getPosition() - line->getAnchorPointInPoints();
-  const float left = corner.x + static_cast<float>((static_cast<int>(area.width) - width) / 2);
+  const int inset = (static_cast<int>(area.width) - width) / 2;  // rounded down, as the label's own
+  const float left = corner.x + static_cast<float>(inset);
   words->setPosition(left, corner.y);
   if (shown) shown->setPosition(left + static_cast<float>(width) - shown->getContentSize().width, corner.y);
   for (engine::Text* piece : waitingLine_.words) {

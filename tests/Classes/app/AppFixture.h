@@ -57,6 +57,12 @@ class AppFixture : public ::testing::Test {
     }
   }
 
+  /// The delegate's launch, both steps, as a host takes them.
+  bool launch() {
+    delegate.applicationWillLaunch();
+    return delegate.applicationDidFinishLaunching();
+  }
+
   RQ_ZJHModel* model() const { return RQ_ZJHModel::getInstance(); }
 
   TempFolder folder;

@@ -67,11 +67,14 @@ TEST_F(Launch, BuildsTheRuntimeInOrderAndThenRunsTheFirstScene) {
   FirstSceneWatch* calls = watch.get();
   core::setScreens(std::move(watch));
 
+  delegate.applicationWillLaunch();
+  EXPECT_FALSE(ready.asked) << "the first scene waits for the window";
+  EXPECT_EQ(calls->count("setLotteryAvatar"), 2) << "the runtime does not";
   EXPECT_TRUE(delegate.applicationDidFinishLaunching());
 
   ASSERT_TRUE(ready.asked);
   EXPECT_EQ(calls->calls.back().what, "openFirstScene") << "the first scene comes last";
-  EXPECT_EQ(ready.modelSetUps, 2) << "the model is set up twice before it";
+  EXPECT_EQ(ready.modelSetUps, 2) << "the model is set up twice before it, and only in the first step";
   EXPECT_EQ(ready.versionName, "2.5.0") << "the string files are read before the model";
   EXPECT_EQ(ready.managerChannel, "FILE_CHANNEL");
   EXPECT_EQ(ready.channelId, "JAVA_CHANNEL") << "the second set-up puts the Java side's ids back";
@@ -86,13 +89,13 @@ TEST_F(Launch, BuildsTheRuntimeInOrderAndThenRunsTheFirstScene) {
 }
 
 TEST_F(Launch, MissingFilesStillLaunch) {
-  EXPECT_TRUE(delegate.applicationDidFinishLaunching());
+  EXPECT_TRUE(launch());
   EXPECT_EQ(screens->count("openFirstScene"), 1);
   EXPECT_TRUE(model()->texts.empty());
 }
 
 TEST_F(Launch, AReportFromAJavaThreadReachesTheModelThroughTheMainQueue) {
-  ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+  ASSERT_TRUE(launch());
   model()->chatAppInstalled = 0;
   std::thread([] { Java_cn_pelunar_jni_MiscHelper_nativeCheckWxApp(nullptr, nullptr); }).join();
   EXPECT_EQ(model()->chatAppInstalled, 0) << "not on the Java side's thread";
@@ -106,7 +109,7 @@ class LaunchOnChannel : public Launch {
   bool cachedHostsInUse(const std::string& channel) {
     writeConfig(channel, "9", "file");
     folder.write(core::get_zjh_host_file(), core::sealCache(R"({"host_ip":{"hosts":["cached:1"]}})"));
-    EXPECT_TRUE(delegate.applicationDidFinishLaunching());
+    EXPECT_TRUE(launch());
     return RQ_NetWorkDataManager::getInstance()->hasCanUseHttpHostQueue();
   }
 };

@@ -33,7 +33,7 @@ class Lifecycle : public test::AppFixture {
     counted = made.get();
     core::setScreens(std::move(made));
     writeConfig("FILE_CHANNEL", "9", "file");
-    ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+    ASSERT_TRUE(launch());
     model()->musicOn = 1;
     run(1);
     sounds->clear();

@@ -333,7 +333,8 @@ TEST_F(Prefetching, ALayoutsPicturesAndASheetsPictureDecodedAheadAreWhatBuilding
   const std::string sheet = pictures.file("sheet.json", R"({"texture": "sheet.png", "frames": {"cell": {"x": 0, "y": 0,
       "w": 4, "h": 4}}})");
   const std::string layout = pictures.file("layout.json", R"({"layout": 1, "size": [100, 100], "root": {"type":
-      "Panel", "w": 100, "h": 100, "children": [{"type": "Image", "image": ")" + shown + R"("}, {"type": "Button",
+      "Panel", "w": 100, "h": 100, "children": [{"type": "Image", "image": ")" +
+                                                              shown + R"("}, {"type": "Button",
       "normal": ")" + button + R"("}]}})");
   LayoutReader::prefetchPictures(layout);
   const std::string sheets[] = {sheet};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "../render/Pictures.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -242,6 +244,26 @@ TEST(Labels, ASizeComesOutTheSameAfterTextsOfOtherSizes) {
   EXPECT_EQ(again.height, first.height);
   EXPECT_EQ(again.size, first.size);
   EXPECT_TRUE(again.rgba == first.rgba);
+}
+
+// The first scene opens the font on a worker while the window opens; other texts may be set meanwhile.
+TEST(Labels, TextsSetOnTwoThreadsAtOnceComeOutAsOnOne) {
+  TextStyle small, large;
+  small.fontSize = 20;
+  large.fontSize = 40;
+  large.outline = 2;
+  const RenderedText smallAlone = renderText("金币 12345", small);
+  const RenderedText largeAlone = renderText("欢迎光临", large);
+  ASSERT_FALSE(smallAlone.rgba.empty());
+  int wrongOnWorker = 0, wrongHere = 0;
+  std::thread worker([&] {
+    for (int i = 0; i < 50; ++i) wrongOnWorker += renderText("欢迎光临", large).rgba != largeAlone.rgba;
+  });
+  for (int i = 0; i < 50; ++i) wrongHere += measureText("金币 12345", small).size != smallAlone.size;
+  for (int i = 0; i < 50; ++i) wrongHere += renderText("金币 12345", small).rgba != smallAlone.rgba;
+  worker.join();
+  EXPECT_EQ(wrongOnWorker, 0);
+  EXPECT_EQ(wrongHere, 0);
 }
 
 TEST(Labels, ASystemFontTextIsDrawnIntoPixelsOnlyWhenFirstDrawnYetMeasuresRightBefore) {

@@ -3,6 +3,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -40,6 +41,14 @@ TEST_F(FirstScene, AGuestIsRegisteredSavedAndTakenToTheHall) {
   EXPECT_EQ(savedName(), account->user) << "the next start logs in as the same player";
   EXPECT_FALSE(screens->chainRunningAtHall);  // the hall replaces the first scene once its login has ended
   EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(FirstScene, ThePicturesOfItsFirstFrameAreDecodedAheadOfItAndAllTakenByIt) {
+  engine::TextureCache::getInstance()->removeAllTextures();  // none left by an earlier launch in this process
+  launch();
+  EXPECT_EQ(screens->decodingAtFirstScene, 3u) << "its background and two sheets, from the launch's first step";
+  ASSERT_NE(firstScene(), nullptr);
+  EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 0u);
 }
 
 TEST_F(FirstScene, ADeadFirstHostIsPassedOverWithoutAWord) {

@@ -6,6 +6,7 @@
 #include "core/model/DebugNames.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "hall/login/LoginFlow.h"
 #include "net/http/CCHttpAgent.h"
@@ -23,6 +24,7 @@ void HallWatch::openHall(core::HallKind kind) {
 
 void HallWatch::openFirstScene() {
   ++firstScenes;
+  decodingAtFirstScene = engine::TextureCache::getInstance()->prefetching();
   AppScreens::openFirstScene();
 }
 

@@ -23,6 +23,7 @@ class HallWatch : public app::AppScreens {
   std::vector<double> hallTimes;    // clock seconds of each call
   bool chainRunningAtHall = false;  // the first scene's login had not ended when the hall was asked for
   int firstScenes = 0;
+  std::size_t decodingAtFirstScene = 0;  // pictures decoding ahead when the first scene was last asked for
   void openHall(core::HallKind kind) override;
   void openFirstScene() override;
 };
