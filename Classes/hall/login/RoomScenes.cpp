@@ -31,7 +31,9 @@ void setRoomPictures(RoomScene room, std::vector<std::string> list) {
 
 const std::vector<std::string>& roomPictures(RoomScene room) { return pictures()[static_cast<std::size_t>(room)]; }
 
-void setRoomLayout(RoomScene room, std::string layout) { layouts()[static_cast<std::size_t>(room)] = std::move(layout); }
+void setRoomLayout(RoomScene room, std::string layout) {
+  layouts()[static_cast<std::size_t>(room)] = std::move(layout);
+}
 
 const std::string& roomLayout(RoomScene room) { return layouts()[static_cast<std::size_t>(room)]; }
 
