@@ -31,8 +31,12 @@ void registerRooms() {
   }
   login::setRoomPictures(login::RoomScene::Zjh, RQ_ZJhRoomScene::firstPictures());
   login::setRoomPictures(login::RoomScene::NiuNiu, RQ_NiuNiuRoomScene::firstPictures());
+  login::setRoomPictures(login::RoomScene::CrazyNiuNiu, RQ_NiuNiuRoomScene::firstPictures());
   login::setRoomPictures(login::RoomScene::HundredBull, RQ_BRZjhRoom::firstPictures());
   login::setRoomPictures(login::RoomScene::DragonTiger, RQ_LhdRoom::firstPictures());
+  login::setRoomLayout(login::RoomScene::Zjh, RQ_ZJhRoomScene::kLayout);
+  login::setRoomLayout(login::RoomScene::NiuNiu, RQ_NiuNiuRoomScene::kLayout);
+  login::setRoomLayout(login::RoomScene::CrazyNiuNiu, RQ_NiuNiuRoomScene::kLayout);
   // A hall that opens forgets the free raise of the friend room left.
   lobby::setHook(lobby::HallHook::TableReset, [] { ZjhRoomManager::getInstance()->init(); });
 }

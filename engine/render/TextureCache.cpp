@@ -228,6 +228,15 @@ bool done(const std::future<std::optional<Image>>& image) {
 
 }  // namespace
 
+Texture* TextureCache::adoptPrefetched(std::string_view path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
+  auto it = prefetched_.find(path);
+  if (it == prefetched_.end() || (it->second.image.valid() && !done(it->second.image))) return nullptr;
+  auto image = takePrefetched(path);
+  // One that failed is left to `addImage`, which reports it.
+  return image ? adopt(path, image->width, image->height, std::move(image->rgba)) : nullptr;
+}
+
 void TextureCache::dropStalePrefetches() {
   // Those let go earlier leave the count once their workers are done with them.
   std::erase_if(lettingGo_, [&](const Prefetched& entry) {

@@ -41,6 +41,11 @@ class TextureCache {
   void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
   /// Pictures being decoded ahead, or decoded and not asked for yet.
   std::size_t prefetching() const { return prefetched_.size(); }
+  bool isPrefetching(std::string_view path) const { return prefetched_.contains(path); }
+  /// The texture of `path` when the cache holds it or its decoding ahead is done, added then as `addImage` would; null
+  /// while that decoding still runs (it is not waited for) and when there is none. Copying pictures to the GPU a few a
+  /// frame this way, before a screen is built, spares that screen's frame.
+  Texture* adoptPrefetched(std::string_view path);
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.

@@ -174,8 +174,11 @@ void SpriteFrameCache::preloadPictures(std::span<const std::string> files, std::
   TextureCache::getInstance()->preload(picturesToDecode(files, frames));
 }
 
-void SpriteFrameCache::prefetchPictures(std::span<const std::string> files, std::span<const std::string> frames) {
-  TextureCache::getInstance()->prefetch(picturesToDecode(files, frames));
+std::vector<std::string> SpriteFrameCache::prefetchPictures(std::span<const std::string> files,
+                                                            std::span<const std::string> frames) {
+  std::vector<std::string> pictures = picturesToDecode(files, frames);
+  TextureCache::getInstance()->prefetch(pictures);
+  return pictures;
 }
 
 void SpriteFrameCache::prefetchSheets(std::span<const std::string> sheets) {

@@ -48,8 +48,8 @@ class SpriteFrameCache {
   /// a screen built from them finds them ready; loads no sheet and reports nothing itself.
   void preloadPictures(std::span<const std::string> files, std::span<const std::string> frames);
   /// The same, but only starts decoding them (`TextureCache::prefetch`) and returns at once, for a screen that is
-  /// about to be built.
-  void prefetchPictures(std::span<const std::string> files, std::span<const std::string> frames);
+  /// about to be built. The pictures it asked for.
+  std::vector<std::string> prefetchPictures(std::span<const std::string> files, std::span<const std::string> frames);
   /// Starts decoding the pictures that loading these sheets would read (`TextureCache::prefetch`), and returns at
   /// once; loads no sheet and reports nothing itself.
   void prefetchSheets(std::span<const std::string> sheets);

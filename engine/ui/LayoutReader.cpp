@@ -333,10 +333,10 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
   return widgetFromText(*text, path);
 }
 
-void LayoutReader::prefetchPictures(std::string_view path) {
+std::vector<std::string> LayoutReader::prefetchPictures(std::string_view path) {
   std::vector<std::string> files, frames;
   picturesNamedIn(path, files, frames);
-  SpriteFrameCache::getInstance()->prefetchPictures(files, frames);
+  return SpriteFrameCache::getInstance()->prefetchPictures(files, frames);
 }
 
 std::vector<std::string> LayoutReader::pictureFiles(std::string_view path) {

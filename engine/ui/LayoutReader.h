@@ -19,8 +19,9 @@ class LayoutReader {
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
   /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and
-  /// returns at once, for a screen that is about to be built from it; reports nothing itself.
-  static void prefetchPictures(std::string_view path);
+  /// returns at once, for a screen that is about to be built from it; reports nothing itself. The pictures it asked
+  /// for, sheets' pictures in place of their frames.
+  static std::vector<std::string> prefetchPictures(std::string_view path);
   /// The picture files that the layout's widgets name (not the frames they take from sheets), for decoding them
   /// ahead of reading it; none when the file cannot be read, which reading it then reports.
   static std::vector<std::string> pictureFiles(std::string_view path);

@@ -1,5 +1,8 @@
 #include "hall/login/RQ_LoadTableScene.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <memory>
 
 #include "RQ_MyGUI/MyButton.h"
@@ -20,6 +23,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/LayoutReader.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "hall/login/RoomScenes.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -33,6 +37,8 @@ namespace {
 constexpr float kPollInterval = 0.3f;
 constexpr int kSilenceSeconds = 19;  // more than this after the first empty poll: the next host
 constexpr float kFade = 0.5f;
+// What a frame of the loader spends on copying the room's pictures to the GPU, past the first of them.
+constexpr std::chrono::microseconds kUploadSlice{1500};
 constexpr int kQuitDialogCode = 200;
 constexpr const char* kNoHost = "-1";
 constexpr const char* kStrip = "zjh_comm/loading/zjh_loding_ditu.png";
@@ -106,9 +112,16 @@ bool RQ_LoadTableScene::init(int type, int roomId) {
     openAlert(kNetworkFailed, &RQ_LoadTableScene::quitCallback);
   } else {
     connectTo(host);
-    // The room's pictures decode while the loader connects and the server answers; the room takes them when it
-    // is built, and the room's scene still comes with the reply.
-    engine::TextureCache::getInstance()->prefetch(roomPictures(roomTypeRow(type_).scene));
+    // The room's pictures and its layout's decode while the loader connects and the server answers, and go to the
+    // GPU a few a frame as they are done; the room takes them when it is built, and the room's scene still comes
+    // with the reply.
+    const RoomScene next = roomTypeRow(type_).scene;
+    ahead_ = roomPictures(next);
+    engine::TextureCache::getInstance()->prefetch(ahead_);
+    if (const std::string& layout = roomLayout(next); !layout.empty()) {
+      std::ranges::move(engine::LayoutReader::prefetchPictures(layout), std::back_inserter(ahead_));
+    }
+    schedule(&RQ_LoadTableScene::uploadAhead);
   }
   return true;
 }
@@ -161,6 +174,24 @@ void RQ_LoadTableScene::addViews() {
     tips->setTipColor(kTipInk);
     strip->addChild(tips);
   }
+}
+
+void RQ_LoadTableScene::uploadAhead(float) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  const auto until = std::chrono::steady_clock::now() + kUploadSlice;
+  // At least one a frame; those still decoding wait for a later frame, and those not decoded ahead are left to the
+  // room.
+  for (auto it = ahead_.begin(); it != ahead_.end() && std::chrono::steady_clock::now() < until;) {
+    if (engine::Texture* texture = cache->adoptPrefetched(*it)) {
+      uploaded_.emplace_back(texture);
+      it = ahead_.erase(it);
+    } else if (!cache->isPrefetching(*it)) {
+      it = ahead_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (ahead_.empty()) unschedule(&RQ_LoadTableScene::uploadAhead);
 }
 
 void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
@@ -276,6 +307,10 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
     if (toHall) RQ_ZJHModel::replaceSceneToHall();
     return;
   }
+  // The room holds what it shows of the pictures sent ahead; the others go with the rest unused.
+  unschedule(&RQ_LoadTableScene::uploadAhead);
+  ahead_.clear();
+  uploaded_.clear();
   engine::TextureCache::getInstance()->removeUnusedTextures();
   entered_ = true;
   engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, next));

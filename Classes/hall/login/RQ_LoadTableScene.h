@@ -2,6 +2,10 @@
 
 #include <json/value.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "hall/login/RoomLogin.h"
 
@@ -51,6 +55,9 @@ class RQ_LoadTableScene : public engine::Layer {
  private:
   static constexpr int kPolling = 2;
   void addViews();
+  /// Adds the room's pictures whose decoding ahead is done to the texture cache, copying them to the GPU, until a
+  /// frame's share of time is spent; the loader keeps them until the room is built.
+  void uploadAhead(float dt);
   /// Connects to the host at the room's port.
   void connectTo(const std::string& host);
   /// The next host after a failure or a silence, or the network alert when none is left; `emptyMeansNone` also
@@ -71,4 +78,6 @@ class RQ_LoadTableScene : public engine::Layer {
   bool entered_ = false;
   bool roomReleased_ = false;
   int previousLevel_ = 0;
+  std::vector<std::string> ahead_;
+  std::vector<engine::RefPtr<engine::Texture>> uploaded_;
 };

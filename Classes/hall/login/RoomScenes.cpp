@@ -15,6 +15,10 @@ std::array<std::vector<std::string>, kRooms>& pictures() {
   static std::array<std::vector<std::string>, kRooms> table;
   return table;
 }
+std::array<std::string, kRooms>& layouts() {
+  static std::array<std::string, kRooms> table;
+  return table;
+}
 }  // namespace
 
 void setRoomScene(RoomScene room, RoomSceneMaker maker) { makers()[static_cast<std::size_t>(room)] = maker; }
@@ -26,6 +30,12 @@ void setRoomPictures(RoomScene room, std::vector<std::string> list) {
 }
 
 const std::vector<std::string>& roomPictures(RoomScene room) { return pictures()[static_cast<std::size_t>(room)]; }
+
+void setRoomLayout(RoomScene room, std::string layout) {
+  layouts()[static_cast<std::size_t>(room)] = std::move(layout);
+}
+
+const std::string& roomLayout(RoomScene room) { return layouts()[static_cast<std::size_t>(room)]; }
 
 engine::Scene* makeRoomScene(RoomScene room) {
   RoomSceneMaker maker = makers()[static_cast<std::size_t>(room)];

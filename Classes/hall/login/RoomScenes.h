@@ -21,5 +21,8 @@ engine::Scene* makeRoomScene(RoomScene room);
 /// The pictures that building the room decodes first, decoded ahead while the table loader waits for the server.
 void setRoomPictures(RoomScene room, std::vector<std::string> pictures);
 const std::vector<std::string>& roomPictures(RoomScene room);
+/// The layout that building the room reads, whose pictures are decoded ahead beside those; empty for none.
+void setRoomLayout(RoomScene room, std::string layout);
+const std::string& roomLayout(RoomScene room);
 
 }  // namespace login

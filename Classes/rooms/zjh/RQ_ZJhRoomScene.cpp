@@ -42,16 +42,19 @@ constexpr const char* kSheets[] = {
     "brzjh_room/goldenfall3",
 };
 
+// Sheets whose pictures are named apart from them.
+constexpr const char* kNamedSheets[][2] = {
+    {"Common/game_bn.plist", "Common/game_bn.pvr.ccz"},
+    {"zjh_talk/comm_face.plist", "zjh_talk/comm_face.png"},
+};
+
 RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
-
-// The sheet that the cards' pictures are on, the room's largest picture.
 
 void loadSheets() {
   kit::loadSheets(kSheets);
   auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("Common/game_bn.plist", "Common/game_bn.pvr.ccz");
-  frames->addSpriteFramesWithFile("zjh_talk/comm_face.plist", "zjh_talk/comm_face.png");
+  for (const auto& [sheet, picture] : kNamedSheets) frames->addSpriteFramesWithFile(sheet, picture);
 }
 
 }  // namespace
@@ -64,8 +67,10 @@ RQ_ZJhRoomScene::RQ_ZJhRoomScene() : pump_(rooms::kZjhPump, *this) {}
 RQ_ZJhRoomScene::~RQ_ZJhRoomScene() = default;
 
 std::vector<std::string> RQ_ZJhRoomScene::firstPictures() {
+  // The sheet that the cards' pictures are on, the room's largest picture, and then the room's own sheets.
   std::vector<std::string> pictures{rooms::kCardSheet};
   std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
+  for (const auto& named : kNamedSheets) pictures.emplace_back(named[1]);
   return pictures;
 }
 

@@ -283,6 +283,37 @@ TEST_F(Prefetching, ADecodingLetGoWhileItRunsStaysCountedAgainstTheBoundUntilItI
   EXPECT_EQ(cache->prefetching(), 1u);  // once the first is done, its room is free again
 }
 
+TEST_F(Prefetching, AdoptingTakesOnlyAFinishedDecodingAndNeverWaitsNorReadsTheFile) {
+  WorkerPool& pool = WorkerPool::shared();
+  if (pool.threads() == 0) GTEST_SKIP() << "no worker threads: decodings run at once";
+  const std::string ahead = pictures.solid("ahead.png", 6, 4, {1, 2, 3, 255});
+  const std::string other = pictures.solid("other.png", 6, 4, {1, 2, 3, 255});
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::future<void>> busy;
+  for (unsigned i = 0; i < pool.threads(); ++i) busy.push_back(pool.submit([released] { released.wait(); }));
+  const std::string one[] = {ahead};
+  cache->prefetch(one);
+  forget(ahead);
+  EXPECT_EQ(cache->adoptPrefetched(ahead), nullptr);  // still waiting behind the busy workers
+  EXPECT_TRUE(cache->isPrefetching(ahead));
+  EXPECT_EQ(cache->adoptPrefetched(other), nullptr);  // never decoded ahead: not read here either
+  EXPECT_EQ(cache->size(), 0u);
+  release.set_value();
+  for (auto& job : busy) job.wait();
+  Texture* adopted = nullptr;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(adopted = cache->adoptPrefetched(ahead)) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(adopted->width(), 6);
+  EXPECT_EQ(cache->getTextureForKey(ahead), adopted);
+  EXPECT_EQ(cache->adoptPrefetched(ahead), adopted);
+  EXPECT_FALSE(cache->isPrefetching(ahead));
+  EXPECT_EQ(cache->getTextureForKey(other), nullptr);
+}
+
 TEST_F(Prefetching, AHeaderClaimingAHugeSizeIsPastTheBoundNotWrappedToNothing) {
   // 2^31 x 2^31 pixels: four bytes each would wrap to 0 in 64 bits.
   std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\x80\0\0\0\x80\0\0\0", 24);

@@ -6,6 +6,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
 #include "engine/base/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "hall/login/RQ_LoadTableScene.h"
 #include "hall/login/RoomScenes.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -21,7 +22,17 @@ using login::RoomScene;
 constexpr int kZjhVenue = 5;
 constexpr engine::Vec2 kCloseButton{1230, 360};  // on the strip across the window's middle
 
+// What the stand-in room found in the texture cache as it was built.
+bool layoutPictureHeld = false;
+bool roomPictureHeld = false;
+constexpr const char* kLayout = "zjh_room/zjh_room_layout_1.json";
+constexpr const char* kLayoutPicture = "zjh_room/zjh_btn_chat.png";
+constexpr const char* kRoomPicture = "zjh_room/zjh_qipai_card.png";
+
 engine::Scene* zjhRoom() {
+  auto* cache = engine::TextureCache::getInstance();
+  layoutPictureHeld = cache->getTextureForKey(kLayoutPicture) != nullptr;
+  roomPictureHeld = cache->getTextureForKey(kRoomPicture) != nullptr;
   engine::Scene* scene = engine::Scene::create();
   scene->setName("zjh-room");
   return scene;
@@ -72,6 +83,20 @@ TEST_F(TableLoader, LogsInToTheRoomAndHandsItTheOpenConnection) {
   EXPECT_EQ(model()->venueId, kZjhVenue);
   EXPECT_EQ(model()->tableLoading, 0);
   EXPECT_TRUE(CCTcpClient::getInstance()->isConnect());
+}
+
+TEST_F(TableLoader, TheRoomsPicturesAndItsLayoutsAreOnTheGpuBeforeTheRoomIsBuilt) {
+  auto* cache = engine::TextureCache::getInstance();
+  ASSERT_EQ(cache->getTextureForKey(kLayoutPicture), nullptr);
+  ASSERT_EQ(cache->getTextureForKey(kRoomPicture), nullptr);
+  login::setRoomPictures(RoomScene::Zjh, {kRoomPicture});
+  login::setRoomLayout(RoomScene::Zjh, kLayout);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+  ASSERT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
+  EXPECT_TRUE(roomPictureHeld);
+  EXPECT_TRUE(layoutPictureHeld);
+  // Kept by the loader only until the room is built: what the room does not hold goes with the other unused ones.
+  EXPECT_EQ(cache->getTextureForKey(kLayoutPicture), nullptr);
 }
 
 TEST_F(TableLoader, OneLoadAtATime) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Widget.h"
 #include "practice/server/Server.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
@@ -27,6 +29,14 @@ class RoomTableFixture : public LoginFixture {
   }
   /// The room's scene runs.
   virtual bool seated() = 0;
+  /// What the table loader decodes ahead for the room is what the room's building asked for: a name that it never
+  /// asks for is decoded for nothing, and one mistyped is never taken.
+  static void firstPicturesWereAllTaken(const std::vector<std::string>& first) {
+    ASSERT_FALSE(first.empty());
+    for (const std::string& picture : first) {
+      EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture;
+    }
+  }
 
   int64_t serverGold() { return harness.server()->wallet().gold(RQ_ZJHModel::getInstance()->uid); }
   engine::Widget* widget(const std::string& name) {

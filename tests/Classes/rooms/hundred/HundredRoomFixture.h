@@ -7,7 +7,6 @@
 
 #include "core/model/RQ_ZJHModel.h"
 #include "engine/director/Director.h"
-#include "engine/render/TextureCache.h"
 #include "net/socket/JPacket.h"
 #include "practice/server/Server.h"
 #include "sidegames/lottery/RQ_LotteryDataManager.h"
@@ -38,14 +37,6 @@ class HundredRoomFixture : public RoomTableFixture {
     JPacket packet;
     Json::Reader().parse(json, packet.tojson());
     room()->handler_cmd(packet);
-  }
-  /// What the table loader decodes ahead for the room is what the room's building asked for: a name that it never
-  /// asks for is decoded for nothing, and one mistyped is never taken.
-  static void firstPicturesWereAllTaken(const std::vector<std::string>& first) {
-    ASSERT_FALSE(first.empty());
-    for (const std::string& picture : first) {
-      EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture;
-    }
   }
   /// The user's own info, with his games won 7 and played 9, lands on his record; another player taking the bank,
   /// "庄家" with 4 games played, fills the banker's record and leaves the user's his.

@@ -343,6 +343,10 @@ class CrazyNiuNiuRoom : public NiuNiuRoom {
   }
 };
 
+TEST_F(CrazyNiuNiuRoom, WhatTheLoaderDecodesAheadIsWhatTheRoomTakes) {
+  firstPicturesWereAllTaken(RQ_NiuNiuRoomScene::firstPictures());
+}
+
 TEST_F(NiuNiuRoom, GamesWithBotsEndPaidOutToTheCoin) {
   player.rounds(3);
   EXPECT_EQ(model()->money, serverGold());

@@ -37,6 +37,10 @@ namespace {
 
 using namespace zjhroom;
 
+TEST_F(ZjhRoom, WhatTheLoaderDecodesAheadIsWhatTheRoomTakes) {
+  firstPicturesWereAllTaken(RQ_ZJhRoomScene::firstPictures());
+}
+
 TEST_F(ZjhRoom, HandsWithBotsEndPaidOutToTheCoin) {
   player.rounds(3);
   EXPECT_EQ(model()->money, serverGold());
