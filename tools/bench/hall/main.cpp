@@ -261,6 +261,8 @@ LaunchFigures measureLaunches(const Settings& settings) {
   return figures;
 }
 
+constexpr double kMsPerSecond = 1000;
+
 std::string figure(double value, const char* unit) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f %s", value, unit);
@@ -379,8 +381,13 @@ int run(const Settings& settings) {
   if (!launches.error.empty()) std::printf("launch: %s\n", launches.error.c_str());
   const bool launched = launches.hostSeconds && launches.bareSeconds;
   if (!settings.skipLaunch) {
-    summary.line("launch to first frame", launched ? figure(*launches.hostSeconds, "s") : "-",
-                 launched ? figure(*launches.bareSeconds, "s") : "-", figure(kLaunchTimesFloor, "x floor"),
+    // In milliseconds, with the ratio beside them: at two decimals of a second the verdict could not be read off.
+    summary.line("launch to first frame",
+                 launched ? figure(*launches.hostSeconds * kMsPerSecond, "ms") + " " +
+                                figure(*launches.hostSeconds / *launches.bareSeconds, "x")
+                          : "-",
+                 launched ? figure(*launches.bareSeconds * kMsPerSecond, "ms") : "-",
+                 figure(kLaunchTimesFloor, "x floor"),
                  launched ? std::optional<bool>(*launches.hostSeconds <= kLaunchTimesFloor * *launches.bareSeconds)
                           : std::nullopt);
   }
