@@ -41,7 +41,8 @@ struct RenderedText {
 
 /// Sets and draws a text. Every font name but Smiley Sans (and a font file given by its path) is Noto Sans CJK
 /// SC, so Chinese, Latin and digits are measured and drawn by the same font wherever the text comes from. Any thread
-/// may call it and measureText; they set one text at a time.
+/// may call it and measureText for a font named by its family, and they set one text at a time; a font file given by
+/// its path is looked up in the resource folders, which only the main thread reads.
 RenderedText renderText(std::string_view text, const TextStyle& style);
 /// The same without the picture: the sizes, origin and lines only, with `rgba` empty.
 RenderedText measureText(std::string_view text, const TextStyle& style);

@@ -135,11 +135,28 @@ void RQ_LoadTableScene::onExit() {
   unregisterTouches();
   if (!entered_) {
     releaseRoomBeneath();
+    letGoOfUploads();
     // The level was raised for this overlay alone; left raised, the dialogs opened next would sit below their own
     // backdrops. Someone who set it since keeps his.
     if (Level::getInstance()->getLevel() == kTouchLevel) Level::getInstance()->setLevel(previousLevel_);
   }
   Layer::onExit();
+}
+
+// A load given up keeps nothing of the room it did not enter: what it sent to the GPU ahead and nothing else uses
+// leaves the cache, as the room's scene change would have taken it, rather than staying with the hall.
+void RQ_LoadTableScene::letGoOfUploads() {
+  unschedule(&RQ_LoadTableScene::uploadAhead);
+  ahead_.clear();
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  for (engine::RefPtr<engine::Texture>& texture : uploaded_) {
+    const std::string path = texture->path();
+    texture = nullptr;
+    if (engine::Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) {
+      cache->removeTextureForKey(path);
+    }
+  }
+  uploaded_.clear();
 }
 
 void RQ_LoadTableScene::addViews() {

@@ -58,6 +58,8 @@ class RQ_LoadTableScene : public engine::Layer {
   /// Adds the room's pictures whose decoding ahead is done to the texture cache, copying them to the GPU, until a
   /// frame's share of time is spent; the loader keeps them until the room is built.
   void uploadAhead(float dt);
+  /// Lets go of what was sent to the GPU ahead for a room that is not entered.
+  void letGoOfUploads();
   /// Connects to the host at the room's port.
   void connectTo(const std::string& host);
   /// The next host after a failure or a silence, or the network alert when none is left; `emptyMeansNone` also

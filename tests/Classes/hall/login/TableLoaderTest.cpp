@@ -99,6 +99,19 @@ TEST_F(TableLoader, TheRoomsPicturesAndItsLayoutsAreOnTheGpuBeforeTheRoomIsBuilt
   EXPECT_EQ(cache->getTextureForKey(kLayoutPicture), nullptr);
 }
 
+TEST_F(TableLoader, ALoadGivenUpLetsGoOfThePicturesItSentAhead) {
+  auto* cache = engine::TextureCache::getInstance();
+  login::setRoomPictures(RoomScene::Zjh, {kRoomPicture});
+  login::setRoomLayout(RoomScene::Zjh, kLayout);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+  ASSERT_TRUE(harness.runUntil([&] { return cache->getTextureForKey(kRoomPicture) != nullptr || !loader(); }, 3));
+  ASSERT_TRUE(loader()) << "the room was entered before its picture went ahead";
+  loader()->cancelConnectDialog(0);
+  EXPECT_FALSE(loader());
+  EXPECT_EQ(cache->getTextureForKey(kRoomPicture), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(kLayoutPicture), nullptr);
+}
+
 TEST_F(TableLoader, OneLoadAtATime) {
   core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
   RQ_LoadTableScene* first = loader();
