@@ -50,6 +50,9 @@ class SpriteFrameCache {
   /// The same, but only starts decoding them (`TextureCache::prefetch`) and returns at once, for a screen that is
   /// about to be built. The pictures it asked for.
   std::vector<std::string> prefetchPictures(std::span<const std::string> files, std::span<const std::string> frames);
+  /// The pictures that loading these picture files and frames would decode: the files, or the sheets' pictures in
+  /// place of those on a sheet, and the pictures of the sheets of the frames not loaded.
+  std::vector<std::string> picturesToDecode(std::span<const std::string> files, std::span<const std::string> frames);
   /// Starts decoding the pictures that loading these sheets would read (`TextureCache::prefetch`), and returns at
   /// once; loads no sheet and reports nothing itself.
   void prefetchSheets(std::span<const std::string> sheets);
@@ -84,8 +87,6 @@ class SpriteFrameCache {
   std::string_view chosenPicture(std::string_view sheetPath) const;
   /// The picture that loading the sheet would read, or "" when its file cannot be read now.
   std::string pictureOf(std::string_view sheetPath, std::string_view texturePath) const;
-  /// The pictures that loading these picture files and frames would decode.
-  std::vector<std::string> picturesToDecode(std::span<const std::string> files, std::span<const std::string> frames);
   /// Reads the index anew when the resource folders changed since it was read.
   void readIndex();
 

@@ -342,7 +342,7 @@ std::vector<std::string> LayoutReader::prefetchPictures(std::string_view path) {
 std::vector<std::string> LayoutReader::pictureFiles(std::string_view path) {
   std::vector<std::string> files, frames;
   picturesNamedIn(path, files, frames);
-  return files;
+  return SpriteFrameCache::getInstance()->picturesToDecode(files, frames);
 }
 
 Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view name) {

@@ -22,8 +22,9 @@ class LayoutReader {
   /// returns at once, for a screen that is about to be built from it; reports nothing itself. The pictures it asked
   /// for, sheets' pictures in place of their frames.
   static std::vector<std::string> prefetchPictures(std::string_view path);
-  /// The picture files that the layout's widgets name (not the frames they take from sheets), for decoding them
-  /// ahead of reading it; none when the file cannot be read, which reading it then reports.
+  /// The pictures that reading the layout at `path` would decode (those its widgets name and the sheets' pictures of
+  /// the frames they take), for decoding them ahead of reading it with others; none when the file cannot be read,
+  /// which reading it then reports.
   static std::vector<std::string> pictureFiles(std::string_view path);
 };
 

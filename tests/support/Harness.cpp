@@ -246,6 +246,12 @@ void Harness::watchFrames(std::function<void(double)> watch) {
   sinceFrame_ = std::chrono::steady_clock::now();
 }
 
+void Harness::asServerWork(const std::function<void()>& work) {
+  const std::chrono::steady_clock::time_point begun = std::chrono::steady_clock::now();
+  work();
+  sinceFrame_ += std::chrono::steady_clock::now() - begun;
+}
+
 void Harness::run(double seconds) {
   for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) step();
 }

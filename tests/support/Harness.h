@@ -80,6 +80,9 @@ class Harness {
   /// player's touches, what a screen's opening called) and the frame itself, less the waits for quiet and the
   /// in-process server's own work. An upper bound, since the player's look-ups between frames count too. Empty stops.
   void watchFrames(std::function<void(double milliseconds)> watch);
+  /// Runs a test's set-up of the in-process server between frames (accounts, payments, records put in by hand) as
+  /// the server's own work: its time is left out of the next frame's cost, as the server's replies are.
+  void asServerWork(const std::function<void()>& work);
   /// An offscreen GL ES window for pictures of the screen, opened on first use; null where none can be made. What
   /// is drawn into a texture before it opens stays clear, so a run that takes pictures opens it first.
   engine::Window* window();

@@ -69,11 +69,13 @@ std::vector<ScreenEntry> rewardWindows() {
            practice::Account friendAccount;
            friendAccount.name = "老周";
            friendAccount.money = 500'000;
-           const int friendUid = server->accounts().create(friendAccount, "friend-pass").uid;
-           const int own = RQ_ZJHModel::getInstance()->uid;
-           const practice::Time now(engine::Clock::epochMillis());
-           server->ledger().recordTransfer({own, friendUid, 50'000, now - std::chrono::hours(30)});
-           server->ledger().recordTransfer({friendUid, own, 120'000, now - std::chrono::hours(2)});
+           player.harness().asServerWork([server, &friendAccount] {
+             const int friendUid = server->accounts().create(friendAccount, "friend-pass").uid;
+             const int own = RQ_ZJHModel::getInstance()->uid;
+             const practice::Time now(engine::Clock::epochMillis());
+             server->ledger().recordTransfer({own, friendUid, 50'000, now - std::chrono::hours(30)});
+             server->ledger().recordTransfer({friendUid, own, 120'000, now - std::chrono::hours(2)});
+           });
          }
          RQ_ZJHModel::getInstance()->transferLogOrigin = 1;
          addWindow(RQ_TransferLayerLog::create(), RQ_TransferLayerLog::kZ, RQ_TransferLayerLog::kTag);
@@ -122,11 +124,13 @@ std::vector<ScreenEntry> rewardWindows() {
              int64_t gold;
              int hoursAgo;
            } exchanges[] = {{111, 60, 66'000, 50}, {112, 300, 350'000, 26}, {111, 60, 66'000, 3}};
-           for (const auto& exchange : exchanges) {
-             server->ledger().recordExchange(
-                 {own, exchange.goods, exchange.diamonds, now - std::chrono::hours(exchange.hoursAgo)});
-             server->wallet().credit(own, exchange.gold);
-           }
+           player.harness().asServerWork([&] {
+             for (const auto& exchange : exchanges) {
+               server->ledger().recordExchange(
+                   {own, exchange.goods, exchange.diamonds, now - std::chrono::hours(exchange.hoursAgo)});
+               server->wallet().credit(own, exchange.gold);
+             }
+           });
          }
          if (RQ_ConvertScene* window = RQ_ConvertScene::showMessage())
            window->tabCallback(RQ_ConvertScene::kRecordsTab);
@@ -151,18 +155,22 @@ std::vector<ScreenEntry> rewardWindows() {
                          {"小满", 2, "mm_2.png", 207, 2},
                          {"山海", 1, "gg_1.png", 102, 1},
                          {"云朵", 2, "mm_3.png", 206, 1}};
-           for (const auto& payer : payers) {
-             practice::Account account;
-             account.name = payer.name;
-             account.sex = payer.sex;
-             account.avatar = payer.avatar;
-             const int yuan = practice::findGoods(payer.goods)->price;
-             account.vipExp = yuan;
-             account.vipLevel = practice::vipLevelFor(yuan);
-             account = server->accounts().create(account, "payer-pass");
-             const practice::Time paidAt = now - std::chrono::hours(24 * payer.daysAgo);
-             server->ledger().recordPayment("T" + std::to_string(account.uid), account.uid, payer.goods, yuan, paidAt);
-           }
+           // Registering them hashes their passwords: the server's work, not the library's.
+           player.harness().asServerWork([&] {
+             for (const auto& payer : payers) {
+               practice::Account account;
+               account.name = payer.name;
+               account.sex = payer.sex;
+               account.avatar = payer.avatar;
+               const int yuan = practice::findGoods(payer.goods)->price;
+               account.vipExp = yuan;
+               account.vipLevel = practice::vipLevelFor(yuan);
+               account = server->accounts().create(account, "payer-pass");
+               const practice::Time paidAt = now - std::chrono::hours(24 * payer.daysAgo);
+               server->ledger().recordPayment("T" + std::to_string(account.uid), account.uid, payer.goods, yuan,
+                                              paidAt);
+             }
+           });
          }
          RQ_ChargePoolLayer::startSettings();
          player.run(1);

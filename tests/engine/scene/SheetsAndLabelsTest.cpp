@@ -14,6 +14,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/LayoutReader.h"
 
 namespace engine {
 namespace {
@@ -140,6 +141,21 @@ TEST_F(Sheets, FramesComeBackFromTheirOwnSheetAndPictureOnly) {
   EXPECT_FALSE(frames().hasFrame("king.png"));
   frames().removeSpriteFrames();
   EXPECT_FALSE(frames().hasFrame("ace.png"));
+}
+
+TEST_F(Sheets, ALayoutsPicturesToDecodeAheadHoldTheSheetsOfItsDroppedFrames) {
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  AutoreleasePool::drain();
+  frames().removeUnusedSpriteFrames();
+  const std::string own = pictures.solid("own.png", 4, 4, {0, 0, 255, 255});
+  const std::string layout = pictures.file("layout.json", R"({"layout": 1, "size": [100, 100], "root": {"type":
+      "Panel", "w": 100, "h": 100, "children": [{"type": "Image", "image": ")" +
+                                                              own + R"("}, {"type": "Image", "frame": true,
+      "image": "king.png"}]}})");
+  EXPECT_EQ(LayoutReader::pictureFiles(layout), (std::vector<std::string>{own, pictures.path("cards_P.png")}));
+  // Loaded frames take nothing more.
+  frames().addSpriteFramesWithFile(pictures.path("cards.plist"));
+  EXPECT_EQ(LayoutReader::pictureFiles(layout), std::vector<std::string>{own});
 }
 
 TEST_F(Sheets, SheetsLoadedTogetherGiveWhatTheyGiveOneByOne) {
