@@ -10,10 +10,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
@@ -62,8 +65,10 @@ struct OpenFace {
 };
 
 /// A font file read for the font engine, which reads a few bytes here and there for each glyph it loads: through a
-/// file stream each of those would seek and read anew, so the file is read with positioned reads into a few blocks
-/// kept for the next reads, which mostly fall in them.
+/// file stream each of those would seek and read anew, so the file is read with positioned reads into blocks kept for
+/// the next reads. A CJK text's glyphs, and the subroutines their outlines call, lie all over a file of some 20 MB,
+/// and a text is measured and drawn in several passes over the same glyphs: small blocks, many of them, keep those
+/// passes from reading the file again.
 class FontReader {
  public:
   static SDL_RWops* open(const std::string& path) {
@@ -95,8 +100,8 @@ class FontReader {
   }
 
  private:
-  static constexpr Sint64 kBlock = 16 << 10;
-  static constexpr std::size_t kBlocks = 4;
+  static constexpr Sint64 kBlock = 4 << 10;
+  static constexpr std::size_t kBlocks = 128;
   struct Block {
     Sint64 start = -1;
     std::size_t length = 0;
@@ -104,7 +109,7 @@ class FontReader {
     std::array<uint8_t, kBlock> bytes;
   };
 
-  FontReader(int fd, Sint64 size) : fd_(fd), size_(size), blocks_(kBlocks) {}
+  FontReader(int fd, Sint64 size) : fd_(fd), size_(size) { blocks_.reserve(kBlocks); }
   ~FontReader() { ::close(fd_); }
   static FontReader& of(SDL_RWops* ops) { return *static_cast<FontReader*>(ops->hidden.unknown.data1); }
 
@@ -129,29 +134,43 @@ class FontReader {
     return done;
   }
 
-  /// The block that starts at `start`, read now unless it is kept; the one used longest ago makes room.
+  /// The block that starts at `start`, read now unless it is kept; once all are in use, the one used longest ago
+  /// makes room.
   const Block* blockAt(Sint64 start) {
-    Block* oldest = &blocks_.front();
-    for (Block& block : blocks_) {
-      if (block.start == start) {
-        block.used = ++clock_;
-        return &block;
-      }
-      if (block.used < oldest->used) oldest = &block;
+    if (auto kept = index_.find(start); kept != index_.end()) {
+      Block& block = *blocks_[kept->second];
+      block.used = ++clock_;
+      return &block;
     }
-    const ssize_t got = ::pread(fd_, oldest->bytes.data(), kBlock, start);
-    if (got <= 0) return nullptr;
-    oldest->start = start;
-    oldest->length = static_cast<std::size_t>(got);
-    oldest->used = ++clock_;
-    return oldest;
+    std::size_t slot = blocks_.size();
+    if (slot < kBlocks) {
+      blocks_.push_back(std::make_unique<Block>());
+    } else {
+      slot = static_cast<std::size_t>(
+          std::ranges::min_element(blocks_, {}, [](const std::unique_ptr<Block>& b) { return b->used; }) -
+          blocks_.begin());
+      index_.erase(blocks_[slot]->start);
+    }
+    Block& block = *blocks_[slot];
+    const ssize_t got = ::pread(fd_, block.bytes.data(), kBlock, start);
+    if (got <= 0) {
+      block.start = -1;
+      block.used = 0;
+      return nullptr;
+    }
+    block.start = start;
+    block.length = static_cast<std::size_t>(got);
+    block.used = ++clock_;
+    index_.emplace(start, slot);
+    return &block;
   }
 
   int fd_;
   Sint64 size_;
   Sint64 at_ = 0;
   uint64_t clock_ = 0;
-  std::vector<Block> blocks_;
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::unordered_map<Sint64, std::size_t> index_;
 };
 
 SDL_RWops* openFontReader(const std::string& path) { return FontReader::open(path); }
@@ -241,8 +260,20 @@ void wrap(TTF_Font* font, std::string_view paragraph, int width, std::vector<std
 /// Lays a glyph coverage surface over the canvas in one colour, straight alpha.
 void blend(std::vector<uint8_t>& canvas, int canvasWidth, int canvasHeight, SDL_Surface* glyphs, int left, int top,
            Color4B color) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+  // The font library draws its glyphs in this format already; anything else is converted first.
+  SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? glyphs
+                          : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return;
+  // The coverage of a pixel is one of 256 values, so its opacity, and the result over a clear pixel, are worked out
+  // once for each.
+  std::array<float, 256> opacity;
+  std::array<uint8_t, 256> overClear;
+  for (int a = 0; a < 256; ++a) {
+    opacity[a] = static_cast<float>(a) / 255 * color.a / 255;
+    overClear[a] = static_cast<uint8_t>(std::lround(opacity[a] * 255));
+  }
+  const uint8_t src[3] = {color.r, color.g, color.b};
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
     const int cy = top + y;
@@ -251,12 +282,18 @@ void blend(std::vector<uint8_t>& canvas, int canvasWidth, int canvasHeight, SDL_
     for (int x = 0; x < argb->w; ++x) {
       const int cx = left + x;
       if (cx < 0 || cx >= canvasWidth) continue;
-      const float sa = static_cast<float>(row[x] >> 24) / 255 * color.a / 255;
+      const uint32_t coverage = row[x] >> 24;
+      const float sa = opacity[coverage];
       if (sa <= 0) continue;
       uint8_t* d = &canvas[(static_cast<std::size_t>(cy) * canvasWidth + cx) * 4];
+      if (d[3] == 0) {
+        // Over a clear pixel the colour is the text's own, its opacity the coverage's.
+        d[0] = src[0], d[1] = src[1], d[2] = src[2];
+        d[3] = overClear[coverage];
+        continue;
+      }
       const float da = d[3] / 255.f;
       const float oa = sa + da * (1 - sa);
-      const uint8_t src[3] = {color.r, color.g, color.b};
       for (int c = 0; c < 3; ++c) {
         d[c] = static_cast<uint8_t>(std::lround((src[c] * sa + d[c] * da * (1 - sa)) / oa));
       }
@@ -264,7 +301,7 @@ void blend(std::vector<uint8_t>& canvas, int canvasWidth, int canvasHeight, SDL_
     }
   }
   SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  if (argb != glyphs) SDL_FreeSurface(argb);
 }
 
 }  // namespace
@@ -300,6 +337,37 @@ std::vector<std::string> splitLines(TTF_Font* font, std::string_view text, int w
     start = end + 1;
   }
   return lines;
+}
+
+/// A text broken into lines, with the width of each.
+struct Lines {
+  std::vector<std::string> lines;
+  std::vector<int> widths;
+};
+
+/// The lines of a text and their widths. A label is measured as it is set and drawn later, often with other texts
+/// measured in between, so the latest texts' lines are kept and drawing one finds them rather than breaking it anew.
+Lines linesOf(TTF_Font* font, int pixels, std::string_view text, int wrapWidth) {
+  struct Laid {
+    TTF_Font* font;
+    int pixels;
+    int wrapWidth;
+    std::string text;
+    Lines lines;
+  };
+  static constexpr std::size_t kKept = 32;
+  static auto& latest = *new std::deque<Laid>;
+  for (const Laid& laid : latest) {
+    if (laid.font == font && laid.pixels == pixels && laid.wrapWidth == wrapWidth && laid.text == text) {
+      return laid.lines;
+    }
+  }
+  Lines result;
+  result.lines = splitLines(font, text, wrapWidth);
+  for (const std::string& line : result.lines) result.widths.push_back(widthOf(font, line));
+  if (latest.size() == kKept) latest.pop_back();
+  latest.push_front({font, pixels, wrapWidth, std::string(text), result});
+  return result;
 }
 
 /// Where a run of `length` pixels starts in a box of `room`: at the start, the centre or the end.
@@ -348,12 +416,13 @@ RenderedText setText(std::string_view text, const TextStyle& style, bool draw) {
   }
   const int outline = std::max(0, style.outline);
   const int wrapWidth = style.dimensions.width > 0 ? static_cast<int>(style.dimensions.width) - 2 * outline : 0;
-  const std::vector<std::string> lines = splitLines(font, text, wrapWidth);
+  const Lines laid = linesOf(font, pixels, text, wrapWidth);
+  const std::vector<std::string>& lines = laid.lines;
   const int skip = TTF_FontLineSkip(font);
   std::vector<int> widths;
   int textWidth = 0;
-  for (const std::string& line : lines) {
-    widths.push_back(widthOf(font, line) + 2 * outline);
+  for (const int width : laid.widths) {
+    widths.push_back(width + 2 * outline);
     textWidth = std::max(textWidth, widths.back());
   }
   const int textHeight = static_cast<int>(lines.size()) * skip + 2 * outline;

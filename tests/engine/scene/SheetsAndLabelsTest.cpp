@@ -262,6 +262,35 @@ TEST(Labels, ASizeComesOutTheSameAfterTextsOfOtherSizes) {
   EXPECT_TRUE(again.rgba == first.rgba);
 }
 
+// A screen's texts pass over glyphs all over the font file, and a text is measured long before it is drawn: what is
+// read and laid out for the ones between must not leak into it.
+TEST(Labels, ATextComesOutTheSameAfterHundredsOfOthersAndWrapsAtTheWidthItIsDrawnAt) {
+  TextStyle wide, narrow;
+  wide.fontSize = narrow.fontSize = 26;
+  wide.dimensions = {400, 0};
+  narrow.dimensions = {120, 0};
+  const char* text = "开牌时间内，黑红梅方分别与庄家比牌，按牌大的一方赔率进行输赢结算。";
+  const RenderedText measured = measureText(text, wide);
+  const RenderedText first = renderText(text, narrow);
+  ASSERT_FALSE(first.rgba.empty());
+  EXPECT_GT(first.lines, measured.lines);
+  EXPECT_EQ(first.width, 120);
+  // Some 2,000 ideographs from across the font, sixty a text.
+  for (char32_t start = 0x4E00; start < 0x9F00; start += 600) {
+    std::string others;
+    for (char32_t code = start; code < start + 600; code += 10) {
+      others += static_cast<char>(0xE0 | (code >> 12));
+      others += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      others += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    EXPECT_GT(renderText(others, wide).lines, 1);
+  }
+  const RenderedText again = renderText(text, narrow);
+  EXPECT_EQ(again.lines, first.lines);
+  EXPECT_EQ(again.size, first.size);
+  EXPECT_TRUE(again.rgba == first.rgba);
+}
+
 // The first scene opens the font on a worker while the window opens; other texts may be set meanwhile.
 TEST(Labels, TextsSetOnTwoThreadsAtOnceComeOutAsOnOne) {
   TextStyle small, large;
