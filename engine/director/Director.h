@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scheduler/Scheduler.h"
@@ -52,6 +55,13 @@ class Director {
   /// Takes effect at the end of the frame; until then the running scene is still the old one. A TransitionScene
   /// changes over its duration, and the old scene stays the running one until the change ends.
   void replaceScene(Scene* scene);
+  /// Builds a scene and replaces the running one by it once `pictures`, decoded ahead, are done and on the GPU: until
+  /// then the running scene goes on, and each frame copies what is decoded, a slice at a time (`PicturesAhead`), so
+  /// that the frame that builds the scene waits for none of them. With none left to wait for, `build` runs at once.
+  /// A null scene from `build` leaves the running one; another change of scene asked for meanwhile drops this one.
+  void replaceSceneWhenReady(std::span<const std::string> pictures, std::function<Scene*()> build);
+  /// A scene waits for its pictures to be built (`replaceSceneWhenReady`).
+  bool isPreparingScene() const { return static_cast<bool>(build_); }
   /// Like replaceScene, but the old scene waits below, entered again by popScene.
   void pushScene(Scene* scene);
   /// Returns to the scene below at the end of the frame; with none below, ends the director.
@@ -99,6 +109,8 @@ class Director {
   void finishTransition();
   void draw();
   void dropUnusedPictures();
+  void prepareScene();
+  void dropPreparation();
 
   Scheduler scheduler_;
   ActionManager actions_;
@@ -111,6 +123,8 @@ class Director {
   Change change_ = Change::Replace;
   std::vector<RefPtr<Scene>> below_;  // pushed scenes, waiting
   RefPtr<TransitionScene> transition_;
+  PicturesAhead ahead_;  // the pictures of the scene `build_` makes
+  std::function<Scene*()> build_;
   bool transitionKeepsOld_ = false;
   bool sceneLetGo_ = false;  // a scene went this frame: the caches drop what nothing shows at its end
   bool paused_ = false;

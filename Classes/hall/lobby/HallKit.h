@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 
@@ -35,5 +36,7 @@ engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
 /// Starts decoding the sheets and pictures the hall is built with, and loading the mixer for its music, for a login
 /// that is about to open it: the review hall's when `review`.
 void prefetchHall(bool review);
+/// The pictures that `prefetchHall` started decoding, for the hall that opens next to wait for; handed out once.
+std::vector<std::string> takeHallPicturesAhead();
 
 }  // namespace lobby

@@ -1,6 +1,10 @@
 // Building a hall: its sheets, the model's room-visit state, the layout in its touch group, the background and the
 // timers. The layout binding itself is `initViewV2` (HallFrame.cpp).
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -128,13 +132,29 @@ void HallBase::loadSheets() {
   kit::loadSheets(std::span<const char* const>(kHallSheets, sheetsLoaded_));
 }
 
+namespace {
+std::vector<std::string>& hallPicturesAhead() {
+  static std::vector<std::string> pictures;
+  return pictures;
+}
+}  // namespace
+
 void prefetchHall(bool review) {
-  kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
-  engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout);
-  if (!review) kit::prefetchSheets(kFirstFrameAnimationSheets);
+  const std::span<const char* const> sheets(kHallSheets, review ? kReviewSheets : kSetupSheets);
+  kit::prefetchSheets(sheets);
+  std::vector<std::string> ahead = kit::sheetPictures(sheets);
+  std::ranges::move(engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout),
+                    std::back_inserter(ahead));
+  if (!review) {
+    kit::prefetchSheets(kFirstFrameAnimationSheets);
+    std::ranges::move(kit::sheetPictures(kFirstFrameAnimationSheets), std::back_inserter(ahead));
+  }
+  hallPicturesAhead() = std::move(ahead);
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
 }
+
+std::vector<std::string> takeHallPicturesAhead() { return std::exchange(hallPicturesAhead(), {}); }
 
 void HallBase::loadNextSheet(float) {
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;

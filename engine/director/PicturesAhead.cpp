@@ -1,0 +1,38 @@
+#include "engine/director/PicturesAhead.h"
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+void PicturesAhead::add(std::span<const std::string> paths) { waiting_.insert(waiting_.end(), paths.begin(), paths.end()); }
+
+bool PicturesAhead::copySome(std::chrono::microseconds budget) {
+  TextureCache* cache = TextureCache::getInstance();
+  const auto until = std::chrono::steady_clock::now() + budget;
+  // The clock is read before each picture, so the first always goes.
+  for (auto it = waiting_.begin(); it != waiting_.end() && std::chrono::steady_clock::now() < until;) {
+    if (Texture* texture = cache->adoptPrefetched(*it)) {
+      held_.emplace_back(texture);
+      it = waiting_.erase(it);
+    } else if (!cache->isPrefetching(*it)) {
+      it = waiting_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return waiting_.empty();
+}
+
+void PicturesAhead::release(bool dropUnused) {
+  waiting_.clear();
+  TextureCache* cache = TextureCache::getInstance();
+  for (RefPtr<Texture>& texture : held_) {
+    const std::string path = texture->path();
+    texture = nullptr;
+    if (!dropUnused) continue;
+    if (Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) cache->removeTextureForKey(path);
+  }
+  held_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Pictures decoded ahead (`TextureCache::prefetch`) for what is about to be built, copied to the GPU as their
+/// decodings finish, a slice of a frame at a time, and held until what is built takes them from the cache. The frame
+/// that builds a screen then neither waits for their decoding nor copies them.
+class PicturesAhead {
+ public:
+  /// What a frame spends on copying, past its first picture.
+  static constexpr std::chrono::microseconds kSlice{1500};
+
+  /// Adds pictures to wait for; those the cache neither holds nor decodes are left to whoever asks for them.
+  void add(std::span<const std::string> paths);
+  /// Copies to the GPU those whose decoding is done, for up to `budget` and at least one; those still decoding wait
+  /// for a later call. True once none is left waiting.
+  bool copySome(std::chrono::microseconds budget = kSlice);
+  bool waiting() const { return !waiting_.empty(); }
+  /// Stops waiting and lets go of what it holds; with `dropUnused`, the textures that nothing else has taken leave
+  /// the cache too, for a screen given up.
+  void release(bool dropUnused);
+
+ private:
+  std::vector<std::string> waiting_;
+  std::vector<RefPtr<Texture>> held_;
+};
+
+}  // namespace engine
