@@ -55,27 +55,27 @@ void Director::popScene() {
   change_ = Change::Pop;
 }
 
-void Director::replaceSceneWhenReady(std::span<const std::string> pictures, std::function<Scene*()> build) {
+void Director::replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build) {
   dropPreparation();
-  ahead_.add(pictures);
+  preparation_ = std::move(preparation);
   build_ = std::move(build);
   prepareScene();
 }
 
 void Director::prepareScene() {
-  if (!ahead_.copySome()) return;
+  if (!preparation_.runSlice()) return;
   std::function<Scene*()> build = std::move(build_);
   build_ = nullptr;
   // The scene's widgets took what they show from the cache; the rest goes with the next change of scene.
   Scene* scene = build();
-  ahead_.release(false);
+  preparation_.release();
   if (scene) runWithScene(scene);
 }
 
 void Director::dropPreparation() {
   if (!build_) return;
   build_ = nullptr;
-  ahead_.release(false);
+  preparation_.release();
 }
 
 void Director::leave(Scene* scene, bool cleanup) {

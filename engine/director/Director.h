@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,11 +56,11 @@ class Director {
   /// Takes effect at the end of the frame; until then the running scene is still the old one. A TransitionScene
   /// changes over its duration, and the old scene stays the running one until the change ends.
   void replaceScene(Scene* scene);
-  /// Builds a scene and replaces the running one by it once `pictures`, decoded ahead, are done and on the GPU: until
-  /// then the running scene goes on, and each frame copies what is decoded, a slice at a time (`PicturesAhead`), so
-  /// that the frame that builds the scene waits for none of them. With none left to wait for, `build` runs at once.
-  /// A null scene from `build` leaves the running one; another change of scene asked for meanwhile drops this one.
-  void replaceSceneWhenReady(std::span<const std::string> pictures, std::function<Scene*()> build);
+  /// Builds a scene and replaces the running one by it once `preparation` is done: its pictures, decoded ahead, on
+  /// the GPU, and its steps run. Until then the running scene goes on, and each frame runs a slice of the
+  /// preparation, so that the frame that builds the scene waits for none of it. With nothing left to do, `build` runs at once. A null scene from `build` leaves the
+  /// running one; another change of scene asked for meanwhile drops this one.
+  void replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build);
   /// A scene waits for its pictures to be built (`replaceSceneWhenReady`).
   bool isPreparingScene() const { return static_cast<bool>(build_); }
   /// Like replaceScene, but the old scene waits below, entered again by popScene.
@@ -123,7 +124,7 @@ class Director {
   Change change_ = Change::Replace;
   std::vector<RefPtr<Scene>> below_;  // pushed scenes, waiting
   RefPtr<TransitionScene> transition_;
-  PicturesAhead ahead_;  // the pictures of the scene `build_` makes
+  Preparation preparation_;  // of the scene `build_` makes
   std::function<Scene*()> build_;
   bool transitionKeepsOld_ = false;
   bool sceneLetGo_ = false;  // a scene went this frame: the caches drop what nothing shows at its end

@@ -1,5 +1,8 @@
 #include "engine/director/PicturesAhead.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -33,6 +36,31 @@ void PicturesAhead::release(bool dropUnused) {
     if (Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) cache->removeTextureForKey(path);
   }
   held_.clear();
+}
+
+Preparation::Preparation(std::span<const std::string> pictures, std::vector<Step> steps) : steps_(std::move(steps)) {
+  pictures_.add(pictures);
+}
+
+bool Preparation::runSlice() {
+  const auto until = std::chrono::steady_clock::now() + PicturesAhead::kSlice;
+  if (!pictures_.copySome()) return false;
+  while (!steps_.empty()) {
+    if (!steps_.front()(until)) return false;
+    steps_.erase(steps_.begin());
+    if (!steps_.empty() && std::chrono::steady_clock::now() >= until) return false;
+  }
+  return true;
+}
+
+void Preparation::add(Preparation other) {
+  pictures_.add(other.pictures_.waiting_);
+  std::ranges::move(other.steps_, std::back_inserter(steps_));
+}
+
+void Preparation::release() {
+  steps_.clear();
+  pictures_.release(false);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,8 +30,32 @@ class PicturesAhead {
   void release(bool dropUnused);
 
  private:
+  friend class Preparation;
   std::vector<std::string> waiting_;
   std::vector<RefPtr<Texture>> held_;
+};
+
+/// The work done ahead of building a screen, a slice of a frame at a time: its pictures copied to the GPU as their
+/// decodings finish (`PicturesAhead`), then its steps in turn.
+class Preparation {
+ public:
+  /// A piece of that work: it works until the time given, at least a little each call, and says whether it is done.
+  using Step = std::function<bool(std::chrono::steady_clock::time_point until)>;
+
+  Preparation() = default;
+  Preparation(std::span<const std::string> pictures, std::vector<Step> steps);
+  /// A frame's slice of `PicturesAhead::kSlice`; true once all is done (and at once with nothing to do). A step
+  /// that ends leaves the next to the next frame when the slice is spent.
+  bool runSlice();
+  /// Adds another's pictures and, after these steps, its steps.
+  void add(Preparation other);
+  bool done() const { return !pictures_.waiting() && steps_.empty(); }
+  /// Drops what is left to do and lets go of the pictures held, which stay in the cache.
+  void release();
+
+ private:
+  PicturesAhead pictures_;
+  std::vector<Step> steps_;  // those still to run, in turn
 };
 
 }  // namespace engine

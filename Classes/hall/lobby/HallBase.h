@@ -9,6 +9,7 @@
 #include "engine/action/Ease.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Json.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "hall/lobby/HallVariant.h"
@@ -237,6 +238,7 @@ class HallBase : public engine::Layer {
   bool startupPopUpsDue() const;
   /// Starts decoding the pictures of the guide and of the start-up pop-up that the next frames show.
   void prefetchFirstWindows();
+  void prepareFirstWindows(float dt);
   void resetRoomVisit();
   void addBackground();
   void scheduleTimers();
@@ -323,6 +325,7 @@ class HallBase : public engine::Layer {
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
   bool sheetsAwaitPopUp_ = false;  // the later sheets wait for the start-up pop-up the config reply builds
+  engine::Preparation firstWindows_;  // done ahead of the guide and the start-up pop-up, a slice a frame
   std::size_t sheetsLoaded_ = 0;   // of the hall's sheets; those past the layout's own come a sheet a frame
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button

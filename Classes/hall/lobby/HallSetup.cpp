@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "RQ_MyGUI/base/Level.h"
@@ -133,9 +134,14 @@ void HallBase::loadSheets() {
 }
 
 namespace {
-std::vector<std::string>& hallPicturesAhead() {
-  static std::vector<std::string> pictures;
-  return pictures;
+/// What the login prepared for the hall it opens next, and for which of the two.
+struct Prepared {
+  std::vector<std::string> pictures;
+  bool review = false;
+};
+std::optional<Prepared>& preparedHall() {
+  static std::optional<Prepared> prepared;
+  return prepared;
 }
 }  // namespace
 
@@ -149,12 +155,27 @@ void prefetchHall(bool review) {
     kit::prefetchSheets(kFirstFrameAnimationSheets);
     std::ranges::move(kit::sheetPictures(kFirstFrameAnimationSheets), std::back_inserter(ahead));
   }
-  hallPicturesAhead() = std::move(ahead);
+  preparedHall() = Prepared{std::move(ahead), review};
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
 }
 
-std::vector<std::string> takeHallPicturesAhead() { return std::exchange(hallPicturesAhead(), {}); }
+// The widgets read ahead take their frames from the sheets that set-up loads first, as reading the layout in set-up
+// does: those are loaded ahead too, in the same order.
+engine::Preparation takeHallPreparation() {
+  std::optional<Prepared> prepared = std::exchange(preparedHall(), std::nullopt);
+  if (!prepared) return {};
+  const bool review = prepared->review;
+  std::vector<engine::Preparation::Step> steps;
+  steps.emplace_back([review](std::chrono::steady_clock::time_point) {
+    kit::loadSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
+    return true;
+  });
+  steps.emplace_back([review](std::chrono::steady_clock::time_point until) {
+    return engine::LayoutReader::readAhead((review ? kReviewHall : kNormalHall).layout, until);
+  });
+  return engine::Preparation(prepared->pictures, std::move(steps));
+}
 
 void HallBase::loadNextSheet(float) {
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;
@@ -233,6 +254,9 @@ void HallBase::onEnter() {
 }
 
 void HallBase::onExit() {
+  // What was done ahead of a pop-up that has not come goes with the hall.
+  firstWindows_.release();
+  engine::LayoutReader::dropReadAhead();
   engine::TextureCache::getInstance()->removeUnusedTextures();
   unregisterTouches();
   setKeypadEnabled(false);

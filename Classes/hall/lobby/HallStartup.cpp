@@ -109,13 +109,23 @@ bool HallBase::startupPopUpsDue() const {
 // of this frame is built and drawn here, the guide's pictures first, as the guide comes first. Each of those frames
 // then takes its decodings as they are, finished or not. (Started earlier, they would hold up the set-up's own
 // decoding side by side.)
+// Until they come, the frames between copy those pictures to the GPU and read the pop-up's layout, a slice a frame;
+// what is not done by then is done as they are built, as before.
 void HallBase::prefetchFirstWindows() {
   if (const char* guide = variant_.fullFrame ? guidePicture() : nullptr) {
     const std::string pictures[] = {guide, kGuideFinger};
     engine::TextureCache::getInstance()->prefetch(pictures);
+    firstWindows_.add(engine::Preparation(pictures, {}));
   }
   // A pop-up that waits for the config is the same once it comes.
-  if (startupPopUpsDue() && loginBonusDue()) prefetchWindow(HallWindow::LoginBonus);
+  if (startupPopUpsDue() && loginBonusDue()) firstWindows_.add(prefetchWindow(HallWindow::LoginBonus));
+  if (!firstWindows_.done()) schedule(&HallBase::prepareFirstWindows);
+}
+
+void HallBase::prepareFirstWindows(float) {
+  if (!firstWindows_.runSlice()) return;
+  firstWindows_.release();
+  unschedule(&HallBase::prepareFirstWindows);
 }
 
 bool HallBase::loginBonusDue() const { return model_->loginRewardGot == 0 && model_->loginDays >= 1; }

@@ -155,7 +155,7 @@ TEST_F(Scenes, ASceneWaitingForItsPicturesIsBuiltOnceTheyAreOnTheGpuAndAnotherCh
   auto build = [&]() -> Scene* { return ++builds, next.get(); };
 
   // Nothing decoding ahead: built at once, shown at the end of the frame.
-  director->replaceSceneWhenReady(paths, build);
+  director->replaceSceneWhenReady(Preparation(paths, {}), build);
   EXPECT_EQ(builds, 1);
   EXPECT_FALSE(director->isPreparingScene());
   frames(1);
@@ -172,7 +172,7 @@ TEST_F(Scenes, ASceneWaitingForItsPicturesIsBuiltOnceTheyAreOnTheGpuAndAnotherCh
     std::vector<std::future<void>> busy;
     for (unsigned i = 0; i < pool.threads(); ++i) busy.push_back(pool.submit([released] { released.wait(); }));
     cache->prefetch(paths);
-    director->replaceSceneWhenReady(paths, build);
+    director->replaceSceneWhenReady(Preparation(paths, {}), build);
     frames(3);
     EXPECT_EQ(builds, 0);  // the scene before goes on meanwhile
     EXPECT_EQ(director->getRunningScene(), old.get());
