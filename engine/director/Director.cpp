@@ -59,11 +59,16 @@ void Director::replaceSceneWhenReady(Preparation preparation, std::function<Scen
   dropPreparation();
   preparation_ = std::move(preparation);
   build_ = std::move(build);
+  preparingFrames_ = 0;
   prepareScene();
 }
 
 void Director::prepareScene() {
-  if (!preparation_.runSlice()) return;
+  if (preparingFrames_++ < kPreparingFrames) {
+    if (!preparation_.runSlice()) return;
+  } else {
+    preparation_.finish();
+  }
   std::function<Scene*()> build = std::move(build_);
   build_ = nullptr;
   // The scene's widgets took what they show from the cache; the rest goes with the next change of scene.

@@ -58,9 +58,12 @@ class Director {
   void replaceScene(Scene* scene);
   /// Builds a scene and replaces the running one by it once `preparation` is done: its pictures, decoded ahead, on
   /// the GPU, and its steps run. Until then the running scene goes on, and each frame runs a slice of the
-  /// preparation, so that the frame that builds the scene waits for none of it. With nothing left to do, `build` runs at once. A null scene from `build` leaves the
-  /// running one; another change of scene asked for meanwhile drops this one.
+  /// preparation, so that the frame that builds the scene waits for none of it. With nothing left to do, `build` runs
+  /// at once. One not done within `kPreparingFrames` frames is finished in the next, waiting for what it needs, so
+  /// that the scene never comes much later than it would have. A null scene from `build` leaves the running one;
+  /// another change of scene asked for meanwhile drops this one.
   void replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build);
+  static constexpr int kPreparingFrames = 20;
   /// A scene waits for its pictures to be built (`replaceSceneWhenReady`).
   bool isPreparingScene() const { return static_cast<bool>(build_); }
   /// Like replaceScene, but the old scene waits below, entered again by popScene.
@@ -126,6 +129,7 @@ class Director {
   RefPtr<TransitionScene> transition_;
   Preparation preparation_;  // of the scene `build_` makes
   std::function<Scene*()> build_;
+  int preparingFrames_ = 0;  // the frames it has had
   bool transitionKeepsOld_ = false;
   bool sceneLetGo_ = false;  // a scene went this frame: the caches drop what nothing shows at its end
   bool paused_ = false;

@@ -9,9 +9,8 @@ namespace engine {
 
 void PicturesAhead::add(std::span<const std::string> paths) { waiting_.insert(waiting_.end(), paths.begin(), paths.end()); }
 
-bool PicturesAhead::copySome(std::chrono::microseconds budget) {
+bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
   TextureCache* cache = TextureCache::getInstance();
-  const auto until = std::chrono::steady_clock::now() + budget;
   // The clock is read before each picture, so the first always goes.
   for (auto it = waiting_.begin(); it != waiting_.end() && std::chrono::steady_clock::now() < until;) {
     if (Texture* texture = cache->adoptPrefetched(*it)) {
@@ -24,6 +23,15 @@ bool PicturesAhead::copySome(std::chrono::microseconds budget) {
     }
   }
   return waiting_.empty();
+}
+
+void PicturesAhead::finish() {
+  TextureCache* cache = TextureCache::getInstance();
+  cache->preload(waiting_);
+  for (const std::string& path : waiting_) {
+    if (Texture* texture = cache->getTextureForKey(path)) held_.emplace_back(texture);
+  }
+  waiting_.clear();
 }
 
 void PicturesAhead::release(bool dropUnused) {
@@ -42,15 +50,20 @@ Preparation::Preparation(std::span<const std::string> pictures, std::vector<Step
   pictures_.add(pictures);
 }
 
-bool Preparation::runSlice() {
-  const auto until = std::chrono::steady_clock::now() + PicturesAhead::kSlice;
-  if (!pictures_.copySome()) return false;
+bool Preparation::runSlice(std::chrono::steady_clock::time_point until) {
+  if (!pictures_.copySome(until)) return false;
   while (!steps_.empty()) {
     if (!steps_.front()(until)) return false;
     steps_.erase(steps_.begin());
     if (!steps_.empty() && std::chrono::steady_clock::now() >= until) return false;
   }
   return true;
+}
+
+void Preparation::finish() {
+  pictures_.finish();
+  for (Step& step : steps_) step(std::chrono::steady_clock::time_point::max());
+  steps_.clear();
 }
 
 void Preparation::add(Preparation other) {

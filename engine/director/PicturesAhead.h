@@ -21,10 +21,13 @@ class PicturesAhead {
 
   /// Adds pictures to wait for; those the cache neither holds nor decodes are left to whoever asks for them.
   void add(std::span<const std::string> paths);
-  /// Copies to the GPU those whose decoding is done, for up to `budget` and at least one; those still decoding wait
-  /// for a later call. True once none is left waiting.
-  bool copySome(std::chrono::microseconds budget = kSlice);
+  /// Copies to the GPU those whose decoding is done, until `until` and at least one; those still decoding wait for a
+  /// later call. True once none is left waiting.
+  bool copySome(std::chrono::steady_clock::time_point until);
+  bool copySome() { return copySome(std::chrono::steady_clock::now() + kSlice); }
   bool waiting() const { return !waiting_.empty(); }
+  /// Copies all that are left, waiting for their decodings.
+  void finish();
   /// Stops waiting and lets go of what it holds; with `dropUnused`, the textures that nothing else has taken leave
   /// the cache too, for a screen given up.
   void release(bool dropUnused);
@@ -46,10 +49,14 @@ class Preparation {
   Preparation(std::span<const std::string> pictures, std::vector<Step> steps);
   /// A frame's slice of `PicturesAhead::kSlice`; true once all is done (and at once with nothing to do). A step
   /// that ends leaves the next to the next frame when the slice is spent.
-  bool runSlice();
+  bool runSlice() { return runSlice(std::chrono::steady_clock::now() + PicturesAhead::kSlice); }
+  /// The same, until `until`.
+  bool runSlice(std::chrono::steady_clock::time_point until);
   /// Adds another's pictures and, after these steps, its steps.
   void add(Preparation other);
   bool done() const { return !pictures_.waiting() && steps_.empty(); }
+  /// Does all that is left now, waiting for what it needs.
+  void finish();
   /// Drops what is left to do and lets go of the pictures held, which stay in the cache.
   void release();
 

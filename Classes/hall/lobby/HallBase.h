@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -75,6 +76,12 @@ class HallBase : public engine::Layer {
   const HallVariant& variant() const { return variant_; }
   /// The running scene's hall, of either kind, or null.
   static HallBase* running();
+  /// Starts decoding the pictures of the guide and of the start-up pop-up that the next hall of `variant` shows, for
+  /// a login that prepares it; that hall goes on with them.
+  static void prefetchFirstWindowsAhead(const HallVariant& variant);
+  /// A slice of what can be done ahead of those windows, until `until`: their pictures copied to the GPU, the
+  /// pop-up's layout read. True once it is all done.
+  static bool prepareFirstWindowsAhead(std::chrono::steady_clock::time_point until);
 
   // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
   void initViewV2();

@@ -168,12 +168,19 @@ engine::Preparation takeHallPreparation() {
   const bool review = prepared->review;
   std::vector<engine::Preparation::Step> steps;
   steps.emplace_back([review](std::chrono::steady_clock::time_point) {
+    HallBase::prefetchFirstWindowsAhead(review ? kReviewHall : kNormalHall);
+    return true;
+  });
+  steps.emplace_back([review](std::chrono::steady_clock::time_point) {
     kit::loadSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
     return true;
   });
   steps.emplace_back([review](std::chrono::steady_clock::time_point until) {
     return engine::LayoutReader::readAhead((review ? kReviewHall : kNormalHall).layout, until);
   });
+  // The guide and the start-up pop-up come a frame and three after the hall, at their times: what they need is done
+  // before the hall shows.
+  steps.emplace_back([](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
   return engine::Preparation(prepared->pictures, std::move(steps));
 }
 

@@ -193,6 +193,26 @@ TEST_F(Scenes, ASceneWaitingForItsPicturesIsBuiltOnceTheyAreOnTheGpuAndAnotherCh
   }
 }
 
+TEST_F(Scenes, APreparationNotDoneInItsFramesIsFinishedInTheNextWaitingForWhatItNeeds) {
+  RefPtr<Screen> next(Screen::create());
+  int slices = 0;
+  bool finished = false;
+  std::vector<Preparation::Step> steps;
+  steps.emplace_back([&](std::chrono::steady_clock::time_point until) {
+    ++slices;
+    finished = until == std::chrono::steady_clock::time_point::max();
+    return false;
+  });
+  director->replaceSceneWhenReady(Preparation({}, std::move(steps)), [&]() -> Scene* { return next.get(); });
+  frames(Director::kPreparingFrames - 1);
+  EXPECT_EQ(slices, Director::kPreparingFrames);  // one as it was asked for, then one a frame
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(director->getRunningScene(), old.get());
+  frames(1);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(director->getRunningScene(), next.get());
+}
+
 TEST_F(Scenes, FramesOnlyAGoneSceneShowedLeaveTheCacheAtTheEndOfItsLastFrame) {
   engine::testing::Pictures pictures;
   pictures.solid("a.png", 8, 8, {255, 0, 0, 255});
