@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cctype>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -133,6 +135,7 @@ struct HttpClient::State {
 
   std::string curlFile;
   std::unique_ptr<Curl> curl;  // once loaded
+  std::future<std::unique_ptr<Curl>> loading;  // the library, when loaded ahead of the first request
   Transport transport = Transport::Unloaded;
   std::atomic<int> connectTimeout{30};
   std::atomic<int> transferTimeout{60};
@@ -153,7 +156,7 @@ struct HttpClient::State {
   bool ensureTransport() {
     if (transport != Transport::Unloaded) return transport == Transport::Ready;
     transport = Transport::None;
-    auto loaded = std::make_unique<Curl>(curlFile);
+    auto loaded = loading.valid() ? loading.get() : std::make_unique<Curl>(curlFile);
     if (!loaded->library.ok()) {
       logf("no HTTP (%s); requests fail", loaded->library.error().c_str());
       return false;
@@ -304,6 +307,17 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
     state_->queued.push_back(std::move(transfer));
   }
   state_->curl->multiWakeup(state_->multi);
+}
+
+void HttpClient::loadTransportAhead() {
+  if (state_->transport != State::Transport::Unloaded || state_->loading.valid()) return;
+  try {
+    // Opening a library and looking its functions up are safe beside the main thread's work; nothing else touches
+    // this one until the first request takes it.
+    state_->loading = std::async(std::launch::async, [file = state_->curlFile] { return std::make_unique<Curl>(file); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first request loads it as it would have.
+  }
 }
 
 std::size_t HttpClient::inFlight() const { return state_->inFlight; }
