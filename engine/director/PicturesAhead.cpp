@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void PicturesAhead::add(std::span<const std::string> paths) { waiting_.insert(waiting_.end(), paths.begin(), paths.end()); }
+void PicturesAhead::add(std::span<const std::string> paths) {
+  waiting_.insert(waiting_.end(), paths.begin(), paths.end());
+}
 
 bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
   TextureCache* cache = TextureCache::getInstance();
@@ -41,7 +43,9 @@ void PicturesAhead::release(bool dropUnused) {
     const std::string path = texture->path();
     texture = nullptr;
     if (!dropUnused) continue;
-    if (Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) cache->removeTextureForKey(path);
+    if (Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) {
+      cache->removeTextureForKey(path);
+    }
   }
   held_.clear();
 }

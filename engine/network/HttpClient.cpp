@@ -8,7 +8,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -134,7 +133,7 @@ struct HttpClient::State {
   enum class Transport { Unloaded, Ready, None };
 
   std::string curlFile;
-  std::unique_ptr<Curl> curl;  // once loaded
+  std::unique_ptr<Curl> curl;                  // once loaded
   std::future<std::unique_ptr<Curl>> loading;  // the library, when loaded ahead of the first request
   Transport transport = Transport::Unloaded;
   std::atomic<int> connectTimeout{30};
@@ -311,13 +310,8 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
 
 void HttpClient::loadTransportAhead() {
   if (state_->transport != State::Transport::Unloaded || state_->loading.valid()) return;
-  try {
-    // Opening a library and looking its functions up are safe beside the main thread's work; nothing else touches
-    // this one until the first request takes it.
-    state_->loading = std::async(std::launch::async, [file = state_->curlFile] { return std::make_unique<Curl>(file); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the first request loads it as it would have.
-  }
+  // Nothing else touches this library until the first request takes it.
+  state_->loading = loadAhead<Curl>(state_->curlFile);
 }
 
 std::size_t HttpClient::inFlight() const { return state_->inFlight; }

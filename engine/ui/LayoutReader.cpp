@@ -449,7 +449,6 @@ bool LayoutReader::readAhead(std::string_view path, std::chrono::steady_clock::t
   return it->second->readSome(until);
 }
 
-
 std::vector<std::string> LayoutReader::prefetchPictures(std::string_view path) {
   std::vector<std::string> files, frames;
   picturesNamedIn(path, files, frames);

@@ -331,9 +331,9 @@ class HallBase : public engine::Layer {
   engine::Widget* cardButtons_[2] = {};
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
-  bool sheetsAwaitPopUp_ = false;  // the later sheets wait for the start-up pop-up the config reply builds
+  bool sheetsAwaitPopUp_ = false;     // the later sheets wait for the start-up pop-up the config reply builds
   engine::Preparation firstWindows_;  // done ahead of the guide and the start-up pop-up, a slice a frame
-  std::size_t sheetsLoaded_ = 0;   // of the hall's sheets; those past the layout's own come a sheet a frame
+  std::size_t sheetsLoaded_ = 0;      // of the hall's sheets; those past the layout's own come a sheet a frame
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
   bool yuLePage_ = false;

@@ -180,7 +180,8 @@ engine::Preparation takeHallPreparation() {
   });
   // The guide and the start-up pop-up come a frame and three after the hall, at their times: what they need is done
   // before the hall shows.
-  steps.emplace_back([](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
+  steps.emplace_back(
+      [](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
   return engine::Preparation(prepared->pictures, std::move(steps));
 }
 
