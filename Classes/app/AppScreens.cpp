@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "hall/account/UserScene.h"
+#include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallWindows.h"
 #include "hall/lobby/RQ_GameNewHall.h"
 #include "hall/lobby/RQ_GameSHHall.h"
@@ -35,15 +36,6 @@
 namespace app {
 
 namespace {
-
-void showScene(engine::Scene* scene) {
-  engine::Director* director = engine::Director::getInstance();
-  if (director->getRunningScene()) {
-    director->replaceScene(scene);
-  } else {
-    director->runWithScene(scene);
-  }
-}
 
 void addToRunningScene(engine::Node* window, int z) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -137,10 +129,13 @@ void AppScreens::closeLotteryDialogs() { RQ_LotteryDataManager::getInstance()->c
 
 void AppScreens::openFirstScene() { login::openFirstScene(); }
 
-// A hall that cannot be built leaves the running scene as it is.
+// A hall that cannot be built leaves the running scene as it is. One that a login prepared is built once the
+// pictures decoded for it are on the GPU, the first scene going on meanwhile.
 void AppScreens::openHall(core::HallKind kind) {
-  engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
-  if (scene->getChildByTag<lobby::HallBase>(lobby::kHallTag)) showScene(scene);
+  engine::Director::getInstance()->replaceSceneWhenReady(lobby::takeHallPreparation(), [kind]() -> engine::Scene* {
+    engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
+    return scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) ? scene : nullptr;
+  });
 }
 
 // Either hall takes the activity pages' quick starts.

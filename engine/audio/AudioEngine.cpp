@@ -8,7 +8,6 @@
 #include <future>
 #include <map>
 #include <set>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -187,14 +186,8 @@ AudioEngine::~AudioEngine() { state_->close(); }
 
 void AudioEngine::loadMixerAhead() {
   if (state_->device != State::Device::Unopened || state_->loading.valid()) return;
-  try {
-    // Opening a library and looking its functions up are safe beside the main thread's work; nothing else touches
-    // this one until the first sound takes it.
-    state_->loading =
-        std::async(std::launch::async, [file = state_->mixerFile] { return std::make_unique<Mixer>(file); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the first sound loads it as it would have.
-  }
+  // Nothing else touches this library until the first sound takes it.
+  state_->loading = loadAhead<Mixer>(state_->mixerFile);
 }
 
 bool AudioEngine::hasDevice() const { return state_->ensureDevice(); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <future>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -31,5 +34,18 @@ class SharedLibrary {
   void* handle_ = nullptr;
   std::string error_;
 };
+
+/// Makes a library's bindings, `Bindings(file)`, on a thread of its own, for a service whose first use is a moment
+/// away: that use then takes them loaded rather than loading the library in its frame. Opening a library and looking
+/// its functions up are safe beside the main thread's work. No future when there is no thread to spare: the first use
+/// loads the library as it would have.
+template <class Bindings>
+std::future<std::unique_ptr<Bindings>> loadAhead(std::string file) {
+  try {
+    return std::async(std::launch::async, [file = std::move(file)] { return std::make_unique<Bindings>(file); });
+  } catch (const std::system_error&) {
+    return {};
+  }
+}
 
 }  // namespace engine

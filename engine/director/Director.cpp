@@ -34,22 +34,53 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+  dropPreparation();
   next_ = scene;
   change_ = Change::Replace;
 }
 
 void Director::pushScene(Scene* scene) {
+  dropPreparation();
   next_ = scene;
   change_ = Change::Push;
 }
 
 void Director::popScene() {
+  dropPreparation();
   if (below_.empty()) {
     end();
     return;
   }
   next_ = below_.back();
   change_ = Change::Pop;
+}
+
+void Director::replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build) {
+  dropPreparation();
+  preparation_ = std::move(preparation);
+  build_ = std::move(build);
+  preparingFrames_ = 0;
+  prepareScene();
+}
+
+void Director::prepareScene() {
+  if (preparingFrames_++ < kPreparingFrames) {
+    if (!preparation_.runSlice()) return;
+  } else {
+    preparation_.finish();
+  }
+  std::function<Scene*()> build = std::move(build_);
+  build_ = nullptr;
+  // The scene's widgets took what they show from the cache; the rest goes with the next change of scene.
+  Scene* scene = build();
+  preparation_.release();
+  if (scene) runWithScene(scene);
+}
+
+void Director::dropPreparation() {
+  if (!build_) return;
+  build_ = nullptr;
+  preparation_.release();
 }
 
 void Director::leave(Scene* scene, bool cleanup) {
@@ -117,6 +148,7 @@ void Director::frame(float dt) {
       Node::markChanged();
       if (transition_->isDone()) finishTransition();
     }
+    if (build_) prepareScene();
   }
   if (next_) switchScene();
   draw();
@@ -174,6 +206,7 @@ void Director::reset() {
   below_.clear();
   running_ = RefPtr<Scene>();
   next_ = RefPtr<Scene>();
+  dropPreparation();
   touches_.removeAll();
   keys_.removeAll();
   paused_ = false;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scheduler/Scheduler.h"
@@ -52,6 +56,16 @@ class Director {
   /// Takes effect at the end of the frame; until then the running scene is still the old one. A TransitionScene
   /// changes over its duration, and the old scene stays the running one until the change ends.
   void replaceScene(Scene* scene);
+  /// Builds a scene and replaces the running one by it once `preparation` is done: its pictures, decoded ahead, on
+  /// the GPU, and its steps run. Until then the running scene goes on, and each frame runs a slice of the
+  /// preparation, so that the frame that builds the scene waits for none of it. With nothing left to do, `build` runs
+  /// at once. One not done within `kPreparingFrames` frames is finished in the next, waiting for what it needs, so
+  /// that the scene never comes much later than it would have. A null scene from `build` leaves the running one;
+  /// another change of scene asked for meanwhile drops this one.
+  void replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build);
+  static constexpr int kPreparingFrames = 20;
+  /// A scene waits for its pictures to be built (`replaceSceneWhenReady`).
+  bool isPreparingScene() const { return static_cast<bool>(build_); }
   /// Like replaceScene, but the old scene waits below, entered again by popScene.
   void pushScene(Scene* scene);
   /// Returns to the scene below at the end of the frame; with none below, ends the director.
@@ -99,6 +113,8 @@ class Director {
   void finishTransition();
   void draw();
   void dropUnusedPictures();
+  void prepareScene();
+  void dropPreparation();
 
   Scheduler scheduler_;
   ActionManager actions_;
@@ -111,6 +127,9 @@ class Director {
   Change change_ = Change::Replace;
   std::vector<RefPtr<Scene>> below_;  // pushed scenes, waiting
   RefPtr<TransitionScene> transition_;
+  Preparation preparation_;  // of the scene `build_` makes
+  std::function<Scene*()> build_;
+  int preparingFrames_ = 0;  // the frames it has had
   bool transitionKeepsOld_ = false;
   bool sceneLetGo_ = false;  // a scene went this frame: the caches drop what nothing shows at its end
   bool paused_ = false;

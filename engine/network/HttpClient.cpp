@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -132,7 +133,8 @@ struct HttpClient::State {
   enum class Transport { Unloaded, Ready, None };
 
   std::string curlFile;
-  std::unique_ptr<Curl> curl;  // once loaded
+  std::unique_ptr<Curl> curl;                  // once loaded
+  std::future<std::unique_ptr<Curl>> loading;  // the library, when loaded ahead of the first request
   Transport transport = Transport::Unloaded;
   std::atomic<int> connectTimeout{30};
   std::atomic<int> transferTimeout{60};
@@ -153,7 +155,7 @@ struct HttpClient::State {
   bool ensureTransport() {
     if (transport != Transport::Unloaded) return transport == Transport::Ready;
     transport = Transport::None;
-    auto loaded = std::make_unique<Curl>(curlFile);
+    auto loaded = loading.valid() ? loading.get() : std::make_unique<Curl>(curlFile);
     if (!loaded->library.ok()) {
       logf("no HTTP (%s); requests fail", loaded->library.error().c_str());
       return false;
@@ -304,6 +306,12 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
     state_->queued.push_back(std::move(transfer));
   }
   state_->curl->multiWakeup(state_->multi);
+}
+
+void HttpClient::loadTransportAhead() {
+  if (state_->transport != State::Transport::Unloaded || state_->loading.valid()) return;
+  // Nothing else touches this library until the first request takes it.
+  state_->loading = loadAhead<Curl>(state_->curlFile);
 }
 
 std::size_t HttpClient::inFlight() const { return state_->inFlight; }

@@ -51,6 +51,9 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   void send(HttpRequest request, HttpCompletion completion);
+  /// Starts loading the HTTP library on another thread, so that the first request finds it loaded rather than
+  /// loading it in its frame. Does nothing once the library is loaded or loading. Main thread only.
+  void loadTransportAhead();
   /// Sees, and may change, every reply on the main thread before its completion does: the means for a test or a
   /// fuzzer to record the replies or to answer in the server's place. One for all clients; empty ends it.
   using ReplyFilter = std::function<void(HttpResponse&)>;

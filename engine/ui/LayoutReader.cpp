@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -269,39 +271,6 @@ void adopt(Widget* parent, Widget* child) {
   }
 }
 
-/// A widget and its children, or null at the first wrong member.
-Widget* readWidget(const JsonMember& m, std::string_view file) {
-  if (!m.object(true)) return nullptr;
-  auto typeName = m["type"].text();
-  if (!typeName) return m["type"].fail(), nullptr;
-  const WidgetType& type = typeNamed(*typeName, file, m.path());
-  Widget* widget = type.create();
-  widget->setName(m["name"].text(""));
-  widget->setTag(m["tag"].integer(0));
-  type.readOwn(widget, m);
-  readCommon(widget, type, m);
-  JsonMember children = m["children"];
-  if (m.failed() || (children.exists() && !children.array())) return nullptr;
-  for (unsigned i = 0; i < children.size(); ++i) {
-    Widget* child = readWidget(children[i], file);
-    if (!child) return nullptr;
-    adopt(widget, child);
-  }
-  return widget;
-}
-
-Widget* readLayout(const JsonMember& top, std::string_view file) {
-  if (JsonMember version = top["layout"]; version.exists() && version.number() != 1.0) return version.fail(), nullptr;
-  JsonMember root = top["root"];
-  if (!root.object(true)) return nullptr;
-  RefPtr<Widget> widget(readWidget(root, file));
-  if (!widget) return nullptr;
-  if (!root["w"].exists() && !root["h"].exists()) {
-    if (auto size = pair(top["size"])) widget->setContentSize({size->x, size->y});
-  }
-  return top.failed() ? nullptr : widget.get();
-}
-
 /// The pictures that the widgets of a tree name, by file and by frame. Atlas labels read theirs as glyphs.
 void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vector<std::string>& frames) {
   static constexpr const char* kPictureMembers[] = {"image",    "normal", "pressed", "disabled",    "bar",
@@ -318,6 +287,114 @@ void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vecto
   for (unsigned i = 0; i < children.size(); ++i) gatherPictures(children[static_cast<int>(i)], files, frames);
 }
 
+/// A widget with its own members read, its children not yet; null at the first wrong member.
+Widget* startWidget(const JsonMember& m, std::string_view file) {
+  if (!m.object(true)) return nullptr;
+  auto typeName = m["type"].text();
+  if (!typeName) return m["type"].fail(), nullptr;
+  const WidgetType& type = typeNamed(*typeName, file, m.path());
+  Widget* widget = type.create();
+  widget->setName(m["name"].text(""));
+  widget->setTag(m["tag"].integer(0));
+  type.readOwn(widget, m);
+  readCommon(widget, type, m);
+  JsonMember children = m["children"];
+  if (m.failed() || (children.exists() && !children.array())) return nullptr;
+  return widget;
+}
+
+}  // namespace
+
+/// A layout being read into its tree, a widget at a time, in the order of the file: each widget's own members, then
+/// its children, each adopted once its own children are in.
+struct LayoutReader::Reading {
+  struct Level {
+    JsonMember member;
+    RefPtr<Widget> widget;
+    unsigned next = 0;  // the child to read next
+  };
+
+  Reading(std::string name, Json::Value document) : name(std::move(name)), document(std::move(document)) {}
+
+  /// Reads widgets until `until`, at least one; true once the tree is done or has failed.
+  bool readSome(std::chrono::steady_clock::time_point until);
+  /// The finished tree, autoreleased as `create()` hands out widgets; null, logged, when the layout is wrong.
+  Widget* finish();
+
+  std::string name;
+  Json::Value document;
+  JsonFault fault;
+  bool started = false;
+  bool done = false;
+  std::vector<Level> levels;
+  RefPtr<Widget> root;
+};
+
+bool LayoutReader::Reading::readSome(std::chrono::steady_clock::time_point until) {
+  if (done) return true;
+  const JsonMember top(document, fault);
+  if (!started) {
+    started = true;
+    // A screen's pictures are decoded side by side before its widgets ask for them one by one.
+    std::vector<std::string> files, frames;
+    gatherPictures(JsonView(document)["root"], files, frames);
+    SpriteFrameCache::getInstance()->preloadPictures(files, frames);
+    JsonMember version = top["layout"];
+    JsonMember rootMember = top["root"];
+    Widget* widget = nullptr;
+    if (version.exists() && version.number() != 1.0) {
+      version.fail();
+    } else if (rootMember.object(true)) {
+      widget = startWidget(rootMember, name);
+    }
+    if (!widget) return done = true;
+    levels.push_back({rootMember, widget});
+  }
+  do {
+    Level& level = levels.back();
+    JsonMember children = level.member["children"];
+    if (level.next < children.size()) {
+      JsonMember child = children[level.next++];
+      Widget* widget = startWidget(child, name);
+      if (!widget) {
+        levels.clear();
+        return done = true;
+      }
+      levels.push_back({child, widget});
+      continue;
+    }
+    RefPtr<Widget> widget = std::move(level.widget);
+    levels.pop_back();
+    if (!levels.empty()) {
+      adopt(levels.back().widget.get(), widget.get());
+      continue;
+    }
+    JsonMember rootMember = top["root"];
+    if (!rootMember["w"].exists() && !rootMember["h"].exists()) {
+      if (auto size = pair(top["size"])) widget->setContentSize({size->x, size->y});
+    }
+    root = std::move(widget);
+    return done = true;
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+Widget* LayoutReader::Reading::finish() {
+  readSome(std::chrono::steady_clock::time_point::max());
+  if (fault.failed()) {
+    logf("layout %s: member %s is wrong", name.c_str(), fault.path().c_str());
+    return nullptr;
+  }
+  if (!root) return nullptr;
+  Widget* widget = root.get();
+  widget->retain();
+  widget->autorelease();
+  root = RefPtr<Widget>();
+  return widget;
+}
+
+namespace {
+
 /// The picture files and the sheets' frames that the layout at `path` names; none when it cannot be read.
 void picturesNamedIn(std::string_view path, std::vector<std::string>& files, std::vector<std::string>& frames) {
   auto text = FileUtils::shared().read(path);
@@ -327,10 +404,49 @@ void picturesNamedIn(std::string_view path, std::vector<std::string>& files, std
 
 }  // namespace
 
-Widget* LayoutReader::widgetFromFile(std::string_view path) {
+namespace {
+
+/// The layouts read ahead, by path, until a screen reads them.
+std::map<std::string, std::unique_ptr<LayoutReader::Reading>, std::less<>>& readingsAhead() {
+  static std::map<std::string, std::unique_ptr<LayoutReader::Reading>, std::less<>> readings;
+  return readings;
+}
+
+/// The document of the layout at `path`, read and parsed; logged when it is not a layout.
+std::optional<Json::Value> documentOf(std::string_view path) {
   auto text = FileUtils::shared().read(path);
-  if (!text) return Missing::record(Missing::Kind::File, path), nullptr;
-  return widgetFromText(*text, path);
+  if (!text) return Missing::record(Missing::Kind::File, path), std::nullopt;
+  auto document = parseJson(*text);
+  if (!document) logf("cannot read layout %.*s: not a layout file", static_cast<int>(path.size()), path.data());
+  return document;
+}
+
+}  // namespace
+
+Widget* LayoutReader::widgetFromFile(std::string_view path) {
+  auto& ahead = readingsAhead();
+  if (auto it = ahead.find(path); it != ahead.end()) {
+    std::unique_ptr<Reading> reading = std::move(it->second);
+    ahead.erase(it);
+    return reading->finish();
+  }
+  auto document = documentOf(path);
+  return document ? Reading(std::string(path), std::move(*document)).finish() : nullptr;
+}
+
+void LayoutReader::dropReadAhead() { readingsAhead().clear(); }
+
+bool LayoutReader::readAhead(std::string_view path, std::chrono::steady_clock::time_point until) {
+  auto& ahead = readingsAhead();
+  auto it = ahead.find(path);
+  if (it == ahead.end()) {
+    // One that cannot be read is left to `widgetFromFile`, which reports it.
+    auto text = FileUtils::shared().read(path);
+    auto document = text ? parseJson(*text) : std::nullopt;
+    if (!document) return true;
+    it = ahead.emplace(std::string(path), std::make_unique<Reading>(std::string(path), std::move(*document))).first;
+  }
+  return it->second->readSome(until);
 }
 
 std::vector<std::string> LayoutReader::prefetchPictures(std::string_view path) {
@@ -351,17 +467,7 @@ Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view nam
     logf("cannot read layout %.*s: not a layout file", static_cast<int>(name.size()), name.data());
     return nullptr;
   }
-  // A screen's pictures are decoded side by side before its widgets ask for them one by one.
-  std::vector<std::string> files, frames;
-  gatherPictures(JsonView(*document)["root"], files, frames);
-  SpriteFrameCache::getInstance()->preloadPictures(files, frames);
-  JsonFault fault;
-  Widget* widget = readLayout(JsonMember(*document, fault), name);
-  if (fault.failed()) {
-    logf("layout %.*s: member %s is wrong", static_cast<int>(name.size()), name.data(), fault.path().c_str());
-    return nullptr;
-  }
-  return widget;
+  return Reading(std::string(name), std::move(*document)).finish();
 }
 
 }  // namespace engine

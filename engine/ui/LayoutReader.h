@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,18 @@ namespace engine {
 /// file and the member. A missing picture is recorded as missing; its widget stays.
 class LayoutReader {
  public:
+  struct Reading;
+
   /// A relative path is looked up as every resource is: in the search paths, then under the resource root; a
   /// missing file is recorded as missing.
+  /// A layout read ahead (`readAhead`) is taken as it stands and its reading finished.
   static Widget* widgetFromFile(std::string_view path);
+  /// Reads the layout at `path` into its tree ahead of the screen that reads it with `widgetFromFile`, a widget at a
+  /// time until `until` (at least one a call), from the frames before that screen is built; true once its tree is
+  /// done. A file that cannot be read is left to `widgetFromFile`, which reports it. Main thread only.
+  static bool readAhead(std::string_view path, std::chrono::steady_clock::time_point until);
+  /// Lets go of the layouts read ahead that no screen has read, for a screen that goes before they are needed.
+  static void dropReadAhead();
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
   /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and

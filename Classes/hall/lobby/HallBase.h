@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/action/Ease.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Json.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "hall/lobby/HallVariant.h"
@@ -74,6 +76,12 @@ class HallBase : public engine::Layer {
   const HallVariant& variant() const { return variant_; }
   /// The running scene's hall, of either kind, or null.
   static HallBase* running();
+  /// Starts decoding the pictures of the guide and of the start-up pop-up that the next hall of `variant` shows, for
+  /// a login that prepares it; that hall goes on with them.
+  static void prefetchFirstWindowsAhead(const HallVariant& variant);
+  /// A slice of what can be done ahead of those windows, until `until`: their pictures copied to the GPU, the
+  /// pop-up's layout read. True once it is all done.
+  static bool prepareFirstWindowsAhead(std::chrono::steady_clock::time_point until);
 
   // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
   void initViewV2();
@@ -237,6 +245,7 @@ class HallBase : public engine::Layer {
   bool startupPopUpsDue() const;
   /// Starts decoding the pictures of the guide and of the start-up pop-up that the next frames show.
   void prefetchFirstWindows();
+  void prepareFirstWindows(float dt);
   void resetRoomVisit();
   void addBackground();
   void scheduleTimers();
@@ -322,8 +331,9 @@ class HallBase : public engine::Layer {
   engine::Widget* cardButtons_[2] = {};
   int quickStartPage_ = 0;
   engine::Node* rankLoading_ = nullptr;
-  bool sheetsAwaitPopUp_ = false;  // the later sheets wait for the start-up pop-up the config reply builds
-  std::size_t sheetsLoaded_ = 0;   // of the hall's sheets; those past the layout's own come a sheet a frame
+  bool sheetsAwaitPopUp_ = false;     // the later sheets wait for the start-up pop-up the config reply builds
+  engine::Preparation firstWindows_;  // done ahead of the guide and the start-up pop-up, a slice a frame
+  std::size_t sheetsLoaded_ = 0;      // of the hall's sheets; those past the layout's own come a sheet a frame
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
   bool yuLePage_ = false;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "engine/director/PicturesAhead.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -35,5 +37,9 @@ engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
 /// Starts decoding the sheets and pictures the hall is built with, and loading the mixer for its music, for a login
 /// that is about to open it: the review hall's when `review`.
 void prefetchHall(bool review);
+/// What the hall that `prefetchHall` prepared waits for before it is built (`Director::replaceSceneWhenReady`): the
+/// pictures it started decoding, then its first sheets loaded and its layout read ahead. Handed out once; nothing
+/// for a hall opened without it.
+engine::Preparation takeHallPreparation();
 
 }  // namespace lobby

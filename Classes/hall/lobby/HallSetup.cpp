@@ -1,6 +1,11 @@
 // Building a hall: its sheets, the model's room-visit state, the layout in its touch group, the background and the
 // timers. The layout binding itself is `initViewV2` (HallFrame.cpp).
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
 #include "RQ_MyGUI/base/Level.h"
 #include "RQ_MyGUI/base/Sheets.h"
 #include "core/model/RQ_ZJHModel.h"
@@ -128,12 +133,56 @@ void HallBase::loadSheets() {
   kit::loadSheets(std::span<const char* const>(kHallSheets, sheetsLoaded_));
 }
 
+namespace {
+/// What the login prepared for the hall it opens next, and for which of the two.
+struct Prepared {
+  std::vector<std::string> pictures;
+  bool review = false;
+};
+std::optional<Prepared>& preparedHall() {
+  static std::optional<Prepared> prepared;
+  return prepared;
+}
+}  // namespace
+
 void prefetchHall(bool review) {
-  kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
-  engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout);
-  if (!review) kit::prefetchSheets(kFirstFrameAnimationSheets);
+  const std::span<const char* const> sheets(kHallSheets, review ? kReviewSheets : kSetupSheets);
+  kit::prefetchSheets(sheets);
+  std::vector<std::string> ahead = kit::sheetPictures(sheets);
+  std::ranges::move(engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout),
+                    std::back_inserter(ahead));
+  if (!review) {
+    kit::prefetchSheets(kFirstFrameAnimationSheets);
+    std::ranges::move(kit::sheetPictures(kFirstFrameAnimationSheets), std::back_inserter(ahead));
+  }
+  preparedHall() = Prepared{std::move(ahead), review};
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
+}
+
+// The widgets read ahead take their frames from the sheets that set-up loads first, as reading the layout in set-up
+// does: those are loaded ahead too, in the same order.
+engine::Preparation takeHallPreparation() {
+  std::optional<Prepared> prepared = std::exchange(preparedHall(), std::nullopt);
+  if (!prepared) return {};
+  const bool review = prepared->review;
+  std::vector<engine::Preparation::Step> steps;
+  steps.emplace_back([review](std::chrono::steady_clock::time_point) {
+    HallBase::prefetchFirstWindowsAhead(review ? kReviewHall : kNormalHall);
+    return true;
+  });
+  steps.emplace_back([review](std::chrono::steady_clock::time_point) {
+    kit::loadSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
+    return true;
+  });
+  steps.emplace_back([review](std::chrono::steady_clock::time_point until) {
+    return engine::LayoutReader::readAhead((review ? kReviewHall : kNormalHall).layout, until);
+  });
+  // The guide and the start-up pop-up come a frame and three after the hall, at their times: what they need is done
+  // before the hall shows.
+  steps.emplace_back(
+      [](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
+  return engine::Preparation(prepared->pictures, std::move(steps));
 }
 
 void HallBase::loadNextSheet(float) {
@@ -213,6 +262,9 @@ void HallBase::onEnter() {
 }
 
 void HallBase::onExit() {
+  // What was done ahead of a pop-up that has not come goes with the hall.
+  firstWindows_.release();
+  engine::LayoutReader::dropReadAhead();
   engine::TextureCache::getInstance()->removeUnusedTextures();
   unregisterTouches();
   setKeypadEnabled(false);

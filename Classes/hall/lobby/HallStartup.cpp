@@ -2,7 +2,9 @@
 // the loudspeaker bar, the parting notice and the relief check, the first-start guide, the card badges, the
 // first-pay buttons and the check for cheat tools.
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "RQ_MyGUI/MyToast.h"
 #include "RQ_MyGUI/RQ_CommAlert.h"
@@ -101,29 +103,68 @@ void HallBase::checkMoney(float) {
   model_->checkAddMoney();
 }
 
-bool HallBase::startupPopUpsDue() const {
-  return model_->startupPopups == 1 && !engine::JsonView(model_->deepLink).has("data");
+namespace {
+
+/// What a hall prepared by the login started for its first windows, for that hall to go on with.
+std::optional<engine::Preparation>& firstWindowsAhead() {
+  static std::optional<engine::Preparation> ahead;
+  return ahead;
 }
 
-// Called once the hall is set up, its pictures decoded: the workers decode what the next frames show while the rest
-// of this frame is built and drawn here, the guide's pictures first, as the guide comes first. Each of those frames
-// then takes its decodings as they are, finished or not. (Started earlier, they would hold up the set-up's own
-// decoding side by side.)
-void HallBase::prefetchFirstWindows() {
-  if (const char* guide = variant_.fullFrame ? guidePicture() : nullptr) {
+const char* guidePictureOf(const RQ_ZJHModel* model) {
+  if ((model->redblackOpen == 0 && model->allkillOpen == 0) || model->guideFlag != 0) return nullptr;
+  return model->fastPointRoom != 0 ? "zjh_hall/hall_guide_2.png" : "zjh_hall/hall_guide_1.png";
+}
+
+bool loginBonusDueFor(const RQ_ZJHModel* model) { return model->loginRewardGot == 0 && model->loginDays >= 1; }
+
+bool startupPopUpsDueFor(const RQ_ZJHModel* model) {
+  return model->startupPopups == 1 && !engine::JsonView(model->deepLink).has("data");
+}
+
+// The workers decode what the first frames after the hall show, the guide's pictures first, as the guide comes first;
+// each of those frames then takes its decodings as they are, finished or not.
+engine::Preparation firstWindowsOf(const HallVariant& variant) {
+  const RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
+  engine::Preparation preparation;
+  if (const char* guide = variant.fullFrame ? guidePictureOf(model) : nullptr) {
     const std::string pictures[] = {guide, kGuideFinger};
     engine::TextureCache::getInstance()->prefetch(pictures);
+    preparation.add(engine::Preparation(pictures, {}));
   }
   // A pop-up that waits for the config is the same once it comes.
-  if (startupPopUpsDue() && loginBonusDue()) prefetchWindow(HallWindow::LoginBonus);
+  if (startupPopUpsDueFor(model) && loginBonusDueFor(model)) preparation.add(prefetchWindow(HallWindow::LoginBonus));
+  return preparation;
 }
 
-bool HallBase::loginBonusDue() const { return model_->loginRewardGot == 0 && model_->loginDays >= 1; }
+}  // namespace
 
-const char* HallBase::guidePicture() const {
-  if ((model_->redblackOpen == 0 && model_->allkillOpen == 0) || model_->guideFlag != 0 || !root_) return nullptr;
-  return model_->fastPointRoom != 0 ? "zjh_hall/hall_guide_2.png" : "zjh_hall/hall_guide_1.png";
+bool HallBase::startupPopUpsDue() const { return startupPopUpsDueFor(model_); }
+
+// Started once the hall's own pictures are decoded: side by side with them, they would hold those up.
+void HallBase::prefetchFirstWindowsAhead(const HallVariant& variant) { firstWindowsAhead() = firstWindowsOf(variant); }
+
+bool HallBase::prepareFirstWindowsAhead(std::chrono::steady_clock::time_point until) {
+  return !firstWindowsAhead() || firstWindowsAhead()->runSlice(until);
 }
+
+// Called once the hall is set up: a hall that a login prepared takes what was done ahead for them. Else, until its
+// windows come, the frames between copy their pictures to the GPU and read the pop-up's layout, a slice a frame;
+// what is not done by then is done as they are built, as before. The pictures copied stay held until the hall goes,
+// as nothing shows them before the windows come.
+void HallBase::prefetchFirstWindows() {
+  std::optional<engine::Preparation> ahead = std::exchange(firstWindowsAhead(), std::nullopt);
+  firstWindows_ = ahead ? std::move(*ahead) : firstWindowsOf(variant_);
+  if (!firstWindows_.done()) schedule(&HallBase::prepareFirstWindows);
+}
+
+void HallBase::prepareFirstWindows(float) {
+  if (firstWindows_.runSlice()) unschedule(&HallBase::prepareFirstWindows);
+}
+
+bool HallBase::loginBonusDue() const { return loginBonusDueFor(model_); }
+
+const char* HallBase::guidePicture() const { return root_ ? guidePictureOf(model_) : nullptr; }
 
 void HallBase::showGuideView() {
   const char* picture = guidePicture();

@@ -47,8 +47,9 @@ bool isWindowReady(HallWindow window) {
   return !entry.ready || entry.ready();
 }
 
-void prefetchWindow(HallWindow window) {
-  if (const WindowEntry& entry = entryOf(window); entry.prefetch) entry.prefetch();
+engine::Preparation prefetchWindow(HallWindow window) {
+  const WindowEntry& entry = entryOf(window);
+  return entry.prefetch ? entry.prefetch() : engine::Preparation();
 }
 
 void setTaskCountSource(std::function<TaskCounts()> source) { taskSource() = std::move(source); }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/director/PicturesAhead.h"
+
 namespace engine {
 class Node;
 }
@@ -42,8 +44,9 @@ struct WindowEntry {
   std::function<bool()> isOpen;
   /// Whether it can open now; without this, it can.
   std::function<bool()> ready;
-  /// Starts decoding its pictures, for a window that is about to open, and returns at once.
-  std::function<void()> prefetch;
+  /// Starts decoding its pictures, for a window that is about to open, and returns at once, with what can be done
+  /// ahead of it a slice a frame until it opens (copying those pictures to the GPU, reading its layout).
+  std::function<engine::Preparation()> prefetch;
 };
 
 void setWindow(HallWindow window, WindowEntry entry);
@@ -52,7 +55,7 @@ void openWindow(HallWindow window, engine::Node* hall, int argument = 0);
 bool closeWindow(HallWindow window);
 bool isWindowOpen(HallWindow window);
 bool isWindowReady(HallWindow window);
-void prefetchWindow(HallWindow window);
+engine::Preparation prefetchWindow(HallWindow window);
 
 /// The task counts that the task service keeps: the red dot, the quit alert and the task window's first tab.
 struct TaskCounts {

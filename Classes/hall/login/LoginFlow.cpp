@@ -43,7 +43,8 @@ bool loginChainRunning() {
   engine::Scene* scene = running();
   if (!scene) return false;
   auto* first = scene->getChildByTag<RQ_GameLoadScene>(RQ_GameLoadScene::kTag);
-  return first && !first->chainEnded();
+  // Its hall, while it waits for its pictures, is still to come.
+  return first && (!first->chainEnded() || engine::Director::getInstance()->isPreparingScene());
 }
 
 }  // namespace login

@@ -19,6 +19,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/director/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
@@ -220,6 +221,8 @@ void RQ_GameLoadScene::addAnimations(float) {
     return;
   }
   unschedule(&RQ_GameLoadScene::addAnimations);
+  // The login's first request comes a second later: the HTTP library loads meanwhile rather than in its frame.
+  engine::HttpClient::shared().loadTransportAhead();
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   auto* frames = engine::SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p.plist");

@@ -1,8 +1,5 @@
 #include "hall/login/RQ_LoadTableScene.h"
 
-#include <algorithm>
-#include <chrono>
-#include <iterator>
 #include <memory>
 
 #include "RQ_MyGUI/MyButton.h"
@@ -37,8 +34,6 @@ namespace {
 constexpr float kPollInterval = 0.3f;
 constexpr int kSilenceSeconds = 19;  // more than this after the first empty poll: the next host
 constexpr float kFade = 0.5f;
-// What a frame of the loader spends on copying the room's pictures to the GPU, past the first of them.
-constexpr std::chrono::microseconds kUploadSlice{1500};
 constexpr int kQuitDialogCode = 200;
 constexpr const char* kNoHost = "-1";
 constexpr const char* kStrip = "zjh_comm/loading/zjh_loding_ditu.png";
@@ -116,10 +111,11 @@ bool RQ_LoadTableScene::init(int type, int roomId) {
     // GPU a few a frame as they are done; the room takes them when it is built, and the room's scene still comes
     // with the reply.
     const RoomScene next = roomTypeRow(type_).scene;
-    ahead_ = roomPictures(next);
-    engine::TextureCache::getInstance()->prefetch(ahead_);
+    const std::vector<std::string> pictures = roomPictures(next);
+    engine::TextureCache::getInstance()->prefetch(pictures);
+    ahead_.add(pictures);
     if (const std::string& layout = roomLayout(next); !layout.empty()) {
-      std::ranges::move(engine::LayoutReader::prefetchPictures(layout), std::back_inserter(ahead_));
+      ahead_.add(engine::LayoutReader::prefetchPictures(layout));
     }
     schedule(&RQ_LoadTableScene::uploadAhead);
   }
@@ -147,16 +143,7 @@ void RQ_LoadTableScene::onExit() {
 // leaves the cache, as the room's scene change would have taken it, rather than staying with the hall.
 void RQ_LoadTableScene::letGoOfUploads() {
   unschedule(&RQ_LoadTableScene::uploadAhead);
-  ahead_.clear();
-  engine::TextureCache* cache = engine::TextureCache::getInstance();
-  for (engine::RefPtr<engine::Texture>& texture : uploaded_) {
-    const std::string path = texture->path();
-    texture = nullptr;
-    if (engine::Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) {
-      cache->removeTextureForKey(path);
-    }
-  }
-  uploaded_.clear();
+  ahead_.release(true);
 }
 
 void RQ_LoadTableScene::addViews() {
@@ -193,22 +180,9 @@ void RQ_LoadTableScene::addViews() {
   }
 }
 
+// At least one a frame; those still decoding wait for a later frame, and those not decoded ahead are left to the room.
 void RQ_LoadTableScene::uploadAhead(float) {
-  engine::TextureCache* cache = engine::TextureCache::getInstance();
-  const auto until = std::chrono::steady_clock::now() + kUploadSlice;
-  // At least one a frame; those still decoding wait for a later frame, and those not decoded ahead are left to the
-  // room.
-  for (auto it = ahead_.begin(); it != ahead_.end() && std::chrono::steady_clock::now() < until;) {
-    if (engine::Texture* texture = cache->adoptPrefetched(*it)) {
-      uploaded_.emplace_back(texture);
-      it = ahead_.erase(it);
-    } else if (!cache->isPrefetching(*it)) {
-      it = ahead_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  if (ahead_.empty()) unschedule(&RQ_LoadTableScene::uploadAhead);
+  if (ahead_.copySome()) unschedule(&RQ_LoadTableScene::uploadAhead);
 }
 
 void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
@@ -326,8 +300,7 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
   }
   // The room holds what it shows of the pictures sent ahead; the others go with the rest unused.
   unschedule(&RQ_LoadTableScene::uploadAhead);
-  ahead_.clear();
-  uploaded_.clear();
+  ahead_.release(false);
   engine::TextureCache::getInstance()->removeUnusedTextures();
   entered_ = true;
   engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, next));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "hall/login/RoomLogin.h"
 
@@ -80,6 +80,5 @@ class RQ_LoadTableScene : public engine::Layer {
   bool entered_ = false;
   bool roomReleased_ = false;
   int previousLevel_ = 0;
-  std::vector<std::string> ahead_;
-  std::vector<engine::RefPtr<engine::Texture>> uploaded_;
+  engine::PicturesAhead ahead_;  // the room's, copied to the GPU while the loader waits
 };

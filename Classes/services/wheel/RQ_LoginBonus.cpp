@@ -1,6 +1,9 @@
 #include "services/wheel/RQ_LoginBonus.h"
 
+#include <chrono>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "RQ_MyGUI/Loading.h"
 #include "RQ_MyGUI/MyToast.h"
@@ -69,10 +72,23 @@ void loadPicture(engine::Widget* widget, const std::string& file) {
 
 float RQ_LoginBonus::rotationFor(int prizeIndex) { return kFullTurns - kSectorDegrees * prizeIndex; }
 
-void RQ_LoginBonus::prefetch() {
+engine::Preparation RQ_LoginBonus::prefetch() {
   const std::vector<std::string> sheets(std::begin(kSheets), std::end(kSheets));
   engine::SpriteFrameCache::getInstance()->prefetchSheets(sheets);
-  engine::LayoutReader::prefetchPictures(kLayout);
+  std::vector<std::string> pictures = engine::LayoutReader::prefetchPictures(kLayout);
+  for (std::string_view sheet : kSheets) {
+    sheet.remove_suffix(std::string_view(".plist").size());
+    pictures.push_back(std::string(sheet) + ".png");
+  }
+  // The layout's widgets take their frames from the sheets, loaded first as the wheel's set-up loads them.
+  std::vector<engine::Preparation::Step> steps;
+  steps.emplace_back([](std::chrono::steady_clock::time_point) {
+    for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    return true;
+  });
+  steps.emplace_back(
+      [](std::chrono::steady_clock::time_point until) { return engine::LayoutReader::readAhead(kLayout, until); });
+  return engine::Preparation(pictures, std::move(steps));
 }
 
 bool RQ_LoginBonus::init() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RQ_MyGUI/base/ModalLayer.h"
+#include "engine/director/PicturesAhead.h"
 
 class CCHttpPacket;
 
@@ -21,8 +22,9 @@ class RQ_LoginBonus : public kit::ModalLayer {
   static RQ_LoginBonus* startRQ_LoginBonus(int, int) { return create(); }
   static RQ_LoginBonus* create() { return engine::createWith<RQ_LoginBonus>(); }
   /// Starts decoding the pictures of the wheel's sheets and of its layout, for a wheel about to open, so that its
-  /// frame takes them decoded.
-  static void prefetch();
+  /// frame takes them decoded; what is left to do ahead of it: those pictures to copy to the GPU, then its sheets
+  /// loaded and its layout read.
+  static engine::Preparation prefetch();
   bool init() override;
 
   /// The degrees that the disk turns to bring the prize at `index` under the pointer: six turns, then back by its

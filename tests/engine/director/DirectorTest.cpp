@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "../render/Pictures.h"
 #include "engine/app/Application.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/input/TouchListener.h"
@@ -136,6 +141,76 @@ TEST_F(Scenes, APushedSceneLeavesTheOldOneWaitingUntilItIsPopped) {
   EXPECT_EQ(old->ticks, oldTicks + 2);
   director->popScene();  // nothing below: the program ends
   EXPECT_TRUE(director->hasEnded());
+}
+
+// The workers are held busy, so that a decoding ahead stays unfinished until the test lets them go.
+TEST_F(Scenes, ASceneWaitingForItsPicturesIsBuiltOnceTheyAreOnTheGpuAndAnotherChangeDropsIt) {
+  WorkerPool& pool = WorkerPool::shared();
+  if (pool.threads() == 0) GTEST_SKIP() << "no worker threads: decodings run at once";
+  engine::testing::Pictures pictures;
+  const std::string paths[] = {pictures.solid("a.png", 8, 8, {255, 0, 0, 255}), pictures.path("never.png")};
+  TextureCache* cache = TextureCache::getInstance();
+  RefPtr<Screen> next(Screen::create());
+  int builds = 0;
+  auto build = [&]() -> Scene* { return ++builds, next.get(); };
+
+  // Nothing decoding ahead: built at once, shown at the end of the frame.
+  director->replaceSceneWhenReady(Preparation(paths, {}), build);
+  EXPECT_EQ(builds, 1);
+  EXPECT_FALSE(director->isPreparingScene());
+  frames(1);
+  EXPECT_EQ(director->getRunningScene(), next.get());
+
+  for (bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "dropped" : "built");
+    director->replaceScene(old.get());
+    frames(1);
+    cache->removeAllTextures();
+    builds = 0;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::vector<std::future<void>> busy;
+    for (unsigned i = 0; i < pool.threads(); ++i) busy.push_back(pool.submit([released] { released.wait(); }));
+    cache->prefetch(paths);
+    director->replaceSceneWhenReady(Preparation(paths, {}), build);
+    frames(3);
+    EXPECT_EQ(builds, 0);  // the scene before goes on meanwhile
+    EXPECT_EQ(director->getRunningScene(), old.get());
+    EXPECT_TRUE(director->isPreparingScene());
+    if (dropped) director->replaceScene(old.get());
+    release.set_value();
+    for (auto& job : busy) job.wait();
+    for (int i = 0; i < 200 && director->isPreparingScene(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      frames(1);
+    }
+    EXPECT_FALSE(director->isPreparingScene());
+    frames(1);
+    EXPECT_EQ(builds, dropped ? 0 : 1);
+    EXPECT_EQ(director->getRunningScene(), dropped ? old.get() : next.get());
+    // On the GPU before the scene was built, and held then by the cache alone.
+    EXPECT_EQ(cache->getTextureForKey(paths[0]) != nullptr, !dropped);
+  }
+}
+
+TEST_F(Scenes, APreparationNotDoneInItsFramesIsFinishedInTheNextWaitingForWhatItNeeds) {
+  RefPtr<Screen> next(Screen::create());
+  int slices = 0;
+  bool finished = false;
+  std::vector<Preparation::Step> steps;
+  steps.emplace_back([&](std::chrono::steady_clock::time_point until) {
+    ++slices;
+    finished = until == std::chrono::steady_clock::time_point::max();
+    return false;
+  });
+  director->replaceSceneWhenReady(Preparation({}, std::move(steps)), [&]() -> Scene* { return next.get(); });
+  frames(Director::kPreparingFrames - 1);
+  EXPECT_EQ(slices, Director::kPreparingFrames);  // one as it was asked for, then one a frame
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(director->getRunningScene(), old.get());
+  frames(1);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(director->getRunningScene(), next.get());
 }
 
 TEST_F(Scenes, FramesOnlyAGoneSceneShowedLeaveTheCacheAtTheEndOfItsLastFrame) {

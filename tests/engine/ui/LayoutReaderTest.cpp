@@ -1,6 +1,8 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -141,6 +143,54 @@ TEST_F(Layouts, ABadFileGivesNullAndOneLineNamingFileAndMember) {
   log.clear();
   EXPECT_EQ(LayoutReader::widgetFromFile((folder / "absent.json").string()), nullptr);
   EXPECT_EQ(log.size(), 1u);
+}
+
+/// A tree as text: each widget's name, kind, place, size, look and children, in order.
+std::string describe(Widget* widget) {
+  std::string text = widget->getName() + ":" + typeid(*widget).name() + "@" + std::to_string(widget->getPositionX()) +
+                     "," + std::to_string(widget->getPositionY()) + " " +
+                     std::to_string(widget->getContentSize().width) + "x" +
+                     std::to_string(widget->getContentSize().height) + (widget->isVisible() ? "" : " hidden") + " z" +
+                     std::to_string(widget->getLocalZOrder()) + " t" + std::to_string(widget->getTag());
+  if (auto* label = dynamic_cast<Text*>(widget)) text += " '" + label->getString() + "'";
+  text += " [";
+  for (Node* child : widget->getChildren()) {
+    if (auto* inner = dynamic_cast<Widget*>(child)) text += describe(inner) + " ";
+  }
+  return text + "]";
+}
+
+// The time given is already past, so each call reads the least it can.
+TEST_F(Layouts, ALayoutReadAheadASliceACallIsTheSameTreeAndABadOneIsReportedWhenItIsRead) {
+  const std::string path = write("dialog.json", kDialog);
+  RefPtr<Widget> direct(LayoutReader::widgetFromFile(path));
+  ASSERT_TRUE(direct);
+  for (int slices : {3, 1000}) {
+    SCOPED_TRACE(slices);
+    int calls = 1;
+    while (!LayoutReader::readAhead(path, std::chrono::steady_clock::now()) && calls < slices) ++calls;
+    if (slices > 3) EXPECT_GT(calls, 10);                      // a widget or two a call
+    RefPtr<Widget> ahead(LayoutReader::widgetFromFile(path));  // finished here when it was not
+    ASSERT_TRUE(ahead);
+    EXPECT_NE(ahead.get(), direct.get());
+    EXPECT_EQ(describe(ahead.get()), describe(direct.get()));
+  }
+
+  log.clear();
+  const std::string bad =
+      write("bad.json", R"({"root": {"type": "Panel", "children": [{"type": "Image", "opacity": "high"}]}})");
+  while (!LayoutReader::readAhead(bad, std::chrono::steady_clock::now())) {
+  }
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(LayoutReader::widgetFromFile(bad), nullptr);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("member root.children[0].opacity is wrong"), std::string::npos) << log[0];
+  // Not a layout: left to the reading, which says so.
+  const std::string broken = write("broken.json", "PK\x03\x04");
+  EXPECT_TRUE(LayoutReader::readAhead(broken, std::chrono::steady_clock::now()));
+  EXPECT_EQ(LayoutReader::widgetFromFile(broken), nullptr);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[1].find("not a layout file"), std::string::npos) << log[1];
 }
 
 TEST_F(Layouts, ThePicturesToDecodeAheadAreTheFilesItNamesNotItsFrames) {

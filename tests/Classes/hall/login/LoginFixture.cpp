@@ -5,6 +5,7 @@
 #include "core/model/CacheEnvelope.h"
 #include "core/model/DebugNames.h"
 #include "engine/base/Clock.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
@@ -71,7 +72,9 @@ std::string LoginFixture::loginReply(const std::string& open) {
 void LoginFixture::launch() { harness.launch(delegate_); }
 
 bool LoginFixture::reachesHall(double seconds) {
-  return harness.runUntil([&] { return !screens->halls.empty(); }, seconds);
+  // The hall a login asked for is built once what it prepares ahead is done, and shows at the end of that frame.
+  return harness.runUntil(
+      [&] { return !screens->halls.empty() && !engine::Director::getInstance()->isPreparingScene(); }, seconds);
 }
 
 bool LoginFixture::shows(const std::string& text) const { return harness::shows(player.scene(), text); }

@@ -47,7 +47,7 @@ class LoginFixture : public testing::Test {
   static std::string loginReply(const std::string& open = "");
 
   void launch();
-  /// Runs until the model asks for the hall; false when `seconds` pass first.
+  /// Runs until the model asks for the hall and the hall is built; false when `seconds` pass first.
   bool reachesHall(double seconds = 5);
   bool ended() const { return engine::Director::getInstance()->hasEnded(); }
   /// Whether a visible text holds `text` now.

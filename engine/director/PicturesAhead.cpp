@@ -1,0 +1,83 @@
+#include "engine/director/PicturesAhead.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+void PicturesAhead::add(std::span<const std::string> paths) {
+  waiting_.insert(waiting_.end(), paths.begin(), paths.end());
+}
+
+bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
+  TextureCache* cache = TextureCache::getInstance();
+  // The clock is read before each picture, so the first always goes.
+  for (auto it = waiting_.begin(); it != waiting_.end() && std::chrono::steady_clock::now() < until;) {
+    if (Texture* texture = cache->adoptPrefetched(*it)) {
+      held_.emplace_back(texture);
+      it = waiting_.erase(it);
+    } else if (!cache->isPrefetching(*it)) {
+      it = waiting_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return waiting_.empty();
+}
+
+void PicturesAhead::finish() {
+  TextureCache* cache = TextureCache::getInstance();
+  cache->preload(waiting_);
+  for (const std::string& path : waiting_) {
+    if (Texture* texture = cache->getTextureForKey(path)) held_.emplace_back(texture);
+  }
+  waiting_.clear();
+}
+
+void PicturesAhead::release(bool dropUnused) {
+  waiting_.clear();
+  TextureCache* cache = TextureCache::getInstance();
+  for (RefPtr<Texture>& texture : held_) {
+    const std::string path = texture->path();
+    texture = nullptr;
+    if (!dropUnused) continue;
+    if (Texture* kept = cache->getTextureForKey(path); kept && kept->referenceCount() == 1) {
+      cache->removeTextureForKey(path);
+    }
+  }
+  held_.clear();
+}
+
+Preparation::Preparation(std::span<const std::string> pictures, std::vector<Step> steps) : steps_(std::move(steps)) {
+  pictures_.add(pictures);
+}
+
+bool Preparation::runSlice(std::chrono::steady_clock::time_point until) {
+  if (!pictures_.copySome(until)) return false;
+  while (!steps_.empty()) {
+    if (!steps_.front()(until)) return false;
+    steps_.erase(steps_.begin());
+    if (!steps_.empty() && std::chrono::steady_clock::now() >= until) return false;
+  }
+  return true;
+}
+
+void Preparation::finish() {
+  pictures_.finish();
+  for (Step& step : steps_) step(std::chrono::steady_clock::time_point::max());
+  steps_.clear();
+}
+
+void Preparation::add(Preparation other) {
+  pictures_.add(other.pictures_.waiting_);
+  std::ranges::move(other.steps_, std::back_inserter(steps_));
+}
+
+void Preparation::release() {
+  steps_.clear();
+  pictures_.release(false);
+}
+
+}  // namespace engine

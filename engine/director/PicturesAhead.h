@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Pictures decoded ahead (`TextureCache::prefetch`) for what is about to be built, copied to the GPU as their
+/// decodings finish, a slice of a frame at a time, and held until what is built takes them from the cache. The frame
+/// that builds a screen then neither waits for their decoding nor copies them.
+class PicturesAhead {
+ public:
+  /// What a frame spends on copying, past its first picture.
+  static constexpr std::chrono::microseconds kSlice{1500};
+
+  /// Adds pictures to wait for; those the cache neither holds nor decodes are left to whoever asks for them.
+  void add(std::span<const std::string> paths);
+  /// Copies to the GPU those whose decoding is done, until `until` and at least one; those still decoding wait for a
+  /// later call. True once none is left waiting.
+  bool copySome(std::chrono::steady_clock::time_point until);
+  bool copySome() { return copySome(std::chrono::steady_clock::now() + kSlice); }
+  bool waiting() const { return !waiting_.empty(); }
+  /// Copies all that are left, waiting for their decodings.
+  void finish();
+  /// Stops waiting and lets go of what it holds; with `dropUnused`, the textures that nothing else has taken leave
+  /// the cache too, for a screen given up.
+  void release(bool dropUnused);
+
+ private:
+  friend class Preparation;
+  std::vector<std::string> waiting_;
+  std::vector<RefPtr<Texture>> held_;
+};
+
+/// The work done ahead of building a screen, a slice of a frame at a time: its pictures copied to the GPU as their
+/// decodings finish (`PicturesAhead`), then its steps in turn.
+class Preparation {
+ public:
+  /// A piece of that work: it works until the time given, at least a little each call, and says whether it is done.
+  using Step = std::function<bool(std::chrono::steady_clock::time_point until)>;
+
+  Preparation() = default;
+  Preparation(std::span<const std::string> pictures, std::vector<Step> steps);
+  /// A frame's slice of `PicturesAhead::kSlice`; true once all is done (and at once with nothing to do). A step
+  /// that ends leaves the next to the next frame when the slice is spent.
+  bool runSlice() { return runSlice(std::chrono::steady_clock::now() + PicturesAhead::kSlice); }
+  /// The same, until `until`.
+  bool runSlice(std::chrono::steady_clock::time_point until);
+  /// Adds another's pictures and, after these steps, its steps.
+  void add(Preparation other);
+  bool done() const { return !pictures_.waiting() && steps_.empty(); }
+  /// Does all that is left now, waiting for what it needs.
+  void finish();
+  /// Drops what is left to do and lets go of the pictures held, which stay in the cache.
+  void release();
+
+ private:
+  PicturesAhead pictures_;
+  std::vector<Step> steps_;  // those still to run, in turn
+};
+
+}  // namespace engine
