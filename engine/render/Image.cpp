@@ -57,8 +57,9 @@ constexpr unsigned kLargestSide = 16384;
 constexpr std::uint64_t kMostInflatedPerByte = 1032;
 
 // What the JPEG library may take for a picture beyond its rows: the whole picture's coefficients, for a progressive
-// one, are 2 bytes a sample (a colour picture 9,000 pixels square). Its pictures can claim any size in a few bytes
-// (arithmetic coding, or scans that leave most of the picture out), so their size cannot be held to the file's.
+// one, are 2 bytes a sample (a colour picture 9,000 pixels square). A progressive or arithmetic-coded picture can
+// claim any size in a few bytes (scans that leave most of it out, runs of nothing coded in a few bits), so its size
+// cannot be held to the file's: its rows may take no more than this either (8,192 pixels square).
 constexpr long kJpegWorkingMemory = 256L << 20;
 
 // Written rows are stored unfiltered, as the skin's are: twice as quick to write and to read back, and for frames of
@@ -353,6 +354,11 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
   }
   if (!info.progressive_mode && !info.arith_code && blocks / 4 > bytes.size()) {
     errors.endedEarly = true;
+    return false;
+  }
+  if ((info.progressive_mode || info.arith_code) &&
+      std::uint64_t{info.image_width} * info.image_height * 4 > static_cast<std::uint64_t>(kJpegWorkingMemory)) {
+    errors.fault.set("larger than a picture of its coding may be");
     return false;
   }
   info.mem->max_memory_to_use = kJpegWorkingMemory;

@@ -190,8 +190,10 @@ TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
   }
 }
 
+enum class Coding { Huffman, Progressive, Arithmetic };
+
 /// A JPEG of `width` x `height` pixels of `rgb` (three components) or gray (one), at its best quality.
-std::string encodeJpeg(int width, int height, int components, const Bytes& pixel, bool progressive = false) {
+std::string encodeJpeg(int width, int height, int components, const Bytes& pixel, Coding coding = Coding::Huffman) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -205,7 +207,8 @@ std::string encodeJpeg(int width, int height, int components, const Bytes& pixel
   info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 100, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
+  if (coding == Coding::Progressive) jpeg_simple_progression(&info);
+  info.arith_code = coding == Coding::Arithmetic ? TRUE : FALSE;
   jpeg_start_compress(&info, TRUE);
   Bytes row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
@@ -245,10 +248,10 @@ TEST(ImageDecoding, JpegsComeOutOpaqueInRgba) {
   }
 }
 
-/// `jpeg` with the size in its frame header (the first SOF0 or SOF2) made `side` square.
+/// `jpeg` with the size in its frame header (baseline, progressive or arithmetic-coded) made `side` square.
 std::string claimingJpeg(std::string jpeg, int side) {
-  std::size_t at = jpeg.find("\xff\xc0");
-  if (at == std::string::npos) at = jpeg.find("\xff\xc2");
+  std::size_t at = std::string::npos;
+  for (const char* frame : {"\xff\xc0", "\xff\xc2", "\xff\xc9"}) at = std::min(at, jpeg.find(frame));
   for (std::size_t field : {at + 5, at + 7}) {
     jpeg[field] = static_cast<char>(side >> 8);
     jpeg[field + 1] = static_cast<char>(side & 0xff);
@@ -357,14 +360,17 @@ TEST(ImageDecoding, PicturesClaimingMoreThanTheyHoldAreRefusedBeforeTheirRoomIsT
       {"interlaced gray claiming 16384 square", claiming(gray)},
       {"a text chunk claiming a gigabyte", text},
       {"a JPEG claiming 16384 square", claimingJpeg(encodeJpeg(16, 16, 1, {90}), 16384)},
-      {"a progressive JPEG claiming 16384 square", claimingJpeg(encodeJpeg(16, 16, 1, {90}, true), 16384)},
+      {"a progressive JPEG claiming 16384 square",
+       claimingJpeg(encodeJpeg(16, 16, 1, {90}, Coding::Progressive), 16384)},
+      {"an arithmetic-coded JPEG claiming 16384 square",
+       claimingJpeg(encodeJpeg(16, 16, 1, {90}, Coding::Arithmetic), 16384)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const long grown = addressSpaceGrowthOf([&] {
       if (tryDecodeImage(c.bytes, Alpha::Premultiplied)) _exit(1);
     });
-    ASSERT_GE(grown, 0) << "the child did not report";
+    ASSERT_GE(grown, 0) << "decoded, or the child did not report";
     EXPECT_LT(grown, 64) << "MB";
     EXPECT_FALSE(tryDecodeImage(c.bytes));
   }
