@@ -57,10 +57,13 @@ constexpr unsigned kLargestSide = 16384;
 constexpr std::uint64_t kMostInflatedPerByte = 1032;
 
 // What the JPEG library may take for a picture beyond its rows: the whole picture's coefficients, for a progressive
-// one, are 2 bytes a sample (a colour picture 9,000 pixels square). A progressive or arithmetic-coded picture can
-// claim any size in a few bytes (scans that leave most of it out, runs of nothing coded in a few bits), so its size
-// cannot be held to the file's: its rows may take no more than this either (8,192 pixels square).
+// one, are 2 bytes a sample (a colour picture 9,000 pixels square).
 constexpr long kJpegWorkingMemory = 256L << 20;
+
+// A progressive or arithmetic-coded JPEG can claim any size in a few bytes (scans that leave most of it out, runs of
+// nothing coded in a few bits), so its size cannot be held to the file's; it may have no more pixels than this (64 MB
+// once decoded, 4,096 pixels square), far more than any picture the game shows, and a 12-megapixel photo's still.
+constexpr std::uint64_t kMostUnvouchedPixels = 4096 * 4096;
 
 // Written rows are stored unfiltered, as the skin's are: twice as quick to write and to read back, and for frames of
 // the game's flat art mostly smaller (a few per cent larger for some).
@@ -357,7 +360,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
     return false;
   }
   if ((info.progressive_mode || info.arith_code) &&
-      std::uint64_t{info.image_width} * info.image_height * 4 > static_cast<std::uint64_t>(kJpegWorkingMemory)) {
+      std::uint64_t{info.image_width} * info.image_height > kMostUnvouchedPixels) {
     errors.fault.set("larger than a picture of its coding may be");
     return false;
   }
