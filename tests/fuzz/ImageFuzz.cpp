@@ -5,8 +5,9 @@
 //
 // A custom mutator keeps PNGs readable as PNGs: it mends the chunks' sums (most of the time), changes the header's
 // fields, adds, drops and doubles chunks, and changes the inflated rows (their filters, their bytes, their number)
-// before deflating them again, so that the rows' filters, the chunk walk and the inflating are all reached. Other
-// inputs, and a quarter of the PNGs, get libFuzzer's own byte mutations.
+// before deflating them again, so that the rows' filters, the chunk walk and the inflating are all reached. A third of
+// the JPEGs get their frame header changed (size, coding, sampling) or their data cut short. The rest get
+// libFuzzer's own byte mutations.
 
 #include <libdeflate.h>
 
@@ -262,6 +263,51 @@ void mutatePng(std::vector<Chunk>& chunks, std::mt19937& random, std::size_t roo
   if (!chunks.empty() && random() % 16 == 0) chunks[random() % chunks.size()].badSum = true;
 }
 
+/// The offsets of a JPEG's frame headers (SOFn), found by walking its marker segments up to the first scan.
+std::vector<std::size_t> framesOf(const std::string& jpeg) {
+  std::vector<std::size_t> frames;
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size() && jpeg[at] == '\xff') {
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (marker == 0xda) break;  // the first scan's entropy-coded data follows
+    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame && at + 10 <= jpeg.size()) frames.push_back(at);
+    at += 2 + (static_cast<std::size_t>(static_cast<unsigned char>(jpeg[at + 2])) << 8 |
+               static_cast<unsigned char>(jpeg[at + 3]));
+  }
+  return frames;
+}
+
+/// A JPEG's frame changed: its size, its coding (baseline, extended, progressive, arithmetic), its components'
+/// sampling; or its data cut short and ended.
+void mutateJpeg(std::string& jpeg, std::mt19937& random) {
+  const std::vector<std::size_t> frames = framesOf(jpeg);
+  if (frames.empty() || random() % 5 == 0) {
+    jpeg.resize(jpeg.size() - std::min<std::size_t>(jpeg.size() - 2, 1 + random() % 256));
+    if (random() % 2) jpeg += "\xff\xd9";
+    return;
+  }
+  const std::size_t at = frames[random() % frames.size()];
+  static constexpr unsigned kSides[] = {0, 1, 7, 8, 9, 16, 17, 255, 256, 4096, 8192, 8193, 16384, 16385, 65535};
+  static constexpr unsigned char kCodings[] = {0xc0, 0xc1, 0xc2, 0xc9, 0xca};
+  switch (random() % 3) {
+    case 0: {
+      const std::size_t field = at + 5 + random() % 2 * 2;  // height, then width
+      const unsigned side = random() % 2 ? kSides[random() % std::size(kSides)] : 1 + random() % 300;
+      jpeg[field] = static_cast<char>(side >> 8);
+      jpeg[field + 1] = static_cast<char>(side & 0xff);
+      break;
+    }
+    case 1: jpeg[at + 1] = static_cast<char>(kCodings[random() % std::size(kCodings)]); break;
+    default: {
+      const std::size_t components = static_cast<unsigned char>(jpeg[at + 9]);
+      const std::size_t sampling = at + 11 + 3 * (components ? random() % components : 0);
+      if (sampling < jpeg.size()) jpeg[sampling] = static_cast<char>((1 + random() % 4) << 4 | (1 + random() % 4));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -283,6 +329,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     for (Chunk& chunk : *chunks) chunk.badSum = false;
     mutatePng(*chunks, random, maxSize);
     out = fileOf(*chunks);
+  } else if (bytes.starts_with("\xff\xd8\xff") && random() % 3 == 0) {
+    out = bytes;
+    mutateJpeg(out, random);
   } else {
     out = mutated(std::string(bytes), maxSize);
     // Bytes changed inside a PNG mostly get their chunk's sum mended, so that they reach what reads the chunk.
