@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +50,20 @@ constexpr int kOwnPagesFrom = 256 * 1024;
 
 // No texture can be larger than this on a side; a header claiming more would only make us ask for gigabytes.
 constexpr unsigned kLargestSide = 16384;
+
+// Deflate gives at most 1032 bytes for each byte it reads (a 258-byte copy coded in two bits), so a PNG whose pixels
+// need more than this many times the file's size is cut short, whatever it claims: it is refused before its pixels
+// are given room.
+constexpr std::uint64_t kMostInflatedPerByte = 1032;
+
+// What the JPEG library may take for a picture beyond its rows: the whole picture's coefficients, for a progressive
+// one, are 2 bytes a sample (a colour picture 9,000 pixels square).
+constexpr long kJpegWorkingMemory = 256L << 20;
+
+// A progressive or arithmetic-coded JPEG can claim any size in a few bytes (scans that leave most of it out, runs of
+// nothing coded in a few bits), so its size cannot be held to the file's; it may have no more pixels than this (64 MB
+// once decoded, 4,096 pixels square), far more than any picture the game shows, and a 12-megapixel photo's still.
+constexpr std::uint64_t kMostUnvouchedPixels = 4096 * 4096;
 
 // Written rows are stored unfiltered, as the skin's are: twice as quick to write and to read back, and for frames of
 // the game's flat art mostly smaller (a few per cent larger for some).
@@ -114,9 +129,15 @@ bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, A
   // The stream's Adler-32 sum only repeats what inflating checks already: a damaged stream still fails on its codes,
   // its lengths or its end, and the pixels are bounded by the header either way.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  // Of the chunks beside the pixels only tRNS changes them: the others (texts, colour profiles, gamma...) are skipped
+  // unread, for reading them takes a block of the size the chunk claims before its bytes are seen.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
+  const std::uint64_t storedBits =
+      std::uint64_t{width} * height * png_get_channels(png, info) * png_get_bit_depth(png, info);
+  if (storedBits / 8 / kMostInflatedPerByte > source.bytes.size()) png_error(png, "the file ends early");
   // Whatever the file holds comes out as 8-bit RGBA: palettes and gray expanded, a tRNS chunk (palette alpha or a
   // colour key) made alpha, 16 bits cut to their high byte, an opaque alpha added to what has none.
   png_set_expand(png);
@@ -224,6 +245,7 @@ bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
   const std::size_t stored = width * channels;
   const std::size_t pitch = std::size_t{width} * 4;
   const std::size_t inflated = (stored + 1) * height;
+  if (inflated / kMostInflatedPerByte > stream.size()) return false;
   // RGBA rows are undone a few bytes ahead of where they were inflated; RGB rows are inflated to the end of the
   // buffer, undone there, and spread to four bytes a pixel from the first.
   makeRoom(image.rgba, std::max(inflated, pitch * height));
@@ -306,9 +328,13 @@ struct JpegErrors {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings are not printed; a file that ends before its picture does is noted, to be refused.
+// Warnings are not printed; a file that ends before its picture does is noted, to be refused, and so is a scan that
+// runs into the next marker (often the file's end) before its picture is whole: the library would make the rest up.
 void jpegMessage(j_common_ptr info, int level) {
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegErrors*>(info->err)->endedEarly = true;
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
+    reinterpret_cast<JpegErrors*>(info->err)->endedEarly = true;
+  }
 }
 
 /// As readPng: `image` lives in the caller's frame, and an error jumps back here.
@@ -321,10 +347,30 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
     errors.fault.set("larger than a texture may be");
     return false;
   }
+  // A picture of Huffman-coded scans, one or several in turn, spends two bits at least (a DC code and an end of
+  // block) on each 8 x 8 block of each component it stores, and it stores one at least: fewer bytes than the
+  // smallest component needs are a file cut short.
+  std::uint64_t blocks = UINT64_MAX;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    blocks = std::min(blocks, std::uint64_t{component.width_in_blocks} * component.height_in_blocks);
+  }
+  if (!info.progressive_mode && !info.arith_code && blocks / 4 > bytes.size()) {
+    errors.endedEarly = true;
+    return false;
+  }
+  if ((info.progressive_mode || info.arith_code) &&
+      std::uint64_t{info.image_width} * info.image_height > kMostUnvouchedPixels) {
+    errors.fault.set("larger than a picture of its coding may be");
+    return false;
+  }
+  info.mem->max_memory_to_use = kJpegWorkingMemory;
   // Four components are CMYK, stored inverted as most writers do; everything else comes out as RGBA, opaque.
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
+  // A picture of several scans has been read whole by now.
+  if (errors.endedEarly) return false;
   if (info.output_components != 4) {
     errors.fault.set("unexpected layout");
     return false;
@@ -340,6 +386,8 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
     const int count = static_cast<int>(std::min<JDIMENSION>(kRowsAtOnce, info.output_height - first));
     for (int i = 0; i < count; ++i) rows[i] = image.rgba.data() + pitch * (first + i);
     const JDIMENSION read = jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count));
+    // The rest would be made up of nothing.
+    if (errors.endedEarly) return false;
     if (!cmyk) continue;
     for (uint8_t* p = rows[0]; p < rows[0] + pitch * read; p += 4) {
       const unsigned k = p[3];

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/World.h"
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+namespace fuzz {
+// The targets that play against a world end it; the picture fuzzer has none.
+[[gnu::weak]] void endWorld();
+}  // namespace fuzz
 
 int main(int argc, char** argv) {
   LLVMFuzzerInitialize(&argc, &argv);
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: %s\n", input.string().c_str());
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
-  fuzz::endWorld();
+  if (fuzz::endWorld) fuzz::endWorld();
   std::fprintf(stderr, "replay: %zu inputs\n", inputs.size());
   return inputs.empty() ? 1 : 0;
 }

@@ -1,9 +1,11 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
 #include "RQ_MyGUI/RQ_NetAvatar.h"
+#include "engine/base/Log.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/platform/FileUtils.h"
 #include "net/http/CCHttpAgent.h"
@@ -99,6 +101,70 @@ TEST_F(NetAvatarTest, ThePictureIsFetchedWhenTheDeviceMayLackItAndSwappedInOnlyW
     ASSERT_NE(avatar->picture(), nullptr);
     EXPECT_EQ(avatar->picture() != shown, row.swapped);
   }
+}
+
+TEST_F(NetAvatarTest, ADownloadedPictureThatCannotBeDecodedLeavesTheDefaultAndIsLoggedOnce) {
+  // A player whose picture the device has not yet: the Java side names its file once it is there.
+  const std::string file = folder.pathOf("p.png");
+  java->answer(kMisc, "getFilePath", [file](const engine::JavaCall&) -> engine::JavaValue {
+    return std::filesystem::exists(file) ? file : std::string("noFile");
+  });
+  java->script(kMisc, "getAvatarFile", std::string("noFile"));
+  java->script(kMisc, "geAvatarPath", file);
+  java->script(kMisc, "geAvatarShortPath", std::string("p.png"));
+  std::vector<std::string> log;
+  engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+  const auto linesNaming = [&log](const std::string& name) {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(name) == 0; });
+  };
+  std::string damaged = picture("zjh_comm/mm_2.png");
+  damaged[damaged.find("IDAT") + 40] ^= 0x55;  // its chunk's sum no longer holds
+  const std::string real = picture("zjh_comm/mm_2.png");
+  const struct {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"no picture", "<html>not found</html>"},
+      {"a PNG cut short", real.substr(0, real.size() / 2)},
+      {"a PNG damaged in its pixels", damaged},
+      {"a PNG's signature alone", real.substr(0, 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshScene();
+    std::filesystem::remove(file);
+    CCHttpAgent::getInstance()->imagePacketOf(kUid) = CCHttpImagePacket();
+    java->script(kMisc, "isWiFiActive", 1);
+    server.answer("/avatar/p.png", 200, c.body);
+    log.clear();
+    engine::Texture* fallback = engine::Sprite::create("zjh_comm/mm_1.png")->getTexture();
+
+    RQ_NetAvatar* avatar = RQ_NetAvatar::create();
+    avatar->setAvatar(kUid, "p.png", 0, 80);
+    scene().addChild(avatar);
+    auto* shown = dynamic_cast<engine::Sprite*>(avatar->picture());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getTexture(), fallback);
+    settle(true);
+    ASSERT_EQ(CCHttpAgent::getInstance()->imagePacketOf(kUid).status, CCHttpImagePacket::kOnDisk);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(avatar->picture(), shown);
+    EXPECT_EQ(shown->getTexture(), fallback);
+    EXPECT_EQ(avatar->picture()->getBoundingBox().size, (engine::Size{80, 80}));
+    EXPECT_EQ(linesNaming(file), 1);
+
+    // The same player on another screen, off Wi-Fi: the file is there but cannot be shown, nor is it said again.
+    java->script(kMisc, "isWiFiActive", 0);
+    RQ_NetAvatar* again = RQ_NetAvatar::create();
+    again->setAvatar(kUid, "p.png", 0, 80);
+    scene().addChild(again);
+    frames(2);
+    auto* shownAgain = dynamic_cast<engine::Sprite*>(again->picture());
+    ASSERT_NE(shownAgain, nullptr);
+    EXPECT_EQ(shownAgain->getTexture(), fallback);
+    EXPECT_EQ(linesNaming(file), 1);
+  }
+  engine::setLogSink({});
 }
 
 TEST_F(NetAvatarTest, ItIsAsWideAndHighAsAskedWhateverThePicture) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -187,8 +190,10 @@ TEST(ImageDecoding, EveryPngLayoutComesOutAsStraightAndPremultipliedRgba) {
   }
 }
 
+enum class Coding { Huffman, Progressive, Arithmetic };
+
 /// A JPEG of `width` x `height` pixels of `rgb` (three components) or gray (one), at its best quality.
-std::string encodeJpeg(int width, int height, int components, const Bytes& pixel) {
+std::string encodeJpeg(int width, int height, int components, const Bytes& pixel, Coding coding = Coding::Huffman) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -202,6 +207,8 @@ std::string encodeJpeg(int width, int height, int components, const Bytes& pixel
   info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 100, TRUE);
+  if (coding == Coding::Progressive) jpeg_simple_progression(&info);
+  info.arith_code = coding == Coding::Arithmetic ? TRUE : FALSE;
   jpeg_start_compress(&info, TRUE);
   Bytes row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
@@ -239,6 +246,17 @@ TEST(ImageDecoding, JpegsComeOutOpaqueInRgba) {
       EXPECT_EQ(image->rgba[i + 3], 255);
     }
   }
+}
+
+/// `jpeg` with the size in its frame header (baseline, progressive or arithmetic-coded) made `side` square.
+std::string claimingJpeg(std::string jpeg, int side) {
+  std::size_t at = std::string::npos;
+  for (const char* frame : {"\xff\xc0", "\xff\xc2", "\xff\xc9"}) at = std::min(at, jpeg.find(frame));
+  for (std::size_t field : {at + 5, at + 7}) {
+    jpeg[field] = static_cast<char>(side >> 8);
+    jpeg[field + 1] = static_cast<char>(side & 0xff);
+  }
+  return jpeg;
 }
 
 /// `png` with the sum of its chunk at `at` written again, after the chunk was changed.
@@ -279,6 +297,7 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
       {"unsummed.png", png.substr(0, idat + 10) + '\xff' + png.substr(idat + 11), "broken picture ("},
       {"huge.png", huge, "broken picture ("},
       {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), "broken picture (the file ends early)"},
+      {"short-scan.jpg", claimingJpeg(jpeg, 64), "broken picture (the file ends early)"},
       {"damaged.jpg", jpeg.substr(0, 3) + std::string(40, '\x01'), "broken picture ("},
       {"huge.jpg", hugeJpeg, "broken picture (larger than a texture may be)"},
   };
@@ -291,6 +310,70 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
     EXPECT_FALSE(tryDecodeImage(c.bytes));
   }
   setLogSink({});
+}
+
+/// How much the address space grew at most, in MB, while `work` ran: in a child process, so that neither what this
+/// process took before nor what it keeps after counts. Blocks never written to count too.
+long addressSpaceGrowthOf(const std::function<void()>& work) {
+  const auto peak = [] {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmPeak:", 0) == 0) return std::stol(line.substr(7));  // kB
+    }
+    return -1L;
+  };
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    const long before = peak();
+    work();
+    const long grown = (peak() - before) / 1024;
+    (void)!write(pipeEnds[1], &grown, sizeof grown);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  long grown = -1;
+  if (read(pipeEnds[0], &grown, sizeof grown) != sizeof grown) grown = -1;
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return grown;
+}
+
+TEST(ImageDecoding, PicturesClaimingMoreThanTheyHoldAreRefusedBeforeTheirRoomIsTaken) {
+  const std::string png = encodePng(8, {}, std::vector<Bytes>(8, Bytes(8 * 4, 0x5a)));
+  // The header made 16384 pixels square, with its sum: the quick reader's layout, and a 1-bit interlaced gray one
+  // that libpng reads.
+  auto claiming = [](std::string file) {
+    for (std::size_t at : {16u, 20u}) file.replace(at, 4, std::string("\0\0\x40\0", 4));
+    return resummed(file, 8);
+  };
+  const std::string gray = encodePng(8, {PNG_COLOR_TYPE_GRAY, 1, true}, std::vector<Bytes>(8, Bytes{0x5a}));
+  // A text chunk that claims a gigabyte, in a file of a hundred bytes.
+  std::string text = png.substr(0, 33) + std::string("\x40\0\0\0zTXtname", 12) + png.substr(33, 20);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"RGBA claiming 16384 square", claiming(png)},
+      {"interlaced gray claiming 16384 square", claiming(gray)},
+      {"a text chunk claiming a gigabyte", text},
+      {"a JPEG claiming 16384 square", claimingJpeg(encodeJpeg(16, 16, 1, {90}), 16384)},
+      {"a progressive JPEG claiming 16384 square",
+       claimingJpeg(encodeJpeg(16, 16, 1, {90}, Coding::Progressive), 16384)},
+      {"an arithmetic-coded JPEG claiming 16384 square",
+       claimingJpeg(encodeJpeg(16, 16, 1, {90}, Coding::Arithmetic), 16384)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long grown = addressSpaceGrowthOf([&] {
+      if (tryDecodeImage(c.bytes, Alpha::Premultiplied)) _exit(1);
+    });
+    ASSERT_GE(grown, 0) << "decoded, or the child did not report";
+    EXPECT_LT(grown, 64) << "MB";
+    EXPECT_FALSE(tryDecodeImage(c.bytes));
+  }
 }
 
 TEST(ImageDecoding, WrittenPicturesReadBackTheSame) {
