@@ -116,8 +116,16 @@ void TextureCache::preload(std::span<const std::string> paths) {
   dropStalePrefetches();
   for (const std::string& path : paths) {
     if (path.empty() || textures_.contains(path) || failed_.contains(path) || !seen.insert(path).second) continue;
-    if (prefetched_.contains(path)) {
-      decodedAhead.push_back(path);
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+      if (!it->second.file) {
+        decodedAhead.push_back(path);
+        continue;
+      }
+      // Still waiting for room: decoded beside the others, from the bytes read then.
+      std::string bytes = std::move(*it->second.file);
+      prefetched_.erase(it);
+      const std::size_t cost = decodingCost(bytes);
+      wanted.push_back({path, std::move(bytes), cost});
       continue;
     }
     // The files are read here, as every resource is read on this thread; only decoding goes to the workers.
@@ -190,15 +198,38 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
   if (!wanted.empty()) prepareDecoders();
   const auto now = std::chrono::steady_clock::now();
   for (Wanted& picture : wanted) {
-    // Four bytes a pixel once decoded; a picture past the bound is decoded when it is asked for.
+    // Four bytes a pixel once decoded; a picture larger than the bound on its own is decoded when it is asked for.
     constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
     const std::size_t bytes = picture.cost > kMost / 4 ? kMost : picture.cost * 4;
-    if (prefetchedBytes_ > maxPrefetchedBytes_ || bytes > maxPrefetchedBytes_ - prefetchedBytes_) continue;
+    if (bytes > maxPrefetchedBytes_) continue;
+    // The decoded pixels wait in memory until the picture is asked for; past the bound, the file waits instead.
+    if (!waiting_.empty() || prefetchedBytes_ > maxPrefetchedBytes_ - bytes) {
+      prefetched_.emplace(std::string(picture.path),
+                          Prefetched{{}, std::nullopt, std::move(picture.bytes), bytes, now});
+      waiting_.emplace_back(picture.path);
+      continue;
+    }
     auto image =
         WorkerPool::shared().submit([bytes = std::move(*picture.bytes)] { return decodePremultiplied(bytes); });
-    prefetched_.emplace(std::string(picture.path), Prefetched{std::move(image), std::nullopt, bytes, now});
+    prefetched_.emplace(std::string(picture.path),
+                        Prefetched{std::move(image), std::nullopt, std::nullopt, bytes, now});
     prefetchedBytes_ += bytes;
   }
+  startWaiting();
+}
+
+void TextureCache::startWaiting() {
+  std::size_t started = 0;
+  for (; started < waiting_.size(); ++started) {
+    auto it = prefetched_.find(waiting_[started]);
+    if (it == prefetched_.end() || !it->second.file) continue;
+    Prefetched& entry = it->second;
+    if (prefetchedBytes_ > maxPrefetchedBytes_ || entry.bytes > maxPrefetchedBytes_ - prefetchedBytes_) break;
+    entry.image = WorkerPool::shared().submit([bytes = std::move(*entry.file)] { return decodePremultiplied(bytes); });
+    entry.file.reset();
+    prefetchedBytes_ += entry.bytes;
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(started));
 }
 
 void TextureCache::setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep) {
@@ -210,8 +241,10 @@ std::optional<Image> TextureCache::takePrefetched(std::string_view path) {
   auto it = prefetched_.find(path);
   if (it == prefetched_.end()) return std::nullopt;
   Prefetched entry = std::move(it->second);
-  prefetchedBytes_ -= entry.bytes;
   prefetched_.erase(it);
+  if (entry.file) return decodePremultiplied(*entry.file);
+  prefetchedBytes_ -= entry.bytes;
+  startWaiting();
   if (!entry.image.valid()) return std::move(entry.decoded);
   try {
     return entry.image.get();
@@ -232,6 +265,11 @@ Texture* TextureCache::adoptPrefetched(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   auto it = prefetched_.find(path);
   if (it == prefetched_.end() || (it->second.image.valid() && !done(it->second.image))) return nullptr;
+  if (it->second.file) {
+    // Waiting for room, which may have come free since: never decoded here.
+    dropStalePrefetches();
+    return nullptr;
+  }
   auto image = takePrefetched(path);
   // One that failed is left to `addImage`, which reports it.
   return image ? adopt(path, image->width, image->height, std::move(image->rgba)) : nullptr;
@@ -264,11 +302,12 @@ void TextureCache::dropStalePrefetches() {
     }
     if (entry.image.valid()) {
       lettingGo_.push_back(std::move(entry));
-    } else {
+    } else if (!entry.file) {
       prefetchedBytes_ -= entry.bytes;
     }
     it = prefetched_.erase(it);
   }
+  startWaiting();
 }
 
 Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied) {
@@ -289,7 +328,7 @@ void TextureCache::removeTextureForKey(std::string_view path) {
   if (auto it = prefetched_.find(path); it != prefetched_.end()) {
     if (it->second.image.valid()) {
       lettingGo_.push_back(std::move(it->second));
-    } else {
+    } else if (!it->second.file) {
       prefetchedBytes_ -= it->second.bytes;
     }
     prefetched_.erase(it);
@@ -325,6 +364,7 @@ void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
 void TextureCache::removeAllTextures() {
   textures_.clear();
   prefetched_.clear();
+  waiting_.clear();
   lettingGo_.clear();
   prefetchedBytes_ = 0;
   failed_.clear();

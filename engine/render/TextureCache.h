@@ -34,12 +34,13 @@ class TextureCache {
   /// Starts decoding on the worker pool the pictures of `paths` that the cache does not hold, and returns at once,
   /// for a screen that is about to be built. A later `addImage` or `preload` of such a path takes its decoding,
   /// finished or still running, instead of starting another. A decoding that would take the decoded pixels ahead
-  /// past `maxBytes` in all is not started; one not asked for within `keep` is let go at the next call of the cache
-  /// or trim of its textures. Pictures that cannot be read are left to `addImage`.
+  /// past `maxBytes` in all waits, its file read, until those before it are taken or let go (a picture larger than
+  /// `maxBytes` on its own is not decoded ahead); one not asked for within `keep` is let go at the next call of the
+  /// cache or trim of its textures. Pictures that cannot be read are left to `addImage`.
   /// Textures that are dropped (`removeUnusedTextures`) leave decodings alone: they are not in the cache yet.
   void prefetch(std::span<const std::string> paths);
   void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
-  /// Pictures being decoded ahead, or decoded and not asked for yet.
+  /// Pictures being decoded ahead or waiting for room to be, or decoded and not asked for yet.
   std::size_t prefetching() const { return prefetched_.size(); }
   bool isPrefetching(std::string_view path) const { return prefetched_.contains(path); }
   /// The texture of `path` when the cache holds it or its decoding ahead is done, added then as `addImage` would; null
@@ -69,14 +70,18 @@ class TextureCache {
     std::size_t cost = 0;
   };
   void decodeSideBySide(std::vector<Wanted>& wanted);
-  /// A decoding ahead: `image` while it may still run, then `decoded`, once it is seen to be done. `bytes` is guessed
-  /// from the file until then, and is the decoded picture's own size after.
+  /// A decoding ahead: its file's bytes while it waits for room, `image` while it may still run, then `decoded`, once
+  /// it is seen to be done. `bytes` is guessed from the file until then, and is the decoded picture's own size after;
+  /// it counts against the bound from the start of the decoding.
   struct Prefetched {
     std::future<std::optional<Image>> image;
     std::optional<Image> decoded;
+    std::optional<std::string> file;
     std::size_t bytes = 0;
     std::chrono::steady_clock::time_point started;
   };
+  /// Starts the decodings waiting for room, in the order they were asked for, while the bound allows.
+  void startWaiting();
   /// The picture decoded ahead for `path`, waiting for it when it is still being decoded; none when there was no
   /// such decoding or it failed.
   std::optional<Image> takePrefetched(std::string_view path);
@@ -88,9 +93,13 @@ class TextureCache {
   std::set<std::string, std::less<>> failed_;
   std::array<uint32_t, 4> key_{};
   std::map<std::string, Prefetched, std::less<>> prefetched_;
+  /// Those of `prefetched_` waiting for room, first to start first; a path no longer waiting is passed over.
+  std::vector<std::string> waiting_;
   std::vector<Prefetched> lettingGo_;
   std::size_t prefetchedBytes_ = 0;
-  std::size_t maxPrefetchedBytes_ = 64u << 20;
+  // Room for the card sheet (13.6 MB decoded) and as much again: the pixels wait for the GPU at a few pictures a
+  // frame, and the files behind them are decoded as those before are taken.
+  std::size_t maxPrefetchedBytes_ = 32u << 20;
   std::chrono::milliseconds keepPrefetched_{10'000};
 };
 

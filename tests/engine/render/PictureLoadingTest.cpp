@@ -189,7 +189,7 @@ TEST_F(PictureLoading, PicturesThatFailInAPreloadFailAsBeforeWhenAskedFor) {
 /// Pictures decoded ahead. A picture's file is removed once its decoding has started, so that a texture found
 /// afterwards can only have come from the decoding ahead.
 struct Prefetching : PictureLoading {
-  ~Prefetching() override { TextureCache::getInstance()->setPrefetchLimits(64u << 20, std::chrono::seconds(10)); }
+  ~Prefetching() override { TextureCache::getInstance()->setPrefetchLimits(32u << 20, std::chrono::seconds(10)); }
   void forget(const std::string& path) { std::filesystem::remove(path); }
   TextureCache* cache = TextureCache::getInstance();
 };
@@ -228,19 +228,26 @@ TEST_F(Prefetching, AddImageAndPreloadTakeTheDecodingsAheadAndNothingIsCachedTwi
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Prefetching, DecodingsNotAskedForInTimeOrPastTheBoundAreLetGo) {
+TEST_F(Prefetching, DecodingsPastTheBoundWaitTheirTurnAndThoseNotAskedForInTimeAreLetGo) {
   const std::string big = pictures.solid("big.png", 20, 10, {1, 2, 3, 255});
   const std::string small = pictures.solid("small.png", 10, 10, {1, 2, 3, 255});
   const std::string other = pictures.solid("other.png", 10, 10, {1, 2, 3, 255});
-  // Room for 300 pixels: the largest goes first, and of the two others only one more fits.
+  const std::string huge = pictures.solid("huge.png", 40, 10, {1, 2, 3, 255});
+  // Room for 300 pixels: the largest goes first, one more fits, the third waits with its file read, and one larger
+  // than the room on its own is not decoded ahead.
   cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
-  const std::string paths[] = {small, big, other};
+  const std::string paths[] = {small, big, other, huge};
   cache->prefetch(paths);
-  EXPECT_EQ(cache->prefetching(), 2u);
-  forget(big), forget(small), forget(other);
-  EXPECT_NE(cache->addImage(big), nullptr);
+  EXPECT_EQ(cache->prefetching(), 3u);
+  EXPECT_FALSE(cache->isPrefetching(huge));
+  forget(big), forget(small), forget(other), forget(huge);
+  EXPECT_EQ(cache->adoptPrefetched(other), nullptr);  // waiting: neither decoded here nor read again
+  EXPECT_NE(cache->addImage(big), nullptr);           // its room goes to the one waiting
   EXPECT_NE(cache->addImage(small), nullptr);
-  EXPECT_EQ(cache->addImage(other), nullptr);  // never decoded ahead, and its file is gone
+  Texture* waited = cache->addImage(other);  // decoded ahead after all, though its file is gone
+  ASSERT_NE(waited, nullptr);
+  EXPECT_EQ(waited->width(), 10);
+  EXPECT_EQ(cache->addImage(huge), nullptr);
 
   const std::string late = pictures.solid("late.png", 4, 4, {1, 2, 3, 255});
   const std::string again[] = {late};
@@ -270,17 +277,20 @@ TEST_F(Prefetching, ADecodingLetGoWhileItRunsStaysCountedAgainstTheBoundUntilItI
   EXPECT_EQ(cache->prefetching(), 1u);
   cache->trimUnusedTextures(0);  // the trim lets go of it too, being too old
   EXPECT_EQ(cache->prefetching(), 0u);
-  cache->prefetch(two);  // the first still holds its room
-  EXPECT_EQ(cache->prefetching(), 0u);
+  cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
+  cache->prefetch(two);  // the first still holds its room: the second waits for it
+  EXPECT_TRUE(cache->isPrefetching(second));
+  forget(second);
   release.set_value();
   for (auto& job : busy) job.wait();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (cache->prefetching() == 0 && std::chrono::steady_clock::now() < until) {
-    cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
-    cache->prefetch(two);
+  Texture* texture = nullptr;
+  while (!(texture = cache->adoptPrefetched(second)) && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_EQ(cache->prefetching(), 1u);  // once the first is done, its room is free again
+  // Once the first is done, its room goes to the second, decoded ahead from the bytes read when it was asked for.
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 20);
 }
 
 TEST_F(Prefetching, AdoptingTakesOnlyAFinishedDecodingAndNeverWaitsNorReadsTheFile) {
