@@ -10,6 +10,7 @@
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/base/MainQueue.h"
 #include "hall/account/UserScene.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallWindows.h"
@@ -61,6 +62,14 @@ void addMarquee(engine::Node* hall, bool atTopEdge) {
   hall->addChild(bar, kZ, kTag);
 }
 
+/// While a prepared scene waits to replace the running one, what the model shows would land on the scene about to
+/// go: `show` is held, and asks the screens then installed, until the prepared scene is in, tried again each frame in the order it was asked for.
+bool deferredWhilePreparing(std::function<void()> show) {
+  if (!engine::Director::getInstance()->isPreparingScene()) return false;
+  engine::MainQueue::post(std::move(show));
+  return true;
+}
+
 }  // namespace
 
 AppScreens::AppScreens() { wireHallWindows(); }
@@ -107,6 +116,7 @@ void AppScreens::wireSocialWindows() {
 }
 
 void AppScreens::showAlert(const core::AlertRequest& alert) {
+  if (deferredWhilePreparing([alert] { core::screens().showAlert(alert); })) return;
   const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
   RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
   if (!open) {
@@ -118,6 +128,7 @@ void AppScreens::showAlert(const core::AlertRequest& alert) {
 }
 
 void AppScreens::showToast(const std::string& text, float seconds) {
+  if (deferredWhilePreparing([text, seconds] { core::screens().showToast(text, seconds); })) return;
   MyToast::show(text, static_cast<int>(std::lround(seconds)));
 }
 
@@ -146,6 +157,7 @@ void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLo
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() {
+  if (deferredWhilePreparing([] { core::screens().showFriendInvitation(); })) return;
   addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
 }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }

@@ -99,6 +99,24 @@ TEST_F(FirstScene, AnExpiredSessionInTheChainKeepsItsAlertAndLogsInAgain) {
   EXPECT_EQ(RQ_ZJHModel::getInstance()->uid, known.uid);
 }
 
+// The hall's first replies come while it is being prepared: what they show waits for the hall rather than going
+// with the first scene, and an expired session's alert, the one guard against stacking, is up on the hall.
+TEST_F(FirstScene, AnAlertAndAToastOfRepliesWhileTheHallIsPreparedShowOnTheHall) {
+  cacheHosts({scriptedHost()});
+  script("LoginProxy", loginReply());
+  script("NnConfig", R"({"ret": 906, "desc": "会话过期了"})");
+  script("GoodsList", R"({"ret": 900, "desc": "商城稍后开放"})");
+  launch();
+  ASSERT_TRUE(reachesHall());
+  player.run(0.2);
+  EXPECT_EQ(alertText(), "会话过期了");
+  EXPECT_TRUE(shows("商城稍后开放"));
+  EXPECT_TRUE(RQ_ZJHModel::getInstance()->reloginAlertUp);
+  answerAlert("assure");
+  EXPECT_FALSE(RQ_ZJHModel::getInstance()->reloginAlertUp);
+  EXPECT_EQ(screens->firstScenes, 2) << "the answer logs in again";
+}
+
 TEST_F(FirstScene, WithNoServerTheLastHostGoneOffersTheNewestListOrTheWayOut) {
   const std::string dead = deadHost();
   cacheHosts({dead});
