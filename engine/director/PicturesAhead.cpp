@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/render/TextureCache.h"
 
@@ -72,12 +73,29 @@ void Preparation::finish() {
 
 void Preparation::add(Preparation other) {
   pictures_.add(other.pictures_.waiting_);
+  std::ranges::move(other.pictures_.held_, std::back_inserter(pictures_.held_));
   std::ranges::move(other.steps_, std::back_inserter(steps_));
+  if (!other.whenDropped_) return;
+  if (!whenDropped_) {
+    whenDropped_ = std::move(other.whenDropped_);
+    return;
+  }
+  whenDropped_ = [first = std::move(whenDropped_), second = std::move(other.whenDropped_)] {
+    first();
+    second();
+  };
 }
 
 void Preparation::release() {
   steps_.clear();
   pictures_.release(false);
+  whenDropped_ = nullptr;
+}
+
+void Preparation::drop() {
+  std::function<void()> letGo = std::exchange(whenDropped_, nullptr);
+  release();
+  if (letGo) letGo();
 }
 
 }  // namespace engine
