@@ -182,7 +182,13 @@ engine::Preparation takeHallPreparation() {
   // before the hall shows.
   steps.emplace_back(
       [](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
-  return engine::Preparation(prepared->pictures, std::move(steps));
+  engine::Preparation preparation(prepared->pictures, std::move(steps));
+  // A hall given up before it is built leaves nothing of what was done ahead for it.
+  preparation.whenDropped([] {
+    HallBase::dropFirstWindowsAhead();
+    engine::LayoutReader::dropReadAhead();
+  });
+  return preparation;
 }
 
 void HallBase::loadNextSheet(float) {

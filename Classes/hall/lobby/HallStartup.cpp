@@ -148,6 +148,8 @@ bool HallBase::prepareFirstWindowsAhead(std::chrono::steady_clock::time_point un
   return !firstWindowsAhead() || firstWindowsAhead()->runSlice(until);
 }
 
+void HallBase::dropFirstWindowsAhead() { firstWindowsAhead().reset(); }
+
 // Called once the hall is set up: a hall that a login prepared takes what was done ahead for them. Else, until its
 // windows come, the frames between copy their pictures to the GPU and read the pop-up's layout, a slice a frame;
 // what is not done by then is done as they are built, as before. The pictures copied stay held until the hall goes,

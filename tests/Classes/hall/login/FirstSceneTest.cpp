@@ -4,6 +4,9 @@
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/LayoutReader.h"
+#include "hall/lobby/HallKit.h"
+#include "hall/lobby/HallVariant.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -115,6 +118,19 @@ TEST_F(FirstScene, AnAlertAndAToastOfRepliesWhileTheHallIsPreparedShowOnTheHall)
   answerAlert("assure");
   EXPECT_FALSE(RQ_ZJHModel::getInstance()->reloginAlertUp);
   EXPECT_EQ(screens->firstScenes, 2) << "the answer logs in again";
+}
+
+// A hall prepared and given up, as a re-login gives it up, leaves no tree read ahead for the next login's hall to
+// take as its own.
+TEST_F(FirstScene, AHallPreparationGivenUpLeavesNothingReadAhead) {
+  launch();
+  ASSERT_TRUE(reachesHall());
+  lobby::prefetchHall(false);
+  engine::Preparation preparation = lobby::takeHallPreparation();
+  preparation.finish();
+  preparation.drop();
+  EXPECT_FALSE(engine::LayoutReader::readAhead(lobby::kNormalHall.layout, {})) << "read afresh, a widget a call";
+  engine::LayoutReader::dropReadAhead();
 }
 
 TEST_F(FirstScene, WithNoServerTheLastHostGoneOffersTheNewestListOrTheWayOut) {
