@@ -143,7 +143,7 @@ void AppScreens::openFirstScene() { login::openFirstScene(); }
 // A hall that cannot be built leaves the running scene as it is. One that a login prepared is built once the
 // pictures decoded for it are on the GPU, the first scene going on meanwhile.
 void AppScreens::openHall(core::HallKind kind) {
-  engine::Director::getInstance()->replaceSceneWhenReady(lobby::takeHallPreparation(), [kind]() -> engine::Scene* {
+  engine::Director::getInstance()->replaceSceneWhenReady(lobby::takeHallPreparation(kind == core::HallKind::Review), [kind]() -> engine::Scene* {
     engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
     return scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) ? scene : nullptr;
   });

@@ -162,10 +162,10 @@ void prefetchHall(bool review) {
 
 // The widgets read ahead take their frames from the sheets that set-up loads first, as reading the layout in set-up
 // does: those are loaded ahead too, in the same order.
-engine::Preparation takeHallPreparation() {
+engine::Preparation takeHallPreparation(bool review) {
   std::optional<Prepared> prepared = std::exchange(preparedHall(), std::nullopt);
-  if (!prepared) return {};
-  const bool review = prepared->review;
+  // The login's reply may have turned the hall to the other kind: its decodings are left to the cache.
+  if (!prepared || prepared->review != review) return {};
   std::vector<engine::Preparation::Step> steps;
   steps.emplace_back([review](std::chrono::steady_clock::time_point) {
     HallBase::prefetchFirstWindowsAhead(review ? kReviewHall : kNormalHall);

@@ -120,13 +120,17 @@ TEST_F(FirstScene, AnAlertAndAToastOfRepliesWhileTheHallIsPreparedShowOnTheHall)
   EXPECT_EQ(screens->firstScenes, 2) << "the answer logs in again";
 }
 
-// A hall prepared and given up, as a re-login gives it up, leaves no tree read ahead for the next login's hall to
-// take as its own.
-TEST_F(FirstScene, AHallPreparationGivenUpLeavesNothingReadAhead) {
+// A hall prepared is for the kind it was prepared for, and given up, as a re-login gives it up, it leaves no tree read
+// ahead for the next login's hall to take as its own.
+TEST_F(FirstScene, AHallPreparationIsForItsKindAndGivenUpLeavesNothingReadAhead) {
   launch();
   ASSERT_TRUE(reachesHall());
+  lobby::prefetchHall(true);
+  EXPECT_TRUE(lobby::takeHallPreparation(false).done()) << "prepared for the other hall";
+  EXPECT_TRUE(lobby::takeHallPreparation(true).done()) << "handed out once";
   lobby::prefetchHall(false);
-  engine::Preparation preparation = lobby::takeHallPreparation();
+  engine::Preparation preparation = lobby::takeHallPreparation(false);
+  EXPECT_FALSE(preparation.done());
   preparation.finish();
   preparation.drop();
   EXPECT_FALSE(engine::LayoutReader::readAhead(lobby::kNormalHall.layout, {})) << "read afresh, a widget a call";
