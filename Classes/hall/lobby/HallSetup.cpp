@@ -147,13 +147,11 @@ std::optional<Prepared>& preparedHall() {
 
 void prefetchHall(bool review) {
   const std::span<const char* const> sheets(kHallSheets, review ? kReviewSheets : kSetupSheets);
-  kit::prefetchSheets(sheets);
-  std::vector<std::string> ahead = kit::sheetPictures(sheets);
+  std::vector<std::string> ahead = kit::prefetchSheets(sheets);
   std::ranges::move(engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout),
                     std::back_inserter(ahead));
   if (!review) {
-    kit::prefetchSheets(kFirstFrameAnimationSheets);
-    std::ranges::move(kit::sheetPictures(kFirstFrameAnimationSheets), std::back_inserter(ahead));
+    std::ranges::move(kit::prefetchSheets(kFirstFrameAnimationSheets), std::back_inserter(ahead));
   }
   preparedHall() = Prepared{std::move(ahead), review};
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
