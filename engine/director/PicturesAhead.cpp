@@ -30,6 +30,7 @@ bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
 
 void PicturesAhead::finish() {
   TextureCache* cache = TextureCache::getInstance();
+  std::erase_if(waiting_, [cache](const std::string& path) { return !cache->isPrefetching(path); });
   cache->preload(waiting_);
   for (const std::string& path : waiting_) {
     if (Texture* texture = cache->getTextureForKey(path)) held_.emplace_back(texture);

@@ -193,6 +193,24 @@ TEST_F(Scenes, ASceneWaitingForItsPicturesIsBuiltOnceTheyAreOnTheGpuAndAnotherCh
   }
 }
 
+// Finished at once, the pictures decoding ahead are waited for and held; one nobody started decoding is left to whoever
+// asks for it.
+TEST_F(Scenes, PicturesAheadFinishedHoldWhatWasDecodingAndLeaveTheRest) {
+  engine::testing::Pictures pictures;
+  const std::string paths[] = {pictures.solid("a.png", 8, 8, {255, 0, 0, 255}),
+                               pictures.solid("b.png", 8, 8, {0, 255, 0, 255})};
+  TextureCache* cache = TextureCache::getInstance();
+  cache->removeAllTextures();
+  cache->prefetch(std::span(paths, 1));
+  PicturesAhead ahead;
+  ahead.add(paths);
+  ahead.finish();
+  EXPECT_FALSE(ahead.waiting());
+  EXPECT_NE(cache->getTextureForKey(paths[0]), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(paths[1]), nullptr);
+  ahead.release(false);
+}
+
 // Its pictures on the GPU and a step still going: a change of scene lets go of them and of what its steps left, which
 // a scene built takes instead.
 TEST_F(Scenes, APreparationDroppedAfterItsPicturesReachedTheGpuLetsGoOfAllItHeld) {
