@@ -66,7 +66,12 @@ void HallBase::showSomething(float) {
   model_->guestWarningDue = false;
 }
 
-void HallBase::startLoginBonus() { openWindow(HallWindow::LoginBonus, this); }
+// The wheel takes what was done ahead for it as it stands: what is left is not done after, for nobody to take.
+void HallBase::startLoginBonus() {
+  unschedule(&HallBase::prepareFirstWindows);
+  openWindow(HallWindow::LoginBonus, this);
+  firstWindows_.release();
+}
 
 void HallBase::showGuestWarning() {
   if (model_->safeTipSwitch == 1) alert(kGuestWarning, 1, 0);
