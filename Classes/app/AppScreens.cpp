@@ -9,8 +9,8 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/base/MainQueue.h"
+#include "engine/director/Director.h"
 #include "hall/account/UserScene.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallWindows.h"
@@ -63,7 +63,8 @@ void addMarquee(engine::Node* hall, bool atTopEdge) {
 }
 
 /// While a prepared scene waits to replace the running one, what the model shows would land on the scene about to
-/// go: `show` is held, and asks the screens then installed, until the prepared scene is in, tried again each frame in the order it was asked for.
+/// go: `show` waits until the prepared scene is in, tried again each frame in the order it was asked for, and asks
+/// the screens installed then.
 bool deferredWhilePreparing(std::function<void()> show) {
   if (!engine::Director::getInstance()->isPreparingScene()) return false;
   engine::MainQueue::post(std::move(show));
@@ -143,10 +144,11 @@ void AppScreens::openFirstScene() { login::openFirstScene(); }
 // A hall that cannot be built leaves the running scene as it is. One that a login prepared is built once the
 // pictures decoded for it are on the GPU, the first scene going on meanwhile.
 void AppScreens::openHall(core::HallKind kind) {
-  engine::Director::getInstance()->replaceSceneWhenReady(lobby::takeHallPreparation(kind == core::HallKind::Review), [kind]() -> engine::Scene* {
-    engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
-    return scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) ? scene : nullptr;
-  });
+  engine::Director::getInstance()->replaceSceneWhenReady(
+      lobby::takeHallPreparation(kind == core::HallKind::Review), [kind]() -> engine::Scene* {
+        engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
+        return scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) ? scene : nullptr;
+      });
 }
 
 // Either hall takes the activity pages' quick starts.
