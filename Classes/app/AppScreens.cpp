@@ -159,7 +159,11 @@ void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLo
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() {
-  if (deferredWhilePreparing([] { core::screens().showFriendInvitation(); })) return;
+  if (deferredWhilePreparing([] { core::screens().showFriendInvitation(); })) {
+    // As the dialog does once it is up: no second invitation comes over the one waiting.
+    RQ_ZJHModel::getInstance()->inviteDialogOpen = true;
+    return;
+  }
   addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
 }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }
