@@ -9,6 +9,7 @@
 #include "core/model/RQ_ZJHModel.h"
 #include "core/sound/PauseTimer.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
 #include "engine/director/Director.h"
 #include "hall/account/UserScene.h"
 #include "hall/lobby/HallKit.h"
@@ -61,6 +62,15 @@ void addMarquee(engine::Node* hall, bool atTopEdge) {
   hall->addChild(bar, kZ, kTag);
 }
 
+/// While a prepared scene waits to replace the running one, what the model shows would land on the scene about to
+/// go: `show` waits until the prepared scene is in, tried again each frame in the order it was asked for, and asks
+/// the screens installed then.
+bool deferredWhilePreparing(std::function<void()> show) {
+  if (!engine::Director::getInstance()->isPreparingScene()) return false;
+  engine::MainQueue::post(std::move(show));
+  return true;
+}
+
 }  // namespace
 
 AppScreens::AppScreens() { wireHallWindows(); }
@@ -107,6 +117,7 @@ void AppScreens::wireSocialWindows() {
 }
 
 void AppScreens::showAlert(const core::AlertRequest& alert) {
+  if (deferredWhilePreparing([alert] { core::screens().showAlert(alert); })) return;
   const int type = alert.autoConfirm ? RQ_CommAlert::kCountdown : RQ_CommAlert::kTip;
   RQ_CommAlert* open = RQ_CommAlert::start(alert.frame, type);
   if (!open) {
@@ -118,6 +129,7 @@ void AppScreens::showAlert(const core::AlertRequest& alert) {
 }
 
 void AppScreens::showToast(const std::string& text, float seconds) {
+  if (deferredWhilePreparing([text, seconds] { core::screens().showToast(text, seconds); })) return;
   MyToast::show(text, static_cast<int>(std::lround(seconds)));
 }
 
@@ -132,10 +144,11 @@ void AppScreens::openFirstScene() { login::openFirstScene(); }
 // A hall that cannot be built leaves the running scene as it is. One that a login prepared is built once the
 // pictures decoded for it are on the GPU, the first scene going on meanwhile.
 void AppScreens::openHall(core::HallKind kind) {
-  engine::Director::getInstance()->replaceSceneWhenReady(lobby::takeHallPreparation(), [kind]() -> engine::Scene* {
-    engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
-    return scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) ? scene : nullptr;
-  });
+  engine::Director::getInstance()->replaceSceneWhenReady(
+      lobby::takeHallPreparation(kind == core::HallKind::Review), [kind]() -> engine::Scene* {
+        engine::Scene* scene = kind == core::HallKind::Review ? RQ_GameSHHall::scene() : RQ_GameNewHall::scene();
+        return scene->getChildByTag<lobby::HallBase>(lobby::kHallTag) ? scene : nullptr;
+      });
 }
 
 // Either hall takes the activity pages' quick starts.
@@ -146,6 +159,11 @@ void AppScreens::openTableLoader(int roomType, int venueId) { login::openTableLo
 void AppScreens::showRealNameForm() { login::showRealNameForm(); }
 void AppScreens::closeWifiKeyLogin() { login::closeWifiKeyLogin(); }
 void AppScreens::showFriendInvitation() {
+  if (deferredWhilePreparing([] { core::screens().showFriendInvitation(); })) {
+    // As the dialog does once it is up: no second invitation comes over the one waiting.
+    RQ_ZJHModel::getInstance()->inviteDialogOpen = true;
+    return;
+  }
   addToRunningScene(RQ_AssureInviteDialog::create(), RQ_AssureInviteDialog::kZOrder);
 }
 void AppScreens::startPauseTimer() { PauseTimer::getInstance()->startScheduler(); }

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <utility>
+
 #include "engine/app/Application.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Transition.h"
@@ -57,6 +59,8 @@ void Director::popScene() {
 
 void Director::replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build) {
   dropPreparation();
+  // The last change asked for wins: one asked for earlier in the frame does not come between.
+  next_ = RefPtr<Scene>();
   preparation_ = std::move(preparation);
   build_ = std::move(build);
   preparingFrames_ = 0;
@@ -69,18 +73,19 @@ void Director::prepareScene() {
   } else {
     preparation_.finish();
   }
-  std::function<Scene*()> build = std::move(build_);
-  build_ = nullptr;
+  std::function<Scene*()> build = std::exchange(build_, nullptr);
+  // Taken before the build, which may ask for a preparation of its own.
+  Preparation preparation = std::exchange(preparation_, Preparation());
   // The scene's widgets took what they show from the cache; the rest goes with the next change of scene.
   Scene* scene = build();
-  preparation_.release();
+  preparation.release();
   if (scene) runWithScene(scene);
 }
 
 void Director::dropPreparation() {
   if (!build_) return;
   build_ = nullptr;
-  preparation_.release();
+  std::exchange(preparation_, Preparation()).drop();
 }
 
 void Director::leave(Scene* scene, bool cleanup) {

@@ -58,10 +58,11 @@ class Director {
   void replaceScene(Scene* scene);
   /// Builds a scene and replaces the running one by it once `preparation` is done: its pictures, decoded ahead, on
   /// the GPU, and its steps run. Until then the running scene goes on, and each frame runs a slice of the
-  /// preparation, so that the frame that builds the scene waits for none of it. With nothing left to do, `build` runs
-  /// at once. One not done within `kPreparingFrames` frames is finished in the next, waiting for what it needs, so
-  /// that the scene never comes much later than it would have. A null scene from `build` leaves the running one;
-  /// another change of scene asked for meanwhile drops this one.
+  /// preparation, so that the frame that builds the scene has none of it left to do, unless the preparation ran out
+  /// of frames. With nothing left to do, `build` runs at once. One not done within `kPreparingFrames` frames is
+  /// finished in the next, which waits for what it needs, so that the scene never comes much later than it would
+  /// have. A null scene from `build` leaves the running one. The last change asked for wins: one pending from earlier
+  /// in the frame is dropped, and another asked for meanwhile drops this one (`Preparation::drop`).
   void replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build);
   static constexpr int kPreparingFrames = 20;
   /// A scene waits for its pictures to be built (`replaceSceneWhenReady`).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/render/TextureCache.h"
 
@@ -29,6 +30,7 @@ bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
 
 void PicturesAhead::finish() {
   TextureCache* cache = TextureCache::getInstance();
+  std::erase_if(waiting_, [cache](const std::string& path) { return !cache->isPrefetching(path); });
   cache->preload(waiting_);
   for (const std::string& path : waiting_) {
     if (Texture* texture = cache->getTextureForKey(path)) held_.emplace_back(texture);
@@ -72,12 +74,29 @@ void Preparation::finish() {
 
 void Preparation::add(Preparation other) {
   pictures_.add(other.pictures_.waiting_);
+  std::ranges::move(other.pictures_.held_, std::back_inserter(pictures_.held_));
   std::ranges::move(other.steps_, std::back_inserter(steps_));
+  if (!other.whenDropped_) return;
+  if (!whenDropped_) {
+    whenDropped_ = std::move(other.whenDropped_);
+    return;
+  }
+  whenDropped_ = [first = std::move(whenDropped_), second = std::move(other.whenDropped_)] {
+    first();
+    second();
+  };
 }
 
 void Preparation::release() {
   steps_.clear();
   pictures_.release(false);
+  whenDropped_ = nullptr;
+}
+
+void Preparation::drop() {
+  std::function<void()> letGo = std::exchange(whenDropped_, nullptr);
+  release();
+  if (letGo) letGo();
 }
 
 }  // namespace engine

@@ -52,17 +52,22 @@ class Preparation {
   bool runSlice() { return runSlice(std::chrono::steady_clock::now() + PicturesAhead::kSlice); }
   /// The same, until `until`.
   bool runSlice(std::chrono::steady_clock::time_point until);
-  /// Adds another's pictures and, after these steps, its steps.
+  /// Adds another's pictures, those it holds as well, and, after these steps, its steps.
   void add(Preparation other);
   bool done() const { return !pictures_.waiting() && steps_.empty(); }
   /// Does all that is left now, waiting for what it needs.
   void finish();
   /// Drops what is left to do and lets go of the pictures held, which stay in the cache.
   void release();
+  /// What its steps leave for the screen to take, let go of when the screen is given up (`drop`).
+  void whenDropped(std::function<void()> letGo) { whenDropped_ = std::move(letGo); }
+  /// The screen is given up: `release`, and what its steps left is let go of.
+  void drop();
 
  private:
   PicturesAhead pictures_;
   std::vector<Step> steps_;  // those still to run, in turn
+  std::function<void()> whenDropped_;
 };
 
 }  // namespace engine

@@ -181,10 +181,11 @@ std::vector<std::string> SpriteFrameCache::prefetchPictures(std::span<const std:
   return pictures;
 }
 
-void SpriteFrameCache::prefetchSheets(std::span<const std::string> sheets) {
+std::vector<std::string> SpriteFrameCache::prefetchSheets(std::span<const std::string> sheets) {
   std::vector<std::string> pictures;
   for (const std::string& sheet : sheets) pictures.push_back(pictureOf(sheet, chosenPicture(sheet)));
   TextureCache::getInstance()->prefetch(pictures);
+  return pictures;
 }
 
 std::vector<std::string> SpriteFrameCache::picturesToDecode(std::span<const std::string> files,

@@ -54,8 +54,8 @@ class SpriteFrameCache {
   /// place of those on a sheet, and the pictures of the sheets of the frames not loaded.
   std::vector<std::string> picturesToDecode(std::span<const std::string> files, std::span<const std::string> frames);
   /// Starts decoding the pictures that loading these sheets would read (`TextureCache::prefetch`), and returns at
-  /// once; loads no sheet and reports nothing itself.
-  void prefetchSheets(std::span<const std::string> sheets);
+  /// once; loads no sheet and reports nothing itself. The pictures it asked for.
+  std::vector<std::string> prefetchSheets(std::span<const std::string> sheets);
   void addSpriteFrame(SpriteFrame* frame, std::string_view name);
 
   /// Null, recorded as missing, when no sheet has the frame.

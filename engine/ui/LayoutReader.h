@@ -24,7 +24,8 @@ class LayoutReader {
   /// time until `until` (at least one a call), from the frames before that screen is built; true once its tree is
   /// done. A file that cannot be read is left to `widgetFromFile`, which reports it. Main thread only.
   static bool readAhead(std::string_view path, std::chrono::steady_clock::time_point until);
-  /// Lets go of the layouts read ahead that no screen has read, for a screen that goes before they are needed.
+  /// Lets go of every layout read ahead that no screen has read yet, whichever screen it was read for: for a screen
+  /// that goes, or one given up, before they are needed.
   static void dropReadAhead();
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);

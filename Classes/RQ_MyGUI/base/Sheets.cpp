@@ -35,8 +35,10 @@ void loadSheets(std::span<const char* const> sheets, std::string_view layout) {
   loadSheets(sheets);
 }
 
-void prefetchSheets(std::span<const char* const> sheets) {
-  engine::TextureCache::getInstance()->prefetch(sheetPictures(sheets));
+std::vector<std::string> prefetchSheets(std::span<const char* const> sheets) {
+  std::vector<std::string> pictures = sheetPictures(sheets);
+  engine::TextureCache::getInstance()->prefetch(pictures);
+  return pictures;
 }
 
 }  // namespace kit

@@ -22,8 +22,8 @@ inline void loadSheets(std::initializer_list<const char*> sheets, std::string_vi
 }
 
 /// Starts decoding the pictures of these sheets on the worker pool and returns at once, for a screen about to be
-/// built: loading the sheets later takes the decoded pictures.
-void prefetchSheets(std::span<const char* const> sheets);
+/// built: loading the sheets later takes the decoded pictures. The pictures it asked for, as `loadSheets` names them.
+std::vector<std::string> prefetchSheets(std::span<const char* const> sheets);
 /// The pictures of these sheets, as `loadSheets` names them.
 std::vector<std::string> sheetPictures(std::span<const char* const> sheets);
 

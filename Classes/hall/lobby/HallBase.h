@@ -82,6 +82,8 @@ class HallBase : public engine::Layer {
   /// A slice of what can be done ahead of those windows, until `until`: their pictures copied to the GPU, the
   /// pop-up's layout read. True once it is all done.
   static bool prepareFirstWindowsAhead(std::chrono::steady_clock::time_point until);
+  /// The hall prepared is given up: what was done ahead for its first windows is let go of.
+  static void dropFirstWindowsAhead();
 
   // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
   void initViewV2();

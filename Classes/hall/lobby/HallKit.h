@@ -39,7 +39,7 @@ engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
 void prefetchHall(bool review);
 /// What the hall that `prefetchHall` prepared waits for before it is built (`Director::replaceSceneWhenReady`): the
 /// pictures it started decoding, then its first sheets loaded and its layout read ahead. Handed out once; nothing
-/// for a hall opened without it.
-engine::Preparation takeHallPreparation();
+/// for a hall opened without it, or for the other hall than the one prepared (the review hall's when `review`).
+engine::Preparation takeHallPreparation(bool review);
 
 }  // namespace lobby

@@ -147,13 +147,11 @@ std::optional<Prepared>& preparedHall() {
 
 void prefetchHall(bool review) {
   const std::span<const char* const> sheets(kHallSheets, review ? kReviewSheets : kSetupSheets);
-  kit::prefetchSheets(sheets);
-  std::vector<std::string> ahead = kit::sheetPictures(sheets);
+  std::vector<std::string> ahead = kit::prefetchSheets(sheets);
   std::ranges::move(engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout),
                     std::back_inserter(ahead));
   if (!review) {
-    kit::prefetchSheets(kFirstFrameAnimationSheets);
-    std::ranges::move(kit::sheetPictures(kFirstFrameAnimationSheets), std::back_inserter(ahead));
+    std::ranges::move(kit::prefetchSheets(kFirstFrameAnimationSheets), std::back_inserter(ahead));
   }
   preparedHall() = Prepared{std::move(ahead), review};
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
@@ -162,10 +160,10 @@ void prefetchHall(bool review) {
 
 // The widgets read ahead take their frames from the sheets that set-up loads first, as reading the layout in set-up
 // does: those are loaded ahead too, in the same order.
-engine::Preparation takeHallPreparation() {
+engine::Preparation takeHallPreparation(bool review) {
   std::optional<Prepared> prepared = std::exchange(preparedHall(), std::nullopt);
-  if (!prepared) return {};
-  const bool review = prepared->review;
+  // The login's reply may have turned the hall to the other kind: its decodings are left to the cache.
+  if (!prepared || prepared->review != review) return {};
   std::vector<engine::Preparation::Step> steps;
   steps.emplace_back([review](std::chrono::steady_clock::time_point) {
     HallBase::prefetchFirstWindowsAhead(review ? kReviewHall : kNormalHall);
@@ -182,7 +180,13 @@ engine::Preparation takeHallPreparation() {
   // before the hall shows.
   steps.emplace_back(
       [](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
-  return engine::Preparation(prepared->pictures, std::move(steps));
+  engine::Preparation preparation(prepared->pictures, std::move(steps));
+  // A hall given up before it is built leaves nothing of what was done ahead for it.
+  preparation.whenDropped([] {
+    HallBase::dropFirstWindowsAhead();
+    engine::LayoutReader::dropReadAhead();
+  });
+  return preparation;
 }
 
 void HallBase::loadNextSheet(float) {

@@ -66,7 +66,12 @@ void HallBase::showSomething(float) {
   model_->guestWarningDue = false;
 }
 
-void HallBase::startLoginBonus() { openWindow(HallWindow::LoginBonus, this); }
+// The wheel takes what was done ahead for it as it stands: what is left is not done after, for nobody to take.
+void HallBase::startLoginBonus() {
+  unschedule(&HallBase::prepareFirstWindows);
+  openWindow(HallWindow::LoginBonus, this);
+  firstWindows_.release();
+}
 
 void HallBase::showGuestWarning() {
   if (model_->safeTipSwitch == 1) alert(kGuestWarning, 1, 0);
@@ -147,6 +152,8 @@ void HallBase::prefetchFirstWindowsAhead(const HallVariant& variant) { firstWind
 bool HallBase::prepareFirstWindowsAhead(std::chrono::steady_clock::time_point until) {
   return !firstWindowsAhead() || firstWindowsAhead()->runSlice(until);
 }
+
+void HallBase::dropFirstWindowsAhead() { firstWindowsAhead().reset(); }
 
 // Called once the hall is set up: a hall that a login prepared takes what was done ahead for them. Else, until its
 // windows come, the frames between copy their pictures to the GPU and read the pop-up's layout, a slice a frame;

@@ -1,7 +1,9 @@
 #include "services/wheel/RQ_LoginBonus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -74,12 +76,8 @@ float RQ_LoginBonus::rotationFor(int prizeIndex) { return kFullTurns - kSectorDe
 
 engine::Preparation RQ_LoginBonus::prefetch() {
   const std::vector<std::string> sheets(std::begin(kSheets), std::end(kSheets));
-  engine::SpriteFrameCache::getInstance()->prefetchSheets(sheets);
-  std::vector<std::string> pictures = engine::LayoutReader::prefetchPictures(kLayout);
-  for (std::string_view sheet : kSheets) {
-    sheet.remove_suffix(std::string_view(".plist").size());
-    pictures.push_back(std::string(sheet) + ".png");
-  }
+  std::vector<std::string> pictures = engine::SpriteFrameCache::getInstance()->prefetchSheets(sheets);
+  std::ranges::move(engine::LayoutReader::prefetchPictures(kLayout), std::back_inserter(pictures));
   // The layout's widgets take their frames from the sheets, loaded first as the wheel's set-up loads them.
   std::vector<engine::Preparation::Step> steps;
   steps.emplace_back([](std::chrono::steady_clock::time_point) {

@@ -193,6 +193,95 @@ TEST_F(Scenes, ASceneWaitingForItsPicturesIsBuiltOnceTheyAreOnTheGpuAndAnotherCh
   }
 }
 
+// Finished at once, the pictures decoding ahead are waited for and held; one nobody started decoding is left to whoever
+// asks for it.
+TEST_F(Scenes, PicturesAheadFinishedHoldWhatWasDecodingAndLeaveTheRest) {
+  engine::testing::Pictures pictures;
+  const std::string paths[] = {pictures.solid("a.png", 8, 8, {255, 0, 0, 255}),
+                               pictures.solid("b.png", 8, 8, {0, 255, 0, 255})};
+  TextureCache* cache = TextureCache::getInstance();
+  cache->removeAllTextures();
+  cache->prefetch(std::span(paths, 1));
+  PicturesAhead ahead;
+  ahead.add(paths);
+  ahead.finish();
+  EXPECT_FALSE(ahead.waiting());
+  EXPECT_NE(cache->getTextureForKey(paths[0]), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(paths[1]), nullptr);
+  ahead.release(false);
+}
+
+// Its pictures on the GPU and a step still going: a change of scene lets go of them and of what its steps left, which
+// a scene built takes instead.
+TEST_F(Scenes, APreparationDroppedAfterItsPicturesReachedTheGpuLetsGoOfAllItHeld) {
+  engine::testing::Pictures pictures;
+  const std::string paths[] = {pictures.solid("a.png", 8, 8, {255, 0, 0, 255})};
+  TextureCache* cache = TextureCache::getInstance();
+  RefPtr<Screen> next(Screen::create());
+  for (bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "built");
+    cache->removeAllTextures();
+    cache->prefetch(paths);
+    bool stepDone = false, letGo = false;
+    std::vector<Preparation::Step> steps;
+    steps.emplace_back([&](std::chrono::steady_clock::time_point) { return stepDone; });
+    Preparation preparation(paths, std::move(steps));
+    preparation.whenDropped([&] { letGo = true; });
+    director->replaceSceneWhenReady(std::move(preparation), [&]() -> Scene* { return next.get(); });
+    for (int i = 0; i < 200 && !cache->getTextureForKey(paths[0]); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      frames(1);
+    }
+    Texture* texture = cache->getTextureForKey(paths[0]);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->referenceCount(), 2) << "held by the preparation";
+    if (dropped) {
+      director->replaceScene(old.get());
+    } else {
+      stepDone = true;
+    }
+    frames(1);
+    EXPECT_FALSE(director->isPreparingScene());
+    EXPECT_EQ(texture->referenceCount(), 1) << "the cache's alone";
+    EXPECT_EQ(letGo, dropped);
+    EXPECT_EQ(director->getRunningScene(), dropped ? old.get() : next.get());
+    director->replaceScene(old.get());
+    frames(1);
+  }
+}
+
+// A change asked for earlier in the frame gives way to the scene prepared after it, built at once or later; a build
+// that asks for another preparation keeps it.
+TEST_F(Scenes, TheLastChangeAskedForWinsAndABuildMayPrepareTheNext) {
+  RefPtr<Screen> other(Screen::create()), next(Screen::create()), third(Screen::create());
+  for (bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce ? "at once" : "later");
+    director->replaceScene(other.get());
+    std::vector<Preparation::Step> steps;
+    if (!atOnce) steps.emplace_back([n = 0](std::chrono::steady_clock::time_point) mutable { return ++n > 2; });
+    director->replaceSceneWhenReady(Preparation({}, std::move(steps)), [&]() -> Scene* { return next.get(); });
+    frames(1);
+    EXPECT_EQ(director->getRunningScene(), atOnce ? next.get() : old.get());
+    frames(4);
+    EXPECT_EQ(director->getRunningScene(), next.get());
+    director->replaceScene(old.get());
+    frames(1);
+  }
+  bool letGo = false;
+  director->replaceSceneWhenReady({}, [&]() -> Scene* {
+    std::vector<Preparation::Step> steps;
+    steps.emplace_back([](std::chrono::steady_clock::time_point) { return false; });
+    Preparation again({}, std::move(steps));
+    again.whenDropped([&] { letGo = true; });
+    director->replaceSceneWhenReady(std::move(again), [&]() -> Scene* { return third.get(); });
+    return nullptr;
+  });
+  EXPECT_TRUE(director->isPreparingScene()) << "the preparation the build asked for goes on";
+  EXPECT_FALSE(letGo);
+  director->replaceScene(old.get());
+  EXPECT_TRUE(letGo);
+}
+
 TEST_F(Scenes, APreparationNotDoneInItsFramesIsFinishedInTheNextWaitingForWhatItNeeds) {
   RefPtr<Screen> next(Screen::create());
   int slices = 0;

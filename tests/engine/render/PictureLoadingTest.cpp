@@ -379,7 +379,8 @@ TEST_F(Prefetching, ALayoutsPicturesAndASheetsPictureDecodedAheadAreWhatBuilding
       "normal": ")" + button + R"("}]}})");
   LayoutReader::prefetchPictures(layout);
   const std::string sheets[] = {sheet};
-  SpriteFrameCache::getInstance()->prefetchSheets(sheets);
+  EXPECT_EQ(SpriteFrameCache::getInstance()->prefetchSheets(sheets), std::vector<std::string>{sheetPicture})
+      << "the picture the sheet names";
   EXPECT_EQ(cache->prefetching(), 3u);
   EXPECT_EQ(cache->size(), 0u);
   forget(shown), forget(button), forget(sheetPicture);

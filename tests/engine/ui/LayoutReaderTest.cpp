@@ -151,7 +151,11 @@ std::string describe(Widget* widget) {
                      "," + std::to_string(widget->getPositionY()) + " " +
                      std::to_string(widget->getContentSize().width) + "x" +
                      std::to_string(widget->getContentSize().height) + (widget->isVisible() ? "" : " hidden") + " z" +
-                     std::to_string(widget->getLocalZOrder()) + " t" + std::to_string(widget->getTag());
+                     std::to_string(widget->getLocalZOrder()) + " t" + std::to_string(widget->getTag()) + " o" +
+                     std::to_string(widget->getOpacity()) + " s" + std::to_string(widget->getScaleX()) + "," +
+                     std::to_string(widget->getScaleY()) + " r" + std::to_string(widget->getRotation()) + " a" +
+                     std::to_string(widget->getAnchorPoint().x) + "," + std::to_string(widget->getAnchorPoint().y) +
+                     (widget->isTouchEnabled() ? " touch" : "");
   if (auto* label = dynamic_cast<Text*>(widget)) text += " '" + label->getString() + "'";
   text += " [";
   for (Node* child : widget->getChildren()) {

@@ -11,12 +11,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/account/UserScene.h"
 #include "hall/lobby/HallLink.h"
 #include "hall/lobby/HallWindows.h"
 #include "hall/settings/SetScene.h"
+#include "services/wheel/RQ_LoginBonus.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Registry.h"
@@ -230,6 +232,19 @@ TEST_F(Hall, TheRankStripOpensWideAndFoldsWhenAGamePageOpens) {
   player.tap("rooms/zjh_room_btn").run(1.5);
   EXPECT_FALSE(hall()->rankStripOpen());
   EXPECT_TRUE(harness::findScreen("zjh-page")->showing(player.scene()));
+}
+
+// The wheel that a hall opens takes its layout as far as it was read ahead; nothing reads it again after.
+TEST_F(Hall, TheLoginWheelOfAHallLeavesNoLayoutReadAheadBehind) {
+  player.open("hall");
+  model()->loginDays = 1;
+  model()->loginRewardGot = 0;
+  model()->startupPopups = 1;
+  core::screens().openHall(core::HallKind::Normal);
+  ASSERT_TRUE(harness.runUntil([&] { return harness::childOf<RQ_LoginBonus>(player.scene()) != nullptr; }, 3));
+  player.run(1);
+  EXPECT_FALSE(engine::LayoutReader::readAhead(RQ_LoginBonus::kLayout, {})) << "read afresh, a widget a call";
+  engine::LayoutReader::dropReadAhead();
 }
 
 TEST_F(Hall, ACheatToolOnTheDeviceStopsThePlayOnce) {

@@ -4,6 +4,9 @@
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/LayoutReader.h"
+#include "hall/lobby/HallKit.h"
+#include "hall/lobby/HallVariant.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -97,6 +100,41 @@ TEST_F(FirstScene, AnExpiredSessionInTheChainKeepsItsAlertAndLogsInAgain) {
   ASSERT_TRUE(reachesHall());
   EXPECT_EQ(screens->firstScenes, 2);
   EXPECT_EQ(RQ_ZJHModel::getInstance()->uid, known.uid);
+}
+
+// The hall's first replies come while it is being prepared: what they show waits for the hall rather than going
+// with the first scene, and an expired session's alert, the one guard against stacking, is up on the hall.
+TEST_F(FirstScene, AnAlertAndAToastOfRepliesWhileTheHallIsPreparedShowOnTheHall) {
+  cacheHosts({scriptedHost()});
+  script("LoginProxy", loginReply());
+  script("NnConfig", R"({"ret": 906, "desc": "会话过期了"})");
+  script("GoodsList", R"({"ret": 900, "desc": "商城稍后开放"})");
+  launch();
+  ASSERT_TRUE(reachesHall());
+  player.run(0.2);
+  EXPECT_EQ(alertText(), "会话过期了");
+  EXPECT_TRUE(shows("商城稍后开放"));
+  EXPECT_TRUE(RQ_ZJHModel::getInstance()->reloginAlertUp);
+  answerAlert("assure");
+  EXPECT_FALSE(RQ_ZJHModel::getInstance()->reloginAlertUp);
+  EXPECT_EQ(screens->firstScenes, 2) << "the answer logs in again";
+}
+
+// A hall prepared is for the kind it was prepared for, and given up, as a re-login gives it up, it leaves no tree read
+// ahead for the next login's hall to take as its own.
+TEST_F(FirstScene, AHallPreparationIsForItsKindAndGivenUpLeavesNothingReadAhead) {
+  launch();
+  ASSERT_TRUE(reachesHall());
+  lobby::prefetchHall(true);
+  EXPECT_TRUE(lobby::takeHallPreparation(false).done()) << "prepared for the other hall";
+  EXPECT_TRUE(lobby::takeHallPreparation(true).done()) << "handed out once";
+  lobby::prefetchHall(false);
+  engine::Preparation preparation = lobby::takeHallPreparation(false);
+  EXPECT_FALSE(preparation.done());
+  preparation.finish();
+  preparation.drop();
+  EXPECT_FALSE(engine::LayoutReader::readAhead(lobby::kNormalHall.layout, {})) << "read afresh, a widget a call";
+  engine::LayoutReader::dropReadAhead();
 }
 
 TEST_F(FirstScene, WithNoServerTheLastHostGoneOffersTheNewestListOrTheWayOut) {
