@@ -228,6 +228,8 @@ TEST_F(Scenes, APreparationDroppedAfterItsPicturesReachedTheGpuLetsGoOfAllItHeld
     Preparation preparation(paths, std::move(steps));
     preparation.whenDropped([&] { letGo = true; });
     director->replaceSceneWhenReady(std::move(preparation), [&]() -> Scene* { return next.get(); });
+    // At least one frame, so that a texture made as the preparation was asked for has left the frame's pool.
+    frames(1);
     for (int i = 0; i < 200 && !cache->getTextureForKey(paths[0]); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       frames(1);
