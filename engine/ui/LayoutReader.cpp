@@ -261,13 +261,13 @@ void readCommon(Widget* widget, const WidgetType& type, const JsonMember& m) {
   widget->setLocalZOrder(m["z"].integer(0));
 }
 
-void adopt(Widget* parent, Widget* child) {
-  if (auto* list = dynamic_cast<ListView*>(parent)) {
+void adopt(Widget& parent, Widget* child) {
+  if (auto* list = dynamic_cast<ListView*>(&parent)) {
     list->pushBackCustomItem(child);
-  } else if (auto* pages = dynamic_cast<PageView*>(parent)) {
+  } else if (auto* pages = dynamic_cast<PageView*>(&parent)) {
     pages->addPage(child);
   } else {
-    parent->addChild(child, child->getLocalZOrder());
+    parent.addChild(child, child->getLocalZOrder());
   }
 }
 
@@ -366,7 +366,7 @@ bool LayoutReader::Reading::readSome(std::chrono::steady_clock::time_point until
     RefPtr<Widget> widget = std::move(level.widget);
     levels.pop_back();
     if (!levels.empty()) {
-      adopt(levels.back().widget.get(), widget.get());
+      adopt(*levels.back().widget, widget.get());
       continue;
     }
     JsonMember rootMember = top["root"];
