@@ -39,7 +39,10 @@ void setApplicationHooks(LoopHooks hooks, InputSink* input) {
     hooks.background = [application] { application->applicationDidEnterBackground(); };
     hooks.foreground = [application] { application->applicationWillEnterForeground(); };
   }
-  return runFrameLoop(options, hooks, applicationInput);
+  const int status = runFrameLoop(options, hooks, applicationInput);
+  // The host may end the process as soon as this returns.
+  FileUtils::finishWrites();
+  return status;
 }
 
 }  // namespace engine

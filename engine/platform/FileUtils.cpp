@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -82,7 +83,10 @@ void FileUtils::setWritablePath(std::string folder) { writable_ = std::move(fold
 
 std::string FileUtils::fullPath(std::string_view name) const {
   if (name.empty()) return {};
-  if (isAbsolute(name)) return entryExists(fs::path(name)) ? std::string(name) : std::string();
+  if (isAbsolute(name)) {
+    const std::string path(name);
+    return entryExists(path) || FileWriter::shared().has(path) ? path : std::string();
+  }
   for (const auto& folder : searchPaths_) {
     fs::path candidate = isAbsolute(folder) ? join(folder, name) : join(root_, folder) / fs::path(name);
     if (entryExists(candidate)) return candidate.string();
@@ -94,6 +98,9 @@ std::string FileUtils::fullPath(std::string_view name) const {
 bool FileUtils::exists(std::string_view name) const { return !fullPath(name).empty(); }
 
 std::optional<std::string> FileUtils::read(std::string_view name) const {
+  if (isAbsolute(name)) {
+    if (auto queued = FileWriter::shared().queued(std::string(name))) return queued;
+  }
   const std::string path = fullPath(name);
   std::error_code error;
   if (path.empty() || !fs::is_regular_file(path, error)) return std::nullopt;
@@ -155,9 +162,21 @@ bool FileUtils::writeText(std::string_view path, std::string_view text) const {
 }
 
 bool FileUtils::remove(std::string_view path) const {
+  const std::string full = writablePathFor(path);
+  if (FileWriter::shared().has(full)) FileWriter::shared().finish();
   std::error_code error;
-  return fs::remove(writablePathFor(path), error);
+  return fs::remove(full, error);
 }
+
+bool FileUtils::replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode) {
+  if (path.empty()) return false;
+  FileWriter::shared().add({path, std::vector<std::uint8_t>(data.begin(), data.end()), mode});
+  return true;
+}
+
+std::optional<std::string> FileUtils::queuedWrite(const std::string& path) { return FileWriter::shared().queued(path); }
+
+void FileUtils::finishWrites() { FileWriter::shared().finish(); }
 
 bool FileUtils::replaceFile(const std::string& path, std::span<const std::uint8_t> data, unsigned mode) {
   if (path.empty()) return false;

@@ -30,7 +30,8 @@ class FileUtils {
   std::string fullPath(std::string_view name) const;
   bool exists(std::string_view name) const;
   /// The whole file, or nothing when there is none or it cannot be read. The engine's loaders read through this
-  /// and record what is missing under the name and kind they were asked for.
+  /// and record what is missing under the name and kind they were asked for. A file with a write still queued
+  /// (`replaceFileLater`) reads as that write.
   std::optional<std::string> read(std::string_view name) const;
   /// The whole file; empty when it cannot be read, and recorded as missing when it was a resource.
   std::vector<std::uint8_t> readBytes(std::string_view name) const;
@@ -42,6 +43,7 @@ class FileUtils {
   /// the other. Creates the folders on the way.
   bool writeBytes(std::string_view path, std::span<const std::uint8_t> data) const;
   bool writeText(std::string_view path, std::string_view text) const;
+  /// Removes the file once the writes queued for it are made.
   bool remove(std::string_view path) const;
   /// The path a write or remove of this name touches; empty for a relative name while no writable folder is set,
   /// so that nothing is written into whatever folder the process runs in.
@@ -49,6 +51,14 @@ class FileUtils {
 
   /// The write-then-rename step on a full path, with the file's permission bits.
   static bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+  /// The same replace, queued for `FileWriter::shared()` so that the caller does not wait for the disk: false only
+  /// for an empty path. The writes are made in the order asked, the last write of a file winning; a failure is
+  /// logged. All are made before the process exits.
+  static bool replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+  /// The bytes of the last write queued for this full path and not yet made, if any.
+  static std::optional<std::string> queuedWrite(const std::string& path);
+  /// Waits until every write queued so far is made; the application's loop does as it ends.
+  static void finishWrites();
 
  private:
   std::string root_;

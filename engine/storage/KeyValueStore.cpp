@@ -27,9 +27,15 @@ struct KeyValueStore::State {
 namespace {
 
 Json::Value load(const std::string& path) {
-  // Read here rather than through FileUtils: this is the store's own file, never a resource.
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read here rather than through FileUtils: this is the store's own file, never a resource. A write of it still
+  // queued is what it holds.
+  std::string text;
+  if (auto queued = FileUtils::queuedWrite(path)) {
+    text = std::move(*queued);
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
   if (text.empty()) return Json::Value(Json::objectValue);
   auto root = parseJson(text);
   if (!root) {
@@ -105,8 +111,10 @@ bool KeyValueStore::flush() {
   builder["emitUTF8"] = true;
   std::string text = Json::writeString(builder, state_->values);
   text += '\n';
-  if (!FileUtils::replaceFile(state_->path,
-                              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
+  // Written away from the caller's thread: a flush comes in the middle of frames, and the disk may take
+  // milliseconds.
+  if (!FileUtils::replaceFileLater(state_->path,
+                                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
     return false;
   }
   state_->dirty = false;

@@ -31,7 +31,9 @@ class KeyValueStore {
   bool contains(std::string_view key) const;
   void remove(std::string_view key);
 
-  /// Writes the values if any changed since the last flush; false when the file could not be written.
+  /// Writes the values if any changed since the last flush, on the file writer's thread
+  /// (`FileUtils::replaceFileLater`): the file holds them soon after, and surely once the process has ended normally; a
+  /// store opened on it before then reads them too. False when there is no file to write.
   bool flush();
   const std::string& path() const;
 

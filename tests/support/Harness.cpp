@@ -196,6 +196,8 @@ void Harness::tearDown() {
   if (previousJava_) engine::JavaBridge::install(std::move(previousJava_));
   engine::Clock::useSystemTime();
   std::error_code ignored;
+  // What the game queued for its home lands before the home goes.
+  engine::FileUtils::finishWrites();
   if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
   engine::setLaunchOptions({});
   running = false;
