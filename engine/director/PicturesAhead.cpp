@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -12,13 +13,31 @@ void PicturesAhead::add(std::span<const std::string> paths) {
   waiting_.insert(waiting_.end(), paths.begin(), paths.end());
 }
 
+bool PicturesAhead::copyBands(std::chrono::steady_clock::time_point until) {
+  RenderDevice* device = RenderDevice::current();
+  while (!copying_.empty()) {
+    Texture& texture = *copying_.front();
+    const int rows =
+        static_cast<int>(std::max<std::size_t>(1, kBandBytes / (static_cast<std::size_t>(texture.width()) * 4)));
+    if (!device || device->uploadRows(texture, rows)) {
+      copying_.erase(copying_.begin());
+    } else if (std::chrono::steady_clock::now() >= until) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
   TextureCache* cache = TextureCache::getInstance();
-  // The clock is read before each picture, so the first always goes.
+  // The clock is read before each band, so the first always goes.
+  if (!copyBands(until)) return false;
   for (auto it = waiting_.begin(); it != waiting_.end() && std::chrono::steady_clock::now() < until;) {
-    if (Texture* texture = cache->adoptPrefetched(*it)) {
+    if (Texture* texture = cache->adoptPrefetched(*it, false)) {
       held_.emplace_back(texture);
+      copying_.emplace_back(texture);
       it = waiting_.erase(it);
+      if (!copyBands(until)) return false;
     } else if (!cache->isPrefetching(*it)) {
       it = waiting_.erase(it);
     } else {
@@ -29,6 +48,7 @@ bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
 }
 
 void PicturesAhead::finish() {
+  copyBands(std::chrono::steady_clock::time_point::max());
   TextureCache* cache = TextureCache::getInstance();
   std::erase_if(waiting_, [cache](const std::string& path) { return !cache->isPrefetching(path); });
   cache->preload(waiting_);
@@ -40,6 +60,8 @@ void PicturesAhead::finish() {
 
 void PicturesAhead::release(bool dropUnused) {
   waiting_.clear();
+  // One copied in part is copied whole when it is drawn.
+  copying_.clear();
   TextureCache* cache = TextureCache::getInstance();
   for (RefPtr<Texture>& texture : held_) {
     const std::string path = texture->path();
@@ -75,6 +97,7 @@ void Preparation::finish() {
 void Preparation::add(Preparation other) {
   pictures_.add(other.pictures_.waiting_);
   std::ranges::move(other.pictures_.held_, std::back_inserter(pictures_.held_));
+  std::ranges::move(other.pictures_.copying_, std::back_inserter(pictures_.copying_));
   std::ranges::move(other.steps_, std::back_inserter(steps_));
   if (!other.whenDropped_) return;
   if (!whenDropped_) {

@@ -16,16 +16,19 @@ namespace engine {
 /// that builds a screen then neither waits for their decoding nor copies them.
 class PicturesAhead {
  public:
-  /// What a frame spends on copying, past its first picture.
+  /// What a frame spends on copying, past its first band of rows.
   static constexpr std::chrono::microseconds kSlice{1500};
+  /// A picture is copied a band of rows of about this many bytes at a time, so that a large one is spread over
+  /// frames; one drawn before its last band is copied whole then.
+  static constexpr std::size_t kBandBytes = 512 * 1024;
 
   /// Adds pictures to wait for; those the cache neither holds nor decodes are left to whoever asks for them.
   void add(std::span<const std::string> paths);
-  /// Copies to the GPU those whose decoding is done, until `until` and at least one; those still decoding wait for a
-  /// later call. True once none is left waiting.
+  /// Copies to the GPU those whose decoding is done, until `until` and at least one band; those still decoding wait
+  /// for a later call, and a picture copied in part goes on in the next. True once none is left waiting.
   bool copySome(std::chrono::steady_clock::time_point until);
   bool copySome() { return copySome(std::chrono::steady_clock::now() + kSlice); }
-  bool waiting() const { return !waiting_.empty(); }
+  bool waiting() const { return !waiting_.empty() || !copying_.empty(); }
   /// Copies all that are left, waiting for their decodings.
   void finish();
   /// Stops waiting and lets go of what it holds; with `dropUnused`, the textures that nothing else has taken leave
@@ -34,8 +37,11 @@ class PicturesAhead {
 
  private:
   friend class Preparation;
+  bool copyBands(std::chrono::steady_clock::time_point until);
+
   std::vector<std::string> waiting_;
   std::vector<RefPtr<Texture>> held_;
+  std::vector<RefPtr<Texture>> copying_;  // held, and on the GPU in part or not yet, in turn
 };
 
 /// The work done ahead of building a screen, a slice of a frame at a time: its pictures copied to the GPU as their

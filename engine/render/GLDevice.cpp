@@ -141,10 +141,39 @@ class GLDevice final : public RenderDevice {
   }
 
   void upload(Texture& texture) override {
+    if (texture.partlyOnGpu()) {
+      uploadRows(texture, texture.height());
+      return;
+    }
     if (texture.isTarget() || texture.deviceHandle()) return;
     copyToGpu(texture);
     // Read ahead for a screen about to show: as recent as the latest drawn, so that trimming keeps it.
     texture.setLastDrawn(++binds_);
+  }
+
+  bool uploadRows(Texture& texture, int rows) override {
+    if (texture.isTarget() || (texture.deviceHandle() && !texture.partlyOnGpu())) return true;
+    if (!texture.deviceHandle()) {
+      GLuint handle = 0;
+      glGenTextures(1, &handle);
+      glBindTexture(GL_TEXTURE_2D, handle);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      setSampling();
+      texture.setDeviceHandle(handle);
+      texture.setRowsOnGpu(0);
+    } else {
+      glBindTexture(GL_TEXTURE_2D, texture.deviceHandle());
+    }
+    const int from = texture.rowsOnGpu();
+    const int to = std::min(texture.height(), from + std::max(rows, 1));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture.width(), to - from, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.pixels().data() + static_cast<std::size_t>(from) * texture.width() * 4);
+    texture.setRowsOnGpu(to);
+    if (to < texture.height()) return false;
+    texture.uploaded();
+    texture.setLastDrawn(++binds_);
+    return true;
   }
 
   void writeTexture(Texture& texture, int x, int y, int width, int height, const uint8_t* rgba) override {
@@ -232,6 +261,7 @@ class GLDevice final : public RenderDevice {
       glBindTexture(GL_TEXTURE_2D, white_);
       return;
     }
+    if (texture->partlyOnGpu()) uploadRows(*texture, texture->height());
     if (!texture->deviceHandle()) copyToGpu(*texture);
     glBindTexture(GL_TEXTURE_2D, texture->deviceHandle());
     texture->setLastDrawn(++binds_);
@@ -275,6 +305,7 @@ class GLDevice final : public RenderDevice {
     }
     setSampling();
     texture.setDeviceHandle(handle);
+    texture.setRowsOnGpu(texture.height());
     texture.uploaded();
   }
 

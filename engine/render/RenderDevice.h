@@ -30,6 +30,9 @@ class RenderDevice {
   virtual std::vector<uint8_t> renderToPixels(const Renderer& list, Size design, int width, int height) = 0;
   /// Copies a picture to the GPU now rather than at its first draw, so that its pixels can go at once.
   virtual void upload(Texture& texture) = 0;
+  /// Copies the picture's next `rows` rows to the GPU (`Texture::rowsOnGpu`), making room for all of it with the
+  /// first; true once the GPU holds the whole picture, which then lets go of its pixels as after `upload`.
+  virtual bool uploadRows(Texture& texture, int rows) = 0;
   /// Copies premultiplied RGBA, top row first, over a rectangle of a texture the GPU holds (x, y from its top left).
   virtual void writeTexture(Texture& texture, int x, int y, int width, int height, const uint8_t* rgba) = 0;
   /// Frees what the back end holds for a texture that goes.

@@ -96,6 +96,8 @@ void Texture::writePixels(int x, int y, int width, int height, const uint8_t* rg
     }
   }
   if (onGpu) device->writeTexture(*this, x0, y0, x1 - x0, y1 - y0, rectangle.data());
+  // The bands copied already hold the pixels before this write: they are copied again.
+  if (partlyOnGpu()) rowsOnGpu_ = std::min(rowsOnGpu_, y0);
 }
 
 Texture::~Texture() {

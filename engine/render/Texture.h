@@ -51,6 +51,13 @@ class Texture : public Ref {
   /// Bytes it takes on the GPU.
   std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
 
+  /// How many of its rows, from the top, the GPU holds: a picture may be copied in bands over several frames
+  /// (`RenderDevice::uploadRows`), and keeps its pixels until the last band is copied.
+  int rowsOnGpu() const { return rowsOnGpu_; }
+  void setRowsOnGpu(int rows) { rowsOnGpu_ = rows; }
+  /// On the GPU in part: the back end copies the rest before it draws or reads it.
+  bool partlyOnGpu() const { return handle_ && !target_ && rowsOnGpu_ < height_; }
+
   /// The back end's handle, 0 until uploaded. The back end frees it when the texture goes.
   uint32_t deviceHandle() const { return handle_; }
   void setDeviceHandle(uint32_t handle) { handle_ = handle; }
@@ -71,6 +78,7 @@ class Texture : public Ref {
   bool target_ = false;
   bool writable_ = false;
   uint64_t lastDrawn_ = 0;
+  int rowsOnGpu_ = 0;
   uint32_t handle_ = 0;
   uint32_t framebuffer_ = 0;
   uint32_t stencil_ = 0;

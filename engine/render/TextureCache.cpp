@@ -261,7 +261,7 @@ bool done(const std::future<std::optional<Image>>& image) {
 
 }  // namespace
 
-Texture* TextureCache::adoptPrefetched(std::string_view path) {
+Texture* TextureCache::adoptPrefetched(std::string_view path, bool toGpu) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   auto it = prefetched_.find(path);
   if (it == prefetched_.end() || (it->second.image.valid() && !done(it->second.image))) return nullptr;
@@ -272,7 +272,7 @@ Texture* TextureCache::adoptPrefetched(std::string_view path) {
   }
   auto image = takePrefetched(path);
   // One that failed is left to `addImage`, which reports it.
-  return image ? adopt(path, image->width, image->height, std::move(image->rgba)) : nullptr;
+  return image ? adopt(path, image->width, image->height, std::move(image->rgba), toGpu) : nullptr;
 }
 
 void TextureCache::dropStalePrefetches() {
@@ -310,11 +310,12 @@ void TextureCache::dropStalePrefetches() {
   startWaiting();
 }
 
-Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied) {
+Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied,
+                             bool toGpu) {
   Texture* texture = Texture::createFromPremultiplied(width, height, std::move(premultiplied), std::string(path));
   textures_.emplace(std::string(path), texture);
   // On the GPU at once, so that a screen's pictures do not all wait in memory for its first frame.
-  if (RenderDevice* device = RenderDevice::current()) device->upload(*texture);
+  if (RenderDevice* device = RenderDevice::current(); device && toGpu) device->upload(*texture);
   return texture;
 }
 

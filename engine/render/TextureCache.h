@@ -45,8 +45,8 @@ class TextureCache {
   bool isPrefetching(std::string_view path) const { return prefetched_.contains(path); }
   /// The texture of `path` when the cache holds it or its decoding ahead is done, added then as `addImage` would; null
   /// while that decoding still runs (it is not waited for) and when there is none. Copying pictures to the GPU a few a
-  /// frame this way, before a screen is built, spares that screen's frame.
-  Texture* adoptPrefetched(std::string_view path);
+  /// frame this way, before a screen is built, spares that screen's frame. Without `toGpu` the caller copies it.
+  Texture* adoptPrefetched(std::string_view path, bool toGpu = true);
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
@@ -62,7 +62,7 @@ class TextureCache {
   std::array<uint32_t, 4> compressedTextureKey() const { return key_; }
 
  private:
-  Texture* adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied);
+  Texture* adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied, bool toGpu = true);
   /// A picture to decode on a worker, with its file's bytes and roughly what decoding it costs.
   struct Wanted {
     std::string_view path;

@@ -309,6 +309,67 @@ TEST_F(ScreenPixels, AChangeOfSceneIsDrawnWithItsVeilAndTheSceneAboveFadedAsAWho
   EXPECT_EQ(window->readFrame(64, 36).size(), std::size_t(64) * 36 * 4);
 }
 
+// A picture copied a band of rows at a time holds the same pixels as one copied whole, whether its last band is
+// copied, it is drawn first, or it is written between bands.
+TEST_F(ScreenPixels, APictureCopiedInBandsHoldsTheSamePixels) {
+  const auto paint = [](int x, int y) {
+    return Color4B{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x ^ y), 255};
+  };
+  const auto picture = [&paint] {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 23; ++y) {
+      for (int x = 0; x < 37; ++x) {
+        const Color4B c = paint(x, y);
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+      }
+    }
+    return rgba;
+  };
+  RenderDevice& device = *RenderDevice::current();
+
+  RefPtr<Texture> banded = Texture::createFromPixels(37, 23, picture());
+  const std::vector<uint8_t> whole = banded->pixels();
+  EXPECT_FALSE(device.uploadRows(*banded, 5));
+  EXPECT_TRUE(banded->partlyOnGpu());
+  EXPECT_EQ(banded->rowsOnGpu(), 5);
+  EXPECT_FALSE(banded->pixels().empty());  // kept for the bands still to copy
+  int bands = 1;
+  while (!device.uploadRows(*banded, 5)) ++bands;
+  EXPECT_EQ(bands + 1, 5);
+  EXPECT_FALSE(banded->partlyOnGpu());
+  EXPECT_TRUE(banded->pixels().empty());
+  EXPECT_EQ(device.readTexture(*banded), whole);
+
+  // Drawn after its first band: the rest is copied before it is drawn.
+  RefPtr<Texture> drawn = Texture::createFromPixels(37, 23, picture());
+  EXPECT_FALSE(device.uploadRows(*drawn, 4));
+  Sprite* sprite = Sprite::createWithTexture(drawn.get());
+  sprite->setAnchorPoint({0, 0});
+  sprite->setPosition(0, 0);
+  scene().addChild(sprite);
+  render();
+  EXPECT_FALSE(drawn->partlyOnGpu());
+  EXPECT_EQ(device.readTexture(*drawn), whole);
+  for (int y : {0, 5, 22}) {
+    for (int x : {0, 20, 36}) {
+      EXPECT_EQ(rgb(at(x, 22 - y)), rgb(paint(x, y))) << x << "," << y;
+    }
+  }
+
+  // Written over rows copied already: those are copied again.
+  RefPtr<Texture> written = Texture::createFromPixels(37, 23, picture());
+  EXPECT_FALSE(device.uploadRows(*written, 10));
+  const std::vector<uint8_t> white(std::size_t(3) * 2 * 4, 255);
+  written->writePixels(4, 2, 3, 2, white.data());
+  std::vector<uint8_t> expected = whole;
+  for (int y = 2; y < 4; ++y) {
+    std::fill_n(expected.begin() + (std::size_t(y) * 37 + 4) * 4, 3 * 4, uint8_t{255});
+  }
+  device.upload(*written);
+  EXPECT_FALSE(written->partlyOnGpu());
+  EXPECT_EQ(device.readTexture(*written), expected);
+}
+
 TEST_F(ScreenPixels, TextWrittenOnAPageAfterItsUploadGoesStraightToTheGpu) {
   auto picture = [](uint8_t red) {
     std::vector<uint8_t> rgba(std::size_t(20) * 10 * 4);
