@@ -168,9 +168,10 @@ bool FileUtils::remove(std::string_view path) const {
   return fs::remove(full, error);
 }
 
-bool FileUtils::replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode) {
+bool FileUtils::replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode,
+                                 std::string failureLine) {
   if (path.empty()) return false;
-  FileWriter::shared().add({path, std::vector<std::uint8_t>(data.begin(), data.end()), mode});
+  FileWriter::shared().add({path, std::vector<std::uint8_t>(data.begin(), data.end()), mode, std::move(failureLine)});
   return true;
 }
 

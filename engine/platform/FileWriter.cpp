@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -14,8 +15,11 @@ FileWriter::~FileWriter() { close(); }
 
 FileWriter& FileWriter::shared() {
   static FileWriter* const made = [] {
-    auto* writer =
-        new FileWriter([](const Write& write) { FileUtils::replaceFile(write.path, write.data, write.mode); });
+    auto* writer = new FileWriter([](const Write& write) {
+      if (!FileUtils::replaceFile(write.path, write.data, write.mode) && !write.failureLine.empty()) {
+        logLine(write.failureLine);
+      }
+    });
     std::atexit([] { shared().close(); });
     return writer;
   }();

@@ -21,6 +21,8 @@ class FileWriter {
     std::string path;
     std::vector<std::uint8_t> data;
     unsigned mode = 0644;
+    /// Logged as well when the write fails.
+    std::string failureLine;
   };
   /// Makes one write; the writer's thread calls it, never two at once.
   using Step = std::function<void(const Write&)>;

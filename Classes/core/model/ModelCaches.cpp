@@ -49,7 +49,7 @@ void RQ_ZJHModel::updateCacheInfo(Json::Value& reply, int kind) {
   const CacheKind* cache = cacheKind(kind);
   if (!cache) return;
   Utils::log("the file name is %s", cache->file);
-  Utils::writeToFile(core::sealCache(engine::styledJson(reply)).c_str(), cache->file);
+  Utils::writeToFileLater(core::sealCache(engine::styledJson(reply)).c_str(), cache->file);
 }
 
 void RQ_ZJHModel::loadCacheInfo(int kind) {
@@ -85,7 +85,7 @@ void RQ_ZJHModel::parseHttpGoodConfig(Json::Value& reply, bool fromCache) {
 void RQ_ZJHModel::updateCfgCacheFile() {
   Json::Value file(Json::objectValue);
   file["timeout"] = httpTimeout;
-  Utils::writeToFile(engine::styledJson(file).c_str(), kTimeoutFile);
+  Utils::writeToFileLater(engine::styledJson(file).c_str(), kTimeoutFile);
 }
 
 void RQ_ZJHModel::dealCfgFileContent() {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/config/RQ_ChannelManager.h"
@@ -48,6 +50,18 @@ std::string Utils::readFromFile(const char* name) {
   if (name == nullptr) return "";
   std::string path = engine::FileUtils::shared().writablePathFor(name);
   return engine::FileUtils::shared().readText(path);
+}
+
+void Utils::writeToFileLater(const char* content, const char* name) {
+  constexpr const char* kFailed = "save file error.";
+  const std::string path = name == nullptr ? std::string() : engine::FileUtils::shared().writablePathFor(name);
+  if (content == nullptr || path.empty()) {
+    engine::logLine(kFailed);
+    return;
+  }
+  const std::string_view text(content);
+  engine::FileUtils::replaceFileLater(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                                      0644, kFailed);
 }
 
 bool Utils::writeToFile(const char* content, const char* name) {

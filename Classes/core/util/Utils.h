@@ -55,6 +55,10 @@ class Utils {
   static std::string readFromFile(const char* name);
   /// Replaces the file `name` in the writable folder; false (with a log line) when it could not be written.
   static bool writeToFile(const char* content, const char* name);
+  /// The same write made on the file writer's thread (`FileUtils::replaceFileLater`), for a caller in the middle of
+  /// a frame that does not look at the result: `readFromFile` gives the new text at once, and the same line is
+  /// logged when the write fails.
+  static void writeToFileLater(const char* content, const char* name);
 
   /// A 9-slice of the whole picture whose stretchable centre is the 1 x 1 point (x, y), sized (width, height);
   /// null when the picture is missing.

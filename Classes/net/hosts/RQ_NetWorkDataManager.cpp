@@ -124,7 +124,7 @@ void RQ_NetWorkDataManager::loadEndpoint(int id, const Json::Value& entry) {
 
 void RQ_NetWorkDataManager::updateHostToCache(const Json::Value& reply) {
   std::string text = engine::styledJson(engine::JsonView(reply)["data"].value());
-  Utils::writeToFile(core::sealCache(text).c_str(), core::get_zjh_host_file().c_str());
+  Utils::writeToFileLater(core::sealCache(text).c_str(), core::get_zjh_host_file().c_str());
 }
 
 int RQ_NetWorkDataManager::readHostFromCache() {

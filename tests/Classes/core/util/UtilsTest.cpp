@@ -9,6 +9,7 @@
 #include "core/config/string_res.h"
 #include "core/util/Utils.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/engine/platform/LogCapture.h"
 
 namespace {
@@ -57,6 +58,23 @@ TEST(Files, AFailedWriteSaysSoAndLeavesNothingBehind) {
   EXPECT_TRUE(log.mentions("save file error."));
   EXPECT_TRUE(std::filesystem::is_directory(folder.pathOf("cache.db")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Files, AWriteLeftToTheFileWriterIsReadAtOnceAndSaysSoWhenItFails) {
+  test::TempFolder folder;
+  engine::testing::LogCapture log;
+  Utils::writeToFileLater("{\"cnt\":\"old\"}", ".fknnroom.db");
+  Utils::writeToFileLater("{\"cnt\":\"new\"}", ".fknnroom.db");
+  EXPECT_EQ(Utils::readFromFile(".fknnroom.db"), "{\"cnt\":\"new\"}");
+  EXPECT_EQ(folder.read(".fknnroom.db"), "{\"cnt\":\"new\"}");
+  EXPECT_FALSE(log.mentions("save file error."));
+
+  std::filesystem::create_directory(folder.pathOf("cache.db"));
+  Utils::writeToFileLater("new", "cache.db");
+  engine::FileUtils::finishWrites();
+  EXPECT_TRUE(log.mentions("save file error."));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.pathOf("cache.db")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST(Log, PrintsOnlyWithLogDebugTrue) {
