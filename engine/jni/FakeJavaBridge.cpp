@@ -14,7 +14,7 @@ void FakeJavaBridge::answer(std::string_view classPath, std::string_view method,
 
 std::vector<JavaCall> FakeJavaBridge::calls() const {
   std::lock_guard guard(lock_);
-  return calls_;
+  return {calls_.begin(), calls_.end()};
 }
 
 std::vector<JavaCall> FakeJavaBridge::callsOf(std::string_view method) const {
@@ -37,6 +37,7 @@ JavaValue FakeJavaBridge::invoke(const JavaCall& call) {
   Answer worked;
   {
     std::lock_guard guard(lock_);
+    if (calls_.size() == kKeptCalls) calls_.pop_front();
     calls_.push_back(call);
     if (auto it = answers_.find({call.classPath, call.method}); it != answers_.end()) {
       worked = it->second;

@@ -34,6 +34,19 @@ TEST(JavaBridgeTest, FakeRecordsCallsAndGivesScriptedOrNeutralResults) {
   EXPECT_EQ(fake.calls().size(), 5u);
 }
 
+TEST(JavaBridgeTest, FakeKeepsOnlyTheLatestCalls) {
+  FakeJavaBridge fake;
+  constexpr int kOver = 10;
+  const int made = static_cast<int>(FakeJavaBridge::kKeptCalls) + kOver;
+  for (int call = 0; call < made; ++call) fake.call(misc, "setBatteryTemp", call);
+
+  auto calls = fake.calls();
+  ASSERT_EQ(calls.size(), FakeJavaBridge::kKeptCalls);
+  EXPECT_EQ(calls.front().args, (std::vector<JavaValue>{kOver})) << "the oldest go first";
+  EXPECT_EQ(calls.back().args, (std::vector<JavaValue>{made - 1}));
+  EXPECT_EQ(fake.callsOf("setBatteryTemp").size(), FakeJavaBridge::kKeptCalls);
+}
+
 TEST(JavaBridgeTest, WithoutAJvmEveryCallIsNeutral) {
   EXPECT_EQ(JavaBridge::current().call<std::string>(misc, "getChannelId"), "");
   EXPECT_EQ(JavaBridge::current().call<int>(misc, "isWiFiActive"), 0);
