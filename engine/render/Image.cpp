@@ -320,6 +320,8 @@ struct JpegErrors {
   std::jmp_buf jump{};
   Fault fault;
   bool endedEarly = false;
+  /// The rows of blocks of the scan that were not whole when its data ran out.
+  JDIMENSION rowsLeft = 0;
 };
 
 [[noreturn]] void jpegFailed(j_common_ptr info) {
@@ -328,21 +330,45 @@ struct JpegErrors {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings are not printed; a file that ends before its picture does is noted, to be refused, and so is a scan that
-// runs into the next marker (often the file's end) before its picture is whole: the library would make the rest up.
+// Warnings are not printed; a file that ends before its picture does is noted, and so is a scan that runs into the
+// next marker (often the file's end) before its picture is whole: the library makes the rest up, and the rows of
+// blocks left then say how much.
 void jpegMessage(j_common_ptr info, int level) {
   const int code = info->err->msg_code;
-  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
-    reinterpret_cast<JpegErrors*>(info->err)->endedEarly = true;
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  if (level >= 0 || (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER) || errors->endedEarly) return;
+  errors->endedEarly = true;
+  if (info->is_decompressor) {
+    const auto* picture = reinterpret_cast<j_decompress_ptr>(info);
+    errors->rowsLeft = picture->total_iMCU_rows - std::min(picture->input_iMCU_row, picture->total_iMCU_rows);
   }
+}
+
+// A scan cut short near its end, in the last eighth of its rows of blocks, is shown with its tail made up, as the
+// library would; one that ran out before is refused, as a file that claims far more than it holds.
+bool madeUpTooMuch(const jpeg_decompress_struct& info, const JpegErrors& errors) {
+  return errors.endedEarly && std::uint64_t{errors.rowsLeft} * 8 > info.total_iMCU_rows;
+}
+
+/// Makes the library's errors jump back through `errors`, and its warnings noted there.
+void reportTo(jpeg_decompress_struct& info, JpegErrors& errors) {
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = jpegFailed;
+  errors.manager.emit_message = jpegMessage;
+}
+
+/// Reads the header of the JPEG in `bytes` into `info`, made with `errors`; an error jumps back to the caller's
+/// `setjmp`.
+void readJpegHeader(jpeg_decompress_struct& info, std::string_view bytes) {
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
 }
 
 /// As readPng: `image` lives in the caller's frame, and an error jumps back here.
 bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes, Image& image) {
   if (setjmp(errors.jump)) return false;
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
+  readJpegHeader(info, bytes);
   if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
     errors.fault.set("larger than a texture may be");
     return false;
@@ -369,7 +395,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  // A picture of several scans has been read whole by now.
+  // A picture of several scans has been read whole by now: one of them, or those after it, may be missing.
   if (errors.endedEarly) return false;
   if (info.output_components != 4) {
     errors.fault.set("unexpected layout");
@@ -386,8 +412,8 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
     const int count = static_cast<int>(std::min<JDIMENSION>(kRowsAtOnce, info.output_height - first));
     for (int i = 0; i < count; ++i) rows[i] = image.rgba.data() + pitch * (first + i);
     const JDIMENSION read = jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count));
-    // The rest would be made up of nothing.
-    if (errors.endedEarly) return false;
+    // Too much of the rest would be made up of nothing.
+    if (madeUpTooMuch(info, errors)) return false;
     if (!cmyk) continue;
     for (uint8_t* p = rows[0]; p < rows[0] + pitch * read; p += 4) {
       const unsigned k = p[3];
@@ -395,7 +421,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
       p[3] = 255;
     }
   }
-  if (errors.endedEarly) return false;
+  if (madeUpTooMuch(info, errors)) return false;
   jpeg_finish_decompress(&info);
   return true;
 }
@@ -403,9 +429,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
 bool decodeJpeg(std::string_view bytes, Image& image, std::string& fault) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = jpegFailed;
-  errors.manager.emit_message = jpegMessage;
+  reportTo(info, errors);
   bool read = false;
   try {
     read = readJpeg(info, errors, bytes, image);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
@@ -310,6 +311,28 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
     EXPECT_FALSE(tryDecodeImage(c.bytes));
   }
   setLogSink({});
+}
+
+// A scan whose data ends a little before its picture does, its last bytes and its end marker cut off, is shown with its
+// tail made up, as the JPEG library shows it; one that ends well before is refused, as the file claims more than it
+// holds.
+TEST(ImageDecoding, AJpegCutShortNearItsEndIsShownAndOneCutEarlierRefused) {
+  // 4:2:0: rows of blocks of 16 pixels, eight of them.
+  const std::string whole = encodeJpeg(64, 128, 3, {10, 200, 30});
+  const std::optional<Image> expected = tryDecodeImage(whole);
+  ASSERT_TRUE(expected);
+  const std::string nearItsEnd = whole.substr(0, whole.size() - 2 - 3);
+  const std::optional<Image> shown = tryDecodeImage(nearItsEnd);
+  ASSERT_TRUE(shown) << "refused";
+  EXPECT_EQ(shown->width, 64);
+  EXPECT_EQ(shown->height, 128);
+  const std::size_t wholeRows = 64 * 4 * 112;
+  EXPECT_TRUE(std::equal(shown->rgba.begin(), shown->rgba.begin() + wholeRows, expected->rgba.begin()));
+  // Cut at its middle, or its first row of blocks alone kept.
+  const std::size_t scan = whole.find("\xff\xda");
+  for (const std::size_t kept : {whole.size() / 2, scan + (whole.size() - scan) / 8}) {
+    EXPECT_FALSE(tryDecodeImage(whole.substr(0, kept))) << kept << " of " << whole.size();
+  }
 }
 
 /// How much the address space grew at most, in MB, while `work` ran: in a child process, so that neither what this
