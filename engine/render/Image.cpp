@@ -490,6 +490,35 @@ std::optional<Image> tryDecodeImage(std::string_view bytes, Alpha alpha) { retur
 
 namespace {
 
+/// As readJpeg, the header alone.
+bool readJpegSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes) {
+  if (setjmp(errors.jump)) return false;
+  readJpegHeader(info, bytes);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> claimedPixels(std::string_view bytes) {
+  const Kind kind = kindOf(bytes);
+  if (kind == Kind::Png) {
+    // Both readers take the first chunk for the header, as the format has it.
+    if (bytes.size() < 8 + 8 + 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data()) + 16;
+    return std::uint64_t{bigEndian(header)} * bigEndian(header + 4);
+  }
+  if (kind != Kind::Jpeg) return std::nullopt;
+  jpeg_decompress_struct info{};
+  JpegErrors errors;
+  reportTo(info, errors);
+  std::optional<std::uint64_t> pixels;
+  if (readJpegSize(info, errors, bytes)) pixels = std::uint64_t{info.image_width} * info.image_height;
+  jpeg_destroy_decompress(&info);
+  return pixels;
+}
+
+namespace {
+
 struct PngTarget {
   std::FILE* file = nullptr;
   Fault fault;

@@ -335,6 +335,27 @@ TEST(ImageDecoding, AJpegCutShortNearItsEndIsShownAndOneCutEarlierRefused) {
   }
 }
 
+TEST(ImageDecoding, TheClaimedPixelsAreTheHeadersBeforeAnyRoomIsTaken) {
+  const std::string png = encodePng(8, {}, std::vector<Bytes>(4, Bytes(8 * 4, 0x5a)));
+  std::string claiming = png;
+  for (std::size_t at : {16u, 20u}) claiming.replace(at, 4, std::string("\0\0\x40\0", 4));
+  const std::string jpeg = encodeJpeg(16, 8, 1, {90});
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::uint64_t> pixels;
+  } cases[] = {
+      {"a PNG", png, 32},
+      {"a PNG claiming 16384 square", claiming.substr(0, 40), std::uint64_t{16384} * 16384},
+      {"a JPEG", jpeg, 128},
+      {"a JPEG claiming 16384 square", claimingJpeg(jpeg, 16384).substr(0, 400), std::uint64_t{16384} * 16384},
+      {"a PNG's signature alone", png.substr(0, 8), std::nullopt},
+      {"a damaged JPEG", jpeg.substr(0, 3) + std::string(40, '\x01'), std::nullopt},
+      {"no picture", "<html>not found</html>", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(claimedPixels(c.bytes), c.pixels) << c.name;
+}
+
 /// How much the address space grew at most, in MB, while `work` ran: in a child process, so that neither what this
 /// process took before nor what it keeps after counts. Blocks never written to count too.
 long addressSpaceGrowthOf(const std::function<void()>& work) {
