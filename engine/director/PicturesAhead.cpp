@@ -38,7 +38,13 @@ void PicturesAhead::finish() {
   waiting_.clear();
 }
 
+void PicturesAhead::letGoOfWaiting() {
+  TextureCache::getInstance()->letGoOfPrefetches(waiting_);
+  waiting_.clear();
+}
+
 void PicturesAhead::release(bool dropUnused) {
+  if (dropUnused) letGoOfWaiting();
   waiting_.clear();
   TextureCache* cache = TextureCache::getInstance();
   for (RefPtr<Texture>& texture : held_) {
@@ -95,6 +101,7 @@ void Preparation::release() {
 
 void Preparation::drop() {
   std::function<void()> letGo = std::exchange(whenDropped_, nullptr);
+  pictures_.letGoOfWaiting();
   release();
   if (letGo) letGo();
 }

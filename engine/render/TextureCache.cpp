@@ -185,8 +185,9 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
   std::vector<Wanted> wanted;
   std::set<std::string_view> seen;
   for (const std::string& path : paths) {
-    if (path.empty() || textures_.contains(path) || failed_.contains(path) || prefetched_.contains(path) ||
-        !seen.insert(path).second) {
+    if (path.empty() || textures_.contains(path) || failed_.contains(path) || !seen.insert(path).second) continue;
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+      ++it->second.claims;
       continue;
     }
     auto bytes = FileUtils::shared().read(path);
@@ -244,6 +245,17 @@ void TextureCache::letGo(Prefetched entry) {
   } else {
     prefetchedBytes_ -= entry.bytes;
   }
+}
+
+void TextureCache::letGoOfPrefetches(std::span<const std::string> paths) {
+  std::set<std::string_view> seen;
+  for (const std::string& path : paths) {
+    auto it = prefetched_.find(path);
+    if (it == prefetched_.end() || !seen.insert(path).second || --it->second.claims > 0) continue;
+    letGo(std::move(it->second));
+    prefetched_.erase(it);
+  }
+  dropStalePrefetches();
 }
 
 void TextureCache::startWaiting() {

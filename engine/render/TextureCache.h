@@ -40,6 +40,9 @@ class TextureCache {
   /// cache or trim of its textures. Pictures that cannot be read are left to `addImage`.
   /// Textures that are dropped (`removeUnusedTextures`) leave decodings alone: they are not in the cache yet.
   void prefetch(std::span<const std::string> paths);
+  /// Gives up what `prefetch` was asked for `paths`, for a screen given up: a decoding asked for by as many calls
+  /// as it is given up by is let go at once, and its room goes to those waiting.
+  void letGoOfPrefetches(std::span<const std::string> paths);
   void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
   /// Pictures being decoded ahead or waiting for room to be, or decoded and not asked for yet.
   std::size_t prefetching() const { return prefetched_.size(); }
@@ -74,12 +77,14 @@ class TextureCache {
   /// A decoding ahead: its file's bytes while it waits for room, `image` while it may still run, then `decoded`, once
   /// it is seen to be done. `bytes` is guessed from the file until then, and is the decoded picture's own size after;
   /// it counts against the bound from the start of the decoding, which `started` is the time of (or of the wait).
+  /// `claims` counts the calls of `prefetch` that asked for it.
   struct Prefetched {
     std::future<std::optional<Image>> image;
     std::optional<Image> decoded;
     std::optional<std::string> file;
     std::size_t bytes = 0;
     std::chrono::steady_clock::time_point started;
+    std::size_t claims = 1;
   };
   /// Whether decoded pixels of `bytes` more stay within the bound.
   bool roomFor(std::size_t bytes) const;
