@@ -120,10 +120,8 @@ void pngRead(png_structp png, png_bytep into, png_size_t length) {
   source->at += length;
 }
 
-/// Decodes into `image`, which lives in the caller's frame: the library jumps back here on an error, past nothing
-/// that needs destroying. False with the reason in `source.fault`.
-bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, Alpha alpha) {
-  if (setjmp(png_jmpbuf(png))) return false;
+/// Reads the chunks up to the pixels into `info`; an error jumps back to the caller's `setjmp`.
+void readPngHeader(png_structp png, png_infop info, PngSource& source) {
   png_set_read_fn(png, &source, pngRead);
   png_set_user_limits(png, kLargestSide, kLargestSide);
   // The stream's Adler-32 sum only repeats what inflating checks already: a damaged stream still fails on its codes,
@@ -133,6 +131,13 @@ bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, A
   // unread, for reading them takes a block of the size the chunk claims before its bytes are seen.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
+}
+
+/// Decodes into `image`, which lives in the caller's frame: the library jumps back here on an error, past nothing
+/// that needs destroying. False with the reason in `source.fault`.
+bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, Alpha alpha) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  readPngHeader(png, info, source);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const std::uint64_t storedBits =
@@ -490,6 +495,13 @@ std::optional<Image> tryDecodeImage(std::string_view bytes, Alpha alpha) { retur
 
 namespace {
 
+/// As readPng, the header alone.
+bool readPngSize(png_structp png, png_infop info, PngSource& source) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  readPngHeader(png, info, source);
+  return true;
+}
+
 /// As readJpeg, the header alone.
 bool readJpegSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes) {
   if (setjmp(errors.jump)) return false;
@@ -502,10 +514,21 @@ bool readJpegSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_
 std::optional<std::uint64_t> claimedPixels(std::string_view bytes) {
   const Kind kind = kindOf(bytes);
   if (kind == Kind::Png) {
-    // Both readers take the first chunk for the header, as the format has it.
-    if (bytes.size() < 8 + 8 + 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data()) + 16;
-    return std::uint64_t{bigEndian(header)} * bigEndian(header + 4);
+    // Where the header comes first, as the format has it, both readers take it; libpng also passes over side chunks
+    // before it, which only libpng then reads.
+    if (bytes.size() >= 8 + 8 + 13 && bytes.substr(12, 4) == "IHDR") {
+      const auto* header = reinterpret_cast<const unsigned char*>(bytes.data()) + 16;
+      return std::uint64_t{bigEndian(header)} * bigEndian(header + 4);
+    }
+    PngSource source{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<std::uint64_t> pixels;
+    if (info && readPngSize(png, info, source)) {
+      pixels = std::uint64_t{png_get_image_width(png, info)} * png_get_image_height(png, info);
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    return pixels;
   }
   if (kind != Kind::Jpeg) return std::nullopt;
   jpeg_decompress_struct info{};

@@ -339,6 +339,8 @@ TEST(ImageDecoding, TheClaimedPixelsAreTheHeadersBeforeAnyRoomIsTaken) {
   const std::string png = encodePng(8, {}, std::vector<Bytes>(4, Bytes(8 * 4, 0x5a)));
   std::string claiming = png;
   for (std::size_t at : {16u, 20u}) claiming.replace(at, 4, std::string("\0\0\x40\0", 4));
+  // A side chunk before the header, which libpng passes over.
+  const std::string aside = resummed(png.substr(0, 8) + std::string("\0\0\0\0teXt\0\0\0\0", 12) + png.substr(8), 8);
   const std::string jpeg = encodeJpeg(16, 8, 1, {90});
   struct Case {
     const char* name;
@@ -346,6 +348,7 @@ TEST(ImageDecoding, TheClaimedPixelsAreTheHeadersBeforeAnyRoomIsTaken) {
     std::optional<std::uint64_t> pixels;
   } cases[] = {
       {"a PNG", png, 32},
+      {"a PNG with a side chunk before its header", aside, 32},
       {"a PNG claiming 16384 square", claiming.substr(0, 40), std::uint64_t{16384} * 16384},
       {"a JPEG", jpeg, 128},
       {"a JPEG claiming 16384 square", claimingJpeg(jpeg, 16384).substr(0, 400), std::uint64_t{16384} * 16384},
@@ -354,6 +357,9 @@ TEST(ImageDecoding, TheClaimedPixelsAreTheHeadersBeforeAnyRoomIsTaken) {
       {"no picture", "<html>not found</html>", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(claimedPixels(c.bytes), c.pixels) << c.name;
+  const std::optional<Image> decoded = tryDecodeImage(aside);
+  ASSERT_TRUE(decoded) << "libpng passes over it";
+  EXPECT_EQ(decoded->width * decoded->height, 32);
 }
 
 /// How much the address space grew at most, in MB, while `work` ran: in a child process, so that neither what this

@@ -65,13 +65,24 @@ TEST_F(Pictures, ADownloadClaimingMorePixelsThanADownloadedPictureMayHaveIsNotKe
   java->script(kMisc, "isWiFiActive", 1);
   std::vector<std::string> log;
   engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
-  // A PNG's signature and header, its sides as given.
-  const auto png = [](uint32_t side) {
-    std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (int i = 0; i < 2; ++i) {
-      for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift);
+  // A PNG of the sides given, its pixels cut short, after a side chunk when asked, which libpng passes over.
+  const auto bigEndian = [](uint32_t value) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+    return out;
+  };
+  const auto chunk = [&](const std::string& typed) {
+    uint32_t sum = 0xffffffff;
+    for (const unsigned char byte : typed) {
+      sum ^= byte;
+      for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (0xedb88320 & (0 - (sum & 1)));
     }
-    return header + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\0');
+    return bigEndian(static_cast<uint32_t>(typed.size() - 4)) + typed + bigEndian(~sum);
+  };
+  const auto png = [&](uint32_t side, bool aside = false) {
+    const std::string header = chunk("IHDR" + bigEndian(side) + bigEndian(side) + std::string("\x08\x06\0\0\0", 5));
+    return std::string("\x89PNG\r\n\x1a\n", 8) + (aside ? chunk("teXtnote") : "") + header +
+           chunk("IDAT" + std::string(64, '\0')) + chunk("IEND");
   };
   const struct {
     const char* what;
@@ -80,6 +91,7 @@ TEST_F(Pictures, ADownloadClaimingMorePixelsThanADownloadedPictureMayHaveIsNotKe
   } cases[] = {
       {"16384 pixels square", png(16384), CCHttpImagePacket::kFailed},
       {"2049 pixels square", png(2049), CCHttpImagePacket::kFailed},
+      {"16384 pixels square after a side chunk", png(16384, true), CCHttpImagePacket::kFailed},
       {"2048 pixels square", png(2048), CCHttpImagePacket::kOnDisk},
       {"no picture at all", "<html>not found</html>", CCHttpImagePacket::kOnDisk},
   };
