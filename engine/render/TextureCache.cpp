@@ -183,13 +183,15 @@ void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
 void TextureCache::prefetch(std::span<const std::string> paths) {
   dropStalePrefetches();
   std::vector<Wanted> wanted;
-  std::set<std::string_view> seen;
+  // Each time a path is asked for is a claim on its decoding, given up by `letGoOfPrefetches`.
+  std::map<std::string_view, std::size_t> asked;
   for (const std::string& path : paths) {
-    if (path.empty() || textures_.contains(path) || failed_.contains(path) || !seen.insert(path).second) continue;
+    if (path.empty() || textures_.contains(path) || failed_.contains(path)) continue;
     if (auto it = prefetched_.find(path); it != prefetched_.end()) {
       ++it->second.claims;
       continue;
     }
+    if (++asked[path] > 1) continue;
     auto bytes = FileUtils::shared().read(path);
     if (!bytes) continue;
     const std::size_t cost = decodingCost(*bytes);
@@ -203,7 +205,7 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
     constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
     const std::size_t bytes = picture.cost > kMost / 4 ? kMost : picture.cost * 4;
     if (bytes > maxPrefetchedBytes_) continue;
-    Prefetched entry{{}, std::nullopt, std::nullopt, bytes, now};
+    Prefetched entry{{}, std::nullopt, std::nullopt, bytes, now, asked[picture.path]};
     if (waiting_.empty() && roomFor(bytes)) {
       startDecoding(entry, std::move(*picture.bytes));
     } else {
@@ -248,10 +250,9 @@ void TextureCache::letGo(Prefetched entry) {
 }
 
 void TextureCache::letGoOfPrefetches(std::span<const std::string> paths) {
-  std::set<std::string_view> seen;
   for (const std::string& path : paths) {
     auto it = prefetched_.find(path);
-    if (it == prefetched_.end() || !seen.insert(path).second || --it->second.claims > 0) continue;
+    if (it == prefetched_.end() || --it->second.claims > 0) continue;
     letGo(std::move(it->second));
     prefetched_.erase(it);
   }

@@ -40,8 +40,8 @@ class TextureCache {
   /// cache or trim of its textures. Pictures that cannot be read are left to `addImage`.
   /// Textures that are dropped (`removeUnusedTextures`) leave decodings alone: they are not in the cache yet.
   void prefetch(std::span<const std::string> paths);
-  /// Gives up what `prefetch` was asked for `paths`, for a screen given up: a decoding asked for by as many calls
-  /// as it is given up by is let go at once, and its room goes to those waiting.
+  /// Gives up what `prefetch` was asked for `paths`, for a screen given up: a decoding given up as many times as it
+  /// was asked for is let go at once, and its room goes to those waiting.
   void letGoOfPrefetches(std::span<const std::string> paths);
   void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
   /// Pictures being decoded ahead or waiting for room to be, or decoded and not asked for yet.
@@ -77,7 +77,7 @@ class TextureCache {
   /// A decoding ahead: its file's bytes while it waits for room, `image` while it may still run, then `decoded`, once
   /// it is seen to be done. `bytes` is guessed from the file until then, and is the decoded picture's own size after;
   /// it counts against the bound from the start of the decoding, which `started` is the time of (or of the wait).
-  /// `claims` counts the calls of `prefetch` that asked for it.
+  /// `claims` counts the times `prefetch` was asked for it.
   struct Prefetched {
     std::future<std::optional<Image>> image;
     std::optional<Image> decoded;

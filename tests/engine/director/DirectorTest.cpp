@@ -256,7 +256,7 @@ TEST_F(Scenes, APreparationDroppedAfterItsPicturesReachedTheGpuLetsGoOfAllItHeld
 
 // A screen given up gives up its decodings ahead at once, whether a scene change or the table loader drops it: their
 // room goes to the next screen's, which else waited behind them until they were let go as too old. One that another
-// also asked for stays for it.
+// also asked for stays for it; one the screen asked for twice, as a room's pictures and its layout's, goes.
 TEST_F(Scenes, APreparationGivenUpLetsGoOfItsDecodingsAheadSoThatTheNextDoNotWaitBehindThem) {
   engine::testing::Pictures pictures;
   TextureCache* cache = TextureCache::getInstance();
@@ -269,14 +269,19 @@ TEST_F(Scenes, APreparationGivenUpLetsGoOfItsDecodingsAheadSoThatTheNextDoNotWai
                                  pictures.solid("b.png", 10, 10, {0, 255, 0, 255}),
                                  pictures.solid("shared.png", 10, 10, {0, 0, 255, 255})};
     const std::string next[] = {pictures.solid("next.png", 10, 10, {9, 9, 9, 255})};
+    const std::string again[] = {paths[1], paths[1]};
     cache->prefetch(paths);
+    cache->prefetch(again);
     cache->prefetch(std::span(paths + 2, 1));  // asked for by another as well
     if (byTheLoader) {
       PicturesAhead ahead;
       ahead.add(paths);
+      ahead.add(again);
       ahead.release(true);
     } else {
-      Preparation(paths, {}).drop();
+      Preparation preparation(paths, {});
+      preparation.add(Preparation(again, {}));
+      preparation.drop();
     }
     EXPECT_FALSE(cache->isPrefetching(paths[0]));
     EXPECT_FALSE(cache->isPrefetching(paths[1]));
