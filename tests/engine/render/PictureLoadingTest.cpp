@@ -194,7 +194,7 @@ struct Prefetching : PictureLoading {
   /// Asks ahead for a picture of 300 pixels and `waiting` after it, in room for 300 pixels kept `keep`: the first
   /// takes all the room, and `waiting` waits for it with its file read. The first's path.
   std::string fillTheRoomBefore(const std::string& waiting, std::chrono::milliseconds keep) {
-    const std::string first = pictures.solid("first.png", 20, 15, {1, 2, 3, 255});
+    std::string first = pictures.solid("first.png", 20, 15, {1, 2, 3, 255});
     cache->setPrefetchLimits(300 * 4, keep);
     const std::string paths[] = {first, waiting};
     cache->prefetch(paths);
