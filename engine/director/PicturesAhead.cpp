@@ -58,7 +58,13 @@ void PicturesAhead::finish() {
   waiting_.clear();
 }
 
+void PicturesAhead::letGoOfWaiting() {
+  TextureCache::getInstance()->letGoOfPrefetches(waiting_);
+  waiting_.clear();
+}
+
 void PicturesAhead::release(bool dropUnused) {
+  if (dropUnused) letGoOfWaiting();
   waiting_.clear();
   // One copied in part is copied whole when it is drawn.
   copying_.clear();
@@ -118,6 +124,7 @@ void Preparation::release() {
 
 void Preparation::drop() {
   std::function<void()> letGo = std::exchange(whenDropped_, nullptr);
+  pictures_.letGoOfWaiting();
   release();
   if (letGo) letGo();
 }

@@ -31,14 +31,16 @@ class PicturesAhead {
   bool waiting() const { return !waiting_.empty() || !copying_.empty(); }
   /// Copies all that are left, waiting for their decodings.
   void finish();
-  /// Stops waiting and lets go of what it holds; with `dropUnused`, the textures that nothing else has taken leave
-  /// the cache too, for a screen given up.
+  /// Stops waiting and lets go of what it holds; with `dropUnused`, for a screen given up, the textures that nothing
+  /// else has taken leave the cache too, and so do the decodings ahead still waited for (`letGoOfWaiting`).
   void release(bool dropUnused);
 
  private:
   friend class Preparation;
   bool copyBands(std::chrono::steady_clock::time_point until);
-
+  /// Stops waiting, and gives up the decodings ahead of the pictures still waited for
+  /// (`TextureCache::letGoOfPrefetches`), so that their room goes to what comes next.
+  void letGoOfWaiting();
   std::vector<std::string> waiting_;
   std::vector<RefPtr<Texture>> held_;
   std::vector<RefPtr<Texture>> copying_;  // held, and on the GPU in part or not yet, in turn
@@ -67,7 +69,8 @@ class Preparation {
   void release();
   /// What its steps leave for the screen to take, let go of when the screen is given up (`drop`).
   void whenDropped(std::function<void()> letGo) { whenDropped_ = std::move(letGo); }
-  /// The screen is given up: `release`, and what its steps left is let go of.
+  /// The screen is given up: `release`, the decodings ahead of the pictures not copied yet are given up, and what
+  /// its steps left is let go of.
   void drop();
 
  private:

@@ -120,10 +120,8 @@ void pngRead(png_structp png, png_bytep into, png_size_t length) {
   source->at += length;
 }
 
-/// Decodes into `image`, which lives in the caller's frame: the library jumps back here on an error, past nothing
-/// that needs destroying. False with the reason in `source.fault`.
-bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, Alpha alpha) {
-  if (setjmp(png_jmpbuf(png))) return false;
+/// Reads the chunks up to the pixels into `info`; an error jumps back to the caller's `setjmp`.
+void readPngHeader(png_structp png, png_infop info, PngSource& source) {
   png_set_read_fn(png, &source, pngRead);
   png_set_user_limits(png, kLargestSide, kLargestSide);
   // The stream's Adler-32 sum only repeats what inflating checks already: a damaged stream still fails on its codes,
@@ -133,6 +131,13 @@ bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, A
   // unread, for reading them takes a block of the size the chunk claims before its bytes are seen.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
+}
+
+/// Decodes into `image`, which lives in the caller's frame: the library jumps back here on an error, past nothing
+/// that needs destroying. False with the reason in `source.fault`.
+bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, Alpha alpha) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  readPngHeader(png, info, source);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   const std::uint64_t storedBits =
@@ -320,6 +325,8 @@ struct JpegErrors {
   std::jmp_buf jump{};
   Fault fault;
   bool endedEarly = false;
+  /// The rows of blocks of the scan that were not whole when its data ran out.
+  JDIMENSION rowsLeft = 0;
 };
 
 [[noreturn]] void jpegFailed(j_common_ptr info) {
@@ -328,21 +335,45 @@ struct JpegErrors {
   std::longjmp(errors->jump, 1);
 }
 
-// Warnings are not printed; a file that ends before its picture does is noted, to be refused, and so is a scan that
-// runs into the next marker (often the file's end) before its picture is whole: the library would make the rest up.
+// Warnings are not printed; a file that ends before its picture does is noted, and so is a scan that runs into the
+// next marker (often the file's end) before its picture is whole: the library makes the rest up, and the rows of
+// blocks left then say how much.
 void jpegMessage(j_common_ptr info, int level) {
   const int code = info->err->msg_code;
-  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
-    reinterpret_cast<JpegErrors*>(info->err)->endedEarly = true;
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  if (level >= 0 || (code != JWRN_JPEG_EOF && code != JWRN_HIT_MARKER) || errors->endedEarly) return;
+  errors->endedEarly = true;
+  if (info->is_decompressor) {
+    const auto* picture = reinterpret_cast<j_decompress_ptr>(info);
+    errors->rowsLeft = picture->total_iMCU_rows - std::min(picture->input_iMCU_row, picture->total_iMCU_rows);
   }
+}
+
+// A scan cut short near its end, in the last eighth of its rows of blocks, is shown with its tail made up, as the
+// library would; one that ran out before is refused, as a file that claims far more than it holds.
+bool madeUpTooMuch(const jpeg_decompress_struct& info, const JpegErrors& errors) {
+  return errors.endedEarly && std::uint64_t{errors.rowsLeft} * 8 > info.total_iMCU_rows;
+}
+
+/// Makes the library's errors jump back through `errors`, and its warnings noted there.
+void reportTo(jpeg_decompress_struct& info, JpegErrors& errors) {
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = jpegFailed;
+  errors.manager.emit_message = jpegMessage;
+}
+
+/// Reads the header of the JPEG in `bytes` into `info`, made with `errors`; an error jumps back to the caller's
+/// `setjmp`.
+void readJpegHeader(jpeg_decompress_struct& info, std::string_view bytes) {
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
 }
 
 /// As readPng: `image` lives in the caller's frame, and an error jumps back here.
 bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes, Image& image) {
   if (setjmp(errors.jump)) return false;
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
+  readJpegHeader(info, bytes);
   if (info.image_width > kLargestSide || info.image_height > kLargestSide) {
     errors.fault.set("larger than a texture may be");
     return false;
@@ -369,7 +400,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  // A picture of several scans has been read whole by now.
+  // A picture of several scans has been read whole by now: one of them, or those after it, may be missing.
   if (errors.endedEarly) return false;
   if (info.output_components != 4) {
     errors.fault.set("unexpected layout");
@@ -386,8 +417,8 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
     const int count = static_cast<int>(std::min<JDIMENSION>(kRowsAtOnce, info.output_height - first));
     for (int i = 0; i < count; ++i) rows[i] = image.rgba.data() + pitch * (first + i);
     const JDIMENSION read = jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count));
-    // The rest would be made up of nothing.
-    if (errors.endedEarly) return false;
+    // Too much of the rest would be made up of nothing.
+    if (madeUpTooMuch(info, errors)) return false;
     if (!cmyk) continue;
     for (uint8_t* p = rows[0]; p < rows[0] + pitch * read; p += 4) {
       const unsigned k = p[3];
@@ -395,7 +426,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
       p[3] = 255;
     }
   }
-  if (errors.endedEarly) return false;
+  if (madeUpTooMuch(info, errors)) return false;
   jpeg_finish_decompress(&info);
   return true;
 }
@@ -403,9 +434,7 @@ bool readJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view
 bool decodeJpeg(std::string_view bytes, Image& image, std::string& fault) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = jpegFailed;
-  errors.manager.emit_message = jpegMessage;
+  reportTo(info, errors);
   bool read = false;
   try {
     read = readJpeg(info, errors, bytes, image);
@@ -463,6 +492,53 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string_view name, 
 }
 
 std::optional<Image> tryDecodeImage(std::string_view bytes, Alpha alpha) { return decode(bytes, alpha).image; }
+
+namespace {
+
+/// As readPng, the header alone.
+bool readPngSize(png_structp png, png_infop info, PngSource& source) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  readPngHeader(png, info, source);
+  return true;
+}
+
+/// As readJpeg, the header alone.
+bool readJpegSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view bytes) {
+  if (setjmp(errors.jump)) return false;
+  readJpegHeader(info, bytes);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> claimedPixels(std::string_view bytes) {
+  const Kind kind = kindOf(bytes);
+  if (kind == Kind::Png) {
+    // Where the header comes first, as the format has it, both readers take it; libpng also passes over side chunks
+    // before it, which only libpng then reads.
+    if (bytes.size() >= 8 + 8 + 13 && bytes.substr(12, 4) == "IHDR") {
+      const auto* header = reinterpret_cast<const unsigned char*>(bytes.data()) + 16;
+      return std::uint64_t{bigEndian(header)} * bigEndian(header + 4);
+    }
+    PngSource source{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<std::uint64_t> pixels;
+    if (info && readPngSize(png, info, source)) {
+      pixels = std::uint64_t{png_get_image_width(png, info)} * png_get_image_height(png, info);
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    return pixels;
+  }
+  if (kind != Kind::Jpeg) return std::nullopt;
+  jpeg_decompress_struct info{};
+  JpegErrors errors;
+  reportTo(info, errors);
+  std::optional<std::uint64_t> pixels;
+  if (readJpegSize(info, errors, bytes)) pixels = std::uint64_t{info.image_width} * info.image_height;
+  jpeg_destroy_decompress(&info);
+  return pixels;
+}
 
 namespace {
 

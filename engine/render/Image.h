@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ void prepareDecoders();
 std::optional<Image> decodeImage(std::string_view bytes, std::string_view name, Alpha alpha = Alpha::Straight);
 /// The same without the log line, for a caller that reports the failure later itself. Safe on any thread.
 std::optional<Image> tryDecodeImage(std::string_view bytes, Alpha alpha = Alpha::Straight);
+
+/// The pixels that the header of a PNG or a JPEG claims, read as decoding reads it, before any room is taken for
+/// them: for a picture that comes from elsewhere, to refuse one larger than it may be. None for anything else, and
+/// for a header that decoding would refuse.
+std::optional<std::uint64_t> claimedPixels(std::string_view bytes);
 
 /// Writes straight-alpha RGBA, top row first, as a PNG; false (and one log line) when it cannot.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);

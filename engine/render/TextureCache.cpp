@@ -122,7 +122,7 @@ void TextureCache::preload(std::span<const std::string> paths) {
         continue;
       }
       // Still waiting for room: decoded beside the others, from the bytes read then.
-      std::string bytes = std::move(*it->second.file);
+      std::string bytes = takeFile(it->second);
       prefetched_.erase(it);
       const std::size_t cost = decodingCost(bytes);
       wanted.push_back({path, std::move(bytes), cost});
@@ -183,12 +183,15 @@ void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
 void TextureCache::prefetch(std::span<const std::string> paths) {
   dropStalePrefetches();
   std::vector<Wanted> wanted;
-  std::set<std::string_view> seen;
+  // Each time a path is asked for is a claim on its decoding, given up by `letGoOfPrefetches`.
+  std::map<std::string_view, std::size_t> asked;
   for (const std::string& path : paths) {
-    if (path.empty() || textures_.contains(path) || failed_.contains(path) || prefetched_.contains(path) ||
-        !seen.insert(path).second) {
+    if (path.empty() || textures_.contains(path) || failed_.contains(path)) continue;
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+      ++it->second.claims;
       continue;
     }
+    if (++asked[path] > 1) continue;
     auto bytes = FileUtils::shared().read(path);
     if (!bytes) continue;
     const std::size_t cost = decodingCost(*bytes);
@@ -202,20 +205,58 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
     constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
     const std::size_t bytes = picture.cost > kMost / 4 ? kMost : picture.cost * 4;
     if (bytes > maxPrefetchedBytes_) continue;
-    // The decoded pixels wait in memory until the picture is asked for; past the bound, the file waits instead.
-    if (!waiting_.empty() || prefetchedBytes_ > maxPrefetchedBytes_ - bytes) {
-      prefetched_.emplace(std::string(picture.path),
-                          Prefetched{{}, std::nullopt, std::move(picture.bytes), bytes, now});
+    Prefetched entry{{}, std::nullopt, std::nullopt, bytes, now, asked[picture.path]};
+    if (waiting_.empty() && roomFor(bytes)) {
+      startDecoding(entry, std::move(*picture.bytes));
+    } else {
+      // The decoded pixels wait in memory until the picture is asked for; past the bound, the file waits instead,
+      // and past the bound on the files too, the picture is decoded when it is asked for.
+      const std::size_t fileBytes = picture.bytes->size();
+      if (fileBytes > maxPrefetchedBytes_ - std::min(waitingFileBytes_, maxPrefetchedBytes_)) continue;
+      waitingFileBytes_ += fileBytes;
+      entry.file = std::move(picture.bytes);
       waiting_.emplace_back(picture.path);
-      continue;
     }
-    auto image =
-        WorkerPool::shared().submit([bytes = std::move(*picture.bytes)] { return decodePremultiplied(bytes); });
-    prefetched_.emplace(std::string(picture.path),
-                        Prefetched{std::move(image), std::nullopt, std::nullopt, bytes, now});
-    prefetchedBytes_ += bytes;
+    prefetched_.emplace(std::string(picture.path), std::move(entry));
   }
   startWaiting();
+}
+
+bool TextureCache::roomFor(std::size_t bytes) const {
+  return prefetchedBytes_ <= maxPrefetchedBytes_ && bytes <= maxPrefetchedBytes_ - prefetchedBytes_;
+}
+
+void TextureCache::startDecoding(Prefetched& entry, std::string file) {
+  entry.image = WorkerPool::shared().submit([bytes = std::move(file)] { return decodePremultiplied(bytes); });
+  entry.started = std::chrono::steady_clock::now();
+  prefetchedBytes_ += entry.bytes;
+}
+
+std::string TextureCache::takeFile(Prefetched& entry) {
+  std::string file = std::move(*entry.file);
+  entry.file.reset();
+  waitingFileBytes_ -= file.size();
+  return file;
+}
+
+void TextureCache::letGo(Prefetched entry) {
+  if (entry.image.valid()) {
+    lettingGo_.push_back(std::move(entry));
+  } else if (entry.file) {
+    takeFile(entry);
+  } else {
+    prefetchedBytes_ -= entry.bytes;
+  }
+}
+
+void TextureCache::letGoOfPrefetches(std::span<const std::string> paths) {
+  for (const std::string& path : paths) {
+    auto it = prefetched_.find(path);
+    if (it == prefetched_.end() || --it->second.claims > 0) continue;
+    letGo(std::move(it->second));
+    prefetched_.erase(it);
+  }
+  dropStalePrefetches();
 }
 
 void TextureCache::startWaiting() {
@@ -224,10 +265,8 @@ void TextureCache::startWaiting() {
     auto it = prefetched_.find(waiting_[started]);
     if (it == prefetched_.end() || !it->second.file) continue;
     Prefetched& entry = it->second;
-    if (prefetchedBytes_ > maxPrefetchedBytes_ || entry.bytes > maxPrefetchedBytes_ - prefetchedBytes_) break;
-    entry.image = WorkerPool::shared().submit([bytes = std::move(*entry.file)] { return decodePremultiplied(bytes); });
-    entry.file.reset();
-    prefetchedBytes_ += entry.bytes;
+    if (!roomFor(entry.bytes)) break;
+    startDecoding(entry, takeFile(entry));
   }
   waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(started));
 }
@@ -242,7 +281,7 @@ std::optional<Image> TextureCache::takePrefetched(std::string_view path) {
   if (it == prefetched_.end()) return std::nullopt;
   Prefetched entry = std::move(it->second);
   prefetched_.erase(it);
-  if (entry.file) return decodePremultiplied(*entry.file);
+  if (entry.file) return decodePremultiplied(takeFile(entry));
   prefetchedBytes_ -= entry.bytes;
   startWaiting();
   if (!entry.image.valid()) return std::move(entry.decoded);
@@ -300,11 +339,7 @@ void TextureCache::dropStalePrefetches() {
       ++it;
       continue;
     }
-    if (entry.image.valid()) {
-      lettingGo_.push_back(std::move(entry));
-    } else if (!entry.file) {
-      prefetchedBytes_ -= entry.bytes;
-    }
+    letGo(std::move(entry));
     it = prefetched_.erase(it);
   }
   startWaiting();
@@ -327,11 +362,7 @@ Texture* TextureCache::getTextureForKey(std::string_view path) const {
 void TextureCache::removeTextureForKey(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) textures_.erase(it);
   if (auto it = prefetched_.find(path); it != prefetched_.end()) {
-    if (it->second.image.valid()) {
-      lettingGo_.push_back(std::move(it->second));
-    } else if (!it->second.file) {
-      prefetchedBytes_ -= it->second.bytes;
-    }
+    letGo(std::move(it->second));
     prefetched_.erase(it);
   }
   // A file replaced since it failed may be read now.
@@ -368,6 +399,7 @@ void TextureCache::removeAllTextures() {
   waiting_.clear();
   lettingGo_.clear();
   prefetchedBytes_ = 0;
+  waitingFileBytes_ = 0;
   failed_.clear();
 }
 

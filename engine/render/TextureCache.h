@@ -35,10 +35,14 @@ class TextureCache {
   /// for a screen that is about to be built. A later `addImage` or `preload` of such a path takes its decoding,
   /// finished or still running, instead of starting another. A decoding that would take the decoded pixels ahead
   /// past `maxBytes` in all waits, its file read, until those before it are taken or let go (a picture larger than
-  /// `maxBytes` on its own is not decoded ahead); one not asked for within `keep` is let go at the next call of the
+  /// `maxBytes` on its own is not decoded ahead, nor one whose file would take the files waiting past `maxBytes`);
+  /// one not asked for within `keep` of the start of its decoding, or of its wait, is let go at the next call of the
   /// cache or trim of its textures. Pictures that cannot be read are left to `addImage`.
   /// Textures that are dropped (`removeUnusedTextures`) leave decodings alone: they are not in the cache yet.
   void prefetch(std::span<const std::string> paths);
+  /// Gives up what `prefetch` was asked for `paths`, for a screen given up: a decoding given up as many times as it
+  /// was asked for is let go at once, and its room goes to those waiting.
+  void letGoOfPrefetches(std::span<const std::string> paths);
   void setPrefetchLimits(std::size_t maxBytes, std::chrono::milliseconds keep);
   /// Pictures being decoded ahead or waiting for room to be, or decoded and not asked for yet.
   std::size_t prefetching() const { return prefetched_.size(); }
@@ -72,14 +76,24 @@ class TextureCache {
   void decodeSideBySide(std::vector<Wanted>& wanted);
   /// A decoding ahead: its file's bytes while it waits for room, `image` while it may still run, then `decoded`, once
   /// it is seen to be done. `bytes` is guessed from the file until then, and is the decoded picture's own size after;
-  /// it counts against the bound from the start of the decoding.
+  /// it counts against the bound from the start of the decoding, which `started` is the time of (or of the wait).
+  /// `claims` counts the times `prefetch` was asked for it.
   struct Prefetched {
     std::future<std::optional<Image>> image;
     std::optional<Image> decoded;
     std::optional<std::string> file;
     std::size_t bytes = 0;
     std::chrono::steady_clock::time_point started;
+    std::size_t claims = 1;
   };
+  /// Whether decoded pixels of `bytes` more stay within the bound.
+  bool roomFor(std::size_t bytes) const;
+  /// Hands `file` to a worker to decode into `entry`, counted against the bound from now.
+  void startDecoding(Prefetched& entry, std::string file);
+  /// The file of one waiting for room, which leaves the files' count.
+  std::string takeFile(Prefetched& entry);
+  /// Lets go of a decoding taken out of `prefetched_`: one that may still run stays counted until it is done.
+  void letGo(Prefetched entry);
   /// Starts the decodings waiting for room, in the order they were asked for, while the bound allows.
   void startWaiting();
   /// The picture decoded ahead for `path`, waiting for it when it is still being decoded; none when there was no
@@ -97,6 +111,8 @@ class TextureCache {
   std::vector<std::string> waiting_;
   std::vector<Prefetched> lettingGo_;
   std::size_t prefetchedBytes_ = 0;
+  /// The bytes of the files waiting for room, held to the same bound.
+  std::size_t waitingFileBytes_ = 0;
   // Room for the card sheet (13.6 MB decoded) and as much again: the pixels wait for the GPU at a few pictures a
   // frame, and the files behind them are decoded as those before are taken.
   std::size_t maxPrefetchedBytes_ = 32u << 20;

@@ -1,7 +1,8 @@
 // The picture fuzzer: an input is the body of a downloaded picture, decoded as the texture cache decodes the file an
-// avatar's download wrote (premultiplied, by `decodeImage`). What comes out must be whole: its size as claimed, no
-// colour brighter than its alpha, the same pixels as the straight decoding premultiplied, and, for a PNG the quick
-// reader takes, the same pixels as libpng gives for it.
+// avatar's download wrote (premultiplied, by `decodeImage`). What comes out must be whole: its size as claimed, and as
+// the header read alone claims (`claimedPixels`, which a download is held to), no colour brighter than its alpha, the
+// same pixels as the straight decoding premultiplied, and, for a PNG the quick reader takes, the same pixels as libpng
+// gives for it.
 //
 // A custom mutator keeps PNGs readable as PNGs: it mends the chunks' sums (most of the time), changes the header's
 // fields, adds, drops and doubles chunks, and changes the inflated rows (their filters, their bytes, their number)
@@ -100,11 +101,16 @@ bool isPlainLayout(const std::vector<Chunk>& chunks) {
 
 void check(std::string_view bytes) {
   using engine::Alpha;
+  // What a download is held to, read from the header alone: a picture that decodes has the pixels it claimed.
+  const std::optional<std::uint64_t> claimed = engine::claimedPixels(bytes);
   const std::optional<engine::Image> shown = engine::decodeImage(bytes, "fuzz", Alpha::Premultiplied);
   if (!shown) return;
   if (shown->width <= 0 || shown->height <= 0 ||
       shown->rgba.size() != static_cast<std::size_t>(shown->width) * shown->height * 4) {
     fail("the pixels are not the size claimed");
+  }
+  if (claimed != std::uint64_t{static_cast<unsigned>(shown->width)} * static_cast<unsigned>(shown->height)) {
+    fail("the header read alone claims other pixels");
   }
   for (std::size_t i = 0; i < shown->rgba.size(); i += 4) {
     const uint8_t a = shown->rgba[i + 3];

@@ -1,4 +1,5 @@
 // Picture downloads into files that the Java side names, and the avatar upload.
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -7,8 +8,10 @@
 
 #include "core/util/Utils.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "net/http/CCHttpAgent.h"
 #include "net/http/HttpLinks.h"
 #include "net/http/RequestCatalogue.h"
@@ -20,6 +23,9 @@ constexpr std::string_view kNoFile = "noFile";
 constexpr int kPictureConnectTimeout = 15;
 constexpr const char* kUploadTag = "photo";
 constexpr std::string_view kBuiltInAvatars[] = {"gg_1.png", "gg_2.png", "gg_3.png", "mm_1.png", "mm_2.png", "mm_3.png"};
+// A downloaded picture is an avatar or an activity's picture, drawn at a few hundred pixels at most: one whose header
+// claims more than this (16 MB once decoded) is not kept, as a file can claim a gigabyte's pixels in a megabyte.
+constexpr std::uint64_t kMostDownloadedPixels = 2048 * 2048;
 
 /// A look-up that found a file: the Java side answers "noFile", or nothing at all when it is missing.
 bool found(const std::string& path) { return !path.empty() && path != kNoFile; }
@@ -88,6 +94,13 @@ void CCHttpAgent::httpImageCallback(const engine::HttpResponse& response) {
   int index = std::atoi(response.request.tag.c_str()) - kFirstPictureTag;
   CCHttpImagePacket& packet = imagePackets[index];
   if (!response.succeeded) {
+    packet.status = CCHttpImagePacket::kFailed;
+    return;
+  }
+  const std::string_view body = response.text();
+  if (const auto pixels = engine::claimedPixels(body); pixels && *pixels > kMostDownloadedPixels) {
+    engine::logf("%s: a picture of %llu pixels is larger than a downloaded picture may be", packet.path.c_str(),
+                 static_cast<unsigned long long>(*pixels));
     packet.status = CCHttpImagePacket::kFailed;
     return;
   }

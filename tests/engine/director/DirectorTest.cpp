@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/director/Director.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/director/Transition.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Scene.h"
@@ -250,6 +252,51 @@ TEST_F(Scenes, APreparationDroppedAfterItsPicturesReachedTheGpuLetsGoOfAllItHeld
     director->replaceScene(old.get());
     frames(1);
   }
+}
+
+// A screen given up gives up its decodings ahead at once, whether a scene change or the table loader drops it: their
+// room goes to the next screen's, which else waited behind them until they were let go as too old. One that another
+// also asked for stays for it; one the screen asked for twice, as a room's pictures and its layout's, goes.
+TEST_F(Scenes, APreparationGivenUpLetsGoOfItsDecodingsAheadSoThatTheNextDoNotWaitBehindThem) {
+  engine::testing::Pictures pictures;
+  TextureCache* cache = TextureCache::getInstance();
+  for (bool byTheLoader : {false, true}) {
+    SCOPED_TRACE(byTheLoader ? "a load given up" : "a scene change given up");
+    cache->removeAllTextures();
+    // Room for 300 pixels: the first takes it all, the others wait for it.
+    cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
+    const std::string paths[] = {pictures.solid("a.png", 20, 15, {255, 0, 0, 255}),
+                                 pictures.solid("b.png", 10, 10, {0, 255, 0, 255}),
+                                 pictures.solid("shared.png", 10, 10, {0, 0, 255, 255})};
+    const std::string next[] = {pictures.solid("next.png", 10, 10, {9, 9, 9, 255})};
+    const std::string again[] = {paths[1], paths[1]};
+    cache->prefetch(paths);
+    cache->prefetch(again);
+    cache->prefetch(std::span(paths + 2, 1));  // asked for by another as well
+    if (byTheLoader) {
+      PicturesAhead ahead;
+      ahead.add(paths);
+      ahead.add(again);
+      ahead.release(true);
+    } else {
+      Preparation preparation(paths, {});
+      preparation.add(Preparation(again, {}));
+      preparation.drop();
+    }
+    EXPECT_FALSE(cache->isPrefetching(paths[0]));
+    EXPECT_FALSE(cache->isPrefetching(paths[1]));
+    EXPECT_TRUE(cache->isPrefetching(paths[2]));
+    cache->prefetch(next);
+    std::filesystem::remove(next[0]);
+    Texture* texture = nullptr;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(texture = cache->adoptPrefetched(next[0])) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(texture, nullptr) << "still waiting for room";
+    EXPECT_EQ(texture->width(), 10);
+  }
+  cache->setPrefetchLimits(32u << 20, std::chrono::seconds(10));
 }
 
 // A change asked for earlier in the frame gives way to the scene prepared after it, built at once or later; a build

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
@@ -310,6 +311,55 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithWhy) {
     EXPECT_FALSE(tryDecodeImage(c.bytes));
   }
   setLogSink({});
+}
+
+// A scan whose data ends a little before its picture does, its last bytes and its end marker cut off, is shown with its
+// tail made up, as the JPEG library shows it; one that ends well before is refused, as the file claims more than it
+// holds.
+TEST(ImageDecoding, AJpegCutShortNearItsEndIsShownAndOneCutEarlierRefused) {
+  // 4:2:0: rows of blocks of 16 pixels, eight of them.
+  const std::string whole = encodeJpeg(64, 128, 3, {10, 200, 30});
+  const std::optional<Image> expected = tryDecodeImage(whole);
+  ASSERT_TRUE(expected);
+  const std::string nearItsEnd = whole.substr(0, whole.size() - 2 - 3);
+  const std::optional<Image> shown = tryDecodeImage(nearItsEnd);
+  ASSERT_TRUE(shown) << "refused";
+  EXPECT_EQ(shown->width, 64);
+  EXPECT_EQ(shown->height, 128);
+  const std::size_t wholeRows = 64 * 4 * 112;
+  EXPECT_TRUE(std::equal(shown->rgba.begin(), shown->rgba.begin() + wholeRows, expected->rgba.begin()));
+  // Cut at its middle, or its first row of blocks alone kept.
+  const std::size_t scan = whole.find("\xff\xda");
+  for (const std::size_t kept : {whole.size() / 2, scan + (whole.size() - scan) / 8}) {
+    EXPECT_FALSE(tryDecodeImage(whole.substr(0, kept))) << kept << " of " << whole.size();
+  }
+}
+
+TEST(ImageDecoding, TheClaimedPixelsAreTheHeadersBeforeAnyRoomIsTaken) {
+  const std::string png = encodePng(8, {}, std::vector<Bytes>(4, Bytes(8 * 4, 0x5a)));
+  std::string claiming = png;
+  for (std::size_t at : {16u, 20u}) claiming.replace(at, 4, std::string("\0\0\x40\0", 4));
+  // A side chunk before the header, which libpng passes over.
+  const std::string aside = resummed(png.substr(0, 8) + std::string("\0\0\0\0teXt\0\0\0\0", 12) + png.substr(8), 8);
+  const std::string jpeg = encodeJpeg(16, 8, 1, {90});
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::uint64_t> pixels;
+  } cases[] = {
+      {"a PNG", png, 32},
+      {"a PNG with a side chunk before its header", aside, 32},
+      {"a PNG claiming 16384 square", claiming.substr(0, 40), std::uint64_t{16384} * 16384},
+      {"a JPEG", jpeg, 128},
+      {"a JPEG claiming 16384 square", claimingJpeg(jpeg, 16384).substr(0, 400), std::uint64_t{16384} * 16384},
+      {"a PNG's signature alone", png.substr(0, 8), std::nullopt},
+      {"a damaged JPEG", jpeg.substr(0, 3) + std::string(40, '\x01'), std::nullopt},
+      {"no picture", "<html>not found</html>", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(claimedPixels(c.bytes), c.pixels) << c.name;
+  const std::optional<Image> decoded = tryDecodeImage(aside);
+  ASSERT_TRUE(decoded) << "libpng passes over it";
+  EXPECT_EQ(decoded->width * decoded->height, 32);
 }
 
 /// How much the address space grew at most, in MB, while `work` ran: in a child process, so that neither what this

@@ -191,6 +191,15 @@ TEST_F(PictureLoading, PicturesThatFailInAPreloadFailAsBeforeWhenAskedFor) {
 struct Prefetching : PictureLoading {
   ~Prefetching() override { TextureCache::getInstance()->setPrefetchLimits(32u << 20, std::chrono::seconds(10)); }
   void forget(const std::string& path) { std::filesystem::remove(path); }
+  /// Asks ahead for a picture of 300 pixels and `waiting` after it, in room for 300 pixels kept `keep`: the first
+  /// takes all the room, and `waiting` waits for it with its file read. The first's path.
+  std::string fillTheRoomBefore(const std::string& waiting, std::chrono::milliseconds keep) {
+    std::string first = pictures.solid("first.png", 20, 15, {1, 2, 3, 255});
+    cache->setPrefetchLimits(300 * 4, keep);
+    const std::string paths[] = {first, waiting};
+    cache->prefetch(paths);
+    return first;
+  }
   TextureCache* cache = TextureCache::getInstance();
 };
 
@@ -331,6 +340,65 @@ TEST_F(Prefetching, AHeaderClaimingAHugeSizeIsPastTheBoundNotWrappedToNothing) {
   const std::string paths[] = {huge};
   cache->prefetch(paths);
   EXPECT_EQ(cache->prefetching(), 0u);
+}
+
+// The files of the pictures waiting for room are held to the bound too: past it, a picture is left to be decoded when
+// it is asked for.
+TEST_F(Prefetching, FilesWaitingForRoomAreHeldToTheBoundToo) {
+  // Room for 300 pixels, which the first takes; the others wait with their files, of noise that hardly compresses.
+  cache->setPrefetchLimits(300 * 4, std::chrono::seconds(60));
+  std::vector<std::string> paths{pictures.solid("first.png", 20, 15, {1, 2, 3, 255})};
+  std::size_t files = 0, held = 0;
+  for (uint32_t i = 0; i < 6; ++i) {
+    paths.push_back(pictures.png("noise" + std::to_string(i) + ".png", 10, 10, [i](int x, int y) {
+      const uint32_t h =
+          (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^ i) * 2654435761u;
+      return Color4B{static_cast<uint8_t>(h >> 8), static_cast<uint8_t>(h >> 16), static_cast<uint8_t>(h >> 24), 255};
+    }));
+    files += std::filesystem::file_size(paths.back());
+    if (files <= 300 * 4) ++held;
+  }
+  ASSERT_LT(held, 6u) << "the files fit the bound: nothing shows";
+  cache->prefetch(paths);
+  EXPECT_EQ(cache->prefetching(), 1 + held);
+  for (std::size_t i = 1; i < paths.size(); ++i) EXPECT_EQ(cache->isPrefetching(paths[i]), i <= held) << i;
+  for (const std::string& path : paths) EXPECT_NE(cache->addImage(path), nullptr) << path;
+  EXPECT_EQ(cache->prefetching(), 0u);
+  EXPECT_TRUE(log.empty());
+}
+
+// A decoding that waited long for room is kept its whole time from the start of its decoding, not let go soon after.
+TEST_F(Prefetching, ADecodingThatStartsAfterAWaitIsKeptItsWholeTimeFromThen) {
+  const std::string second = pictures.solid("second.png", 10, 10, {1, 2, 3, 255});
+  const std::string first = fillTheRoomBefore(second, std::chrono::milliseconds(1500));
+  forget(second);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_NE(cache->addImage(first), nullptr);  // its room goes to the second, which starts now
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  cache->prefetch({});  // lets go of what is too old
+  EXPECT_TRUE(cache->isPrefetching(second));
+  Texture* texture = cache->addImage(second);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 10);
+}
+
+// A preload takes a picture still waiting for room from the file read when it was asked for, beside the others.
+TEST_F(Prefetching, APreloadDecodesAPictureStillWaitingForRoomFromItsFileReadThen) {
+  const std::string waiting = pictures.solid("waiting.png", 10, 10, {200, 100, 50, 128});
+  const std::string first = fillTheRoomBefore(waiting, std::chrono::seconds(60));
+  ASSERT_TRUE(cache->isPrefetching(waiting));
+  forget(first), forget(waiting);
+  const std::string listed[] = {waiting, first};
+  cache->preload(listed);
+  EXPECT_EQ(cache->prefetching(), 0u);
+  Texture* texture = cache->getTextureForKey(waiting);
+  ASSERT_NE(texture, nullptr);
+  std::vector<uint8_t> premultiplied;
+  for (int i = 0; i < 10 * 10; ++i) premultiplied.insert(premultiplied.end(), {100, 50, 25, 128});
+  EXPECT_EQ(texture->pixels(), premultiplied);
+  ASSERT_NE(cache->getTextureForKey(first), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(first)->width(), 20);
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Prefetching, DroppingUnusedTexturesLeavesDecodingsAheadAlone) {

@@ -262,6 +262,25 @@ TEST(Labels, ASizeComesOutTheSameAfterTextsOfOtherSizes) {
   EXPECT_TRUE(again.rgba == first.rgba);
 }
 
+// One face serves every size, and a text's lines are kept by its font: the same text at another size is laid out anew.
+TEST(Labels, TheSameTextAtAnotherSizeIsLaidOutAtThatSize) {
+  TextStyle small, large;
+  small.fontSize = 20;
+  large.fontSize = 40;
+  small.dimensions = large.dimensions = {240, 0};
+  const char* text = "欢迎来到游戏大厅";
+  const RenderedText first = measureText(text, small);
+  const RenderedText second = measureText(text, large);
+  ASSERT_GT(first.size.height, 0);
+  EXPECT_EQ(first.lines, 1);
+  EXPECT_EQ(second.lines, 2);
+  small.dimensions = large.dimensions = {};
+  const float narrow = measureText(text, small).size.width;
+  const float wide = measureText(text, large).size.width;
+  EXPECT_GT(wide, narrow * 1.8f);
+  EXPECT_LT(wide, narrow * 2.2f);
+}
+
 // A screen's texts pass over glyphs all over the font file, and a text is measured long before it is drawn: what is
 // read and laid out for the ones between must not leak into it.
 TEST(Labels, ATextComesOutTheSameAfterHundredsOfOthersAndWrapsAtTheWidthItIsDrawnAt) {

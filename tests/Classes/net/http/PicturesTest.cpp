@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "tests/Classes/core/TempFolder.h"
 #include "tests/Classes/net/ApiFixture.h"
 
@@ -52,6 +55,60 @@ TEST_F(Pictures, FailuresEndInTheirOwnStatus) {
   }
   EXPECT_FALSE(std::filesystem::exists("noFile"));
   EXPECT_EQ(agent->imagePacketOf(12345).status, CCHttpImagePacket::kWaiting);  // never asked: waiting
+}
+
+// A downloaded picture whose header claims more pixels than any the game shows (a megabyte of PNG may claim a gigabyte)
+// is not kept: the picture shown stays, as for one that cannot be decoded, and one line says why.
+TEST_F(Pictures, ADownloadClaimingMorePixelsThanADownloadedPictureMayHaveIsNotKept) {
+  test::TempFolder folder;
+  java->script(kMisc, "getFilePath", folder.pathOf("p.png"));
+  java->script(kMisc, "isWiFiActive", 1);
+  std::vector<std::string> log;
+  engine::setLogSink([&log](std::string_view line) { log.emplace_back(line); });
+  // A PNG of the sides given, its pixels cut short, after a side chunk when asked, which libpng passes over.
+  const auto bigEndian = [](uint32_t value) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+    return out;
+  };
+  const auto chunk = [&](const std::string& typed) {
+    uint32_t sum = 0xffffffff;
+    for (const unsigned char byte : typed) {
+      sum ^= byte;
+      for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (0xedb88320 & (0 - (sum & 1)));
+    }
+    return bigEndian(static_cast<uint32_t>(typed.size() - 4)) + typed + bigEndian(~sum);
+  };
+  const auto png = [&](uint32_t side, bool aside = false) {
+    const std::string header = chunk("IHDR" + bigEndian(side) + bigEndian(side) + std::string("\x08\x06\0\0\0", 5));
+    return std::string("\x89PNG\r\n\x1a\n", 8) + (aside ? chunk("teXtnote") : "") + header +
+           chunk("IDAT" + std::string(64, '\0')) + chunk("IEND");
+  };
+  const struct {
+    const char* what;
+    std::string body;
+    int status;
+  } cases[] = {
+      {"16384 pixels square", png(16384), CCHttpImagePacket::kFailed},
+      {"2049 pixels square", png(2049), CCHttpImagePacket::kFailed},
+      {"16384 pixels square after a side chunk", png(16384, true), CCHttpImagePacket::kFailed},
+      {"2048 pixels square", png(2048), CCHttpImagePacket::kOnDisk},
+      {"no picture at all", "<html>not found</html>", CCHttpImagePacket::kOnDisk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder.pathOf("p.png"));
+    log.clear();
+    server.answer("/avatar/p.png", 200, c.body);
+    agent->doGetImageByName(6, 0, "p.png");
+    ASSERT_TRUE(waitFor([&] { return agent->imagePacketOf(6).status != CCHttpImagePacket::kWaiting; }));
+    EXPECT_EQ(agent->imagePacketOf(6).status, c.status);
+    const bool kept = c.status == CCHttpImagePacket::kOnDisk;
+    EXPECT_EQ(std::filesystem::exists(folder.pathOf("p.png")), kept);
+    ASSERT_EQ(log.size(), kept ? 0u : 1u);
+    if (!kept) EXPECT_EQ(log[0].rfind(folder.pathOf("p.png") + ": ", 0), 0u) << log[0];
+  }
+  engine::setLogSink({});
 }
 
 TEST_F(Pictures, ANameThatCouldLeaveThePictureFolderNeverBecomesAFile) {
