@@ -162,6 +162,7 @@ void Director::frame(float dt) {
   }
   if (next_) switchScene();
   draw();
+  TextureCache::getInstance()->copySomeToGpu(std::chrono::steady_clock::now() + PicturesAhead::kSlice);
   AutoreleasePool::drain();
   if (sceneLetGo_) dropUnusedPictures();
 }
