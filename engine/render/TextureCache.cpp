@@ -177,7 +177,9 @@ void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
     auto [index, image] = finished->next();
     --decoding, pixelsDecoding -= wanted[index].cost;
     while (room()) decodeNext();
-    if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba));
+    // Copied to the GPU at once while the workers still decode, which this thread would otherwise wait for; the
+    // last one done waits for the frame that draws it, or for a frame after.
+    if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba), decoding > 0);
   }
 }
 

@@ -47,9 +47,10 @@ class TextureCache {
   /// copied to the GPU at once; null while that decoding still runs (it is not waited for) and when there is none.
   /// Copying pictures to the GPU a few a frame this way, before a screen is built, spares that screen's frame.
   Texture* adoptPrefetched(std::string_view path);
-  /// The pictures that `addImage` and `preload` add go to the GPU when a frame first draws them, so that a screen's
-  /// frame copies only what it shows. Called once a frame, after its drawing: copies those that waited a whole frame
-  /// undrawn (a sheet whose widgets are all hidden), until `until`, the first always.
+  /// The pictures that `addImage` adds, and those `preload` adds once no decoding is left to wait for, go to the GPU
+  /// when a frame first draws them, so that a screen's frame copies only what it shows of them. Called once a frame,
+  /// after its drawing: copies those that waited a whole frame undrawn (a sheet whose widgets are all hidden), until
+  /// `until`, the first always.
   void copySomeToGpu(std::chrono::steady_clock::time_point until);
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);

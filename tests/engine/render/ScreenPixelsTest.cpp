@@ -8,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextPages.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -161,8 +160,6 @@ TEST_F(ScreenPixels, ChineseTextIsDrawnInsideTheLabelsBox) {
 TEST_F(ScreenPixels, APictureNotDrawnInTheFrameThatReadItGoesToTheGpuAFrameLater) {
   const std::string shown = pictures.png("shown.png", 4, 4, [](int, int) { return Color4B{255, 0, 0, 255}; });
   const std::string hidden = pictures.png("hidden.png", 4, 4, [](int, int) { return Color4B{0, 0, 255, 255}; });
-  const std::string files[] = {shown, hidden};
-  TextureCache::getInstance()->preload(files);
   Sprite* seen = Sprite::create(shown);
   Sprite* later = Sprite::create(hidden);
   for (Sprite* sprite : {seen, later}) {
