@@ -57,6 +57,11 @@ void Director::popScene() {
   change_ = Change::Pop;
 }
 
+bool Director::isLeavingRunningScene() const {
+  return running_ && next_ && next_ != running_ && change_ != Change::Push &&
+         dynamic_cast<TransitionScene*>(next_.get()) == nullptr;
+}
+
 void Director::replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build) {
   dropPreparation();
   // The last change asked for wins: one asked for earlier in the frame does not come between.
@@ -157,6 +162,7 @@ void Director::frame(float dt) {
   }
   if (next_) switchScene();
   draw();
+  TextureCache::getInstance()->copySomeToGpu(std::chrono::steady_clock::now() + PicturesAhead::kSlice);
   AutoreleasePool::drain();
   if (sceneLetGo_) dropUnusedPictures();
 }

@@ -74,6 +74,10 @@ class Director {
   Scene* getRunningScene() const { return running_.get(); }
   /// The change of scene in progress, or null.
   TransitionScene* getTransition() const { return transition_.get(); }
+  /// A change asked for ends the running scene at the end of this frame, before it is drawn again: it is replaced
+  /// or popped at once, not pushed below or faded out by a transition (which still draws it). What the scene would
+  /// build now for its later frames is never shown.
+  bool isLeavingRunningScene() const;
 
   /// A paused director runs no actions and no timers, and a change of scene in progress waits; work from other
   /// threads still arrives.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -176,7 +177,9 @@ void TextureCache::decodeSideBySide(std::vector<Wanted>& wanted) {
     auto [index, image] = finished->next();
     --decoding, pixelsDecoding -= wanted[index].cost;
     while (room()) decodeNext();
-    if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba));
+    // Copied to the GPU at once while the workers still decode, which this thread would otherwise wait for; the
+    // last one done waits for the frame that draws it, or for a frame after.
+    if (image) adopt(wanted[index].path, image->width, image->height, std::move(image->rgba), decoding > 0);
   }
 }
 
@@ -346,12 +349,34 @@ void TextureCache::dropStalePrefetches() {
 }
 
 Texture* TextureCache::adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied,
-                             bool toGpu) {
+                             bool copyNow) {
   Texture* texture = Texture::createFromPremultiplied(width, height, std::move(premultiplied), std::string(path));
   textures_.emplace(std::string(path), texture);
-  // On the GPU at once, so that a screen's pictures do not all wait in memory for its first frame.
-  if (RenderDevice* device = RenderDevice::current(); device && toGpu) device->upload(*texture);
+  if (RenderDevice* device = RenderDevice::current()) {
+    if (copyNow) {
+      device->upload(*texture);
+    } else {
+      addedUncopied_.emplace_back(path);
+    }
+  }
   return texture;
+}
+
+void TextureCache::copySomeToGpu(std::chrono::steady_clock::time_point until) {
+  RenderDevice* device = RenderDevice::current();
+  bool copied = false;
+  std::size_t looked = 0;
+  for (; looked < dueForCopy_.size(); ++looked) {
+    auto it = textures_.find(dueForCopy_[looked]);
+    // Drawn since, dropped, or with no pixels to copy: nothing to do.
+    if (!device || it == textures_.end() || it->second->deviceHandle() || it->second->pixels().empty()) continue;
+    if (copied && std::chrono::steady_clock::now() >= until) break;
+    device->upload(*it->second);
+    copied = true;
+  }
+  dueForCopy_.erase(dueForCopy_.begin(), dueForCopy_.begin() + static_cast<std::ptrdiff_t>(looked));
+  std::ranges::move(addedUncopied_, std::back_inserter(dueForCopy_));
+  addedUncopied_.clear();
 }
 
 Texture* TextureCache::getTextureForKey(std::string_view path) const {
@@ -380,7 +405,11 @@ void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
   for (const auto& [path, texture] : textures_) {
     if (texture->referenceCount() == 1) unused.push_back(texture.get());
   }
-  std::sort(unused.begin(), unused.end(), [](Texture* a, Texture* b) { return a->lastDrawn() > b->lastDrawn(); });
+  // One waiting for its copy to the GPU came after every one drawn.
+  const auto recency = [](const Texture* t) {
+    return t->lastDrawn() == 0 && !t->pixels().empty() && !t->isTarget() ? ~uint64_t{0} : t->lastDrawn();
+  };
+  std::sort(unused.begin(), unused.end(), [&](Texture* a, Texture* b) { return recency(a) > recency(b); });
   std::set<Texture*> dropped;
   std::size_t kept = 0;
   for (Texture* texture : unused) {
@@ -398,6 +427,8 @@ void TextureCache::removeAllTextures() {
   prefetched_.clear();
   waiting_.clear();
   lettingGo_.clear();
+  addedUncopied_.clear();
+  dueForCopy_.clear();
   prefetchedBytes_ = 0;
   waitingFileBytes_ = 0;
   failed_.clear();

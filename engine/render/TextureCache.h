@@ -47,10 +47,17 @@ class TextureCache {
   /// Pictures being decoded ahead or waiting for room to be, or decoded and not asked for yet.
   std::size_t prefetching() const { return prefetched_.size(); }
   bool isPrefetching(std::string_view path) const { return prefetched_.contains(path); }
-  /// The texture of `path` when the cache holds it or its decoding ahead is done, added then as `addImage` would; null
-  /// while that decoding still runs (it is not waited for) and when there is none. Copying pictures to the GPU a few a
-  /// frame this way, before a screen is built, spares that screen's frame. Without `toGpu` the caller copies it.
+  /// The texture of `path` when the cache holds it or its decoding ahead is done, added then as `addImage` would but
+  /// copied to the GPU at once; null while that decoding still runs (it is not waited for) and when there is none.
+  /// Copying pictures to the GPU a few a frame this way, before a screen is built, spares that screen's frame. Without
+  /// `toGpu` the caller copies it (in bands); one it has not begun by the frame after next is copied whole, as an
+  /// undrawn picture of `addImage` is.
   Texture* adoptPrefetched(std::string_view path, bool toGpu = true);
+  /// The pictures that `addImage` adds, and those `preload` adds once no decoding is left to wait for, go to the GPU
+  /// when a frame first draws them, so that a screen's frame copies only what it shows of them. Called once a frame,
+  /// after its drawing: copies those that waited a whole frame undrawn (a sheet whose widgets are all hidden), until
+  /// `until`, the first always.
+  void copySomeToGpu(std::chrono::steady_clock::time_point until);
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
@@ -66,7 +73,8 @@ class TextureCache {
   std::array<uint32_t, 4> compressedTextureKey() const { return key_; }
 
  private:
-  Texture* adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied, bool toGpu = true);
+  Texture* adopt(std::string_view path, int width, int height, std::vector<uint8_t> premultiplied,
+                 bool copyNow = false);
   /// A picture to decode on a worker, with its file's bytes and roughly what decoding it costs.
   struct Wanted {
     std::string_view path;
@@ -110,6 +118,9 @@ class TextureCache {
   /// Those of `prefetched_` waiting for room, first to start first; a path no longer waiting is passed over.
   std::vector<std::string> waiting_;
   std::vector<Prefetched> lettingGo_;
+  /// Pictures not on the GPU yet: added since the last `copySomeToGpu`, and those that waited a frame before it.
+  std::vector<std::string> addedUncopied_;
+  std::vector<std::string> dueForCopy_;
   std::size_t prefetchedBytes_ = 0;
   /// The bytes of the files waiting for room, held to the same bound.
   std::size_t waitingFileBytes_ = 0;

@@ -201,7 +201,10 @@ class HallBase : public engine::Layer {
   void captCallBack(int code);
   void checkMoney(float dt);
   void showGuideView();
-  void showGuideLater(float) { showGuideView(); }
+  void showGuideLater(float dt);
+  /// The hall is left at the end of this frame and never drawn again: what it would build now for later frames waits
+  /// a frame instead, and goes with it.
+  static bool leaving();
   /// The guide's picture, or null when this hall shows no guide.
   const char* guidePicture() const;
   /// Whether the daily login bonus is the start-up pop-up that the login reply asks for.

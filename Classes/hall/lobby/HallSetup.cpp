@@ -190,6 +190,7 @@ engine::Preparation takeHallPreparation(bool review) {
 }
 
 void HallBase::loadNextSheet(float) {
+  if (leaving()) return;
   const std::size_t count = variant_.hallSheets ? std::size(kHallSheets) : kReviewSheets;
   if (sheetsLoaded_ >= count) {
     unschedule(&HallBase::loadNextSheet);

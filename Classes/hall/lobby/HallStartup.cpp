@@ -166,7 +166,19 @@ void HallBase::prefetchFirstWindows() {
 }
 
 void HallBase::prepareFirstWindows(float) {
+  if (leaving()) return;
   if (firstWindows_.runSlice()) unschedule(&HallBase::prepareFirstWindows);
+}
+
+bool HallBase::leaving() { return engine::Director::getInstance()->isLeavingRunningScene(); }
+
+// Should the change of scene not come after all, the guide comes a frame later.
+void HallBase::showGuideLater(float) {
+  if (leaving()) {
+    scheduleOnce(&HallBase::showGuideLater, 0);
+    return;
+  }
+  showGuideView();
 }
 
 bool HallBase::loginBonusDue() const { return loginBonusDueFor(model_); }

@@ -67,6 +67,49 @@ TEST_F(Scenes, ReplacementWaitsForTheEndOfTheFrameAndSetUpSeesTheOldScene) {
   EXPECT_FALSE(old->isRunning());
 }
 
+// Whether the running scene ends with this frame, as its timers see it before the change: only a change that leaves
+// it undrawn from now on, and never one still to come after a preparation.
+TEST_F(Scenes, TheRunningSceneIsLeavingOnlyWhenReplacedOrPoppedAtOnce) {
+  EXPECT_FALSE(director->isLeavingRunningScene());
+  struct Case {
+    const char* name;
+    void (*ask)(Director*, Scene*);
+    bool leaving;
+  };
+  const Case cases[] = {
+      {"replaced", [](Director* d, Scene* next) { d->replaceScene(next); }, true},
+      {"pushed over", [](Director* d, Scene* next) { d->pushScene(next); }, false},
+      {"faded out", [](Director* d, Scene* next) { d->replaceScene(TransitionFade::create(0.5f, next)); }, false},
+      {"replaced once ready",
+       [](Director* d, Scene* next) {
+         RefPtr<Scene> kept(next);
+         std::vector<Preparation::Step> notYet{[](auto) { return false; }};
+         d->replaceSceneWhenReady(Preparation({}, std::move(notYet)), [kept] { return kept.get(); });
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    director->reset();
+    RefPtr<Screen> running(Screen::create());
+    director->runWithScene(running.get());
+    RefPtr<Screen> next(Screen::create());
+    c.ask(director, next.get());
+    EXPECT_EQ(director->isLeavingRunningScene(), c.leaving) << c.name;
+  }
+  director->reset();
+  RefPtr<Screen> below(Screen::create());
+  director->runWithScene(below.get());
+  RefPtr<Screen> top(Screen::create());
+  director->pushScene(top.get());
+  frames(1);
+  EXPECT_FALSE(director->isLeavingRunningScene());
+  director->popScene();
+  EXPECT_TRUE(director->isLeavingRunningScene());
+  frames(1);
+  EXPECT_EQ(director->getRunningScene(), below.get());
+  EXPECT_FALSE(director->isLeavingRunningScene());
+}
+
 TEST_F(Scenes, DuringAFadeNeitherSceneRunsItsTimersAndTheOldOneStaysTheRunningOne) {
   frames(2);
   const int oldTicks = old->ticks;

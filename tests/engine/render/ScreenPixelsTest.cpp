@@ -155,6 +155,43 @@ TEST_F(ScreenPixels, ChineseTextIsDrawnInsideTheLabelsBox) {
   EXPECT_EQ(outside, 0);
 }
 
+// A picture read for a screen and not drawn in its first frame, as a sheet whose widgets are all hidden, goes to the
+// GPU in a frame after: not in the frame that read it, and it still draws the same once shown.
+TEST_F(ScreenPixels, APictureNotDrawnInTheFrameThatReadItGoesToTheGpuAFrameLater) {
+  const std::string shown = pictures.png("shown.png", 4, 4, [](int, int) { return Color4B{255, 0, 0, 255}; });
+  const std::string hidden = pictures.png("hidden.png", 4, 4, [](int, int) { return Color4B{0, 0, 255, 255}; });
+  Sprite* seen = Sprite::create(shown);
+  Sprite* later = Sprite::create(hidden);
+  for (Sprite* sprite : {seen, later}) {
+    sprite->setPosition(640, 360);
+    sprite->setScale(10);
+    scene().addChild(sprite);
+  }
+  later->setVisible(false);
+  Director* director = Director::getInstance();
+  struct Target : FrameTarget {
+    void drawFrame(Scene& scene) override {
+      Renderer list;
+      buildFrame(scene, list);
+      RenderDevice::current()->renderToPixels(list, Director::getInstance()->getWinSize(), 64, 36);
+    }
+    void drawTransition(const TransitionFrame&) override {}
+  } target;
+  director->setFrameTarget(&target);
+  director->frame(1.0f / 60);
+  EXPECT_TRUE(seen->getTexture()->pixels().empty());  // drawn, so copied in the frame
+  EXPECT_FALSE(later->getTexture()->pixels().empty());
+  EXPECT_EQ(later->getTexture()->deviceHandle(), 0u);
+  director->frame(1.0f / 60);
+  EXPECT_TRUE(later->getTexture()->pixels().empty());
+  EXPECT_NE(later->getTexture()->deviceHandle(), 0u);
+  director->setFrameTarget(nullptr);
+  seen->setVisible(false);
+  later->setVisible(true);
+  render();
+  EXPECT_EQ(rgb(at(640, 360)), (Color3B{0, 0, 255}));
+}
+
 TEST_F(ScreenPixels, PicturesLetGoOfTheirPixelsOnceUploadedAndStillDrawAndReadBack) {
   // Left half red, right half half-transparent blue.
   const std::string halves = pictures.png("halves.png", 8, 4, [](int x, int) {
@@ -165,8 +202,7 @@ TEST_F(ScreenPixels, PicturesLetGoOfTheirPixelsOnceUploadedAndStillDrawAndReadBa
   sprite->setScale(10);  // 80 x 40 points, from (600, 340)
   scene().addChild(sprite);
   Texture* texture = sprite->getTexture();
-  EXPECT_TRUE(texture->pixels().empty());  // on the GPU as soon as it was read
-  // One made in memory goes up at its first draw.
+  EXPECT_FALSE(texture->pixels().empty());  // one read from a file goes up at its first draw, as one made in memory
   RefPtr<Texture> made = Texture::createFromPixels(1, 1, {0, 255, 0, 255});
   Sprite* green = Sprite::createWithTexture(made.get());
   green->setPosition(100, 100);
@@ -176,6 +212,7 @@ TEST_F(ScreenPixels, PicturesLetGoOfTheirPixelsOnceUploadedAndStillDrawAndReadBa
   for (int drawn = 0; drawn < 2; ++drawn) {
     SCOPED_TRACE(drawn);
     render();
+    EXPECT_TRUE(texture->pixels().empty());
     EXPECT_TRUE(made->pixels().empty());
     EXPECT_EQ(rgb(at(610, 360)), kRed);
     EXPECT_EQ(rgb(at(670, 360)), (Color3B{0, 0, 128}));
