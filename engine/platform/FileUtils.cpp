@@ -169,9 +169,10 @@ bool FileUtils::remove(std::string_view path) const {
 }
 
 bool FileUtils::replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode,
-                                 std::string failureLine) {
+                                 std::string failureLine, std::function<void(bool written)> done) {
   if (path.empty()) return false;
-  FileWriter::shared().add({path, std::vector<std::uint8_t>(data.begin(), data.end()), mode, std::move(failureLine)});
+  FileWriter::shared().add(
+      {path, std::vector<std::uint8_t>(data.begin(), data.end()), mode, std::move(failureLine), std::move(done)});
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,9 +54,10 @@ class FileUtils {
   static bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
   /// The same replace, queued for `FileWriter::shared()` so that the caller does not wait for the disk: false only
   /// for an empty path. The writes are made in the order asked, the last write of a file winning; a failure is
-  /// logged, with `failureLine` after when given. All are made before the process exits.
+  /// logged, with `failureLine` after when given, and `done` is told on the writer's thread whether the write was
+  /// made. All are made before the process exits.
   static bool replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = 0644,
-                               std::string failureLine = {});
+                               std::string failureLine = {}, std::function<void(bool written)> done = {});
   /// The bytes of the last write queued for this full path and not yet made, if any.
   static std::optional<std::string> queuedWrite(const std::string& path);
   /// Waits until every write queued so far is made; the application's loop does as it ends.

@@ -16,9 +16,9 @@ FileWriter::~FileWriter() { close(); }
 FileWriter& FileWriter::shared() {
   static FileWriter* const made = [] {
     auto* writer = new FileWriter([](const Write& write) {
-      if (!FileUtils::replaceFile(write.path, write.data, write.mode) && !write.failureLine.empty()) {
-        logLine(write.failureLine);
-      }
+      const bool written = FileUtils::replaceFile(write.path, write.data, write.mode);
+      if (!written && !write.failureLine.empty()) logLine(write.failureLine);
+      if (write.done) write.done(written);
     });
     std::atexit([] { shared().close(); });
     return writer;

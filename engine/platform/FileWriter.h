@@ -23,6 +23,9 @@ class FileWriter {
     unsigned mode = 0644;
     /// Logged as well when the write fails.
     std::string failureLine;
+    /// Told whether the write was made, on the thread that made it; not when a later write of the file took its
+    /// place.
+    std::function<void(bool written)> done;
   };
   /// Makes one write; the writer's thread calls it, never two at once.
   using Step = std::function<void(const Write&)>;

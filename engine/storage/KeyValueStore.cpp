@@ -2,9 +2,12 @@
 
 #include <json/json.h>
 
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <system_error>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -16,6 +19,8 @@ struct KeyValueStore::State {
   std::string path;
   Json::Value values{Json::objectValue};
   bool dirty = false;
+  /// Set on the writer's thread when a flush's write could not be made: the next flush makes it again.
+  std::shared_ptr<std::atomic<bool>> failed = std::make_shared<std::atomic<bool>>(false);
 
   const Json::Value* find(std::string_view key) const { return values.find(key.data(), key.data() + key.size()); }
   void set(std::string_view key, Json::Value value) {
@@ -32,7 +37,8 @@ Json::Value load(const std::string& path) {
   std::string text;
   if (auto queued = FileUtils::queuedWrite(path)) {
     text = std::move(*queued);
-  } else {
+  } else if (std::error_code error; std::filesystem::is_regular_file(path, error)) {
+    // Anything else in its place (a folder, which the stream would throw on) reads as empty, as a damaged file does.
     std::ifstream file(path, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
@@ -105,7 +111,8 @@ void KeyValueStore::remove(std::string_view key) {
 }
 
 bool KeyValueStore::flush() {
-  if (!state_->dirty) return true;
+  const bool failed = state_->failed->exchange(false);
+  if (!state_->dirty && !failed) return true;
   Json::StreamWriterBuilder builder;
   builder["indentation"] = " ";
   builder["emitUTF8"] = true;
@@ -114,11 +121,14 @@ bool KeyValueStore::flush() {
   // Written away from the caller's thread: a flush comes in the middle of frames, and the disk may take
   // milliseconds.
   if (!FileUtils::replaceFileLater(state_->path,
-                                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
+                                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 0644, {},
+                                   [failed = state_->failed](bool written) {
+                                     if (!written) failed->store(true);
+                                   })) {
     return false;
   }
   state_->dirty = false;
-  return true;
+  return !failed;
 }
 
 const std::string& KeyValueStore::path() const { return state_->path; }

@@ -33,7 +33,8 @@ class KeyValueStore {
 
   /// Writes the values if any changed since the last flush, on the file writer's thread
   /// (`FileUtils::replaceFileLater`): the file holds them soon after, and surely once the process has ended normally; a
-  /// store opened on it before then reads them too. False when there is no file to write.
+  /// store opened on it before then reads them too. False when there is no file to write, and when the write of an
+  /// earlier flush could not be made: this one makes it again.
   bool flush();
   const std::string& path() const;
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -112,16 +114,36 @@ TEST(FileWriterTest, AStoreOpenedBeforeTheWriteLandsReadsTheLastFlush) {
   EXPECT_EQ(second.getInt("round"), 30);
 }
 
+// A write the disk refused is not taken as made: the flush after says so and makes it.
+TEST(FileWriterTest, ASettingsWriteThatFailedIsMadeByTheNextFlush) {
+  testing::TempFolder folder;
+  const std::filesystem::path path = folder / "settings.json";
+  std::filesystem::create_directory(path);  // in the file's way
+  KeyValueStore store(path.string());
+  store.setInt("round", 1);
+  EXPECT_TRUE(store.flush());
+  FileUtils::finishWrites();
+  std::filesystem::remove(path);
+  EXPECT_FALSE(store.flush());
+  FileUtils::finishWrites();
+  EXPECT_EQ(KeyValueStore(path.string()).getInt("round"), 1);
+  EXPECT_TRUE(store.flush());
+}
+
 // The process ends right after asking: what was asked is on the disk all the same.
 TEST(FileWriterTest, EveryQueuedWriteIsMadeBeforeTheProcessExits) {
-  // The child runs the test again from its start, so the folder is one both find by name.
+  // The child runs the test again from its start, so the folder's name reaches it through the environment; it is
+  // this run's own, as other runs of the test may go on at the same time.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "file-writer-at-exit";
+  ::setenv("CARDHALL_AT_EXIT_FOLDER", ("file-writer-at-exit-" + std::to_string(::getpid())).c_str(), 0);
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / std::getenv("CARDHALL_AT_EXIT_FOLDER");
   const auto file = [&folder](int n) { return (folder / ("file-" + std::to_string(n))).string(); };
   const std::string settings = (folder / "settings.json").string();
   EXPECT_EXIT(
       {
-        std::filesystem::remove_all(folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
         for (int n = 0; n < 20; ++n) FileUtils::replaceFileLater(file(n), bytes("kept"));
         KeyValueStore store(settings);
         store.setText("plUser", "guest");
