@@ -161,6 +161,8 @@ class GLDevice final : public RenderDevice {
       setSampling();
       texture.setDeviceHandle(handle);
       texture.setRowsOnGpu(0);
+      // As recent as the latest drawn from its first band, as a picture copied whole is: trimming keeps it.
+      texture.setLastDrawn(++binds_);
     } else {
       glBindTexture(GL_TEXTURE_2D, texture.deviceHandle());
     }

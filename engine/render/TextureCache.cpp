@@ -405,9 +405,9 @@ void TextureCache::trimUnusedTextures(std::size_t keptBytes) {
   for (const auto& [path, texture] : textures_) {
     if (texture->referenceCount() == 1) unused.push_back(texture.get());
   }
-  // One waiting for its copy to the GPU came after every one drawn.
+  // One whose copy to the GPU has not begun came after every one drawn; one copied in part dates from its first band.
   const auto recency = [](const Texture* t) {
-    return t->lastDrawn() == 0 && !t->pixels().empty() && !t->isTarget() ? ~uint64_t{0} : t->lastDrawn();
+    return t->lastDrawn() == 0 && !t->pixels().empty() && !t->deviceHandle() ? ~uint64_t{0} : t->lastDrawn();
   };
   std::sort(unused.begin(), unused.end(), [&](Texture* a, Texture* b) { return recency(a) > recency(b); });
   std::set<Texture*> dropped;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Pictures.h"
 #include "engine/app/Window.h"
 #include "engine/director/Director.h"
@@ -8,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextPages.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -254,6 +258,29 @@ TEST_F(ScreenPixels, APictureLoadedAheadOutranksOneDrawnBeforeWhenUnusedOnesAreT
   cache->trimUnusedTextures(ahead->bytes());
   EXPECT_NE(cache->getTextureForKey(pictures.path("ahead.png")), nullptr);
   EXPECT_EQ(cache->getTextureForKey(pictures.path("drawn.png")), nullptr);
+}
+
+TEST_F(ScreenPixels, APictureCopiedInPartAndGivenUpGoesBeforeOneDrawnSinceWhenUnusedOnesAreTrimmed) {
+  // A screen prepared and given up after its picture's first band: nothing draws that picture again.
+  TextureCache* cache = TextureCache::getInstance();
+  const std::string partPath = pictures.solid("part.png", 16, 16, {0, 255, 0, 255});
+  const std::string paths[] = {partPath};
+  cache->prefetch(paths);
+  Texture* part = nullptr;
+  for (int i = 0; i < 5000 && !(part = cache->adoptPrefetched(partPath, false)); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(part, nullptr);
+  RenderDevice::current()->uploadRows(*part, 2);
+  ASSERT_TRUE(part->partlyOnGpu());
+  Sprite* drawn = Sprite::create(pictures.solid("drawn.png", 16, 16, {255, 0, 0, 255}));
+  scene().addChild(drawn);
+  render();
+  drawn->removeFromParent();
+  for (int i = 0; i < 3; ++i) Director::getInstance()->frame(1.0f / 60);
+  cache->trimUnusedTextures(part->bytes());
+  EXPECT_NE(cache->getTextureForKey(pictures.path("drawn.png")), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(partPath), nullptr);
 }
 
 TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {
