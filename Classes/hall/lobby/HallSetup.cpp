@@ -267,8 +267,8 @@ void HallBase::onEnter() {
 }
 
 void HallBase::onExit() {
-  // What was done ahead of a pop-up that has not come goes with the hall.
-  firstWindows_.release();
+  // What was done ahead of a pop-up that has not come goes with the hall, its decodings ahead too.
+  firstWindows_.drop();
   engine::LayoutReader::dropReadAhead();
   engine::TextureCache::getInstance()->removeUnusedTextures();
   unregisterTouches();

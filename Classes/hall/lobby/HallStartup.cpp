@@ -153,7 +153,10 @@ bool HallBase::prepareFirstWindowsAhead(std::chrono::steady_clock::time_point un
   return !firstWindowsAhead() || firstWindowsAhead()->runSlice(until);
 }
 
-void HallBase::dropFirstWindowsAhead() { firstWindowsAhead().reset(); }
+void HallBase::dropFirstWindowsAhead() {
+  if (auto& ahead = firstWindowsAhead()) ahead->drop();
+  firstWindowsAhead().reset();
+}
 
 // Called once the hall is set up: a hall that a login prepared takes what was done ahead for them. Else, until its
 // windows come, the frames between copy their pictures to the GPU and read the pop-up's layout, a slice a frame;
