@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Transition.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -200,6 +201,8 @@ bool Director::launch() { return application_ && application_->applicationDidFin
 
 void Director::enterBackground() {
   if (application_) application_->applicationDidEnterBackground();
+  // A process in the background may be ended without a word: what it asked to write is on the disk first.
+  FileUtils::finishWrites();
 }
 
 void Director::enterForeground() {
