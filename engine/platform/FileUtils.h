@@ -15,6 +15,9 @@ namespace engine {
 /// Main thread only.
 class FileUtils {
  public:
+  /// What the game's own files are made with: read and written by the user, read by others.
+  static constexpr unsigned kFileMode = 0644;
+
   static FileUtils& shared();
 
   void setResourceRoot(std::string folder);
@@ -51,12 +54,12 @@ class FileUtils {
   std::string writablePathFor(std::string_view path) const;
 
   /// The write-then-rename step on a full path, with the file's permission bits.
-  static bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = 0644);
+  static bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = kFileMode);
   /// The same replace, queued for `FileWriter::shared()` so that the caller does not wait for the disk: false only
   /// for an empty path. The writes are made in the order asked, the last write of a file winning; a failure is
   /// logged, with `failureLine` after when given, and `done` is told on the writer's thread whether the write was
   /// made. All are made before the process exits.
-  static bool replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = 0644,
+  static bool replaceFileLater(const std::string& path, std::span<const std::uint8_t> data, unsigned mode = kFileMode,
                                std::string failureLine = {}, std::function<void(bool written)> done = {});
   /// The bytes of the last write queued for this full path and not yet made, if any.
   static std::optional<std::string> queuedWrite(const std::string& path);

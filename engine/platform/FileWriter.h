@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
+
 namespace engine {
 
 /// Whole-file writes made one at a time on a thread of its own, in the order they were asked, so that whoever asks
@@ -20,7 +22,7 @@ class FileWriter {
   struct Write {
     std::string path;
     std::vector<std::uint8_t> data;
-    unsigned mode = 0644;
+    unsigned mode = FileUtils::kFileMode;
     /// Logged as well when the write fails.
     std::string failureLine;
     /// Told whether the write was made, on the thread that made it; not when a later write of the file took its

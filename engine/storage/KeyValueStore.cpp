@@ -121,8 +121,8 @@ bool KeyValueStore::flush() {
   // Written away from the caller's thread: a flush comes in the middle of frames, and the disk may take
   // milliseconds.
   if (!FileUtils::replaceFileLater(state_->path,
-                                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 0644, {},
-                                   [failed = state_->failed](bool written) {
+                                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                                   FileUtils::kFileMode, {}, [failed = state_->failed](bool written) {
                                      if (!written) failed->store(true);
                                    })) {
     return false;

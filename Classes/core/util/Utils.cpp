@@ -15,6 +15,7 @@
 
 namespace {
 constexpr std::size_t kLogBuffer = 16'385;
+constexpr const char* kFailed = "save file error.";
 }  // namespace
 
 void Utils::log(const char* format, ...) {
@@ -53,7 +54,6 @@ std::string Utils::readFromFile(const char* name) {
 }
 
 void Utils::writeToFileLater(const char* content, const char* name) {
-  constexpr const char* kFailed = "save file error.";
   const std::string path = name == nullptr ? std::string() : engine::FileUtils::shared().writablePathFor(name);
   if (content == nullptr || path.empty()) {
     engine::logLine(kFailed);
@@ -61,12 +61,12 @@ void Utils::writeToFileLater(const char* content, const char* name) {
   }
   const std::string_view text(content);
   engine::FileUtils::replaceFileLater(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                                      0644, kFailed);
+                                      engine::FileUtils::kFileMode, kFailed);
 }
 
 bool Utils::writeToFile(const char* content, const char* name) {
   if (content == nullptr || name == nullptr || !engine::FileUtils::shared().writeText(name, content)) {
-    engine::logLine("save file error.");
+    engine::logLine(kFailed);
     return false;
   }
   return true;
