@@ -207,14 +207,21 @@ void unfilterRow(unsigned filter, const uint8_t* in, uint8_t* out, const uint8_t
   }
 }
 
+/// The header's 13 bytes where the file has it first, just after the signature, with its sum: as the format has it,
+/// and as both readers take it; null otherwise (libpng also passes over side chunks before it).
+const unsigned char* headerFirst(std::string_view bytes) {
+  const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 8 + 12 + 13 || bigEndian(file + 8) != 13 || bytes.substr(12, 4) != "IHDR") return nullptr;
+  return file + 16;
+}
+
 /// The layouts the skin writes, 8-bit RGBA or RGB, not interlaced, read without libpng: the IDAT chunks' stream is
 /// inflated at once into the bytes kept, by a faster inflater than libpng's, and its rows are undone where they lie.
 /// False, with `image` left empty, for anything else or anything amiss, which libpng then reads and reports.
 bool readPlainPng(std::string_view bytes, Image& image, Alpha alpha) {
-  // The signature, then IHDR first.
+  const unsigned char* header = headerFirst(bytes);
+  if (!header) return false;
   const auto* file = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (bytes.size() < 8 + 12 + 13 || bigEndian(file + 8) != 13 || bytes.substr(12, 4) != "IHDR") return false;
-  const unsigned char* header = file + 16;
   const uint32_t width = bigEndian(header), height = bigEndian(header + 4);
   const int depth = header[8], colour = header[9];
   if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide || depth != 8 ||
@@ -352,7 +359,8 @@ void jpegMessage(j_common_ptr info, int level) {
 // A scan cut short near its end, in the last eighth of its rows of blocks, is shown with its tail made up, as the
 // library would; one that ran out before is refused, as a file that claims far more than it holds.
 bool madeUpTooMuch(const jpeg_decompress_struct& info, const JpegErrors& errors) {
-  return errors.endedEarly && std::uint64_t{errors.rowsLeft} * 8 > info.total_iMCU_rows;
+  constexpr std::uint64_t kMadeUpAtMostOneRowIn = 8;
+  return errors.endedEarly && std::uint64_t{errors.rowsLeft} * kMadeUpAtMostOneRowIn > info.total_iMCU_rows;
 }
 
 /// Makes the library's errors jump back through `errors`, and its warnings noted there.
@@ -514,10 +522,7 @@ bool readJpegSize(jpeg_decompress_struct& info, JpegErrors& errors, std::string_
 std::optional<std::uint64_t> claimedPixels(std::string_view bytes) {
   const Kind kind = kindOf(bytes);
   if (kind == Kind::Png) {
-    // Where the header comes first, as the format has it, both readers take it; libpng also passes over side chunks
-    // before it, which only libpng then reads.
-    if (bytes.size() >= 8 + 8 + 13 && bytes.substr(12, 4) == "IHDR") {
-      const auto* header = reinterpret_cast<const unsigned char*>(bytes.data()) + 16;
+    if (const unsigned char* header = headerFirst(bytes)) {
       return std::uint64_t{bigEndian(header)} * bigEndian(header + 4);
     }
     PngSource source{bytes};
