@@ -1,6 +1,7 @@
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/bridge/AppInfo.h"
 #include "core/bridge/DeviceInfo.h"
@@ -72,10 +73,24 @@ void RQ_NetAvatar::show(int uid, std::string imageName, int sex, float size, Fet
   if (isOneOf(imageName_, kBuiltInDefaults)) return;
   // Off Wi-Fi a picture is fetched only while the device has none: then the HTTP agent gave a default.
   if (DeviceInfo::isWiFiActive() != 1 && !isOneOf(path, kDefaultPictures)) return;
+  if (holdsFetch_) {
+    heldFetch_ = fetch;
+    return;
+  }
+  fetchPicture(fetch);
+}
+
+void RQ_NetAvatar::startHeldFetch() {
+  holdsFetch_ = false;
+  if (std::optional<Fetch> fetch = std::exchange(heldFetch_, std::nullopt)) fetchPicture(*fetch);
+}
+
+void RQ_NetAvatar::fetchPicture(Fetch fetch) {
+  CCHttpAgent* agent = CCHttpAgent::getInstance();
   if (fetch == Fetch::ByName) {
-    agent->doGetImageByName(uid, uid, imageName_);
+    agent->doGetImageByName(uid_, uid_, imageName_);
   } else {
-    agent->doGetImageByUri(uid, uid, AppInfo::getAvatarShortPath(uid));
+    agent->doGetImageByUri(uid_, uid_, AppInfo::getAvatarShortPath(uid_));
   }
   schedule(&RQ_NetAvatar::poll);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -22,6 +23,12 @@ class RQ_NetAvatar : public engine::Sprite {
   void setAvatarByName(int uid, std::string imageName, int sex, float size);
   /// The same, square, and downloaded by the player's id.
   void setAvatar(int uid, std::string imageName, int sex, float size);
+  /// Its picture's download, should it ask for one, waits for `startHeldFetch`: for an avatar built ahead of the
+  /// screen that shows it. Called before the avatar is set.
+  void holdFetch() { holdsFetch_ = true; }
+  /// Asks for the download held back, if any.
+  void startHeldFetch();
+
   /// A frame picture over the avatar, `extra` points wider and higher than it.
   void setAvatarFrame(const std::string& path, float extra);
 
@@ -39,6 +46,7 @@ class RQ_NetAvatar : public engine::Sprite {
   /// The picture of the path, cut when the mask is on; null when the file cannot be read.
   engine::Sprite* pictureOf(const std::string& path) const;
   void place(engine::Node* shown, engine::Vec2 anchor, engine::Vec2 position);
+  void fetchPicture(Fetch fetch);
   void poll(float);
 
   std::string imageName_;
@@ -46,6 +54,8 @@ class RQ_NetAvatar : public engine::Sprite {
   int sex_ = 0;
   float size_ = 0;
   bool masked_ = true;
+  bool holdsFetch_ = false;
+  std::optional<Fetch> heldFetch_;
 };
 
 /// Puts a player's avatar (`size` points) into a holder widget at `at`, in place of what the holder showed; the

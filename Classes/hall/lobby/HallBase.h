@@ -10,6 +10,7 @@
 #include "engine/action/Ease.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Json.h"
+#include "engine/base/Ref.h"
 #include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
@@ -85,8 +86,16 @@ class HallBase : public engine::Layer {
   /// The hall prepared is given up: what was done ahead for its first windows is let go of.
   static void dropFirstWindowsAhead();
 
+  /// The hall's set-up in parts, for a hall made ahead of its show, held in its scene and not yet entered: each call
+  /// builds the next part of its widgets, a small piece of a frame, and says whether they are all built (or the
+  /// layout could not be read). What tells the model and the server, and what counts from the show, waits for
+  /// `finishSetUp`.
+  bool setUpSomeAhead();
+  /// The rest of the set-up, in the frame that shows the hall, with the parts not built ahead; false when the layout
+  /// could not be read. `init` is both at once.
+  bool finishSetUp();
+
   // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
-  void initViewV2();
   void updatePageInfo(float dt);
   void updateLookUpHttpData(float dt);
   void quitCallback(int code);
@@ -212,7 +221,8 @@ class HallBase : public engine::Layer {
   void listenToCouponCard();
   void updateFirstStateBtn(float dt);
   void initRankView();
-  void initRankList();
+  /// With `rowsLater`, its first rows are left to the set-up's parts.
+  void initRankList(bool rowsLater = false);
   void delayAddShortRank(float dt);
   void addNextRankRow(float dt);
   void touchOpenRankEvent(engine::Widget* sender, TouchType type);
@@ -240,6 +250,11 @@ class HallBase : public engine::Layer {
 
  private:
   // Set-up (HallSetup.cpp).
+  static void (HallBase::*const kAheadParts[])();
+  void readLayout();
+  void bindPages();
+  void buildRankAhead();
+  void finishRankView();
   void loadSheets();
   void loadNextSheet(float dt);
   void startLaterSheets(float dt);
@@ -287,6 +302,7 @@ class HallBase : public engine::Layer {
   void refreshCards();
   void refreshVip();
   void showOwnAvatar(int size);
+  engine::Node* newAvatar(int uid, const std::string& avatar, int sex, int size);
   /// The rows of these ranks in both strips, or in one: 0 the wide strip, 1 the narrow.
   void addRankRows(int from, int to, std::optional<int> onlyStrip = std::nullopt);
   void showGuestWarning();
@@ -339,6 +355,12 @@ class HallBase : public engine::Layer {
   bool sheetsAwaitPopUp_ = false;     // the later sheets wait for the start-up pop-up the config reply builds
   engine::Preparation firstWindows_;  // done ahead of the guide and the start-up pop-up, a slice a frame
   std::size_t sheetsLoaded_ = 0;      // of the hall's sheets; those past the layout's own come a sheet a frame
+  std::size_t partsDone_ = 0;         // of the set-up's parts that build the widgets (`setUpSomeAhead`)
+  bool aheadFailed_ = false;
+  bool firstPayOffered_ = false;
+  bool setUpFinished_ = false;
+  std::vector<engine::WeakRef<engine::Node>> avatarsToFetch_;  // made before the show, they ask for their pictures then
+  Json::Value rankReplyAhead_;                                 // the rank reply a strip built ahead was built from
   bool morePanelOpen_ = false;
   bool entertainmentPage_ = false;  // the entertainment page asked for by its unbound button
   bool yuLePage_ = false;

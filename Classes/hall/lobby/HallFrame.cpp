@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kRefreshedAvatarSize = 80;
 constexpr const char* kLoadingText = "数据加载中~";
-constexpr const char* kAccountSwitchChannels[] = {"LETV_CHANNEL", "FENIR_CHANNEL_LETV", "WOTAK_CHANNEL_LETV"};
 
 }  // namespace
 
@@ -69,8 +68,12 @@ void HallBase::quitAlert(const std::string& text) {
   alert->setSelector(model_, &RQ_ZJHModel::alertQuitCallback);
 }
 
-void HallBase::initViewV2() {
-  playHallMusic();
+// The pages as the hall's frame shows them, and its footer.
+void HallBase::bindPages() {
+  if (mainPage_) {
+    mainPage_->setTouchEnabled(true);
+    mainPage_->setLocalZOrder(1);
+  }
   modePage_ = find(root_, "mode_page");
   if (modePage_) {
     modePage_->setTouchEnabled(!variant_.mainPageTouchable);
@@ -82,31 +85,6 @@ void HallBase::initViewV2() {
     mainPage_->setLocalZOrder(1);
   }
   bindFooter();
-  if (variant_.fullFrame) {
-    bindGameButtons();
-    bindFirstPay();
-  }
-  bindHead();
-  bindTopBoxes();
-  if (!variant_.fullFrame) {
-    quickStartPage_ = model_->fastPointRoom;
-    initModeView(static_cast<int>(PageMode::NiuNiu));
-    return;
-  }
-  // The guide comes with the first update after this set-up, so that it is not decoded in the frame that builds the
-  // rest; it is there when the hall is first drawn.
-  scheduleOnce(&HallBase::showGuideLater, 0);
-  if (onChannel(kAccountSwitchChannels) && model_->letvAccountOpen == 1) {
-    engine::Widget* account = find(mainPage_, "account_view");
-    if (account) account->setVisible(true);
-    bind(account, &HallBase::touchChangeAccountEvent);
-  }
-  if (model_->rankOpen != 0) {
-    initRankView();
-  } else if (engine::Widget* rank = find(mainPage_, "rankView")) {
-    rank->setVisible(false);
-    rank->removeFromParent();
-  }
 }
 
 void HallBase::bindFooter() {
@@ -148,6 +126,7 @@ void HallBase::bindFooter() {
 // Every game picture is a node of "dn_room_btn", each movement drawing its own tile at its own offset from it, so
 // that all of them go with its visibility; the other buttons are the touch areas over them.
 void HallBase::bindGameButtons() {
+  if (!variant_.fullFrame) return;
   rooms_ = find(mainPage_, "rooms");
   if (!rooms_) return;
   rooms_->setLocalZOrder(1);
@@ -206,8 +185,11 @@ void HallBase::bindGameButtons() {
   }
 }
 
+// Its refresh is started with the hall's other timers (`finishSetUp`).
 void HallBase::bindFirstPay() {
+  if (!variant_.fullFrame) return;
   const bool offered = model_->firstChargeDone == 0;
+  firstPayOffered_ = offered;
   if (offered) {
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("zjh_hall/nn_dh_dt_sc.ExportJson",
                                                                     {"zjh_hall/nn_dh__dt_sc_p.plist"});
@@ -229,7 +211,6 @@ void HallBase::bindFirstPay() {
       button->addNode(glow);
     }
   }
-  if (offered) schedule(&HallBase::updateFirstStateBtn, 0.3f);
 }
 
 void HallBase::bindHead() {
@@ -265,8 +246,8 @@ void HallBase::bindTopBoxes() {
     if (giftButtons_[i]) giftButtons_[i]->setVisible(true);
     if (cardButtons_[i]) cardButtons_[i]->setVisible(true);
   }
+  // The coupon cards are taken from the login's reply as the hall shows (`finishSetUp`).
   if (!variant_.fullFrame) return;
-  listenToCouponCard();
   if (model_->noviceGiftBag != 0) {
     for (engine::Widget* gift : giftButtons_) showWidget(gift, false);
   }
@@ -315,11 +296,18 @@ void HallBase::updatePageInfo(float) {
   }
 }
 
+// Made before the hall's show, an avatar asks for its picture as the hall shows (`finishSetUp`).
+engine::Node* HallBase::newAvatar(int uid, const std::string& avatar, int sex, int size) {
+  engine::Node* made = makeAvatar(uid, avatar, sex, size, !setUpFinished_);
+  if (!setUpFinished_) avatarsToFetch_.emplace_back(made);
+  return made;
+}
+
 // The head holder's only node.
 void HallBase::showOwnAvatar(int size) {
   if (!headHolder_) return;
   headHolder_->removeAllNodes();
-  engine::Node* avatar = makeAvatar(model_->uid, model_->avatar, model_->sex, size);
+  engine::Node* avatar = newAvatar(model_->uid, model_->avatar, model_->sex, size);
   avatar->setPosition(headHolder_->getContentSize().width / 2, headHolder_->getContentSize().height / 2);
   headHolder_->addNode(avatar);
 }

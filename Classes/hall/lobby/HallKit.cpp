@@ -42,10 +42,15 @@ std::string moneyText(int64_t amount) {
   return text;
 }
 
-engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size) {
+engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size, bool fetchLater) {
   RQ_NetAvatar* picture = RQ_NetAvatar::create();
+  if (fetchLater) picture->holdFetch();
   picture->setAvatarByName(uid, avatar, sex, static_cast<float>(size));
   return picture;
+}
+
+void startAvatarFetch(engine::Node* avatar) {
+  if (auto* picture = dynamic_cast<RQ_NetAvatar*>(avatar)) picture->startHeldFetch();
 }
 
 }  // namespace lobby

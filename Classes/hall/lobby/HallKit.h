@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,8 +32,11 @@ bool onChannel(std::span<const char* const> names);
 /// Money as the halls' labels show it.
 std::string moneyText(int64_t amount);
 
-/// A player's network avatar of `size` points, centred on its position.
-engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size);
+/// A player's network avatar of `size` points, centred on its position. With `fetchLater`, the download of its
+/// picture waits for `startAvatarFetch`.
+engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size, bool fetchLater = false);
+/// The download an avatar made with `fetchLater` held back, if any.
+void startAvatarFetch(engine::Node* avatar);
 
 /// Starts decoding the sheets and pictures the hall is built with, and loading the mixer for its music, for a login
 /// that is about to open it: the review hall's when `review`.
@@ -41,5 +45,10 @@ void prefetchHall(bool review);
 /// pictures it started decoding, then its first sheets loaded and its layout read ahead. Handed out once; nothing
 /// for a hall opened without it, or for the other hall than the one prepared (the review hall's when `review`).
 engine::Preparation takeHallPreparation(bool review);
+/// Makes the next hall of that kind ahead of its show, held until its scene is asked for, a part at a time until
+/// `until` (at least one); true once its widgets are all built.
+bool makeHallAhead(bool review, std::chrono::steady_clock::time_point until);
+/// The hall made ahead is given up.
+void dropHallAhead();
 
 }  // namespace lobby

@@ -1,6 +1,8 @@
 // The wealth ranking at the hall's left edge: a narrow strip of avatars that opens into a wide list with rank,
 // name and gold. Rows come from the rank reply already in its slot: five at once, up to ten three seconds later.
 
+#include <utility>
+
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/ReplyCodes.h"
 #include "engine/action/Composite.h"
@@ -25,12 +27,45 @@ constexpr int kMostRows = 10;
 constexpr int kNarrowButtonTag = 100;
 constexpr int kWideButtonTag = 101;
 constexpr int kMedalRanks = 3;
+constexpr const char* kAccountSwitchChannels[] = {"LETV_CHANNEL", "FENIR_CHANNEL_LETV", "WOTAK_CHANNEL_LETV"};
 
 engine::JsonView rankEntries() {
   return engine::JsonView(hallLink().slotReply(Request::RankList))["data"]["caifu_list"];
 }
 
 }  // namespace
+
+// The account switch and the rank strip, read while the hall is held when the rank reply is already in: the strip
+// is then only built from it. Waiting for it starts with the show (`finishRankView`).
+void HallBase::buildRankAhead() {
+  if (!variant_.fullFrame) return;
+  if (onChannel(kAccountSwitchChannels) && model_->letvAccountOpen == 1) {
+    engine::Widget* account = find(mainPage_, "account_view");
+    if (account) account->setVisible(true);
+    bind(account, &HallBase::touchChangeAccountEvent);
+  }
+  if (model_->rankOpen == 0) {
+    if (engine::Widget* rank = find(mainPage_, "rankView")) {
+      rank->setVisible(false);
+      rank->removeFromParent();
+    }
+    return;
+  }
+  if (!model_->rankListReady) return;
+  rankReplyAhead_ = hallLink().slotReply(Request::RankList);
+  initRankList(true);
+}
+
+// A strip built ahead is built again should another rank reply have come meanwhile, as the shown hall takes one.
+void HallBase::finishRankView() {
+  if (model_->rankOpen == 0) return;
+  if (!rankListBuilt_) {
+    initRankView();
+  } else if (hallLink().slotReply(Request::RankList) != rankReplyAhead_) {
+    initRankList();
+  }
+  rankReplyAhead_ = Json::Value();
+}
 
 void HallBase::initRankView() {
   if (!model_->rankListReady) {
@@ -87,7 +122,7 @@ void HallBase::delete_loading() {
   rankLoading_ = nullptr;
 }
 
-void HallBase::initRankList() {
+void HallBase::initRankList(bool rowsLater) {
   rankListBuilt_ = true;
   model_->rankListReady = true;
   engine::Widget* wide = find(mainPage_, "rankView");
@@ -118,7 +153,13 @@ void HallBase::initRankList() {
   unschedule(&HallBase::addNextRankRow);
   rankRowsShown_ = std::min<int>(static_cast<int>(entries.size()), kFirstBatch);
   if (static_cast<int>(entries.size()) > kFirstBatch) scheduleOnce(&HallBase::delayAddShortRank, 3);
-  addRankRows(1, rankRowsShown_);
+  if (!rowsLater) {
+    addRankRows(1, rankRowsShown_);
+    return;
+  }
+  // The first rows come as the later ones do, a strip's row a call (`setUpSomeAhead`).
+  rankRowsWanted_ = std::exchange(rankRowsShown_, 0);
+  laterRankStrip_ = 0;
 }
 
 void HallBase::delayAddShortRank(float) {
@@ -189,7 +230,7 @@ void HallBase::addRankRows(int from, int to, std::optional<int> onlyStrip) {
       if (engine::Widget* head = find(row, "head_img")) {
         Json::Value player = entry.value();
         engine::Node* avatar =
-            makeAvatar(entry["uid"].asInt(), model_->getRightAvatar(player), entry["sex"].asInt(), 80);
+            newAvatar(entry["uid"].asInt(), model_->getRightAvatar(player), entry["sex"].asInt(), 80);
         avatar->setPosition(head->getContentSize().width / 2, head->getContentSize().height / 2);
         head->addNode(avatar);
       }

@@ -1,10 +1,20 @@
-// The two halls' constructors and scenes; everything else is the shared hall with each one's variant record.
+// The two halls' constructors and scenes; everything else is the shared hall with each one's variant record. A hall
+// that a login prepares is made ahead and held here until its scene is asked for.
 
+#include <utility>
+
+#include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "hall/lobby/HallKit.h"
 #include "hall/lobby/RQ_GameNewHall.h"
 #include "hall/lobby/RQ_GameSHHall.h"
 
 namespace {
+
+engine::RefPtr<lobby::HallBase>& heldHall() {
+  static engine::RefPtr<lobby::HallBase> held;
+  return held;
+}
 
 template <class Hall>
 Hall* made(Hall* hall) {
@@ -17,15 +27,48 @@ Hall* made(Hall* hall) {
 }
 
 template <class Hall>
-engine::Scene* sceneOf() {
+Hall* unmade(Hall* hall) {
+  hall->autorelease();
+  return hall;
+}
+
+// The hall made ahead for this kind is finished now, as its show comes; the other kind's is given up.
+template <class Hall>
+engine::Scene* sceneOf(bool review) {
   engine::Scene* scene = engine::Scene::create();
-  if (Hall* hall = Hall::create()) scene->addChild(hall, 0, lobby::kHallTag);
+  engine::RefPtr<lobby::HallBase> held = std::exchange(heldHall(), nullptr);
+  lobby::HallBase* hall = nullptr;
+  if (held && &held->variant() == &(review ? lobby::kReviewHall : lobby::kNormalHall)) {
+    hall = held->finishSetUp() ? held.get() : nullptr;
+  } else {
+    hall = Hall::create();
+  }
+  if (hall) scene->addChild(hall, 0, lobby::kHallTag);
   return scene;
 }
 
 }  // namespace
 
 RQ_GameNewHall* RQ_GameNewHall::create() { return made(new RQ_GameNewHall()); }
-engine::Scene* RQ_GameNewHall::scene() { return sceneOf<RQ_GameNewHall>(); }
+RQ_GameNewHall* RQ_GameNewHall::createToSetUp() { return unmade(new RQ_GameNewHall()); }
+engine::Scene* RQ_GameNewHall::scene() { return sceneOf<RQ_GameNewHall>(false); }
 RQ_GameSHHall* RQ_GameSHHall::create() { return made(new RQ_GameSHHall()); }
-engine::Scene* RQ_GameSHHall::scene() { return sceneOf<RQ_GameSHHall>(); }
+RQ_GameSHHall* RQ_GameSHHall::createToSetUp() { return unmade(new RQ_GameSHHall()); }
+engine::Scene* RQ_GameSHHall::scene() { return sceneOf<RQ_GameSHHall>(true); }
+
+namespace lobby {
+
+bool makeHallAhead(bool review, std::chrono::steady_clock::time_point until) {
+  engine::RefPtr<HallBase>& held = heldHall();
+  if (!held) {
+    held = review ? static_cast<HallBase*>(RQ_GameSHHall::createToSetUp()) : RQ_GameNewHall::createToSetUp();
+  }
+  while (!held->setUpSomeAhead()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+  }
+  return true;
+}
+
+void dropHallAhead() { heldHall() = nullptr; }
+
+}  // namespace lobby

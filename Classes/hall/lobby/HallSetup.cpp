@@ -86,43 +86,80 @@ HallBase* HallBase::running() {
   return scene ? scene->getChildByTag<HallBase>(kHallTag) : nullptr;
 }
 
-bool HallBase::init() {
-  model_ = RQ_ZJHModel::getInstance();
-  loadSheets();
-  rankLoading_ = nullptr;
+// The parts of the set-up that only build the hall's widgets, in their order. Each is a small piece of a frame, so
+// that a hall made ahead of its show (`setUpSomeAhead`) is built over frames while the scene before it goes on.
+void (HallBase::*const HallBase::kAheadParts[])() = {
+    &HallBase::readLayout,   &HallBase::addBackground, &HallBase::bindPages,    &HallBase::bindGameButtons,
+    &HallBase::bindFirstPay, &HallBase::bindHead,      &HallBase::bindTopBoxes, &HallBase::buildRankAhead,
+};
+
+bool HallBase::init() { return finishSetUp(); }
+
+bool HallBase::setUpSomeAhead() {
+  if (aheadFailed_) return true;
+  if (partsDone_ < std::size(kAheadParts)) {
+    (this->*kAheadParts[partsDone_++])();
+  } else if (rankRowsShown_ < rankRowsWanted_) {
+    addNextRankRow(0);
+  }
+  return aheadFailed_ || (partsDone_ >= std::size(kAheadParts) && rankRowsShown_ >= rankRowsWanted_);
+}
+
+// What tells the model and the server that the hall is up, and what counts from its show (its music, its timers),
+// comes in the frame that shows it, after the widgets are built.
+bool HallBase::finishSetUp() {
+  while (!setUpSomeAhead()) {
+  }
   quickStartPage_ = variant_.quickStartPageFromFastPoint ? model_->fastPointRoom : 0;
   resetRoomVisit();
-  if (!Layer::init()) return false;
-
   setKeypadEnabled(true);
   model_->alertOpen = false;
   model_->inRoom = false;
   model_->inHall = true;
   model_->setRoomSelector(engine::Callback<void(int)>());
-
-  root_ = engine::LayoutReader::widgetFromFile(variant_.layout);
-  if (!root_) return false;
-  // The default-priority group: the pop-ups over the hall, at their negative levels, are served first.
-  engine::WidgetLayer* group = engine::WidgetLayer::create(0, false, false);
-  group->addWidget(root_);
-  addChild(group);
-
+  // A hall whose layout cannot be read has still set the model up for the hall, as it always did.
+  if (aheadFailed_) return false;
   stopAllEffects();
   Level::getInstance()->setLevel(0);
-  bgView_ = find(root_, "bgView");
-  mainPage_ = find(root_, "main_page");
-  if (variant_.backgroundArmature) addBackground();
-  if (mainPage_) {
-    mainPage_->setTouchEnabled(true);
-    mainPage_->setLocalZOrder(1);
+  playHallMusic();
+  setUpFinished_ = true;
+  for (engine::WeakRef<engine::Node>& avatar : std::exchange(avatarsToFetch_, {})) {
+    if (avatar) startAvatarFetch(avatar.get());
   }
-
-  initViewV2();
+  if (!variant_.fullFrame) {
+    quickStartPage_ = model_->fastPointRoom;
+    initModeView(static_cast<int>(PageMode::NiuNiu));
+  } else {
+    if (firstPayOffered_) schedule(&HallBase::updateFirstStateBtn, 0.3f);
+    listenToCouponCard();
+    // The guide comes with the first update after this set-up, so that it is not decoded in the frame that builds
+    // the rest; it is there when the hall is first drawn.
+    scheduleOnce(&HallBase::showGuideLater, 0);
+    finishRankView();
+  }
   updatePageInfo(0);
   hallLink().send(Request::TaskSummary);
   scheduleTimers();
   prefetchFirstWindows();
   return true;
+}
+
+// The layout's first sheets come first: the widgets take their frames from them.
+void HallBase::readLayout() {
+  model_ = RQ_ZJHModel::getInstance();
+  loadSheets();
+  rankLoading_ = nullptr;
+  root_ = Layer::init() ? engine::LayoutReader::widgetFromFile(variant_.layout) : nullptr;
+  if (!root_) {
+    aheadFailed_ = true;
+    return;
+  }
+  // The default-priority group: the pop-ups over the hall, at their negative levels, are served first.
+  engine::WidgetLayer* group = engine::WidgetLayer::create(0, false, false);
+  group->addWidget(root_);
+  addChild(group);
+  bgView_ = find(root_, "bgView");
+  mainPage_ = find(root_, "main_page");
 }
 
 // The sheets the layout and its rank rows show; the rest follow in their order, a sheet a frame, from the frame after
@@ -176,6 +213,8 @@ engine::Preparation takeHallPreparation(bool review) {
   steps.emplace_back([review](std::chrono::steady_clock::time_point until) {
     return engine::LayoutReader::readAhead((review ? kReviewHall : kNormalHall).layout, until);
   });
+  // The hall's widgets are built over frames from the layout read ahead; the rest of its set-up waits for its show.
+  steps.emplace_back([review](std::chrono::steady_clock::time_point until) { return makeHallAhead(review, until); });
   // The guide and the start-up pop-up come a frame and three after the hall, at their times: what they need is done
   // before the hall shows.
   steps.emplace_back(
@@ -184,6 +223,7 @@ engine::Preparation takeHallPreparation(bool review) {
   // A hall given up before it is built leaves nothing of what was done ahead for it.
   preparation.whenDropped([] {
     HallBase::dropFirstWindowsAhead();
+    dropHallAhead();
     engine::LayoutReader::dropReadAhead();
   });
   return preparation;
@@ -236,6 +276,7 @@ void HallBase::resetRoomVisit() {
 }
 
 void HallBase::addBackground() {
+  if (!variant_.backgroundArmature) return;
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
       "zjh_hall/nn_dh_dt_bg.ExportJson", {"zjh_hall/nn_dh_bg_p2.plist", "zjh_hall/nn_dh_bg_p.plist"});
   engine::Armature* background = engine::Armature::create("nn_dh_dt_bg");

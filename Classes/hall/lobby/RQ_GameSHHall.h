@@ -11,6 +11,9 @@ class Scene;
 class RQ_GameSHHall : public lobby::HallBase {
  public:
   static RQ_GameSHHall* create();
+  /// A hall whose set-up is still to run, in parts (`setUpSomeAhead`, `finishSetUp`).
+  static RQ_GameSHHall* createToSetUp();
+  /// A new scene holding a new hall with tag 100000: the one made ahead for it, if any (`makeHallAhead`).
   static engine::Scene* scene();
 
  protected:
