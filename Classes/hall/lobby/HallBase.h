@@ -94,6 +94,9 @@ class HallBase : public engine::Layer {
   /// The rest of the set-up, in the frame that shows the hall, with the parts not built ahead; false when the layout
   /// could not be read. `init` is both at once.
   bool finishSetUp();
+  /// Once its widgets are built, draws what shows of them alone, a slice of a frame a call, so that what a first draw
+  /// makes (the texts' pictures) is made; true once all is drawn.
+  bool drawSomeAhead();
 
   // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
   void updatePageInfo(float dt);
@@ -255,6 +258,7 @@ class HallBase : public engine::Layer {
   void bindPages();
   void buildRankAhead();
   void finishRankView();
+  void listToDrawAhead(engine::Node* node);
   void loadSheets();
   void loadNextSheet(float dt);
   void startLaterSheets(float dt);
@@ -359,6 +363,9 @@ class HallBase : public engine::Layer {
   bool aheadFailed_ = false;
   bool firstPayOffered_ = false;
   bool setUpFinished_ = false;
+  bool drawAheadListed_ = false;
+  std::vector<engine::WeakRef<engine::Node>> toDrawAhead_;  // what shows, drawn ahead of the show in turn
+  std::size_t drawnAhead_ = 0;
   std::vector<engine::WeakRef<engine::Node>> avatarsToFetch_;  // made before the show, they ask for their pictures then
   Json::Value rankReplyAhead_;                                 // the rank reply a strip built ahead was built from
   bool morePanelOpen_ = false;

@@ -63,7 +63,7 @@ bool makeHallAhead(bool review, std::chrono::steady_clock::time_point until) {
   if (!held) {
     held = review ? static_cast<HallBase*>(RQ_GameSHHall::createToSetUp()) : RQ_GameNewHall::createToSetUp();
   }
-  while (!held->setUpSomeAhead()) {
+  while (!held->setUpSomeAhead() || !held->drawSomeAhead()) {
     if (std::chrono::steady_clock::now() >= until) return false;
   }
   return true;

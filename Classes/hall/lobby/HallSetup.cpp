@@ -2,6 +2,7 @@
 // timers. The layout binding itself is `initViewV2` (HallFrame.cpp).
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
@@ -78,6 +80,8 @@ constexpr float kStartupDelay = 0.05f;
 constexpr float kMarqueeDelay = 1.5f;
 constexpr float kMoneyCheckDelay = 0.1f;
 constexpr float kFairPlayInterval = 0.5f;
+// What a call of `drawSomeAhead` spends, past its first node.
+constexpr std::chrono::microseconds kDrawAheadSlice{250};
 
 }  // namespace
 
@@ -105,6 +109,36 @@ bool HallBase::setUpSomeAhead() {
   return aheadFailed_ || (partsDone_ >= std::size(kAheadParts) && rankRowsShown_ >= rankRowsWanted_);
 }
 
+// The texts' pictures, which a text makes as it is first drawn, are made ahead too for what shows now: each visible
+// node drawn alone, in the order a frame draws them, into a list that is thrown away, a few a call. The texts thus
+// take their places on the shared pages as the first frame would have given them; one that changes before the show
+// is drawn again then, as it would be.
+bool HallBase::drawSomeAhead() {
+  if (!drawAheadListed_) {
+    drawAheadListed_ = true;
+    listToDrawAhead(this);
+  }
+  engine::Renderer thrownAway;
+  thrownAway.begin(engine::Rect({}, engine::Director::getInstance()->getWinSize()));
+  const auto until = std::chrono::steady_clock::now() + kDrawAheadSlice;
+  while (drawnAhead_ < toDrawAhead_.size()) {
+    if (engine::Node* node = toDrawAhead_[drawnAhead_++].get()) node->draw(thrownAway, engine::Affine::identity());
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
+  return drawnAhead_ >= toDrawAhead_.size();
+}
+
+// In the order a frame draws them: the children behind it, the node, then the others, each by its z.
+void HallBase::listToDrawAhead(engine::Node* node) {
+  if (!node->isVisible()) return;
+  std::vector<engine::Node*> children = node->getChildren();
+  std::ranges::stable_sort(children, {}, &engine::Node::getLocalZOrder);
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) listToDrawAhead(*child);
+  toDrawAhead_.emplace_back(node);
+  for (; child != children.end(); ++child) listToDrawAhead(*child);
+}
+
 // What tells the model and the server that the hall is up, and what counts from its show (its music, its timers),
 // comes in the frame that shows it, after the widgets are built.
 bool HallBase::finishSetUp() {
@@ -122,6 +156,7 @@ bool HallBase::finishSetUp() {
   stopAllEffects();
   Level::getInstance()->setLevel(0);
   playHallMusic();
+  std::exchange(toDrawAhead_, {});
   setUpFinished_ = true;
   for (engine::WeakRef<engine::Node>& avatar : std::exchange(avatarsToFetch_, {})) {
     if (avatar) startAvatarFetch(avatar.get());
