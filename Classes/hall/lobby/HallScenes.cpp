@@ -63,7 +63,9 @@ bool makeHallAhead(bool review, std::chrono::steady_clock::time_point until) {
   if (!held) {
     held = review ? static_cast<HallBase*>(RQ_GameSHHall::createToSetUp()) : RQ_GameNewHall::createToSetUp();
   }
-  while (!held->setUpSomeAhead() || !held->drawSomeAhead()) {
+  // Out of time, the hall is finished at once: its first frame draws the texts as it would anyway.
+  const bool finishing = until == std::chrono::steady_clock::time_point::max();
+  while (!held->setUpSomeAhead() || (!finishing && !held->drawSomeAhead())) {
     if (std::chrono::steady_clock::now() >= until) return false;
   }
   return true;
