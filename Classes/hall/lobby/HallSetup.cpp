@@ -251,9 +251,11 @@ engine::Preparation takeHallPreparation(bool review) {
   // The hall's widgets are built over frames from the layout read ahead; the rest of its set-up waits for its show.
   steps.emplace_back([review](std::chrono::steady_clock::time_point until) { return makeHallAhead(review, until); });
   // The guide and the start-up pop-up come a frame and three after the hall, at their times: what they need is done
-  // before the hall shows.
-  steps.emplace_back(
-      [](std::chrono::steady_clock::time_point until) { return HallBase::prepareFirstWindowsAhead(until); });
+  // before the hall shows. Out of frames, the hall shows without it, and its own frames go on with it
+  // (`prefetchFirstWindows`).
+  steps.emplace_back([](std::chrono::steady_clock::time_point until) {
+    return until == std::chrono::steady_clock::time_point::max() || HallBase::prepareFirstWindowsAhead(until);
+  });
   engine::Preparation preparation(prepared->pictures, std::move(steps));
   // A hall given up before it is built leaves nothing of what was done ahead for it.
   preparation.whenDropped([] {

@@ -71,6 +71,23 @@ TEST_F(HallAhead, ShowsAsTheHallBuiltAtOnceWithItsTimersCountedFromItsShow) {
   EXPECT_EQ(rankRows(), 10u);
 }
 
+// A preparation out of frames is finished at once: the hall it made shows all the same, and shows the same.
+TEST_F(HallAhead, APreparationFinishedAtOnceShowsTheSameHall) {
+  player.open("hall").run(1);
+  show(RQ_GameNewHall::scene());
+  player.run(0.5);
+  const std::vector<std::string> atOnce = shown();
+  lobby::prefetchHall(false);
+  engine::Preparation preparation = lobby::takeHallPreparation(false);
+  preparation.runSlice();
+  preparation.finish();
+  show(RQ_GameNewHall::scene());
+  preparation.release();
+  player.run(0.5);
+  EXPECT_EQ(shown(), atOnce);
+  EXPECT_EQ(rankRows(), 5u);
+}
+
 // Until it shows, the hall held tells the model nothing and takes no key; given up half made, it goes whole, and
 // the next hall asked for is built afresh.
 TEST_F(HallAhead, HeldItTellsTheModelNothingAndGivenUpHalfMadeLeavesNothing) {
