@@ -14,7 +14,9 @@
 namespace app {
 void registerRooms() {
   // A room set up before the launch (a test's stand-in) stays.
-  if (!login::hasRoomScene(login::RoomScene::Zjh)) login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene);
+  if (!login::hasRoomScene(login::RoomScene::Zjh)) {
+    login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene, &RQ_ZJhRoomScene::prepare);
+  }
   if (!login::hasRoomScene(login::RoomScene::HundredBull)) {
     login::setRoomScene(login::RoomScene::HundredBull, &RQ_BRZjhRoom::scene);
   }
@@ -24,10 +26,10 @@ void registerRooms() {
   hundred::setHelp(hundred::Help::Game, [](int page) { RQ_NiuNiuHelp::startHelpInfo(page); });
   hundred::setHelp(hundred::Help::Hall, [](int) { RQ_GameHelp::start(); });
   if (!login::hasRoomScene(login::RoomScene::NiuNiu)) {
-    login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene);
+    login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene, &RQ_NiuNiuRoomScene::prepare);
   }
   if (!login::hasRoomScene(login::RoomScene::CrazyNiuNiu)) {
-    login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene);
+    login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene, &RQ_NiuNiuRoomScene::prepare);
   }
   login::setRoomPictures(login::RoomScene::Zjh, RQ_ZJhRoomScene::firstPictures());
   login::setRoomPictures(login::RoomScene::NiuNiu, RQ_NiuNiuRoomScene::firstPictures());

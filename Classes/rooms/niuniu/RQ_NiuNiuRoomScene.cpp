@@ -15,6 +15,8 @@
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/CardSheet.h"
 #include "rooms/common/ChargeRules.h"
+#include "rooms/common/RoomPreparation.h"
+#include "rooms/common/SeatEffects.h"
 #include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
@@ -64,8 +66,13 @@ std::vector<std::string> RQ_NiuNiuRoomScene::firstPictures() {
   // The sheet that the cards' pictures are on, the room's largest picture, and then the room's own sheets.
   std::vector<std::string> pictures{rooms::kCardSheet};
   std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
+  // Those that the tip view loads as it is made.
+  pictures.emplace_back(RQ_NiuNiuTip::kGoldPicture);
+  pictures.emplace_back(rooms::kFacesPicture);
   return pictures;
 }
+
+engine::Preparation RQ_NiuNiuRoomScene::prepare() { return rooms::prepareRoom(kSheets, {}, kLayout); }
 
 engine::Scene* RQ_NiuNiuRoomScene::createScene() {
   engine::Scene* scene = engine::Scene::create();
@@ -98,7 +105,7 @@ bool RQ_NiuNiuRoomScene::init() {
   setName(variant_.gtype == niuniu::kCrazyNiuNiu.gtype ? "RQ_FKDNRoomScene" : "RQ_NiuNiuRoomScene");
   dealAllowed_ = true;
   startAnimPlaying_ = false;
-  kit::loadSheets(kSheets);
+  if (!rooms::takeSheetsLoadedAhead(kLayout)) kit::loadSheets(kSheets);
   cardTapAllowed_ = true;
   RQ_ZJHModel* m = model();
   m->inHall = false;
