@@ -26,10 +26,10 @@ void registerRooms() {
   hundred::setHelp(hundred::Help::Game, [](int page) { RQ_NiuNiuHelp::startHelpInfo(page); });
   hundred::setHelp(hundred::Help::Hall, [](int) { RQ_GameHelp::start(); });
   if (!login::hasRoomScene(login::RoomScene::NiuNiu)) {
-    login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene, &RQ_NiuNiuRoomScene::prepare);
+    login::setRoomScene(login::RoomScene::NiuNiu, &RQ_NiuNiuRoomScene::createScene);
   }
   if (!login::hasRoomScene(login::RoomScene::CrazyNiuNiu)) {
-    login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene, &RQ_NiuNiuRoomScene::prepare);
+    login::setRoomScene(login::RoomScene::CrazyNiuNiu, &RQ_FKDNRoomScene::createScene);
   }
   login::setRoomPictures(login::RoomScene::Zjh, RQ_ZJhRoomScene::firstPictures());
   login::setRoomPictures(login::RoomScene::NiuNiu, RQ_NiuNiuRoomScene::firstPictures());

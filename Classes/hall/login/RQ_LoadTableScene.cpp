@@ -294,6 +294,12 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
     noRoom();
     return;
   }
+  engine::Preparation room = prepareRoomScene(which);
+  // A room with nothing to do ahead is built at once, in the reply's frame.
+  if (room.done()) {
+    if (engine::Scene* next = buildRoom(which)) engine::Director::getInstance()->replaceScene(next);
+    return;
+  }
   // The pictures sent ahead go to the GPU first, as the room's set-up would otherwise wait for them.
   unschedule(&RQ_LoadTableScene::uploadAhead);
   preparing_ = true;
@@ -312,7 +318,7 @@ void RQ_LoadTableScene::enterRoom(RoomScene which) {
   });
   engine::Preparation preparation({}, std::move(steps));
   preparation.whenDropped([self] { self->roomGivenUp(); });
-  preparation.add(prepareRoomScene(which));
+  preparation.add(std::move(room));
   engine::Director::getInstance()->replaceSceneWhenReady(std::move(preparation),
                                                          [self, which] { return self->buildRoom(which); });
 }
@@ -329,6 +335,7 @@ engine::Scene* RQ_LoadTableScene::buildRoom(RoomScene which) {
     return nullptr;
   }
   // The room holds what it shows of the pictures sent ahead; the others go with the rest unused.
+  unschedule(&RQ_LoadTableScene::uploadAhead);
   ahead_.release(false);
   engine::TextureCache::getInstance()->removeUnusedTextures();
   entered_ = true;

@@ -15,7 +15,6 @@
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/CardSheet.h"
 #include "rooms/common/ChargeRules.h"
-#include "rooms/common/RoomPreparation.h"
 #include "rooms/common/SeatEffects.h"
 #include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/NiuNiuProtocol.h"
@@ -72,8 +71,6 @@ std::vector<std::string> RQ_NiuNiuRoomScene::firstPictures() {
   return pictures;
 }
 
-engine::Preparation RQ_NiuNiuRoomScene::prepare() { return rooms::prepareRoom(kSheets, {}, kLayout); }
-
 engine::Scene* RQ_NiuNiuRoomScene::createScene() {
   engine::Scene* scene = engine::Scene::create();
   if (RQ_NiuNiuRoomScene* room = create()) scene->addChild(room);
@@ -105,7 +102,7 @@ bool RQ_NiuNiuRoomScene::init() {
   setName(variant_.gtype == niuniu::kCrazyNiuNiu.gtype ? "RQ_FKDNRoomScene" : "RQ_NiuNiuRoomScene");
   dealAllowed_ = true;
   startAnimPlaying_ = false;
-  if (!rooms::takeSheetsLoadedAhead(kLayout)) kit::loadSheets(kSheets);
+  kit::loadSheets(kSheets);
   cardTapAllowed_ = true;
   RQ_ZJHModel* m = model();
   m->inHall = false;

@@ -6,7 +6,6 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Ref.h"
-#include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
@@ -40,8 +39,6 @@ class RQ_NiuNiuRoomScene : public engine::Layer, public rooms::PumpOwner {
   static engine::Scene* createScene();
   /// The pictures the room decodes as it is built, largest first: to be decoded ahead while its table is asked for.
   static std::vector<std::string> firstPictures();
-  /// Its sheets and layout, ahead of `createScene` (`rooms::prepareRoom`); the crazy-NiuNiu table's too.
-  static engine::Preparation prepare();
   static RQ_NiuNiuRoomScene* create();
   ~RQ_NiuNiuRoomScene() override;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/Screens.h"
@@ -84,6 +88,14 @@ class TableLoader : public LoginFixture {
     room->currentHosts.clear();
     room->freshHosts.clear();
   }
+  /// Opens the ZJH loader on the venue served by `peer` alone, and takes its connection.
+  std::optional<support::ScriptedPeer::Link> loadFrom(support::ScriptedPeer& peer) {
+    RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
+    hosts->endpoints.erase(kZjhVenue);
+    hosts->addRoomInfo(kZjhVenue, peer.port(), "127.0.0.1");
+    core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+    return peer.accept(1);
+  }
   /// What the room beneath a friend-room join was told: 0 wait, 1 go on.
   const std::vector<int>& notices() const { return notices_->values; }
 
@@ -142,11 +154,7 @@ TEST_F(TableLoader, ALoadGivenUpLetsGoOfThePicturesItSentAhead) {
 TEST_F(TableLoader, WhatComesWhileTheRoomIsPreparedWaitsForTheRoomInOrder) {
   login::setRoomScene(RoomScene::Zjh, &zjhRoom, &slowRoomPreparation);
   support::ScriptedPeer server;
-  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  hosts->endpoints.erase(kZjhVenue);
-  hosts->addRoomInfo(kZjhVenue, server.port(), "127.0.0.1");
-  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
-  auto link = server.accept(1);
+  auto link = loadFrom(server);
   ASSERT_TRUE(link);
   constexpr int kTableInfo = 4009;
   link->send(packetOf(login::kZjhLoginReply, 0) + packetOf(kTableInfo, 1) + packetOf(kTableInfo, 2) +
@@ -239,11 +247,7 @@ TEST_F(TableLoader, WithNoHostTheNetworkAlertComesAtOnceAndCancellingLeavesNoTra
 
 TEST_F(TableLoader, ARoomThatNeverAnswersIsLeftAfterTwentySeconds) {
   support::ScriptedPeer silent;
-  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  hosts->endpoints.erase(kZjhVenue);
-  hosts->addRoomInfo(kZjhVenue, silent.port(), "127.0.0.1");
-  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
-  auto link = silent.accept(1);
+  auto link = loadFrom(silent);
   ASSERT_TRUE(link);
   player.run(19);
   EXPECT_EQ(alertText(), "");
