@@ -14,7 +14,9 @@
 namespace app {
 void registerRooms() {
   // A room set up before the launch (a test's stand-in) stays.
-  if (!login::hasRoomScene(login::RoomScene::Zjh)) login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene);
+  if (!login::hasRoomScene(login::RoomScene::Zjh)) {
+    login::setRoomScene(login::RoomScene::Zjh, &RQ_ZJhRoomScene::scene, &RQ_ZJhRoomScene::prepare);
+  }
   if (!login::hasRoomScene(login::RoomScene::HundredBull)) {
     login::setRoomScene(login::RoomScene::HundredBull, &RQ_BRZjhRoom::scene);
   }

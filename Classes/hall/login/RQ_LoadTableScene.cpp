@@ -1,6 +1,9 @@
 #include "hall/login/RQ_LoadTableScene.h"
 
+#include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "RQ_MyGUI/MyButton.h"
 #include "RQ_MyGUI/MyToast.h"
@@ -185,7 +188,9 @@ void RQ_LoadTableScene::uploadAhead(float) {
   if (ahead_.copySome()) unschedule(&RQ_LoadTableScene::uploadAhead);
 }
 
-void RQ_LoadTableScene::keyBackClicked() { AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode); }
+void RQ_LoadTableScene::keyBackClicked() {
+  if (!preparing_) AppInfo::alertDialog("是否退出游戏？", kQuitDialogCode);
+}
 
 void RQ_LoadTableScene::connectTo(const std::string& host) {
   room()->set_host_port(host, hosts()->chooseBestTcpPortConn(roomId_));
@@ -285,25 +290,69 @@ void RQ_LoadTableScene::handleMessage(const Json::Value& message) {
 }
 
 void RQ_LoadTableScene::enterRoom(RoomScene which) {
+  if (!hasRoomScene(which)) {
+    noRoom();
+    return;
+  }
+  engine::Preparation room = prepareRoomScene(which);
+  // A room with nothing to do ahead is built at once, in the reply's frame.
+  if (room.done()) {
+    if (engine::Scene* next = buildRoom(which)) engine::Director::getInstance()->replaceScene(next);
+    return;
+  }
+  // The pictures sent ahead go to the GPU first, as the room's set-up would otherwise wait for them.
+  unschedule(&RQ_LoadTableScene::uploadAhead);
+  preparing_ = true;
+  engine::RefPtr<RQ_LoadTableScene> self(this);
+  using Until = std::chrono::steady_clock::time_point;
+  std::vector<engine::Preparation::Step> steps;
+  // The reply's frame has read and handled the reply: it leaves the rest to the director's own slice of the
+  // preparation, which comes after.
+  steps.emplace_back([asked = false](Until) mutable { return std::exchange(asked, true); });
+  steps.emplace_back([self](Until until) { return self->ahead_.copySome(until); });
+  // What nothing holds leaves the cache here rather than in the room's frame, which lets go only of those of the
+  // pictures sent ahead that the room does not show.
+  steps.emplace_back([](Until) {
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    return true;
+  });
+  engine::Preparation preparation({}, std::move(steps));
+  preparation.whenDropped([self] { self->roomGivenUp(); });
+  preparation.add(std::move(room));
+  engine::Director::getInstance()->replaceSceneWhenReady(std::move(preparation),
+                                                         [self, which] { return self->buildRoom(which); });
+}
+
+engine::Scene* RQ_LoadTableScene::buildRoom(RoomScene which) {
+  preparing_ = false;
   // The room reads the venue it is entered for while it is built: its kind, its buttons, its friend-room notice.
   const int previousVenue = model()->venueId;
   model()->venueId = roomId_;
   engine::Scene* next = makeRoomScene(which);
   if (!next) {
     model()->venueId = previousVenue;
-    // This build has no such room: say so, and leave the table the server has just given.
-    MyToast::show(kNoRoomYet, 2);
-    const bool toHall = roomTypeRow(type_).toHallOnCancel;
-    cancelConnectDialog(0);
-    if (toHall) RQ_ZJHModel::replaceSceneToHall();
-    return;
+    noRoom();
+    return nullptr;
   }
   // The room holds what it shows of the pictures sent ahead; the others go with the rest unused.
   unschedule(&RQ_LoadTableScene::uploadAhead);
   ahead_.release(false);
   engine::TextureCache::getInstance()->removeUnusedTextures();
   entered_ = true;
-  engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, next));
+  return engine::TransitionFade::create(kFade, next);
+}
+
+// This build has no such room: say so, and leave the table the server has just given.
+void RQ_LoadTableScene::noRoom() {
+  MyToast::show(kNoRoomYet, 2);
+  const bool toHall = roomTypeRow(type_).toHallOnCancel;
+  cancelConnectDialog(0);
+  if (toHall) RQ_ZJHModel::replaceSceneToHall();
+}
+
+void RQ_LoadTableScene::roomGivenUp() {
+  preparing_ = false;
+  cancelConnectDialog(0);
 }
 
 void RQ_LoadTableScene::openAlert(const char* text, void (RQ_LoadTableScene::*onResult)(int)) {
@@ -320,6 +369,7 @@ void RQ_LoadTableScene::releaseRoomBeneath() {
 }
 
 void RQ_LoadTableScene::cancelConnectDialog(int) {
+  if (preparing_) return;
   model()->tableLoading = 0;
   stopPolling();
   sendLeaveTable();

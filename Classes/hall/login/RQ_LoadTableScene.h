@@ -17,7 +17,10 @@ class Widget;
 /// sends the room login for the room type, polls the client every 0.3 s, moves to the room's next host when a
 /// connection fails or nothing comes for 20 s, and on the login reply fades over to the room, whose scene then
 /// polls the same connection. Closing it without entering leaves the connection closed and the screen beneath as
-/// it was.
+/// it was. After the reply a room that has work to do ahead (`login::prepareRoomScene`) is prepared over frames
+/// before it is built; the loader reads nothing more meanwhile, so that all that follows the reply waits for the
+/// room, and takes no close or back key, as the room is on its way. Another change of scene meanwhile gives the room
+/// up as a close would.
 class RQ_LoadTableScene : public engine::Layer {
  public:
   static constexpr int kTag = 1100;
@@ -67,7 +70,14 @@ class RQ_LoadTableScene : public engine::Layer {
   void moveToNextHost(bool emptyMeansNone);
   void stopPolling();
   void handleMessage(const Json::Value& message);
+  /// Prepares the room over frames (`Director::replaceSceneWhenReady`), then builds it; one with nothing to prepare
+  /// is built at once.
   void enterRoom(login::RoomScene room);
+  /// The room's scene, fading in, or null when this build has none (said, and the table left).
+  engine::Scene* buildRoom(login::RoomScene room);
+  void noRoom();
+  /// The room's preparation was dropped for another change of scene: the table is left as a close leaves it.
+  void roomGivenUp();
   void sendRoomLogin();
   void openAlert(const char* text, void (RQ_LoadTableScene::*onResult)(int));
   /// The room beneath a friend-room join waits while the overlay is up; it is told once that it may go on.
@@ -78,6 +88,7 @@ class RQ_LoadTableScene : public engine::Layer {
   int roomId_ = 0;
   bool watchdogArmed_ = true;
   bool entered_ = false;
+  bool preparing_ = false;  // the room, after the reply and before it is built
   bool roomReleased_ = false;
   int previousLevel_ = 0;
   engine::PicturesAhead ahead_;  // the room's, copied to the GPU while the loader waits

@@ -19,9 +19,16 @@ std::array<std::string, kRooms>& layouts() {
   static std::array<std::string, kRooms> table;
   return table;
 }
+std::array<RoomPreparer, kRooms>& preparers() {
+  static std::array<RoomPreparer, kRooms> table{};
+  return table;
+}
 }  // namespace
 
-void setRoomScene(RoomScene room, RoomSceneMaker maker) { makers()[static_cast<std::size_t>(room)] = maker; }
+void setRoomScene(RoomScene room, RoomSceneMaker maker, RoomPreparer preparer) {
+  makers()[static_cast<std::size_t>(room)] = maker;
+  preparers()[static_cast<std::size_t>(room)] = preparer;
+}
 
 bool hasRoomScene(RoomScene room) { return makers()[static_cast<std::size_t>(room)] != nullptr; }
 
@@ -36,6 +43,11 @@ void setRoomLayout(RoomScene room, std::string layout) {
 }
 
 const std::string& roomLayout(RoomScene room) { return layouts()[static_cast<std::size_t>(room)]; }
+
+engine::Preparation prepareRoomScene(RoomScene room) {
+  RoomPreparer preparer = preparers()[static_cast<std::size_t>(room)];
+  return preparer ? preparer() : engine::Preparation();
+}
 
 engine::Scene* makeRoomScene(RoomScene room) {
   RoomSceneMaker maker = makers()[static_cast<std::size_t>(room)];

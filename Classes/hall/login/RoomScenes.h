@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "hall/login/RoomLogin.h"
 
@@ -11,9 +12,12 @@
 namespace login {
 
 using RoomSceneMaker = engine::Scene* (*)();
+using RoomPreparer = engine::Preparation (*)();
 
-/// Null removes the room.
-void setRoomScene(RoomScene room, RoomSceneMaker maker);
+/// Null removes the room. `preparer` gives what is done ahead of building it, over the frames after the server's
+/// reply and before its scene is made (`Director::replaceSceneWhenReady`): its sheets loaded and its layout read into
+/// widgets; null for none.
+void setRoomScene(RoomScene room, RoomSceneMaker maker, RoomPreparer preparer = nullptr);
 /// Whether a room has its scene already, so that one set earlier is not replaced.
 bool hasRoomScene(RoomScene room);
 /// The new scene of the room, or null when this build has none.
@@ -24,5 +28,7 @@ const std::vector<std::string>& roomPictures(RoomScene room);
 /// The layout that building the room reads, whose pictures are decoded ahead beside those; empty for none.
 void setRoomLayout(RoomScene room, std::string layout);
 const std::string& roomLayout(RoomScene room);
+/// What its preparer gives, or nothing to do.
+engine::Preparation prepareRoomScene(RoomScene room);
 
 }  // namespace login

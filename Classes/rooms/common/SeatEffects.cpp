@@ -102,8 +102,7 @@ void fadeAway(engine::Node* node, float stay) {
 }  // namespace
 
 SeatEffects::SeatEffects(const SeatEffectsLook& look, engine::Widget* layout) : look_(look), layout_(layout) {
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("zjh_room/biaoqing_pic.plist",
-                                                                   "zjh_room/biaoqing_pic.pvr.ccz");
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kFacesSheet, kFacesPicture);
 }
 
 void SeatEffects::showTalk(int pos, const std::string& text) {

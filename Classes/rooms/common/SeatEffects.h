@@ -104,6 +104,10 @@ bool throwFramedMagic(engine::Widget* layout, const FramedMagic& magic);
 /// the sprite takes the tag. False when the frame is not loaded.
 bool showFaceAt(engine::Widget* layout, engine::Vec2 point, int face, int tag);
 
+/// The sheet of the faces and magic faces that every table's effects load as they are made.
+inline constexpr const char* kFacesSheet = "zjh_room/biaoqing_pic.plist";
+inline constexpr const char* kFacesPicture = "zjh_room/biaoqing_pic.pvr.ccz";
+
 class SeatEffects {
  public:
   static constexpr int kBubbleTag = 20000;

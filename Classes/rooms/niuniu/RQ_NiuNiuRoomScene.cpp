@@ -15,6 +15,7 @@
 #include "engine/ui/WidgetLayer.h"
 #include "rooms/common/CardSheet.h"
 #include "rooms/common/ChargeRules.h"
+#include "rooms/common/SeatEffects.h"
 #include "rooms/niuniu/NiuNiuPopUps.h"
 #include "rooms/niuniu/NiuNiuProtocol.h"
 #include "rooms/niuniu/RQ_NiuNiuAction.h"
@@ -64,6 +65,9 @@ std::vector<std::string> RQ_NiuNiuRoomScene::firstPictures() {
   // The sheet that the cards' pictures are on, the room's largest picture, and then the room's own sheets.
   std::vector<std::string> pictures{rooms::kCardSheet};
   std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
+  // Those that the tip view loads as it is made.
+  pictures.emplace_back(RQ_NiuNiuTip::kGoldPicture);
+  pictures.emplace_back(rooms::kFacesPicture);
   return pictures;
 }
 

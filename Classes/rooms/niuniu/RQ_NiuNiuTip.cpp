@@ -64,8 +64,8 @@ bool RQ_NiuNiuTip::init(engine::Widget* layout, RQ_NiuNiuDataManager* data, cons
   if (!bind(layout, data)) return false;
   variant_ = &variant;
   auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("zjh_comm/comm_gold.plist", "zjh_comm/comm_gold.png");
-  frames->addSpriteFramesWithFile("zjh_room/biaoqing_pic.plist", "zjh_room/biaoqing_pic.pvr.ccz");
+  frames->addSpriteFramesWithFile("zjh_comm/comm_gold.plist", kGoldPicture);
+  frames->addSpriteFramesWithFile(rooms::kFacesSheet, rooms::kFacesPicture);
   coins_ = engine::Node::create();
   if (engine::Widget* coinRoot = child("coin_root")) {
     coinRoot->addNode(coins_);

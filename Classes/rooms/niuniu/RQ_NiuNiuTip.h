@@ -21,6 +21,8 @@ enum class MovementEventType;
 class RQ_NiuNiuTip : public NiuNiuPanel {
  public:
   enum Tag : int { kStartAnim = 33, kWinAnim = 34, kLoseAnim = 35 };
+  /// The picture of the coins' sheet, loaded as the view is made.
+  static constexpr const char* kGoldPicture = "zjh_comm/comm_gold.png";
 
   static RQ_NiuNiuTip* create(engine::Widget* layout, RQ_NiuNiuDataManager* data, const niuniu::RoomVariant& variant);
   bool init(engine::Widget* layout, RQ_NiuNiuDataManager* data, const niuniu::RoomVariant& variant);

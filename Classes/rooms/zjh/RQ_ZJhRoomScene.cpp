@@ -14,6 +14,8 @@
 #include "rooms/common/CardSheet.h"
 #include "rooms/common/ChargeRules.h"
 #include "rooms/common/RoomMenu.h"
+#include "rooms/common/RoomPreparation.h"
+#include "rooms/common/SeatEffects.h"
 #include "rooms/zjh/RQ_ZjhRoomAction.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
 #include "rooms/zjh/RQ_ZjhRoomPlayerAndCard.h"
@@ -43,7 +45,7 @@ constexpr const char* kSheets[] = {
 };
 
 // Sheets whose pictures are named apart from them.
-constexpr const char* kNamedSheets[][2] = {
+constexpr rooms::NamedSheet kNamedSheets[] = {
     {"Common/game_bn.plist", "Common/game_bn.pvr.ccz"},
     {"zjh_talk/comm_face.plist", "zjh_talk/comm_face.png"},
 };
@@ -52,6 +54,7 @@ RQ_ZJHModel* model() { return RQ_ZJHModel::getInstance(); }
 RQ_ZjhRoomDataManager* data() { return RQ_ZjhRoomDataManager::getInstance(); }
 
 void loadSheets() {
+  if (rooms::takeSheetsLoadedAhead(RQ_ZJhRoomScene::kLayout)) return;
   kit::loadSheets(kSheets);
   auto* frames = engine::SpriteFrameCache::getInstance();
   for (const auto& [sheet, picture] : kNamedSheets) frames->addSpriteFramesWithFile(sheet, picture);
@@ -70,9 +73,13 @@ std::vector<std::string> RQ_ZJhRoomScene::firstPictures() {
   // The sheet that the cards' pictures are on, the room's largest picture, and then the room's own sheets.
   std::vector<std::string> pictures{rooms::kCardSheet};
   std::ranges::move(kit::sheetPictures(kSheets), std::back_inserter(pictures));
-  for (const auto& named : kNamedSheets) pictures.emplace_back(named[1]);
+  for (const rooms::NamedSheet& named : kNamedSheets) pictures.emplace_back(named.picture);
+  // The faces, which the seats' effects load as they are made.
+  pictures.emplace_back(rooms::kFacesPicture);
   return pictures;
 }
+
+engine::Preparation RQ_ZJhRoomScene::prepare() { return rooms::prepareRoom(kSheets, kNamedSheets, kLayout); }
 
 engine::Scene* RQ_ZJhRoomScene::scene() {
   engine::Scene* scene = engine::Scene::create();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Ref.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "net/socket/JPacket.h"
@@ -39,6 +40,8 @@ class RQ_ZJhRoomScene : public engine::Layer, public rooms::PumpOwner {
   static engine::Scene* scene();
   /// The pictures the room decodes as it is built, largest first: to be decoded ahead while its table is asked for.
   static std::vector<std::string> firstPictures();
+  /// Its sheets and layout, ahead of `scene` (`rooms::prepareRoom`).
+  static engine::Preparation prepare();
   static RQ_ZJhRoomScene* create();
   RQ_ZJhRoomScene();
   ~RQ_ZJhRoomScene() override;

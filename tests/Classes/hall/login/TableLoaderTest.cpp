@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "RQ_MyGUI/RQ_CommAlert.h"
 #include "RQ_MyGUI/base/Level.h"
 #include "core/Screens.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/RoomIds.h"
 #include "engine/base/Clock.h"
+#include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
 #include "hall/login/RQ_LoadTableScene.h"
 #include "hall/login/RoomScenes.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
 #include "net/socket/CCTcpClient.h"
+#include "net/socket/JPacket.h"
 #include "practice/server/Server.h"
+#include "rooms/common/RoomPreparation.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
 
 namespace test {
@@ -29,7 +36,10 @@ constexpr const char* kLayout = "zjh_room/zjh_room_layout_1.json";
 constexpr const char* kLayoutPicture = "zjh_room/zjh_btn_chat.png";
 constexpr const char* kRoomPicture = "zjh_room/zjh_qipai_card.png";
 
+int roomsBuilt = 0;
+
 engine::Scene* zjhRoom() {
+  ++roomsBuilt;
   auto* cache = engine::TextureCache::getInstance();
   layoutPictureHeld = cache->getTextureForKey(kLayoutPicture) != nullptr;
   roomPictureHeld = cache->getTextureForKey(kRoomPicture) != nullptr;
@@ -38,10 +48,30 @@ engine::Scene* zjhRoom() {
   return scene;
 }
 
+// A sheet and the layout read ahead, then a step that takes every frame the director gives a preparation: long
+// enough for the loader's polls of every 0.3 s, had they gone on.
+engine::Preparation slowRoomPreparation() {
+  constexpr const char* kSheets[] = {"zjh_room/chip"};
+  engine::Preparation preparation = rooms::prepareRoom(kSheets, {}, kLayout);
+  std::vector<engine::Preparation::Step> slow;
+  slow.emplace_back([](std::chrono::steady_clock::time_point) { return false; });
+  preparation.add(engine::Preparation({}, std::move(slow)));
+  return preparation;
+}
+
+std::string packetOf(int cmd, int order) {
+  JPacket packet;
+  packet.tojson()["cmd"] = cmd;
+  packet.tojson()["order"] = order;
+  packet.end();
+  return packet.tostring();
+}
+
 /// Logged in over the practice server, in front of the hall, with a ZJH room in the build.
 class TableLoader : public LoginFixture {
  protected:
   void SetUp() override {
+    roomsBuilt = 0;
     login::setRoomScene(RoomScene::Zjh, &zjhRoom);
     launch();
     ASSERT_TRUE(reachesHall());
@@ -57,6 +87,14 @@ class TableLoader : public LoginFixture {
     ConnTCPModel* room = RQ_NetWorkDataManager::getInstance()->endpoints.at(venue).get();
     room->currentHosts.clear();
     room->freshHosts.clear();
+  }
+  /// Opens the ZJH loader on the venue served by `peer` alone, and takes its connection.
+  std::optional<support::ScriptedPeer::Link> loadFrom(support::ScriptedPeer& peer) {
+    RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
+    hosts->endpoints.erase(kZjhVenue);
+    hosts->addRoomInfo(kZjhVenue, peer.port(), "127.0.0.1");
+    core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+    return peer.accept(1);
   }
   /// What the room beneath a friend-room join was told: 0 wait, 1 go on.
   const std::vector<int>& notices() const { return notices_->values; }
@@ -112,6 +150,63 @@ TEST_F(TableLoader, ALoadGivenUpLetsGoOfThePicturesItSentAhead) {
   EXPECT_EQ(cache->getTextureForKey(kLayoutPicture), nullptr);
 }
 
+// The room reads the connection only once it is in; the loader, which read the reply, reads nothing after it.
+TEST_F(TableLoader, WhatComesWhileTheRoomIsPreparedWaitsForTheRoomInOrder) {
+  login::setRoomScene(RoomScene::Zjh, &zjhRoom, &slowRoomPreparation);
+  support::ScriptedPeer server;
+  auto link = loadFrom(server);
+  ASSERT_TRUE(link);
+  constexpr int kTableInfo = 4009;
+  link->send(packetOf(login::kZjhLoginReply, 0) + packetOf(kTableInfo, 1) + packetOf(kTableInfo, 2) +
+             packetOf(kTableInfo, 3));
+  ASSERT_TRUE(harness.runUntil([] { return engine::Director::getInstance()->isPreparingScene(); }, 3));
+  int frames = 0;
+  ASSERT_TRUE(harness.runUntil([&] { return ++frames, player.scene()->getName() == "zjh-room"; }, 3));
+  ASSERT_GT(frames, 0.3 * 60) << "the preparation outlasts a poll of the loader";
+  std::vector<int> read;
+  while (std::unique_ptr<CCTcpResponse> response{CCTcpClient::getInstance()->get()}) {
+    JPacket packet;
+    if (response->type == CCTcpResponse::Message && packet.parse(response->data) == 0) {
+      read.push_back(packet.tojson()["order"].asInt());
+    }
+  }
+  EXPECT_EQ(read, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(roomsBuilt, 1);
+}
+
+// Until the room is built the loader stays up, but as the room is on its way it takes no close; another screen
+// asked for meanwhile gives the room up, and leaves the table as a close would.
+TEST_F(TableLoader, ARoomGivenUpWhileItIsPreparedLeavesNothingBehind) {
+  login::setRoomScene(RoomScene::Zjh, &zjhRoom, &slowRoomPreparation);
+  login::setRoomPictures(RoomScene::Zjh, {kRoomPicture});
+  auto* cache = engine::TextureCache::getInstance();
+  const int level = Level::getInstance()->getLevel();
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+  ASSERT_TRUE(harness.runUntil([] { return engine::Director::getInstance()->isPreparingScene(); }, 3));
+  player.tap(kCloseButton.x, kCloseButton.y);
+  player.run(0.05);
+  ASSERT_TRUE(loader());
+  ASSERT_TRUE(engine::Director::getInstance()->isPreparingScene());
+  ASSERT_TRUE(cache->getTextureForKey(kRoomPicture));
+
+  engine::Scene* elsewhere = engine::Scene::create();
+  elsewhere->setName("elsewhere");
+  engine::Director::getInstance()->replaceScene(elsewhere);
+  player.run(0.5);
+  EXPECT_EQ(player.scene(), elsewhere);
+  EXPECT_EQ(roomsBuilt, 0);
+  EXPECT_FALSE(CCTcpClient::getInstance()->isConnect());
+  EXPECT_EQ(model()->tableLoading, 0);
+  EXPECT_EQ(Level::getInstance()->getLevel(), level);
+  EXPECT_EQ(cache->getTextureForKey(kRoomPicture), nullptr);
+  EXPECT_FALSE(rooms::takeSheetsLoadedAhead(kLayout)) << "what was done ahead is let go of";
+
+  // The next load enters as ever.
+  login::setRoomScene(RoomScene::Zjh, &zjhRoom);
+  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+  EXPECT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
+}
+
 TEST_F(TableLoader, OneLoadAtATime) {
   core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
   RQ_LoadTableScene* first = loader();
@@ -152,11 +247,7 @@ TEST_F(TableLoader, WithNoHostTheNetworkAlertComesAtOnceAndCancellingLeavesNoTra
 
 TEST_F(TableLoader, ARoomThatNeverAnswersIsLeftAfterTwentySeconds) {
   support::ScriptedPeer silent;
-  RQ_NetWorkDataManager* hosts = RQ_NetWorkDataManager::getInstance();
-  hosts->endpoints.erase(kZjhVenue);
-  hosts->addRoomInfo(kZjhVenue, silent.port(), "127.0.0.1");
-  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
-  auto link = silent.accept(1);
+  auto link = loadFrom(silent);
   ASSERT_TRUE(link);
   player.run(19);
   EXPECT_EQ(alertText(), "");
