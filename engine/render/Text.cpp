@@ -42,15 +42,24 @@ bool readable(const char* path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+/// The first of `files` that is there; an empty path when none is.
 template <std::size_t N>
-std::string firstOf(const FontFile (&files)[N], int* face) {
+FontFile firstOf(const FontFile (&files)[N]) {
   for (const FontFile& file : files) {
-    if (readable(file.path)) {
-      *face = file.face;
-      return file.path;
-    }
+    if (readable(file.path)) return file;
   }
-  return {};
+  return {"", 0};
+}
+
+// Every text set asks for its font, and the system's fonts stay where they are while the game runs: each is looked
+// for once.
+const FontFile& cjkFont() {
+  static const FontFile found = firstOf(kCjk);
+  return found;
+}
+const FontFile& smileyFont() {
+  static const FontFile found = firstOf(kSmiley);
+  return found;
 }
 
 bool looksLikeFile(std::string_view name) {
@@ -314,14 +323,18 @@ std::string fontFileFor(std::string_view fontName, int* faceIndex) {
     Missing::record(Missing::Kind::Font, fontName);
   }
   if (fontName.find("Smiley") != std::string_view::npos || fontName.find("得意黑") != std::string_view::npos) {
-    if (std::string file = firstOf(kSmiley, faceIndex); !file.empty()) return file;
+    if (const FontFile& smiley = smileyFont(); *smiley.path != '\0') {
+      *faceIndex = smiley.face;
+      return smiley.path;
+    }
   }
-  std::string file = firstOf(kCjk, faceIndex);
-  if (file.empty()) {
+  const FontFile& cjk = cjkFont();
+  if (*cjk.path == '\0') {
     static const bool logged = (logLine("no CJK font found: texts are not drawn"), true);
     (void)logged;
   }
-  return file;
+  *faceIndex = cjk.face;
+  return cjk.path;
 }
 
 namespace {
