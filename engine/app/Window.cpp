@@ -72,6 +72,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, const std::fu
     if (namedDisplay().empty()) return sayNoDisplay(nullptr), nullptr;
     if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+  // A click that brings the window back from one of the host's (a page laid over the game) is a tap like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     sayNoDisplay(SDL_GetError());
     return nullptr;

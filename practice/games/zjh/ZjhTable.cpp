@@ -1,6 +1,7 @@
 #include "practice/games/zjh/ZjhTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "practice/base/Json.h"
 #include "practice/games/zjh/ZjhBot.h"
@@ -118,6 +119,8 @@ void Table::setPresent(int seat, bool present) { seats_[seat].present = present;
 
 void Table::ready(int seat, Time now) {
   Seat& s = seats_[seat];
+  // The player sees the ready button as soon as his table is cleared, which may come before the hand's end here.
+  if (phase_ == Phase::Ending && s.uid != 0) s.readyNext = true;
   if (phase_ != Phase::Idle || s.uid == 0 || s.ready) return;
   if (money(seat) < std::max(rules_.minMoney, rules_.ante)) return;
   s.ready = true;
@@ -432,6 +435,9 @@ void Table::toIdle(Time now) {
     s.botMoveAt = now + between(random_, 500ms, 2000ms);
   }
   toAll(command(kReadyNotice));
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (std::exchange(seats_[seat].readyNext, false)) ready(seat, now);
+  }
 }
 
 void Table::advance(Time now) {

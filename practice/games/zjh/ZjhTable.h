@@ -92,8 +92,9 @@ class Table {
     Sitter who;
     bool present = true;
     bool ready = false;
-    bool dealt = false;    // took part in this hand
-    bool betting = false;  // still in it
+    bool readyNext = false;  // asked while the last hand was ending: ready once the table is idle
+    bool dealt = false;      // took part in this hand
+    bool betting = false;    // still in it
     bool seen = false;
     int status = 0;  // 0 playing, 1 folded, 2 lost a compare
     int64_t bet = 0;

@@ -109,6 +109,22 @@ TEST_F(ZjhRoomTest, AWholeHandKeepsEveryCoinAndPaysTheWinner) {
   untilCmd(5005, 7s);
 }
 
+TEST_F(ZjhRoomTest, AReadyWhileTheHandEndsTakesPartInTheNext) {
+  login();
+  const int own = inbox[1]["seatid"].asInt();
+  send(message(5006));
+  untilCmd(4014);
+  // His table is cleared and the ready button shown before the table here is idle again.
+  send(message(5006));
+  untilCmd(5005, 7s);
+  const Json::Value readied = untilCmd(5008, 1s);
+  EXPECT_EQ(readied["seatid"].asInt(), own);
+  const Json::Value next = untilCmd(4009);
+  bool dealt = false;
+  for (const Json::Value& seat : next["seatids"]) dealt = dealt || seat.asInt() == own;
+  EXPECT_TRUE(dealt) << next;
+}
+
 TEST_F(ZjhRoomTest, ATurnLeftToTheClockFolds) {
   login();
   const int own = inbox[1]["seatid"].asInt();
