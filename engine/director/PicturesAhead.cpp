@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -13,12 +14,15 @@ void PicturesAhead::add(std::span<const std::string> paths) {
 }
 
 bool PicturesAhead::copyBands(std::chrono::steady_clock::time_point until) {
-  TextureCache* cache = TextureCache::getInstance();
+  RenderDevice* device = RenderDevice::current();
   while (!copying_.empty()) {
-    switch (cache->copyBand(*copying_.front(), until)) {
-      case TextureCache::Band::Done: copying_.erase(copying_.begin()); break;
-      case TextureCache::Band::Copied: break;
-      case TextureCache::Band::Waits: return false;
+    Texture& texture = *copying_.front();
+    const int rows =
+        static_cast<int>(std::max<std::size_t>(1, kBandBytes / (static_cast<std::size_t>(texture.width()) * 4)));
+    if (!device || device->uploadRows(texture, rows)) {
+      copying_.erase(copying_.begin());
+    } else if (std::chrono::steady_clock::now() >= until) {
+      return false;
     }
   }
   return true;
@@ -26,8 +30,9 @@ bool PicturesAhead::copyBands(std::chrono::steady_clock::time_point until) {
 
 bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
   TextureCache* cache = TextureCache::getInstance();
+  // The clock is read before each band, so the first always goes.
   if (!copyBands(until)) return false;
-  for (auto it = waiting_.begin(); it != waiting_.end() && FrameBudget::allows({}, until);) {
+  for (auto it = waiting_.begin(); it != waiting_.end() && std::chrono::steady_clock::now() < until;) {
     if (Texture* texture = cache->adoptPrefetched(*it, false)) {
       held_.emplace_back(texture);
       copying_.emplace_back(texture);
@@ -82,11 +87,9 @@ Preparation::Preparation(std::span<const std::string> pictures, std::vector<Step
 bool Preparation::runSlice(std::chrono::steady_clock::time_point until) {
   if (!pictures_.copySome(until)) return false;
   while (!steps_.empty()) {
-    if (!FrameBudget::allows({}, until)) return false;
-    const bool done = steps_.front()(until);
-    FrameBudget::spend();
-    if (!done) return false;
+    if (!steps_.front()(until)) return false;
     steps_.erase(steps_.begin());
+    if (!steps_.empty() && std::chrono::steady_clock::now() >= until) return false;
   }
   return true;
 }
