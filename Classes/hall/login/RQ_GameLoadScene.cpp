@@ -158,6 +158,9 @@ bool RQ_GameLoadScene::init() {
     scheduleOnce(&RQ_GameLoadScene::delayToUpdateClickStatus, kDanjiButtonDelay);
   }
   schedule(&RQ_GameLoadScene::gotoLoading, kLoginWait);
+  // The login's first request comes a second later: the HTTP library loads meanwhile, from the scene's set-up, rather
+  // than in the request's frame.
+  engine::HttpClient::shared().loadTransportAhead();
   return true;
 }
 
@@ -229,9 +232,8 @@ void RQ_GameLoadScene::addAnimations(float) {
     return;
   }
   unschedule(&RQ_GameLoadScene::addAnimations);
-  // The login's first request comes a second later: the HTTP library loads meanwhile rather than in its frame, and
-  // the hall's layout, whose pictures that request starts decoding, is parsed meanwhile on a worker.
-  engine::HttpClient::shared().loadTransportAhead();
+  // The login step comes a second later: the hall's layout, whose pictures it starts decoding, is parsed meanwhile on
+  // a worker.
   engine::LayoutReader::parseAhead((reviewMode() ? lobby::kReviewHall : lobby::kNormalHall).layout);
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   auto* frames = engine::SpriteFrameCache::getInstance();
