@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +12,7 @@
 #include "engine/base/JsonMember.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -395,10 +399,62 @@ Widget* LayoutReader::Reading::finish() {
 
 namespace {
 
-/// The picture files and the sheets' frames that the layout at `path` names; none when it cannot be read.
-void picturesNamedIn(std::string_view path, std::vector<std::string>& files, std::vector<std::string>& frames) {
+/// A layout's file read and parsed: whether the file could be read, and its document when it is JSON.
+struct Parsed {
+  bool read = false;
+  std::optional<Json::Value> document;
+};
+
+/// A layout parsed on the worker pool (`parseAhead`), waited for when first asked for.
+struct ParsedAhead {
+  std::future<Parsed> pending;
+  std::optional<Parsed> parsed;
+};
+
+/// The layouts parsed ahead, by path, until a screen takes them.
+std::map<std::string, ParsedAhead, std::less<>>& parsedAhead() {
+  static std::map<std::string, ParsedAhead, std::less<>> parsed;
+  return parsed;
+}
+
+/// Reads the file at its full path; safe on any thread.
+Parsed parseFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) return {};
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return {};
+  return {true, parseJson(text)};
+}
+
+/// The layout at `path` parsed ahead (`parseAhead`), waited for; null when it was not.
+ParsedAhead* parsedAheadOf(std::string_view path) {
+  auto& ahead = parsedAhead();
+  auto it = ahead.find(path);
+  if (it == ahead.end()) return nullptr;
+  if (!it->second.parsed) it->second.parsed = it->second.pending.get();
+  return &it->second;
+}
+
+Parsed readLayout(std::string_view path) {
   auto text = FileUtils::shared().read(path);
-  auto document = text ? parseJson(*text) : std::nullopt;
+  return {text.has_value(), text ? parseJson(*text) : std::nullopt};
+}
+
+/// The layout at `path` read and parsed, or taken from its parsing ahead.
+Parsed takeLayout(std::string_view path) {
+  if (!parsedAheadOf(path)) return readLayout(path);
+  auto it = parsedAhead().find(path);
+  Parsed parsed = std::move(*it->second.parsed);
+  parsedAhead().erase(it);
+  return parsed;
+}
+
+/// The picture files and the sheets' frames that the layout at `path` names; none when it cannot be read. One parsed
+/// ahead stays for the screen that reads it.
+void picturesNamedIn(std::string_view path, std::vector<std::string>& files, std::vector<std::string>& frames) {
+  const ParsedAhead* ahead = parsedAheadOf(path);
+  const Parsed read = ahead ? Parsed{} : readLayout(path);
+  const std::optional<Json::Value>& document = ahead ? ahead->parsed->document : read.document;
   if (document) gatherPictures(JsonView(*document)["root"], files, frames);
 }
 
@@ -414,11 +470,12 @@ std::map<std::string, std::unique_ptr<LayoutReader::Reading>, std::less<>>& read
 
 /// The document of the layout at `path`, read and parsed; logged when it is not a layout.
 std::optional<Json::Value> documentOf(std::string_view path) {
-  auto text = FileUtils::shared().read(path);
-  if (!text) return Missing::record(Missing::Kind::File, path), std::nullopt;
-  auto document = parseJson(*text);
-  if (!document) logf("cannot read layout %.*s: not a layout file", static_cast<int>(path.size()), path.data());
-  return document;
+  Parsed parsed = takeLayout(path);
+  if (!parsed.read) return Missing::record(Missing::Kind::File, path), std::nullopt;
+  if (!parsed.document) {
+    logf("cannot read layout %.*s: not a layout file", static_cast<int>(path.size()), path.data());
+  }
+  return std::move(parsed.document);
 }
 
 }  // namespace
@@ -434,17 +491,29 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
   return document ? Reading(std::string(path), std::move(*document)).finish() : nullptr;
 }
 
-void LayoutReader::dropReadAhead() { readingsAhead().clear(); }
+void LayoutReader::dropReadAhead() {
+  readingsAhead().clear();
+  parsedAhead().clear();
+}
+
+void LayoutReader::parseAhead(std::string_view path) {
+  if (parsedAhead().contains(path) || readingsAhead().contains(path)) return;
+  std::string file = FileUtils::shared().fullPath(path);
+  if (file.empty()) return;
+  parsedAhead().emplace(
+      std::string(path),
+      ParsedAhead{WorkerPool::shared().submit([file = std::move(file)] { return parseFile(file); }), std::nullopt});
+}
 
 bool LayoutReader::readAhead(std::string_view path, std::chrono::steady_clock::time_point until) {
   auto& ahead = readingsAhead();
   auto it = ahead.find(path);
   if (it == ahead.end()) {
     // One that cannot be read is left to `widgetFromFile`, which reports it.
-    auto text = FileUtils::shared().read(path);
-    auto document = text ? parseJson(*text) : std::nullopt;
-    if (!document) return true;
-    it = ahead.emplace(std::string(path), std::make_unique<Reading>(std::string(path), std::move(*document))).first;
+    Parsed parsed = takeLayout(path);
+    if (!parsed.document) return true;
+    it = ahead.emplace(std::string(path), std::make_unique<Reading>(std::string(path), std::move(*parsed.document)))
+             .first;
   }
   return it->second->readSome(until);
 }

@@ -24,9 +24,13 @@ class LayoutReader {
   /// time until `until` (at least one a call), from the frames before that screen is built; true once its tree is
   /// done. A file that cannot be read is left to `widgetFromFile`, which reports it. Main thread only.
   static bool readAhead(std::string_view path, std::chrono::steady_clock::time_point until);
-  /// Lets go of every layout read ahead that no screen has read yet, whichever screen it was read for: for a screen
-  /// that goes, or one given up, before they are needed.
+  /// Lets go of every layout read ahead or parsed ahead that no screen has read yet, whichever screen it was read
+  /// for: for a screen that goes, or one given up, before they are needed.
   static void dropReadAhead();
+  /// Reads and parses the layout at `path` on the worker pool, for a screen that asks for it soon: `readAhead`,
+  /// `widgetFromFile`, `prefetchPictures` and `pictureFiles` take it from there, waiting for it if need be, so that
+  /// the frame that asks neither reads nor parses it. Reports nothing itself.
+  static void parseAhead(std::string_view path);
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
   /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and

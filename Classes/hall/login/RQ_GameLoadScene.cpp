@@ -1,5 +1,7 @@
 #include "hall/login/RQ_GameLoadScene.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/LayoutReader.h"
 #include "hall/lobby/HallKit.h"
+#include "hall/lobby/HallVariant.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
@@ -57,6 +61,8 @@ constexpr const char* kAdviceFont = "Arial";
 constexpr float kAdviceFontSize = 20;
 // The sheets the first frame draws from: the channels' login buttons and the payment icons.
 constexpr const char* kFirstSheets[] = {"zjh_comm/zjh_comm", "Common/comm_pay"};
+// The sheets of the animations that the second frame adds.
+constexpr const char* kAnimationSheets[] = {"zjh_hall/nn_dh_bg_p", "zjh_hall/nn_dh_bg_p2", "game_load/nn_dh_loading_p"};
 
 bool reviewMode() {
   return RQ_ChannelManager::getInstance()->reviewSwitch == 1 &&
@@ -95,6 +101,7 @@ void RQ_GameLoadScene::prefetch() {
     engine::renderText(kAdvice, style);
   });
   std::vector<std::string> pictures = kit::sheetPictures(kFirstSheets);
+  std::ranges::move(kit::sheetPictures(kAnimationSheets), std::back_inserter(pictures));
   pictures.emplace_back(reviewBackground(reviewMode()) ? kReviewBackground : kBackground);
   if (isChannel(channel::kMeizu) || isChannel(channel::kHuawei)) pictures.emplace_back(kChannelAdvice);
   if (isChannel(channel::kQqDanji)) pictures.emplace_back(kLoadEffect);
@@ -151,6 +158,9 @@ bool RQ_GameLoadScene::init() {
     scheduleOnce(&RQ_GameLoadScene::delayToUpdateClickStatus, kDanjiButtonDelay);
   }
   schedule(&RQ_GameLoadScene::gotoLoading, kLoginWait);
+  // The login's first request comes a second later: the HTTP library loads meanwhile, from the scene's set-up, rather
+  // than in the request's frame.
+  engine::HttpClient::shared().loadTransportAhead();
   return true;
 }
 
@@ -213,21 +223,21 @@ void RQ_GameLoadScene::addLoadingGroup(bool review, engine::Sprite* background) 
   bar->addChild(advice, kAdviceTextZ);
 }
 
-// The sheets of the two animations are most of what the first scene decodes. They are read in the frame after the
-// first, so that the window shows the background and the advice bar without waiting for them.
+// The sheets of the two animations are most of what the first scene decodes. They are decoded ahead from the launch
+// and added in the frame after the first, so that the window shows the background and the advice bar without waiting
+// for them.
 void RQ_GameLoadScene::addAnimations(float) {
   if (!firstFrameGone_) {
     firstFrameGone_ = true;
     return;
   }
   unschedule(&RQ_GameLoadScene::addAnimations);
-  // The login's first request comes a second later: the HTTP library loads meanwhile rather than in its frame.
-  engine::HttpClient::shared().loadTransportAhead();
+  // The login step comes a second later: the hall's layout, whose pictures it starts decoding, is parsed meanwhile on
+  // a worker.
+  engine::LayoutReader::parseAhead((reviewMode() ? lobby::kReviewHall : lobby::kNormalHall).layout);
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p.plist");
-  frames->addSpriteFramesWithFile("zjh_hall/nn_dh_bg_p2.plist");
-  frames->addSpriteFramesWithFile("game_load/nn_dh_loading_p.plist");
+  for (const char* sheet : kAnimationSheets) frames->addSpriteFramesWithFile(std::string(sheet) + ".plist");
   auto* armatures = engine::ArmatureDataManager::getInstance();
   if (glowingBackground_) {
     armatures->addArmatureFileInfo("zjh_hall/nn_dh_dt_bg.ExportJson");

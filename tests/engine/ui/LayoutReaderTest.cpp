@@ -205,5 +205,43 @@ TEST_F(Layouts, ThePicturesToDecodeAheadAreTheFilesItNamesNotItsFrames) {
   EXPECT_TRUE(log.empty());
 }
 
+// Its file is gone once its pictures are asked for: what follows comes from the parsing ahead, which the first reading
+// takes and a change of screen lets go of.
+TEST_F(Layouts, ALayoutParsedAheadGivesItsPicturesAndItsTreeOnceAndABrokenOneIsReportedWhenRead) {
+  const std::string path = write("dialog.json", kDialog);
+  RefPtr<Widget> direct(LayoutReader::widgetFromFile(path));
+  ASSERT_TRUE(direct);
+  for (bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "read ahead" : "read at once");
+    write("dialog.json", kDialog);
+    LayoutReader::parseAhead(path);
+    EXPECT_EQ(LayoutReader::pictureFiles(path), std::vector<std::string>{"no/such.png"});
+    std::filesystem::remove(path);
+    EXPECT_EQ(LayoutReader::pictureFiles(path), std::vector<std::string>{"no/such.png"});
+    while (readAhead && !LayoutReader::readAhead(path, std::chrono::steady_clock::now())) {
+    }
+    RefPtr<Widget> parsed(LayoutReader::widgetFromFile(path));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(describe(parsed.get()), describe(direct.get()));
+    EXPECT_EQ(LayoutReader::widgetFromFile(path), nullptr) << "taken once";
+  }
+
+  write("dialog.json", kDialog);
+  LayoutReader::parseAhead(path);
+  EXPECT_FALSE(LayoutReader::pictureFiles(path).empty());
+  std::filesystem::remove(path);
+  LayoutReader::dropReadAhead();
+  EXPECT_TRUE(LayoutReader::pictureFiles(path).empty());
+
+  log.clear();
+  const std::string broken = write("broken.json", "PK\x03\x04");
+  LayoutReader::parseAhead(broken);
+  EXPECT_TRUE(LayoutReader::pictureFiles(broken).empty());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(LayoutReader::widgetFromFile(broken), nullptr);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("not a layout file"), std::string::npos) << log[0];
+}
+
 }  // namespace
 }  // namespace engine

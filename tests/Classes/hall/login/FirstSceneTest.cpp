@@ -49,8 +49,11 @@ TEST_F(FirstScene, AGuestIsRegisteredSavedAndTakenToTheHall) {
 TEST_F(FirstScene, ThePicturesOfItsFirstFrameAreDecodedAheadOfItAndAllTakenByIt) {
   engine::TextureCache::getInstance()->removeAllTextures();  // none left by an earlier launch in this process
   launch();
-  EXPECT_EQ(screens->decodingAtFirstScene, 3u) << "its background and two sheets, from the launch's first step";
+  EXPECT_EQ(screens->decodingAtFirstScene, 6u)
+      << "its background and two sheets, and its animations' three sheets, from the launch's first step";
   ASSERT_NE(firstScene(), nullptr);
+  EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 3u) << "the animations' sheets, for its second frame";
+  harness.run(2 * harness::Harness::kFrame);
   EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 0u);
 }
 
