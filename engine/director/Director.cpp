@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/base/FrameBudget.h"
 #include "engine/base/MainQueue.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/FileUtils.h"
@@ -150,6 +151,7 @@ void Director::finishTransition() {
 }
 
 void Director::frame(float dt) {
+  FrameBudget::startFrame(std::chrono::steady_clock::now());
   MainQueue::drain();
   if (!paused_) {
     actions_.update(dt);
@@ -163,9 +165,10 @@ void Director::frame(float dt) {
   }
   if (next_) switchScene();
   draw();
-  TextureCache::getInstance()->copySomeToGpu(std::chrono::steady_clock::now() + PicturesAhead::kSlice);
+  TextureCache::getInstance()->copySomeToGpu(FrameBudget::until());
   AutoreleasePool::drain();
   if (sceneLetGo_) dropUnusedPictures();
+  FrameBudget::endFrame();
 }
 
 // A scene that went held most of what the caches hold; what no scene shows now is read again when it is next asked

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/render/RenderDevice.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -14,15 +13,12 @@ void PicturesAhead::add(std::span<const std::string> paths) {
 }
 
 bool PicturesAhead::copyBands(std::chrono::steady_clock::time_point until) {
-  RenderDevice* device = RenderDevice::current();
+  TextureCache* cache = TextureCache::getInstance();
   while (!copying_.empty()) {
-    Texture& texture = *copying_.front();
-    const int rows =
-        static_cast<int>(std::max<std::size_t>(1, kBandBytes / (static_cast<std::size_t>(texture.width()) * 4)));
-    if (!device || device->uploadRows(texture, rows)) {
-      copying_.erase(copying_.begin());
-    } else if (std::chrono::steady_clock::now() >= until) {
-      return false;
+    switch (cache->copyBand(*copying_.front(), until)) {
+      case TextureCache::Band::Done: copying_.erase(copying_.begin()); break;
+      case TextureCache::Band::Copied: break;
+      case TextureCache::Band::Waits: return false;
     }
   }
   return true;
@@ -30,9 +26,8 @@ bool PicturesAhead::copyBands(std::chrono::steady_clock::time_point until) {
 
 bool PicturesAhead::copySome(std::chrono::steady_clock::time_point until) {
   TextureCache* cache = TextureCache::getInstance();
-  // The clock is read before each band, so the first always goes.
   if (!copyBands(until)) return false;
-  for (auto it = waiting_.begin(); it != waiting_.end() && std::chrono::steady_clock::now() < until;) {
+  for (auto it = waiting_.begin(); it != waiting_.end() && FrameBudget::allows({}, until);) {
     if (Texture* texture = cache->adoptPrefetched(*it, false)) {
       held_.emplace_back(texture);
       copying_.emplace_back(texture);
@@ -87,9 +82,11 @@ Preparation::Preparation(std::span<const std::string> pictures, std::vector<Step
 bool Preparation::runSlice(std::chrono::steady_clock::time_point until) {
   if (!pictures_.copySome(until)) return false;
   while (!steps_.empty()) {
-    if (!steps_.front()(until)) return false;
+    if (!FrameBudget::allows({}, until)) return false;
+    const bool done = steps_.front()(until);
+    FrameBudget::spend();
+    if (!done) return false;
     steps_.erase(steps_.begin());
-    if (!steps_.empty() && std::chrono::steady_clock::now() >= until) return false;
   }
   return true;
 }

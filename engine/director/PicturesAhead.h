@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FrameBudget.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 
@@ -16,18 +17,14 @@ namespace engine {
 /// that builds a screen then neither waits for their decoding nor copies them.
 class PicturesAhead {
  public:
-  /// What a frame spends on copying, past its first band of rows.
-  static constexpr std::chrono::microseconds kSlice{1500};
-  /// A picture is copied a band of rows of about this many bytes at a time, so that a large one is spread over
-  /// frames; one drawn before its last band is copied whole then.
-  static constexpr std::size_t kBandBytes = 512 * 1024;
-
   /// Adds pictures to wait for; those the cache neither holds nor decodes are left to whoever asks for them.
   void add(std::span<const std::string> paths);
-  /// Copies to the GPU those whose decoding is done, until `until` and at least one band; those still decoding wait
-  /// for a later call, and a picture copied in part goes on in the next. True once none is left waiting.
+  /// Copies to the GPU those whose decoding is done, in bands (`TextureCache::copyBand`) until `until`; those still
+  /// decoding wait for a later call, and a picture copied in part goes on in the next. True once none is left
+  /// waiting.
   bool copySome(std::chrono::steady_clock::time_point until);
-  bool copySome() { return copySome(std::chrono::steady_clock::now() + kSlice); }
+  /// The same, within what is left of the frame's budget for its work ahead (`FrameBudget`).
+  bool copySome() { return copySome(FrameBudget::until()); }
   bool waiting() const { return !waiting_.empty() || !copying_.empty(); }
   /// Copies all that are left, waiting for their decodings.
   void finish();
@@ -55,9 +52,10 @@ class Preparation {
 
   Preparation() = default;
   Preparation(std::span<const std::string> pictures, std::vector<Step> steps);
-  /// A frame's slice of `PicturesAhead::kSlice`; true once all is done (and at once with nothing to do). A step
-  /// that ends leaves the next to the next frame when the slice is spent.
-  bool runSlice() { return runSlice(std::chrono::steady_clock::now() + PicturesAhead::kSlice); }
+  /// A frame's slice, within what is left of its budget for its work ahead (`FrameBudget`); true once all is done
+  /// (and at once with nothing to do). A step starts while time is left, or when nothing has been done ahead yet in
+  /// the frame, so that the preparation moves on in every frame.
+  bool runSlice() { return runSlice(FrameBudget::until()); }
   /// The same, until `until`.
   bool runSlice(std::chrono::steady_clock::time_point until);
   /// Adds another's pictures, those it holds as well, and, after these steps, its steps.

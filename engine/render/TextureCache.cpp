@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <iterator>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/FrameBudget.h"
 #include "engine/base/Missing.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/platform/FileUtils.h"
@@ -363,20 +365,64 @@ Texture* TextureCache::adopt(std::string_view path, int width, int height, std::
 }
 
 void TextureCache::copySomeToGpu(std::chrono::steady_clock::time_point until) {
-  RenderDevice* device = RenderDevice::current();
-  bool copied = false;
   std::size_t looked = 0;
+  bool begun = false;
   for (; looked < dueForCopy_.size(); ++looked) {
     auto it = textures_.find(dueForCopy_[looked]);
-    // Drawn since, dropped, or with no pixels to copy: nothing to do.
-    if (!device || it == textures_.end() || it->second->deviceHandle() || it->second->pixels().empty()) continue;
-    if (copied && std::chrono::steady_clock::now() >= until) break;
-    device->upload(*it->second);
-    copied = true;
+    // Dropped, drawn since, or begun by whoever adopted it (`adoptPrefetched`): not this one's to copy.
+    if (it == textures_.end() || (it->second->deviceHandle() && !(looked == 0 && dueBegun_))) continue;
+    Band band = Band::Copied;
+    while (band == Band::Copied) band = copyBand(*it->second, until);
+    if (band == Band::Waits) {
+      begun = it->second->deviceHandle() != 0;
+      break;
+    }
   }
+  dueBegun_ = begun;
   dueForCopy_.erase(dueForCopy_.begin(), dueForCopy_.begin() + static_cast<std::ptrdiff_t>(looked));
   std::ranges::move(addedUncopied_, std::back_inserter(dueForCopy_));
   addedUncopied_.clear();
+}
+
+namespace {
+
+/// The share of the latest band's cost in what the next is expected to cost.
+constexpr double kLatestBandWeight = 0.25;
+
+void learn(double& expected, double measured) { expected += kLatestBandWeight * (std::max(0.0, measured) - expected); }
+
+}  // namespace
+
+TextureCache::Band TextureCache::copyBand(Texture& texture, std::chrono::steady_clock::time_point until) {
+  using Clock = std::chrono::steady_clock;
+  RenderDevice* device = RenderDevice::current();
+  const bool making = !texture.deviceHandle();
+  if (!device || texture.isTarget() || (!making && !texture.partlyOnGpu()) || texture.pixels().empty() ||
+      texture.width() <= 0 || texture.height() <= 0) {
+    return Band::Done;
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(texture.width()) * 4;
+  const int rows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
+  const int from = making ? 0 : texture.rowsOnGpu();
+  const bool last = from + rows >= texture.height();
+  const auto band = static_cast<double>(static_cast<std::size_t>(std::min(rows, texture.height() - from)) * rowBytes);
+  const auto whole = static_cast<double>(texture.bytes());
+  const double expected =
+      bandCosts_.rows * band + (making ? bandCosts_.making * whole : 0.0) + (last ? bandCosts_.lettingGo * whole : 0.0);
+  if (!FrameBudget::allows(std::chrono::nanoseconds(std::llround(expected)), until)) return Band::Waits;
+  const Clock::time_point start = Clock::now();
+  const bool done = device->uploadRows(texture, rows);
+  const double took = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  FrameBudget::spend();
+  // A picture of one band pays for all three at once, which leaves each unknown.
+  if (making && !last) {
+    learn(bandCosts_.making, (took - bandCosts_.rows * band) / whole);
+  } else if (last && !making) {
+    learn(bandCosts_.lettingGo, (took - bandCosts_.rows * band) / whole);
+  } else if (!making && !last) {
+    learn(bandCosts_.rows, took / band);
+  }
+  return done ? Band::Done : Band::Copied;
 }
 
 Texture* TextureCache::getTextureForKey(std::string_view path) const {
@@ -429,6 +475,7 @@ void TextureCache::removeAllTextures() {
   lettingGo_.clear();
   addedUncopied_.clear();
   dueForCopy_.clear();
+  dueBegun_ = false;
   prefetchedBytes_ = 0;
   waitingFileBytes_ = 0;
   failed_.clear();

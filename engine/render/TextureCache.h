@@ -55,9 +55,17 @@ class TextureCache {
   Texture* adoptPrefetched(std::string_view path, bool toGpu = true);
   /// The pictures that `addImage` adds, and those `preload` adds once no decoding is left to wait for, go to the GPU
   /// when a frame first draws them, so that a screen's frame copies only what it shows of them. Called once a frame,
-  /// after its drawing: copies those that waited a whole frame undrawn (a sheet whose widgets are all hidden), until
-  /// `until`, the first always.
+  /// after its drawing: copies those that waited a whole frame undrawn (a sheet whose widgets are all hidden), in
+  /// bands (`copyBand`) until `until`.
   void copySomeToGpu(std::chrono::steady_clock::time_point until);
+  /// A picture is copied to the GPU a band of rows of about this many bytes at a time, so that a large one is spread
+  /// over frames; one drawn before its last band is copied whole then.
+  static constexpr std::size_t kBandBytes = 512 * 1024;
+  enum class Band { Waits, Copied, Done };
+  /// Copies the next band of `texture`'s rows to the GPU when, by what bands have cost so far, it ends by `until`,
+  /// or when nothing has been done ahead yet in the frame (`FrameBudget::allows`): Done once the GPU holds all of it
+  /// (at once without a GPU), Waits when the band did not go.
+  Band copyBand(Texture& texture, std::chrono::steady_clock::time_point until);
   Texture* getTextureForKey(std::string_view path) const;
   void removeTextureForKey(std::string_view path);
   /// Drops textures that only the cache holds; those that sprites, frames or labels still use stay.
@@ -121,6 +129,16 @@ class TextureCache {
   /// Pictures not on the GPU yet: added since the last `copySomeToGpu`, and those that waited a frame before it.
   std::vector<std::string> addedUncopied_;
   std::vector<std::string> dueForCopy_;
+  bool dueBegun_ = false;  // the first of `dueForCopy_` is copied in part by `copySomeToGpu`
+  /// What copying a band has cost, in nanoseconds a byte: making a new texture (of its whole size), copying the rows,
+  /// and letting go of the pixels after the last band (of the whole size). The renderer makes and clears a new
+  /// texture whole at its first band, which a large picture's first band pays for.
+  struct BandCosts {
+    double making = 0.5;
+    double rows = 0.15;
+    double lettingGo = 0.1;
+  };
+  BandCosts bandCosts_;
   std::size_t prefetchedBytes_ = 0;
   /// The bytes of the files waiting for room, held to the same bound.
   std::size_t waitingFileBytes_ = 0;

@@ -9,6 +9,7 @@
 
 #include "../render/Pictures.h"
 #include "engine/app/Application.h"
+#include "engine/base/FrameBudget.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/director/Director.h"
 #include "engine/director/PicturesAhead.h"
@@ -374,16 +375,22 @@ TEST_F(Scenes, TheLastChangeAskedForWinsAndABuildMayPrepareTheNext) {
   EXPECT_TRUE(letGo);
 }
 
+/// A step that counts its slices, notes whether it was given all the time it needs (`Preparation::finish`), and is done
+/// after its first slice when `doneAtOnce`.
+Preparation::Step countedStep(int& slices, bool& finished, bool doneAtOnce) {
+  return [&slices, &finished, doneAtOnce](std::chrono::steady_clock::time_point until) {
+    ++slices;
+    finished = until == std::chrono::steady_clock::time_point::max();
+    return doneAtOnce;
+  };
+}
+
 TEST_F(Scenes, APreparationNotDoneInItsFramesIsFinishedInTheNextWaitingForWhatItNeeds) {
   RefPtr<Screen> next(Screen::create());
   int slices = 0;
   bool finished = false;
   std::vector<Preparation::Step> steps;
-  steps.emplace_back([&](std::chrono::steady_clock::time_point until) {
-    ++slices;
-    finished = until == std::chrono::steady_clock::time_point::max();
-    return false;
-  });
+  steps.push_back(countedStep(slices, finished, false));
   director->replaceSceneWhenReady(Preparation({}, std::move(steps)), [&]() -> Scene* { return next.get(); });
   frames(Director::kPreparingFrames - 1);
   EXPECT_EQ(slices, Director::kPreparingFrames);  // one as it was asked for, then one a frame
@@ -392,6 +399,42 @@ TEST_F(Scenes, APreparationNotDoneInItsFramesIsFinishedInTheNextWaitingForWhatIt
   frames(1);
   EXPECT_TRUE(finished);
   EXPECT_EQ(director->getRunningScene(), next.get());
+}
+
+// Other work ahead spends each frame's budget before the preparation's turn (a table loader copying its room's
+// pictures): the preparation waits, yet its last frame still finishes it, its pictures held and its steps done.
+TEST_F(Scenes, APreparationLeftNoBudgetByOtherWorkAheadIsStillFinishedInItsLastFrame) {
+  engine::testing::Pictures pictures;
+  const std::string paths[] = {pictures.solid("a.png", 8, 8, {255, 0, 0, 255})};
+  TextureCache* cache = TextureCache::getInstance();
+  cache->removeAllTextures();
+  cache->prefetch(paths);
+  RefPtr<Node> other(Node::create());
+  director->getScheduler().schedule(other.get(), "spends the budget", [](float) {
+    std::this_thread::sleep_until(FrameBudget::until());
+    FrameBudget::spend();
+  });
+  int slices = 0;
+  bool finished = false;
+  std::vector<Preparation::Step> steps;
+  steps.push_back(countedStep(slices, finished, true));
+  RefPtr<Screen> next(Screen::create());
+  // Asked for in a frame, after the other work, as a screen's timer asks for it: the frame's own turn comes too.
+  director->getScheduler().schedule(
+      other.get(), "prepares",
+      [&](float) {
+        director->replaceSceneWhenReady(Preparation(paths, std::move(steps)), [&]() -> Scene* { return next.get(); });
+      },
+      0, 0);
+  frames(Director::kPreparingFrames - 1);
+  EXPECT_EQ(slices, 0);
+  EXPECT_EQ(director->getRunningScene(), old.get());
+  frames(1);
+  EXPECT_EQ(slices, 1);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(director->getRunningScene(), next.get());
+  EXPECT_NE(cache->getTextureForKey(paths[0]), nullptr);
+  director->getScheduler().unscheduleAll(other.get());
 }
 
 TEST_F(Scenes, FramesOnlyAGoneSceneShowedLeaveTheCacheAtTheEndOfItsLastFrame) {

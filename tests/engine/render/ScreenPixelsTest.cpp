@@ -5,7 +5,9 @@
 
 #include "Pictures.h"
 #include "engine/app/Window.h"
+#include "engine/base/FrameBudget.h"
 #include "engine/director/Director.h"
+#include "engine/director/PicturesAhead.h"
 #include "engine/director/Transition.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -432,6 +434,49 @@ TEST_F(ScreenPixels, APictureCopiedInBandsHoldsTheSamePixels) {
   device.upload(*written);
   EXPECT_FALSE(written->partlyOnGpu());
   EXPECT_EQ(device.readTexture(*written), expected);
+}
+
+// The work a frame does ahead shares one budget from the frame's start: a preparation's slice that spends it leaves a
+// picture undrawn since the frame before for a later frame, which copies it in bands as far as the budget goes; drawn
+// before its last band, it is drawn whole.
+TEST_F(ScreenPixels, APictureLeftUndrawnWaitsForTheFramesBudgetAndIsDrawnWholeBeforeItsLastBand) {
+  Director* director = Director::getInstance();
+  const std::string path = pictures.png("tall.png", 256, 1024, [](int, int y) {
+    return y < 512 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+  });
+  // Out of the scene until it is drawn, since the window draws the scene each frame.
+  RefPtr<Sprite> sprite(Sprite::create(path));
+  ASSERT_NE(sprite, nullptr);
+  Texture* texture = sprite->getTexture();
+  sprite->setAnchorPoint({0, 0});
+  sprite->setScale(0.5f);
+  const auto pastTheBudget = [] {
+    std::this_thread::sleep_until(FrameBudget::until() + std::chrono::microseconds(100));
+  };
+  int calls = 0;
+  std::vector<Preparation::Step> steps;
+  steps.emplace_back([&](std::chrono::steady_clock::time_point) {
+    pastTheBudget();
+    return ++calls == 3;
+  });
+  director->replaceSceneWhenReady(Preparation({}, std::move(steps)), [] { return static_cast<Scene*>(nullptr); });
+  director->frame(1.0f / 60);  // the picture is due for its copy from the next frame on
+  director->frame(1.0f / 60);  // the preparation's last slice spends the budget
+  EXPECT_FALSE(director->isPreparingScene());
+  EXPECT_EQ(texture->deviceHandle(), 0u) << "copied past the budget";
+
+  // The frame's own work goes past the budget: the first band goes, since nothing else went ahead, and the next waits.
+  RefPtr<Node> busy(Node::create());
+  director->getScheduler().schedule(
+      busy.get(), "busy", [&](float) { pastTheBudget(); }, 0, 0);
+  director->frame(1.0f / 60);
+  EXPECT_TRUE(texture->partlyOnGpu());
+  EXPECT_EQ(texture->rowsOnGpu(), 512);
+  scene().addChild(sprite.get());
+  render();
+  EXPECT_FALSE(texture->partlyOnGpu());
+  EXPECT_EQ(rgb(at(64, 400)), kRed);
+  EXPECT_EQ(rgb(at(64, 100)), kBlue);
 }
 
 TEST_F(ScreenPixels, TextWrittenOnAPageAfterItsUploadGoesStraightToTheGpu) {
