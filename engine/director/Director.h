@@ -64,7 +64,9 @@ class Director {
   /// have. A null scene from `build` leaves the running one. The last change asked for wins: one pending from earlier
   /// in the frame is dropped, and another asked for meanwhile drops this one (`Preparation::drop`).
   void replaceSceneWhenReady(Preparation preparation, std::function<Scene*()> build);
-  static constexpr int kPreparingFrames = 20;
+  /// Two thirds of a second at 60 frames a second: with the frame's work ahead held to its budget (`FrameBudget`),
+  /// the hall after the login needs more than 20 frames on the software renderer.
+  static constexpr int kPreparingFrames = 40;
   /// A scene waits for its pictures to be built (`replaceSceneWhenReady`).
   bool isPreparingScene() const { return static_cast<bool>(build_); }
   /// Like replaceScene, but the old scene waits below, entered again by popScene.
