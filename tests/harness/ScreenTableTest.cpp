@@ -6,8 +6,10 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "rooms/zjh/RQ_ZjhRoomDataManager.h"
+#include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
@@ -60,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZjhCardRow, testing::Values("zjh-card", "zjh-repo
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param == "zjh-card" ? std::string("Card") : std::string("Report");
                          });
+
+// A reply may take the hall away in the second that it stands before a game page is chosen: the row then fails to
+// open, as it says, and does not press the page's button on a hall that is gone.
+TEST(GamePageRow, FailsWhenTheHallGoesBeforeThePageIsChosen) {
+  Harness harness;
+  Player player(harness);
+  player.open("hall");
+  player.scene()->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.5F),
+      engine::CallFunc::create([] { engine::Director::getInstance()->replaceScene(engine::Scene::create()); })));
+  EXPECT_THROW(findScreen("niuniu-page")->open(player), Failure);
+}
 
 }  // namespace
 }  // namespace harness

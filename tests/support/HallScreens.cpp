@@ -13,6 +13,7 @@
 #include "hall/login/RQ_LoadTableScene.h"
 #include "hall/login/RQ_WifiKeyLoad.h"
 #include "hall/login/real_certif.h"
+#include "tests/support/Failure.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Player.h"
 
@@ -29,11 +30,14 @@ bool showsGameChoice(engine::Scene* scene) { return hallIn(scene, true) && RQ_ZJ
 /// A game page of the normal hall, by its page mode.
 ScreenEntry gamePage(std::string name, lobby::PageMode mode,
                      void (lobby::HallBase::*opener)(engine::Widget*, lobby::HallBase::TouchType)) {
-  return {.name = std::move(name),
+  return {.name = name,
           .open =
-              [opener](Player& player) {
+              [name, opener](Player& player) {
                 openHall(player, core::HallKind::Normal);
-                ((lobby::HallBase::running())->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
+                // A reply may have taken the hall away in the second it stood.
+                lobby::HallBase* hall = lobby::HallBase::running();
+                if (!hall) throw Failure(name + ": the hall went away before its page was chosen");
+                (hall->*opener)(nullptr, lobby::HallBase::TouchType::Ended);
                 // The slide-out, the page's build and its slide-in.
                 player.run(1.5);
               },
