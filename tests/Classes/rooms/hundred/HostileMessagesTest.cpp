@@ -27,9 +27,15 @@ TEST_F(DragonTigerHostile, ASecondGameEndMidSettlementPlaysOutWithoutTheStepsItH
   hundred::keepShowCards(Json::Value(), hundred::kDragonTiger);
   deliver(R"({"cmd":3018,"res":0,"winmoney":500,"hasmoney":77777,"seatbetinfos":[],)"
           R"("bankerinfo":{"money":1,"hasmoney":2}})");
-  player.run(10.2);
+  // The server's own wallet comes back with its heartbeats, so the gold is watched for over the plan's time rather
+  // than read at its end.
+  bool newerGoldShown = false;
+  for (int tenth = 0; tenth < 102; ++tenth) {
+    player.run(0.1);
+    newerGoldShown = newerGoldShown || model()->money == 77777;
+  }
   ASSERT_NE(room(), nullptr);
-  EXPECT_EQ(model()->money, 77777) << "the newer end's gold";
+  EXPECT_TRUE(newerGoldShown) << "the newer end's gold";
   player.run(0.6);
   EXPECT_TRUE(room()->round().resultShown);
 }
