@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,6 +175,25 @@ TEST_F(TableLoader, WhatComesWhileTheRoomIsPreparedWaitsForTheRoomInOrder) {
   EXPECT_EQ(roomsBuilt, 1);
 }
 
+// A room's preparation done leaves its set-up the sheets it loaded; one given up, even when all was done, leaves none.
+TEST_F(TableLoader, ARoomsPreparationGivenUpLeavesItsSetUpNothingDoneAhead) {
+  constexpr const char* kSheets[] = {"zjh_room/chip"};
+  const auto runAll = [](engine::Preparation& preparation) {
+    while (!preparation.runSlice(std::chrono::steady_clock::now() + std::chrono::seconds(1))) {
+    }
+  };
+  engine::Preparation done = rooms::prepareRoom(kSheets, {}, kLayout);
+  runAll(done);
+  done.release();
+  EXPECT_TRUE(rooms::takeSheetsLoadedAhead(kLayout));
+  EXPECT_FALSE(rooms::takeSheetsLoadedAhead(kLayout)) << "taken once";
+
+  engine::Preparation givenUp = rooms::prepareRoom(kSheets, {}, kLayout);
+  runAll(givenUp);
+  givenUp.drop();
+  EXPECT_FALSE(rooms::takeSheetsLoadedAhead(kLayout));
+}
+
 // Until the room is built the loader stays up, but as the room is on its way it takes no close; another screen
 // asked for meanwhile gives the room up, and leaves the table as a close would.
 TEST_F(TableLoader, ARoomGivenUpWhileItIsPreparedLeavesNothingBehind) {
@@ -199,7 +219,6 @@ TEST_F(TableLoader, ARoomGivenUpWhileItIsPreparedLeavesNothingBehind) {
   EXPECT_EQ(model()->tableLoading, 0);
   EXPECT_EQ(Level::getInstance()->getLevel(), level);
   EXPECT_EQ(cache->getTextureForKey(kRoomPicture), nullptr);
-  EXPECT_FALSE(rooms::takeSheetsLoadedAhead(kLayout)) << "what was done ahead is let go of";
 
   // The next load enters as ever.
   login::setRoomScene(RoomScene::Zjh, &zjhRoom);
