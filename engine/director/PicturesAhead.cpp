@@ -93,7 +93,7 @@ bool Preparation::runSlice(std::chrono::steady_clock::time_point until) {
 
 void Preparation::finish() {
   pictures_.finish();
-  for (Step& step : steps_) step(std::chrono::steady_clock::time_point::max());
+  for (Step& step : steps_) step(kFinishing);
   steps_.clear();
 }
 

@@ -48,7 +48,11 @@ class PicturesAhead {
 class Preparation {
  public:
   /// A piece of that work: it works until the time given, at least a little each call, and says whether it is done.
+  /// Called with `kFinishing`, it is called for the last time (`finish`: the screen is built next, out of frames),
+  /// and does what the screen needs now, leaving what was only done ahead of time to the screen itself.
   using Step = std::function<bool(std::chrono::steady_clock::time_point until)>;
+
+  static constexpr std::chrono::steady_clock::time_point kFinishing = std::chrono::steady_clock::time_point::max();
 
   Preparation() = default;
   Preparation(std::span<const std::string> pictures, std::vector<Step> steps);

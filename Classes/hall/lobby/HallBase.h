@@ -94,9 +94,9 @@ class HallBase : public engine::Layer {
   /// The rest of the set-up, in the frame that shows the hall, with the parts not built ahead; false when the layout
   /// could not be read. `init` is both at once.
   bool finishSetUp();
-  /// Once its widgets are built, draws what shows of them alone, a slice of a frame a call, so that what a first draw
-  /// makes (the texts' pictures) is made; true once all is drawn.
-  bool drawSomeAhead();
+  /// Once its widgets are built, draws what shows of them alone, a node at least and then until `until` or a short
+  /// slice of a frame, so that what a first draw makes (the texts' pictures) is made; true once all is drawn.
+  bool drawSomeAhead(std::chrono::steady_clock::time_point until);
 
   // Frame (HallFrame.cpp) and its buttons (HallButtons.cpp).
   void updatePageInfo(float dt);

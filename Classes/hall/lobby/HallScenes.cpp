@@ -64,8 +64,8 @@ bool makeHallAhead(bool review, std::chrono::steady_clock::time_point until) {
     held = review ? static_cast<HallBase*>(RQ_GameSHHall::createToSetUp()) : RQ_GameNewHall::createToSetUp();
   }
   // Out of time, the hall is finished at once: its first frame draws the texts as it would anyway.
-  const bool finishing = until == std::chrono::steady_clock::time_point::max();
-  while (!held->setUpSomeAhead() || (!finishing && !held->drawSomeAhead())) {
+  const bool finishing = until == engine::Preparation::kFinishing;
+  while (!held->setUpSomeAhead() || (!finishing && !held->drawSomeAhead(until))) {
     if (std::chrono::steady_clock::now() >= until) return false;
   }
   return true;

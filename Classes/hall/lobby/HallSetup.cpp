@@ -113,14 +113,14 @@ bool HallBase::setUpSomeAhead() {
 // node drawn alone, in the order a frame draws them, into a list that is thrown away, a few a call. The texts thus
 // take their places on the shared pages as the first frame would have given them; one that changes before the show
 // is drawn again then, as it would be.
-bool HallBase::drawSomeAhead() {
+bool HallBase::drawSomeAhead(std::chrono::steady_clock::time_point until) {
   if (!drawAheadListed_) {
     drawAheadListed_ = true;
     listToDrawAhead(this);
   }
   engine::Renderer thrownAway;
   thrownAway.begin(engine::Rect({}, engine::Director::getInstance()->getWinSize()));
-  const auto until = std::chrono::steady_clock::now() + kDrawAheadSlice;
+  until = std::min(until, std::chrono::steady_clock::now() + kDrawAheadSlice);
   while (drawnAhead_ < toDrawAhead_.size()) {
     if (engine::Node* node = toDrawAhead_[drawnAhead_++].get()) node->draw(thrownAway, engine::Affine::identity());
     if (std::chrono::steady_clock::now() >= until) break;
@@ -254,7 +254,7 @@ engine::Preparation takeHallPreparation(bool review) {
   // before the hall shows. Out of frames, the hall shows without it, and its own frames go on with it
   // (`prefetchFirstWindows`).
   steps.emplace_back([](std::chrono::steady_clock::time_point until) {
-    return until == std::chrono::steady_clock::time_point::max() || HallBase::prepareFirstWindowsAhead(until);
+    return until == engine::Preparation::kFinishing || HallBase::prepareFirstWindowsAhead(until);
   });
   engine::Preparation preparation(prepared->pictures, std::move(steps));
   // A hall given up before it is built leaves nothing of what was done ahead for it.
