@@ -62,6 +62,12 @@ void HallBase::finishRankView() {
   if (!rankListBuilt_) {
     initRankView();
   } else if (hallLink().slotReply(Request::RankList) != rankReplyAhead_) {
+    // The rows built ahead are of the reply before, which an empty list would otherwise leave standing.
+    for (const char* strip : {"rankView", "rankView_1"}) {
+      if (auto* list = dynamic_cast<engine::ListView*>(find(find(mainPage_, strip), "listview")))
+        list->removeAllItems();
+    }
+    unschedule(&HallBase::delayAddShortRank);
     initRankList();
   }
   rankReplyAhead_ = Json::Value();
