@@ -9,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
 #include "hall/lobby/HallKit.h"
+#include "hall/lobby/HallLink.h"
 #include "hall/lobby/RQ_GameNewHall.h"
+#include "net/http/CCHttpAgent.h"
 #include "tests/Classes/hall/lobby/HallFixture.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Registry.h"
@@ -69,6 +71,17 @@ TEST_F(HallAhead, ShowsAsTheHallBuiltAtOnceWithItsTimersCountedFromItsShow) {
   EXPECT_EQ(rankRows(), 5u);
   player.run(0.4);
   EXPECT_EQ(rankRows(), 10u);
+}
+
+// A rank reply that comes while the hall is held takes the place of the rows built ahead, even when it lists none.
+TEST_F(HallAhead, ARankReplyThatEmptiedWhileItWasHeldLeavesNoRows) {
+  player.open("hall").run(1);
+  makeAheadAndHold(0.5);
+  CCHttpAgent::getInstance()->packetOf(lobby::Request::RankList)->respValue["data"]["caifu_list"] =
+      Json::Value(Json::arrayValue);
+  show(RQ_GameNewHall::scene());
+  player.run(3.5);
+  EXPECT_EQ(rankRows(), 0u);
 }
 
 // A preparation out of frames is finished at once: the hall it made shows all the same, and shows the same.
