@@ -27,6 +27,8 @@ constexpr int kMostRows = 10;
 constexpr int kNarrowButtonTag = 100;
 constexpr int kWideButtonTag = 101;
 constexpr int kMedalRanks = 3;
+// The wide strip and the narrow one, which the layout holds both of.
+constexpr const char* kRankStrips[] = {"rankView", "rankView_1"};
 constexpr const char* kAccountSwitchChannels[] = {"LETV_CHANNEL", "FENIR_CHANNEL_LETV", "WOTAK_CHANNEL_LETV"};
 
 engine::JsonView rankEntries() {
@@ -63,7 +65,7 @@ void HallBase::finishRankView() {
     initRankView();
   } else if (hallLink().slotReply(Request::RankList) != rankReplyAhead_) {
     // The rows built ahead are of the reply before, which an empty list would otherwise leave standing.
-    for (const char* strip : {"rankView", "rankView_1"}) {
+    for (const char* strip : kRankStrips) {
       if (auto* list = dynamic_cast<engine::ListView*>(find(find(mainPage_, strip), "listview")))
         list->removeAllItems();
     }
@@ -170,7 +172,7 @@ void HallBase::initRankList(bool rowsLater) {
 
 void HallBase::delayAddShortRank(float) {
   delete_loading();
-  for (const char* strip : {"rankView", "rankView_1"}) {
+  for (const char* strip : kRankStrips) {
     if (auto* list = dynamic_cast<engine::ListView*>(find(find(mainPage_, strip), "listview"))) {
       list->setClippingEnabled(true);
     }
