@@ -130,7 +130,14 @@ TEST_F(TableLoader, TheRoomsPicturesAndItsLayoutsAreOnTheGpuBeforeTheRoomIsBuilt
   ASSERT_EQ(cache->getTextureForKey(kRoomPicture), nullptr);
   login::setRoomPictures(RoomScene::Zjh, {kRoomPicture});
   login::setRoomLayout(RoomScene::Zjh, kLayout);
-  core::screens().openTableLoader(RoomType::Zjh, kZjhVenue);
+  // The reply waits for the pictures: how long the decoders take against the server is no matter here.
+  support::ScriptedPeer server;
+  auto link = loadFrom(server);
+  ASSERT_TRUE(link);
+  ASSERT_TRUE(harness.runUntil(
+      [&] { return cache->getTextureForKey(kRoomPicture) && cache->getTextureForKey(kLayoutPicture); }, 3));
+  EXPECT_NE(player.scene()->getName(), "zjh-room");
+  link->send(packetOf(login::kZjhLoginReply, 0));
   ASSERT_TRUE(harness.runUntil([&] { return player.scene()->getName() == "zjh-room"; }, 3));
   EXPECT_TRUE(roomPictureHeld);
   EXPECT_TRUE(layoutPictureHeld);
