@@ -293,45 +293,87 @@ class GLDevice final : public RenderDevice {
   }
 
   void copyToGpu(Texture& texture) {
+    if (texture.isTarget()) {
+      makeTarget(texture);
+      return;
+    }
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture.isTarget()) {
-      std::vector<uint8_t> clear(static_cast<std::size_t>(texture.width()) * texture.height() * 4, 0);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   clear.data());
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture.pixels().data());
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels().data());
     setSampling();
     texture.setDeviceHandle(handle);
     texture.setRowsOnGpu(texture.height());
     texture.uploaded();
   }
 
+  /// A target's texture and frame buffer, cleared to transparent through the frame buffer rather than copied from
+  /// zeros in memory, since GL leaves a new texture's contents undefined. What the clearing changes (the frame buffer
+  /// bound, viewport, scissor, write masks) is put back after: a target may be made where it is first drawn from, in
+  /// the middle of drawing another.
+  void makeTarget(Texture& texture) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    setSampling();
+    texture.setDeviceHandle(handle);
+    texture.setRowsOnGpu(texture.height());
+    GLint bound = 0, viewport[4] = {}, stencilMask = 0;
+    GLboolean colorMask[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    makeFramebuffer(texture);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+      clearAll({texture.size(), texture.width(), texture.height(), true}, {0, 0, 0, 0});
+    } else {
+      // Not drawable into here, yet drawn from: transparent all the same.
+      const std::vector<uint8_t> clear(texture.bytes(), 0);
+      glBindTexture(GL_TEXTURE_2D, handle);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                      clear.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glStencilMask(static_cast<GLuint>(stencilMask));
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glBindTexture(GL_TEXTURE_2D, handle);
+  }
+
+  /// Binds a target's frame buffer, made with a stencil buffer the first time.
+  static void makeFramebuffer(Texture& texture) {
+    if (texture.deviceFramebuffer()) {
+      glBindFramebuffer(GL_FRAMEBUFFER, texture.deviceFramebuffer());
+      return;
+    }
+    GLuint framebuffer = 0, stencil = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.width(), texture.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceHandle(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      // Some drivers refuse a lone stencil buffer: draw without stencil clipping rather than not at all.
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+      glDeleteRenderbuffers(1, &stencil);
+      stencil = 0;
+    }
+    texture.setDeviceFramebuffer(framebuffer, stencil);
+  }
+
   bool bindTarget(Texture& texture) {
     if (!texture.isTarget()) return false;
-    if (!texture.deviceHandle()) copyToGpu(texture);
-    if (!texture.deviceFramebuffer()) {
-      GLuint framebuffer = 0, stencil = 0;
-      glGenFramebuffers(1, &framebuffer);
-      glGenRenderbuffers(1, &stencil);
-      glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.width(), texture.height());
-      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.deviceHandle(), 0);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
-      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        // Some drivers refuse a lone stencil buffer: draw without stencil clipping rather than not at all.
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-        glDeleteRenderbuffers(1, &stencil);
-        stencil = 0;
-      }
-      texture.setDeviceFramebuffer(framebuffer, stencil);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, texture.deviceFramebuffer());
+    if (!texture.deviceHandle()) makeTarget(texture);
+    makeFramebuffer(texture);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       static const bool logged = (logLine("render textures are not supported by this GL driver"), true);
       (void)logged;

@@ -319,6 +319,38 @@ TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {
   EXPECT_EQ(texel(32, 50)[3], 0);
 }
 
+// A target starts transparent whether it is first drawn into, read, or drawn from in the middle of a clipped frame,
+// which goes on clipped after it.
+TEST_F(ScreenPixels, ATargetStartsTransparentWhereverItIsFirstUsed) {
+  scene().addChild(LayerColor::create({255, 0, 0, 255}));
+  RefPtr<Texture> apart(Texture::createTarget(64, 64)), clipped(Texture::createTarget(64, 64));
+  Sprite* shown = Sprite::createWithTexture(apart.get());
+  shown->setPosition(900, 360);
+  scene().addChild(shown);
+  ClippingNode* clip = ClippingNode::create();
+  clip->setPosition(100, 100);
+  clip->setClippingRegion({0, 0, 200, 100});
+  Sprite* inside = Sprite::createWithTexture(clipped.get());
+  inside->setPosition(100, 50);
+  inside->setScale(8);
+  clip->addChild(inside);
+  clip->addChild(LayerColor::create({0, 0, 255, 255}));
+  scene().addChild(clip);
+  render();
+  EXPECT_EQ(rgb(at(900, 360)), kRed);
+  EXPECT_EQ(rgb(at(110, 110)), kBlue);
+  EXPECT_EQ(rgb(at(90, 150)), kRed);
+  EXPECT_EQ(rgb(at(200, 210)), kRed);
+
+  RefPtr<Texture> read(Texture::createTarget(32, 16));
+  EXPECT_EQ(RenderDevice::current()->readTexture(*read), std::vector<uint8_t>(32 * 16 * 4, 0));
+  RefPtr<Texture> drawn(Texture::createTarget(32, 16));
+  Renderer nothing;
+  nothing.begin(Rect({}, drawn->size()));
+  RenderDevice::current()->drawToTexture(*drawn, nothing, std::nullopt);
+  EXPECT_EQ(RenderDevice::current()->readTexture(*drawn), std::vector<uint8_t>(32 * 16 * 4, 0));
+}
+
 // The new scene: two opaque layers, of which the lower must not show through the upper when the scene is faded as a
 // whole, and nothing over the right half of the window.
 Scene* greenUnderBlueLeftHalf() {
