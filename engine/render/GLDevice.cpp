@@ -154,12 +154,7 @@ class GLDevice final : public RenderDevice {
   bool uploadRows(Texture& texture, int rows) override {
     if (texture.isTarget() || (texture.deviceHandle() && !texture.partlyOnGpu())) return true;
     if (!texture.deviceHandle()) {
-      GLuint handle = 0;
-      glGenTextures(1, &handle);
-      glBindTexture(GL_TEXTURE_2D, handle);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      setSampling();
-      texture.setDeviceHandle(handle);
+      texture.setDeviceHandle(makeEmptyTexture(texture));
       texture.setRowsOnGpu(0);
       // As recent as the latest drawn from its first band, as a picture copied whole is: trimming keeps it.
       texture.setLastDrawn(++binds_);
@@ -309,16 +304,22 @@ class GLDevice final : public RenderDevice {
     texture.uploaded();
   }
 
-  /// A target's texture and frame buffer, cleared to transparent through the frame buffer rather than copied from
-  /// zeros in memory, since GL leaves a new texture's contents undefined. What the clearing changes (the frame buffer
-  /// bound, viewport, scissor, write masks) is put back after: a target may be made where it is first drawn from, in
-  /// the middle of drawing another.
-  void makeTarget(Texture& texture) {
+  /// A new texture of the texture's size, bound, its contents left to the driver.
+  static GLuint makeEmptyTexture(const Texture& texture) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     setSampling();
+    return handle;
+  }
+
+  /// A target's texture and frame buffer, cleared to transparent through the frame buffer rather than copied from
+  /// zeros in memory, since GL leaves a new texture's contents undefined. What the clearing changes (the frame buffer
+  /// bound, viewport, scissor, write masks) is put back after: a target may be made where it is first drawn from, in
+  /// the middle of drawing another.
+  void makeTarget(Texture& texture) {
+    const GLuint handle = makeEmptyTexture(texture);
     texture.setDeviceHandle(handle);
     texture.setRowsOnGpu(texture.height());
     GLint bound = 0, viewport[4] = {}, stencilMask = 0;
