@@ -518,6 +518,13 @@ bool LayoutReader::readAhead(std::string_view path, std::chrono::steady_clock::t
   return it->second->readSome(until);
 }
 
+Widget* LayoutReader::treeReadAhead(std::string_view path) {
+  auto& ahead = readingsAhead();
+  auto it = ahead.find(path);
+  if (it == ahead.end() || !it->second->done || it->second->fault.failed()) return nullptr;
+  return it->second->root.get();
+}
+
 std::vector<std::string> LayoutReader::prefetchPictures(std::string_view path) {
   std::vector<std::string> files, frames;
   picturesNamedIn(path, files, frames);

@@ -14,7 +14,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
@@ -109,34 +108,9 @@ bool HallBase::setUpSomeAhead() {
   return aheadFailed_ || (partsDone_ >= std::size(kAheadParts) && rankRowsShown_ >= rankRowsWanted_);
 }
 
-// The texts' pictures, which a text makes as it is first drawn, are made ahead too for what shows now: each visible
-// node drawn alone, in the order a frame draws them, into a list that is thrown away, a few a call. The texts thus
-// take their places on the shared pages as the first frame would have given them; one that changes before the show
-// is drawn again then, as it would be.
+// The texts' pictures, which a text makes as it is first drawn, are made ahead too for what shows now.
 bool HallBase::drawSomeAhead(std::chrono::steady_clock::time_point until) {
-  if (!drawAheadListed_) {
-    drawAheadListed_ = true;
-    listToDrawAhead(this);
-  }
-  engine::Renderer thrownAway;
-  thrownAway.begin(engine::Rect({}, engine::Director::getInstance()->getWinSize()));
-  until = std::min(until, std::chrono::steady_clock::now() + kDrawAheadSlice);
-  while (drawnAhead_ < toDrawAhead_.size()) {
-    if (engine::Node* node = toDrawAhead_[drawnAhead_++].get()) node->draw(thrownAway, engine::Affine::identity());
-    if (std::chrono::steady_clock::now() >= until) break;
-  }
-  return drawnAhead_ >= toDrawAhead_.size();
-}
-
-// In the order a frame draws them: the children behind it, the node, then the others, each by its z.
-void HallBase::listToDrawAhead(engine::Node* node) {
-  if (!node->isVisible()) return;
-  std::vector<engine::Node*> children = node->getChildren();
-  std::ranges::stable_sort(children, {}, &engine::Node::getLocalZOrder);
-  auto child = children.begin();
-  for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) listToDrawAhead(*child);
-  toDrawAhead_.emplace_back(node);
-  for (; child != children.end(); ++child) listToDrawAhead(*child);
+  return drawAhead_.drawSome(this, until, kDrawAheadSlice);
 }
 
 // What tells the model and the server that the hall is up, and what counts from its show (its music, its timers),
@@ -156,7 +130,7 @@ bool HallBase::finishSetUp() {
   stopAllEffects();
   Level::getInstance()->setLevel(0);
   playHallMusic();
-  std::exchange(toDrawAhead_, {});
+  drawAhead_.clear();
   setUpFinished_ = true;
   for (engine::WeakRef<engine::Node>& avatar : std::exchange(avatarsToFetch_, {})) {
     if (avatar) startAvatarFetch(avatar.get());

@@ -5,12 +5,16 @@
 #include "engine/base/Clock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallVariant.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/http/CCHttpAgent.h"
+#include "net/http/RequestCatalogue.h"
 #include "practice/server/Server.h"
+#include "services/wheel/RQ_LoginBonus.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
 
 namespace test {
@@ -203,6 +207,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, FatalReply,
                          [](const auto& info) {
                            return std::string(info.param.action) + std::to_string(info.param.ret);
                          });
+
+// The wheel that the hall opens after the login shows the prizes' names, outlined texts, drawn before it opens: its
+// first frame does not draw them.
+TEST_F(FirstScene, TheWheelsPrizeNamesAreDrawnBeforeItOpens) {
+  launch();
+  ASSERT_TRUE(reachesHall());
+  const CCHttpPacket* login = CCHttpAgent::getInstance()->packetOf(requests::kLoginProxy.code);
+  ASSERT_NE(login, nullptr);
+  const engine::JsonView prizes = engine::JsonView(login->respValue)["data"]["login_rewards"];
+  ASSERT_EQ(prizes.size(), static_cast<std::size_t>(RQ_LoginBonus::kPrizeCount));
+  // What the titles read ahead show in the last frame before the wheel takes them.
+  std::vector<std::string> texts, waiting;
+  for (int frame = 0; frame < 30; ++frame) {
+    engine::Widget* wheel = engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout);
+    if (!wheel) break;
+    texts.clear(), waiting.clear();
+    for (int i = 1; i <= RQ_LoginBonus::kPrizeCount; ++i) {
+      auto* title = engine::seekWidgetByName<engine::Text>(wheel, "title_" + std::to_string(i));
+      ASSERT_NE(title, nullptr) << i;
+      texts.push_back(title->getString());
+      if (title->getLabel()->waitsToBeDrawn()) waiting.push_back(title->getString());
+    }
+    harness.step();
+  }
+  ASSERT_EQ(engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout), nullptr) << "the wheel opened";
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(RQ_LoginBonus::kPrizeCount)) << "the wheel was read ahead";
+  for (int i = 0; i < RQ_LoginBonus::kPrizeCount; ++i) EXPECT_EQ(texts[i], prizes[i]["reward_name"].asString()) << i;
+  EXPECT_EQ(waiting, std::vector<std::string>{});
+  EXPECT_TRUE(shows(prizes[0]["reward_name"].asString()));
+}
 
 }  // namespace
 }  // namespace test
