@@ -105,12 +105,15 @@ engine::Preparation RQ_LoginBonus::prefetch() {
   });
   steps.emplace_back(
       [](std::chrono::steady_clock::time_point until) { return engine::LayoutReader::readAhead(kLayout, until); });
-  // The prizes' names, outlined texts, are set on the widgets read ahead as the set-up sets them, and what shows of
-  // the wheel drawn ahead, so that its first frame does not draw them.
+  return engine::Preparation(pictures, std::move(steps));
+}
+
+engine::Preparation RQ_LoginBonus::drawAhead() {
+  std::vector<engine::Preparation::Step> steps;
   steps.emplace_back(
       [ahead = std::make_shared<std::optional<engine::DrawAhead>>()](std::chrono::steady_clock::time_point until) {
         engine::Widget* root = engine::LayoutReader::treeReadAhead(kLayout);
-        if (!root) return true;
+        if (!root || until == engine::Preparation::kFinishing) return true;
         if (!*ahead) {
           ahead->emplace();
           engine::Widget* disk = engine::findWidgetByName(engine::findWidgetByName(root, "bgView"), "dipan");
@@ -119,9 +122,12 @@ engine::Preparation RQ_LoginBonus::prefetch() {
             if (engine::Widget* title = titleOf(disk, i)) kit::setText(title, (*prizes)[i]["reward_name"].asString());
           }
         }
-        return (*ahead)->drawSome(root, until, kDrawAheadSlice);
+        while (!(*ahead)->drawSome(root, until, kDrawAheadSlice)) {
+          if (std::chrono::steady_clock::now() >= until) return false;
+        }
+        return true;
       });
-  return engine::Preparation(pictures, std::move(steps));
+  return engine::Preparation({}, std::move(steps));
 }
 
 bool RQ_LoginBonus::init() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
@@ -208,34 +210,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, FatalReply,
                            return std::string(info.param.action) + std::to_string(info.param.ret);
                          });
 
-// The wheel that the hall opens after the login shows the prizes' names, outlined texts, drawn before it opens: its
-// first frame does not draw them.
-TEST_F(FirstScene, TheWheelsPrizeNamesAreDrawnBeforeItOpens) {
+// The wheel that the hall opens after the login shows the prizes' names, outlined texts, drawn ahead of it on the
+// widgets read ahead for it: its first frame does not draw them.
+TEST_F(FirstScene, TheWheelsPrizeNamesAreDrawnAheadOfItOnItsOwnWidgets) {
   launch();
   ASSERT_TRUE(reachesHall());
   const CCHttpPacket* login = CCHttpAgent::getInstance()->packetOf(requests::kLoginProxy.code);
   ASSERT_NE(login, nullptr);
   const engine::JsonView prizes = engine::JsonView(login->respValue)["data"]["login_rewards"];
   ASSERT_EQ(prizes.size(), static_cast<std::size_t>(RQ_LoginBonus::kPrizeCount));
-  // What the titles read ahead show in the last frame before the wheel takes them.
-  std::vector<std::string> texts, waiting;
-  for (int frame = 0; frame < 30; ++frame) {
-    engine::Widget* wheel = engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout);
-    if (!wheel) break;
-    texts.clear(), waiting.clear();
-    for (int i = 1; i <= RQ_LoginBonus::kPrizeCount; ++i) {
-      auto* title = engine::seekWidgetByName<engine::Text>(wheel, "title_" + std::to_string(i));
-      ASSERT_NE(title, nullptr) << i;
-      texts.push_back(title->getString());
-      if (title->getLabel()->waitsToBeDrawn()) waiting.push_back(title->getString());
-    }
+  engine::Widget* wheel = engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout);
+  ASSERT_NE(wheel, nullptr) << "read ahead for the wheel, not taken yet";
+  engine::Preparation drawing = RQ_LoginBonus::drawAhead();
+  EXPECT_TRUE(drawing.runSlice(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  std::vector<engine::Text*> titles;
+  for (int i = 0; i < RQ_LoginBonus::kPrizeCount; ++i) {
+    auto* title = engine::seekWidgetByName<engine::Text>(wheel, "title_" + std::to_string(i + 1));
+    ASSERT_NE(title, nullptr) << i;
+    EXPECT_EQ(title->getString(), prizes[i]["reward_name"].asString()) << i;
+    EXPECT_FALSE(title->getLabel()->waitsToBeDrawn()) << i;
+    titles.push_back(title);
+  }
+  for (int frame = 0; frame < 30 && engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout); ++frame) {
     harness.step();
   }
   ASSERT_EQ(engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout), nullptr) << "the wheel opened";
-  ASSERT_EQ(texts.size(), static_cast<std::size_t>(RQ_LoginBonus::kPrizeCount)) << "the wheel was read ahead";
-  for (int i = 0; i < RQ_LoginBonus::kPrizeCount; ++i) EXPECT_EQ(texts[i], prizes[i]["reward_name"].asString()) << i;
-  EXPECT_EQ(waiting, std::vector<std::string>{});
   EXPECT_TRUE(shows(prizes[0]["reward_name"].asString()));
+  EXPECT_EQ(engine::seekWidgetByName<engine::Text>(player.scene(), "title_1"), titles[0]) << "the same widget";
 }
 
 }  // namespace
