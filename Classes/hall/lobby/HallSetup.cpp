@@ -180,26 +180,50 @@ void HallBase::loadSheets() {
 }
 
 namespace {
-/// What the login prepared for the hall it opens next, and for which of the two.
+/// What the login prepared for the hall it opens next, and for which of the two: the pictures it started decoding,
+/// and how many of the parts that start them (`kPrefetchParts`) have run.
 struct Prepared {
   std::vector<std::string> pictures;
   bool review = false;
+  std::size_t partsDone = 0;
 };
 std::optional<Prepared>& preparedHall() {
   static std::optional<Prepared> prepared;
   return prepared;
 }
+
+/// The decodings the hall's preparation waits for, in the order they start: its first sheets, its layout's pictures,
+/// the sheets of the animations its first frame builds.
+std::vector<std::string> (*const kPrefetchParts[])(bool review) = {
+    [](bool review) {
+      return kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
+    },
+    [](bool review) { return engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout); },
+    [](bool review) { return review ? std::vector<std::string>() : kit::prefetchSheets(kFirstFrameAnimationSheets); },
+};
+
+/// What is prepared for the hall of that kind, started afresh for one of the other kind.
+Prepared& preparedFor(bool review) {
+  std::optional<Prepared>& prepared = preparedHall();
+  if (!prepared || prepared->review != review) prepared = Prepared{{}, review};
+  return *prepared;
+}
+
+/// Starts the next part; true once none is left.
+bool startNextPart(Prepared& prepared) {
+  if (prepared.partsDone >= std::size(kPrefetchParts)) return true;
+  std::ranges::move(kPrefetchParts[prepared.partsDone++](prepared.review), std::back_inserter(prepared.pictures));
+  return prepared.partsDone >= std::size(kPrefetchParts);
+}
+
 }  // namespace
 
+bool prefetchSomeOfHall(bool review) { return startNextPart(preparedFor(review)); }
+
 void prefetchHall(bool review) {
-  const std::span<const char* const> sheets(kHallSheets, review ? kReviewSheets : kSetupSheets);
-  std::vector<std::string> ahead = kit::prefetchSheets(sheets);
-  std::ranges::move(engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout),
-                    std::back_inserter(ahead));
-  if (!review) {
-    std::ranges::move(kit::prefetchSheets(kFirstFrameAnimationSheets), std::back_inserter(ahead));
+  Prepared& prepared = preparedFor(review);
+  while (!startNextPart(prepared)) {
   }
-  preparedHall() = Prepared{std::move(ahead), review};
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
 }

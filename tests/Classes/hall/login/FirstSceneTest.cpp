@@ -63,6 +63,21 @@ TEST_F(FirstScene, ThePicturesOfItsFirstFrameAreDecodedAheadOfItAndAllTakenByIt)
   EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 0u);
 }
 
+// The hall's pictures start decoding in the second the first scene stands before the login, a part a frame, so that
+// the login step's frame reads none of their files; the login then takes them as they stand.
+TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheSecondBeforeTheLogin) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  cache->removeAllTextures();
+  launch();
+  harness.run(0.4);
+  EXPECT_EQ(cache->prefetching(), 0u) << "the first scene's own are taken";
+  harness.run(0.2);
+  EXPECT_GT(cache->prefetching(), 20u) << "the hall's sheets and its layout's pictures";
+  EXPECT_TRUE(screens->halls.empty());
+  ASSERT_TRUE(reachesHall());
+  EXPECT_EQ(cache->prefetching(), 0u) << "all taken by the hall";
+}
+
 TEST_F(FirstScene, ADeadFirstHostIsPassedOverWithoutAWord) {
   cacheHosts({deadHost(), harness.apiHost()});
   launch();
