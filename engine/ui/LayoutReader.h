@@ -34,6 +34,8 @@ class LayoutReader {
   /// `widgetFromFile`, `prefetchPictures` and `pictureFiles` take it from there, waiting for it if need be, so that
   /// the frame that asks neither reads nor parses it. Reports nothing itself.
   static void parseAhead(std::string_view path);
+  /// Whether the worker still parses the layout at `path` ahead, which a call that takes it would wait for.
+  static bool isParsingAhead(std::string_view path);
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
   /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and

@@ -181,48 +181,75 @@ void HallBase::loadSheets() {
 
 namespace {
 /// What the login prepared for the hall it opens next, and for which of the two: the pictures it started decoding,
-/// and how many of the parts that start them (`kPrefetchParts`) have run.
+/// and what it starts next.
 struct Prepared {
+  enum class Next { FirstSheets, LayoutListed, LayoutPictures, AnimationSheets, Nothing };
   std::vector<std::string> pictures;
   bool review = false;
-  std::size_t partsDone = 0;
+  Next next = Next::FirstSheets;
+  std::vector<std::string> layoutPictures;  // started a few a call once listed
+  std::size_t layoutStarted = 0;
 };
 std::optional<Prepared>& preparedHall() {
   static std::optional<Prepared> prepared;
   return prepared;
 }
 
-/// The decodings the hall's preparation waits for, in the order they start: its first sheets, its layout's pictures,
-/// the sheets of the animations its first frame builds.
-std::vector<std::string> (*const kPrefetchParts[])(bool review) = {
-    [](bool review) {
-      return kit::prefetchSheets(std::span<const char* const>(kHallSheets, review ? kReviewSheets : kSetupSheets));
-    },
-    [](bool review) { return engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout); },
-    [](bool review) { return review ? std::vector<std::string>() : kit::prefetchSheets(kFirstFrameAnimationSheets); },
-};
+// Reading their files is most of a call's work.
+constexpr std::size_t kLayoutPicturesAtOnce = 16;
 
 /// What is prepared for the hall of that kind, started afresh for one of the other kind.
 Prepared& preparedFor(bool review) {
   std::optional<Prepared>& prepared = preparedHall();
-  if (!prepared || prepared->review != review) prepared = Prepared{{}, review};
+  if (!prepared || prepared->review != review) prepared = Prepared{.review = review};
   return *prepared;
 }
 
-/// Starts the next part; true once none is left.
-bool startNextPart(Prepared& prepared) {
-  if (prepared.partsDone >= std::size(kPrefetchParts)) return true;
-  std::ranges::move(kPrefetchParts[prepared.partsDone++](prepared.review), std::back_inserter(prepared.pictures));
-  return prepared.partsDone >= std::size(kPrefetchParts);
+/// Starts the next part of the decodings the hall's preparation waits for, in this order: its first sheets, its
+/// layout's pictures a few at a time, the sheets of the animations its first frame builds; true once none is left.
+/// Without `mayWait`, a part that would wait for a worker waits for a later call instead.
+bool startNextPart(Prepared& prepared, bool mayWait) {
+  const std::string_view layout = (prepared.review ? kReviewHall : kNormalHall).layout;
+  const auto started = [&](std::vector<std::string> pictures) {
+    std::ranges::move(pictures, std::back_inserter(prepared.pictures));
+  };
+  switch (prepared.next) {
+    case Prepared::Next::FirstSheets:
+      started(kit::prefetchSheets(
+          std::span<const char* const>(kHallSheets, prepared.review ? kReviewSheets : kSetupSheets)));
+      prepared.next = Prepared::Next::LayoutListed;
+      break;
+    case Prepared::Next::LayoutListed:
+      // Listed once the worker has parsed the layout: a call ahead of the login does not wait for it.
+      if (!mayWait && engine::LayoutReader::isParsingAhead(layout)) break;
+      prepared.layoutPictures = engine::LayoutReader::pictureFiles(layout);
+      prepared.next = Prepared::Next::LayoutPictures;
+      break;
+    case Prepared::Next::LayoutPictures: {
+      const std::span<const std::string> left = std::span(prepared.layoutPictures).subspan(prepared.layoutStarted);
+      const std::span<const std::string> some = left.first(std::min(left.size(), kLayoutPicturesAtOnce));
+      engine::TextureCache::getInstance()->prefetch(some);
+      started({some.begin(), some.end()});
+      prepared.layoutStarted += some.size();
+      if (prepared.layoutStarted >= prepared.layoutPictures.size()) prepared.next = Prepared::Next::AnimationSheets;
+      break;
+    }
+    case Prepared::Next::AnimationSheets:
+      if (!prepared.review) started(kit::prefetchSheets(kFirstFrameAnimationSheets));
+      prepared.next = Prepared::Next::Nothing;
+      break;
+    case Prepared::Next::Nothing: break;
+  }
+  return prepared.next == Prepared::Next::Nothing;
 }
 
 }  // namespace
 
-bool prefetchSomeOfHall(bool review) { return startNextPart(preparedFor(review)); }
+bool prefetchSomeOfHall(bool review) { return startNextPart(preparedFor(review), false); }
 
 void prefetchHall(bool review) {
   Prepared& prepared = preparedFor(review);
-  while (!startNextPart(prepared)) {
+  while (!startNextPart(prepared, true)) {
   }
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/SavedAccount.h"
@@ -71,6 +72,11 @@ TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheSecondBeforeTheLogin) {
   launch();
   harness.run(0.4);
   EXPECT_EQ(cache->prefetching(), 0u) << "the first scene's own are taken";
+  // The hall's layout is parsed on a worker meanwhile, long done after 0.4 s at the game's pace.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (engine::LayoutReader::isParsingAhead(lobby::kNormalHall.layout) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   harness.run(0.2);
   EXPECT_GT(cache->prefetching(), 20u) << "the hall's sheets and its layout's pictures";
   EXPECT_TRUE(screens->halls.empty());
