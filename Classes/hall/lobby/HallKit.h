@@ -40,7 +40,7 @@ void startAvatarFetch(engine::Node* avatar);
 
 /// Starts decoding the sheets and pictures the hall is built with, and loading the mixer for its music, for a login
 /// that is about to open it: the review hall's when `review`. What `prefetchSomeOfHall` started for the same hall
-/// stands; the rest starts now.
+/// stands, but for what the cache has let go of since, which starts again with the rest.
 void prefetchHall(bool review);
 /// Starts a part of those decodings ahead of the login, a part a call; true once all have started.
 bool prefetchSomeOfHall(bool review);

@@ -243,12 +243,26 @@ bool startNextPart(Prepared& prepared, bool mayWait) {
   return prepared.next == Prepared::Next::Nothing;
 }
 
+/// The decodings started ahead that the cache has let go since, not asked for within its time (a login step tried
+/// again after a long wait), start again.
+void restartThoseLetGo(const Prepared& prepared) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  // The cache lets go of those past their time as it is called.
+  cache->prefetch({});
+  std::vector<std::string> letGo;
+  std::ranges::copy_if(prepared.pictures, std::back_inserter(letGo), [cache](const std::string& path) {
+    return !cache->isPrefetching(path) && !cache->getTextureForKey(path);
+  });
+  if (!letGo.empty()) cache->prefetch(letGo);
+}
+
 }  // namespace
 
 bool prefetchSomeOfHall(bool review) { return startNextPart(preparedFor(review), false); }
 
 void prefetchHall(bool review) {
   Prepared& prepared = preparedFor(review);
+  restartThoseLetGo(prepared);
   while (!startNextPart(prepared, true)) {
   }
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.

@@ -84,6 +84,29 @@ TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheSecondBeforeTheLogin) {
   EXPECT_EQ(cache->prefetching(), 0u) << "all taken by the hall";
 }
 
+// A login step that comes after the cache has let go of those decodings, not asked for in time, starts them again,
+// each claimed once.
+TEST_F(FirstScene, TheHallsPicturesLetGoBeforeALateLoginStartAgain) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  cache->removeAllTextures();
+  lobby::prefetchHall(false);
+  const std::size_t all = cache->prefetching();
+  lobby::takeHallPreparation(false).drop();
+  ASSERT_EQ(cache->prefetching(), 0u);
+
+  ASSERT_FALSE(lobby::prefetchSomeOfHall(false)) << "the first sheets";
+  ASSERT_GT(cache->prefetching(), 0u);
+  cache->setPrefetchLimits(32u << 20, std::chrono::milliseconds(0));
+  cache->prefetch({});
+  EXPECT_EQ(cache->prefetching(), 0u) << "let go";
+  cache->setPrefetchLimits(32u << 20, std::chrono::seconds(10));
+  lobby::prefetchHall(false);
+  EXPECT_EQ(cache->prefetching(), all) << "started again with the rest";
+  lobby::takeHallPreparation(false).drop();
+  EXPECT_EQ(cache->prefetching(), 0u) << "given up with the hall";
+  engine::LayoutReader::dropReadAhead();
+}
+
 TEST_F(FirstScene, ADeadFirstHostIsPassedOverWithoutAWord) {
   cacheHosts({deadHost(), harness.apiHost()});
   launch();
