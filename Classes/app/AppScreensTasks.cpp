@@ -46,7 +46,8 @@ void AppScreens::wireTaskAndBankWindows() {
   lobby::setWindow(HallWindow::LoginBonus,
                    {.open = [](engine::Node*, int) { addToScene(RQ_LoginBonus::startRQ_LoginBonus(50, 0), kWheelZ); },
                     .isOpen = [] { return onScene<RQ_LoginBonus>(); },
-                    .prefetch = [] { return RQ_LoginBonus::prefetch(); }});
+                    .prefetch = [] { return RQ_LoginBonus::prefetch(); },
+                    .drawAhead = [] { return RQ_LoginBonus::drawAhead(); }});
   lobby::setTaskCountSource([] {
     RQ_AchievementModel* tasks = RQ_AchievementModel::getInstance();
     return lobby::TaskCounts{tasks->getFinishTaskNum(), tasks->getNewPlayerTaskNum(), tasks->getAchTaskNum()};

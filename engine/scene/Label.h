@@ -31,6 +31,8 @@ class Label : public Node {
 
   void setString(std::string_view text);
   const std::string& getString() const { return text_; }
+  /// Whether a system-font text waits for its next draw to make its picture.
+  bool waitsToBeDrawn() const { return stale_; }
 
   void setSystemFontName(std::string_view name);
   const std::string& getSystemFontName() const { return fontName_; }

@@ -505,6 +505,12 @@ void LayoutReader::parseAhead(std::string_view path) {
       ParsedAhead{WorkerPool::shared().submit([file = std::move(file)] { return parseFile(file); }), std::nullopt});
 }
 
+bool LayoutReader::isParsingAhead(std::string_view path) {
+  auto it = parsedAhead().find(path);
+  return it != parsedAhead().end() && !it->second.parsed &&
+         it->second.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 bool LayoutReader::readAhead(std::string_view path, std::chrono::steady_clock::time_point until) {
   auto& ahead = readingsAhead();
   auto it = ahead.find(path);
@@ -516,6 +522,13 @@ bool LayoutReader::readAhead(std::string_view path, std::chrono::steady_clock::t
              .first;
   }
   return it->second->readSome(until);
+}
+
+Widget* LayoutReader::treeReadAhead(std::string_view path) {
+  auto& ahead = readingsAhead();
+  auto it = ahead.find(path);
+  if (it == ahead.end() || !it->second->done || it->second->fault.failed()) return nullptr;
+  return it->second->root.get();
 }
 
 std::vector<std::string> LayoutReader::prefetchPictures(std::string_view path) {

@@ -24,6 +24,9 @@ class LayoutReader {
   /// time until `until` (at least one a call), from the frames before that screen is built; true once its tree is
   /// done. A file that cannot be read is left to `widgetFromFile`, which reports it. Main thread only.
   static bool readAhead(std::string_view path, std::chrono::steady_clock::time_point until);
+  /// The tree `readAhead` has finished reading for `path`, still held for the screen that reads it, for work ahead
+  /// on its widgets; null while it is read, once it is taken, and when it could not be read.
+  static Widget* treeReadAhead(std::string_view path);
   /// Lets go of every layout read ahead or parsed ahead that no screen has read yet, whichever screen it was read
   /// for: for a screen that goes, or one given up, before they are needed.
   static void dropReadAhead();
@@ -31,6 +34,8 @@ class LayoutReader {
   /// `widgetFromFile`, `prefetchPictures` and `pictureFiles` take it from there, waiting for it if need be, so that
   /// the frame that asks neither reads nor parses it. Reports nothing itself.
   static void parseAhead(std::string_view path);
+  /// Whether the worker still parses the layout at `path` ahead, which a call that takes it would wait for.
+  static bool isParsingAhead(std::string_view path);
   /// The same from text; `name` stands for the file in the log line.
   static Widget* widgetFromText(std::string_view text, std::string_view name);
   /// Starts decoding the pictures that reading the layout at `path` would decode (`TextureCache::prefetch`), and

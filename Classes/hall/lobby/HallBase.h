@@ -13,6 +13,7 @@
 #include "engine/base/Ref.h"
 #include "engine/director/PicturesAhead.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/DrawAhead.h"
 #include "engine/ui/Widget.h"
 #include "hall/lobby/HallVariant.h"
 #include "hall/lobby/RoomTiles.h"
@@ -258,7 +259,6 @@ class HallBase : public engine::Layer {
   void bindPages();
   void buildRankAhead();
   void finishRankView();
-  void listToDrawAhead(engine::Node* node);
   void loadSheets();
   void loadNextSheet(float dt);
   void startLaterSheets(float dt);
@@ -363,9 +363,7 @@ class HallBase : public engine::Layer {
   bool aheadFailed_ = false;
   bool firstPayOffered_ = false;
   bool setUpFinished_ = false;
-  bool drawAheadListed_ = false;
-  std::vector<engine::WeakRef<engine::Node>> toDrawAhead_;  // what shows, drawn ahead of the show in turn
-  std::size_t drawnAhead_ = 0;
+  engine::DrawAhead drawAhead_;                                // what shows, drawn ahead of the show in turn
   std::vector<engine::WeakRef<engine::Node>> avatarsToFetch_;  // made before the show, they ask for their pictures then
   Json::Value rankReplyAhead_;                                 // the rank reply a strip built ahead was built from
   bool morePanelOpen_ = false;

@@ -39,8 +39,11 @@ engine::Node* makeAvatar(int uid, const std::string& avatar, int sex, int size, 
 void startAvatarFetch(engine::Node* avatar);
 
 /// Starts decoding the sheets and pictures the hall is built with, and loading the mixer for its music, for a login
-/// that is about to open it: the review hall's when `review`.
+/// that is about to open it: the review hall's when `review`. What `prefetchSomeOfHall` started for the same hall
+/// stands, but for what the cache has let go of since, which starts again with the rest.
 void prefetchHall(bool review);
+/// Starts a part of those decodings ahead of the login, a part a call; true once all have started.
+bool prefetchSomeOfHall(bool review);
 /// What the hall that `prefetchHall` prepared waits for before it is built (`Director::replaceSceneWhenReady`): the
 /// pictures it started decoding, then its first sheets loaded and its layout read ahead. Handed out once; nothing
 /// for a hall opened without it, or for the other hall than the one prepared (the review hall's when `review`).

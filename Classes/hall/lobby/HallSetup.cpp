@@ -14,7 +14,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
@@ -109,34 +108,9 @@ bool HallBase::setUpSomeAhead() {
   return aheadFailed_ || (partsDone_ >= std::size(kAheadParts) && rankRowsShown_ >= rankRowsWanted_);
 }
 
-// The texts' pictures, which a text makes as it is first drawn, are made ahead too for what shows now: each visible
-// node drawn alone, in the order a frame draws them, into a list that is thrown away, a few a call. The texts thus
-// take their places on the shared pages as the first frame would have given them; one that changes before the show
-// is drawn again then, as it would be.
+// The texts' pictures, which a text makes as it is first drawn, are made ahead too for what shows now.
 bool HallBase::drawSomeAhead(std::chrono::steady_clock::time_point until) {
-  if (!drawAheadListed_) {
-    drawAheadListed_ = true;
-    listToDrawAhead(this);
-  }
-  engine::Renderer thrownAway;
-  thrownAway.begin(engine::Rect({}, engine::Director::getInstance()->getWinSize()));
-  until = std::min(until, std::chrono::steady_clock::now() + kDrawAheadSlice);
-  while (drawnAhead_ < toDrawAhead_.size()) {
-    if (engine::Node* node = toDrawAhead_[drawnAhead_++].get()) node->draw(thrownAway, engine::Affine::identity());
-    if (std::chrono::steady_clock::now() >= until) break;
-  }
-  return drawnAhead_ >= toDrawAhead_.size();
-}
-
-// In the order a frame draws them: the children behind it, the node, then the others, each by its z.
-void HallBase::listToDrawAhead(engine::Node* node) {
-  if (!node->isVisible()) return;
-  std::vector<engine::Node*> children = node->getChildren();
-  std::ranges::stable_sort(children, {}, &engine::Node::getLocalZOrder);
-  auto child = children.begin();
-  for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) listToDrawAhead(*child);
-  toDrawAhead_.emplace_back(node);
-  for (; child != children.end(); ++child) listToDrawAhead(*child);
+  return drawAhead_.drawSome(this, until, kDrawAheadSlice);
 }
 
 // What tells the model and the server that the hall is up, and what counts from its show (its music, its timers),
@@ -156,7 +130,7 @@ bool HallBase::finishSetUp() {
   stopAllEffects();
   Level::getInstance()->setLevel(0);
   playHallMusic();
-  std::exchange(toDrawAhead_, {});
+  drawAhead_.clear();
   setUpFinished_ = true;
   for (engine::WeakRef<engine::Node>& avatar : std::exchange(avatarsToFetch_, {})) {
     if (avatar) startAvatarFetch(avatar.get());
@@ -206,26 +180,91 @@ void HallBase::loadSheets() {
 }
 
 namespace {
-/// What the login prepared for the hall it opens next, and for which of the two.
+/// What the login prepared for the hall it opens next, and for which of the two: the pictures it started decoding,
+/// and what it starts next.
 struct Prepared {
+  enum class Next { FirstSheets, LayoutListed, LayoutPictures, AnimationSheets, Nothing };
   std::vector<std::string> pictures;
   bool review = false;
+  Next next = Next::FirstSheets;
+  std::vector<std::string> layoutPictures;  // started a few a call once listed
+  std::size_t layoutStarted = 0;
 };
 std::optional<Prepared>& preparedHall() {
   static std::optional<Prepared> prepared;
   return prepared;
 }
+
+// Reading their files is most of a call's work.
+constexpr std::size_t kLayoutPicturesAtOnce = 16;
+
+/// What is prepared for the hall of that kind, started afresh for one of the other kind.
+Prepared& preparedFor(bool review) {
+  std::optional<Prepared>& prepared = preparedHall();
+  if (!prepared || prepared->review != review) prepared = Prepared{.review = review};
+  return *prepared;
+}
+
+/// Starts the next part of the decodings the hall's preparation waits for, in this order: its first sheets, its
+/// layout's pictures a few at a time, the sheets of the animations its first frame builds; true once none is left.
+/// Without `mayWait`, a part that would wait for a worker waits for a later call instead.
+bool startNextPart(Prepared& prepared, bool mayWait) {
+  const std::string_view layout = (prepared.review ? kReviewHall : kNormalHall).layout;
+  const auto started = [&](std::vector<std::string> pictures) {
+    std::ranges::move(pictures, std::back_inserter(prepared.pictures));
+  };
+  switch (prepared.next) {
+    case Prepared::Next::FirstSheets:
+      started(kit::prefetchSheets(
+          std::span<const char* const>(kHallSheets, prepared.review ? kReviewSheets : kSetupSheets)));
+      prepared.next = Prepared::Next::LayoutListed;
+      break;
+    case Prepared::Next::LayoutListed:
+      // Listed once the worker has parsed the layout: a call ahead of the login does not wait for it.
+      if (!mayWait && engine::LayoutReader::isParsingAhead(layout)) break;
+      prepared.layoutPictures = engine::LayoutReader::pictureFiles(layout);
+      prepared.next = Prepared::Next::LayoutPictures;
+      break;
+    case Prepared::Next::LayoutPictures: {
+      const std::span<const std::string> left = std::span(prepared.layoutPictures).subspan(prepared.layoutStarted);
+      const std::span<const std::string> some = left.first(std::min(left.size(), kLayoutPicturesAtOnce));
+      engine::TextureCache::getInstance()->prefetch(some);
+      started({some.begin(), some.end()});
+      prepared.layoutStarted += some.size();
+      if (prepared.layoutStarted >= prepared.layoutPictures.size()) prepared.next = Prepared::Next::AnimationSheets;
+      break;
+    }
+    case Prepared::Next::AnimationSheets:
+      if (!prepared.review) started(kit::prefetchSheets(kFirstFrameAnimationSheets));
+      prepared.next = Prepared::Next::Nothing;
+      break;
+    case Prepared::Next::Nothing: break;
+  }
+  return prepared.next == Prepared::Next::Nothing;
+}
+
+/// The decodings started ahead that the cache has let go since, not asked for within its time (a login step tried
+/// again after a long wait), start again.
+void restartThoseLetGo(const Prepared& prepared) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  // The cache lets go of those past their time as it is called.
+  cache->prefetch({});
+  std::vector<std::string> letGo;
+  std::ranges::copy_if(prepared.pictures, std::back_inserter(letGo), [cache](const std::string& path) {
+    return !cache->isPrefetching(path) && !cache->getTextureForKey(path);
+  });
+  if (!letGo.empty()) cache->prefetch(letGo);
+}
+
 }  // namespace
 
+bool prefetchSomeOfHall(bool review) { return startNextPart(preparedFor(review), false); }
+
 void prefetchHall(bool review) {
-  const std::span<const char* const> sheets(kHallSheets, review ? kReviewSheets : kSetupSheets);
-  std::vector<std::string> ahead = kit::prefetchSheets(sheets);
-  std::ranges::move(engine::LayoutReader::prefetchPictures((review ? kReviewHall : kNormalHall).layout),
-                    std::back_inserter(ahead));
-  if (!review) {
-    std::ranges::move(kit::prefetchSheets(kFirstFrameAnimationSheets), std::back_inserter(ahead));
+  Prepared& prepared = preparedFor(review);
+  restartThoseLetGo(prepared);
+  while (!startNextPart(prepared, true)) {
   }
-  preparedHall() = Prepared{std::move(ahead), review};
   // The hall's music is its first sound: the mixer's libraries load meanwhile rather than in the hall's frame.
   if (RQ_ZJHModel::getInstance()->musicOn == 1) engine::AudioEngine::shared().loadMixerAhead();
 }

@@ -159,12 +159,16 @@ void HallBase::dropFirstWindowsAhead() {
 }
 
 // Called once the hall is set up: a hall that a login prepared takes what was done ahead for them. Else, until its
-// windows come, the frames between copy their pictures to the GPU and read the pop-up's layout, a slice a frame;
-// what is not done by then is done as they are built, as before. The pictures copied stay held until the hall goes,
-// as nothing shows them before the windows come.
+// windows come, the frames between copy their pictures to the GPU and read the pop-up's layout, a slice a frame; then
+// they draw the pop-up's texts ahead. What is not done by then is done as they are built, as before. The pictures
+// copied stay held until the hall goes, as nothing shows them before the windows come.
 void HallBase::prefetchFirstWindows() {
   std::optional<engine::Preparation> ahead = std::exchange(firstWindowsAhead(), std::nullopt);
   firstWindows_ = ahead ? std::move(*ahead) : firstWindowsOf(variant_);
+  // In the hall's own frames: ahead of its show, it would hold the show up.
+  if (startupPopUpsDueFor(model_) && loginBonusDueFor(model_)) {
+    firstWindows_.add(drawWindowAhead(HallWindow::LoginBonus));
+  }
   if (!firstWindows_.done()) schedule(&HallBase::prepareFirstWindows);
 }
 

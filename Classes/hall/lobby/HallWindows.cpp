@@ -52,6 +52,11 @@ engine::Preparation prefetchWindow(HallWindow window) {
   return entry.prefetch ? entry.prefetch() : engine::Preparation();
 }
 
+engine::Preparation drawWindowAhead(HallWindow window) {
+  const WindowEntry& entry = entryOf(window);
+  return entry.drawAhead ? entry.drawAhead() : engine::Preparation();
+}
+
 void setTaskCountSource(std::function<TaskCounts()> source) { taskSource() = std::move(source); }
 TaskCounts taskCounts() { return taskSource() ? taskSource()() : TaskCounts{}; }
 

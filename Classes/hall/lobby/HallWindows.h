@@ -47,6 +47,8 @@ struct WindowEntry {
   /// Starts decoding its pictures, for a window that is about to open, and returns at once, with what can be done
   /// ahead of it a slice a frame until it opens (copying those pictures to the GPU, reading its layout).
   std::function<engine::Preparation()> prefetch;
+  /// What of it is drawn ahead once that is done (its texts' pictures), in the frames before it opens.
+  std::function<engine::Preparation()> drawAhead;
 };
 
 void setWindow(HallWindow window, WindowEntry entry);
@@ -56,6 +58,7 @@ bool closeWindow(HallWindow window);
 bool isWindowOpen(HallWindow window);
 bool isWindowReady(HallWindow window);
 engine::Preparation prefetchWindow(HallWindow window);
+engine::Preparation drawWindowAhead(HallWindow window);
 
 /// The task counts that the task service keeps: the red dot, the quit alert and the task window's first tab.
 struct TaskCounts {

@@ -47,6 +47,7 @@ namespace channel = core::channel;
 
 constexpr int kQuitDialogCode = 200;
 constexpr float kLoginWait = 1.0f;         // the first screen stands this long before the login starts
+constexpr float kHallAheadWait = 0.5f;     // and this long before the hall's pictures start decoding, a part a frame
 constexpr float kDanjiButtonDelay = 3.0f;  // that channel's buttons wait for the outside login kit
 enum Z : int { kBackgroundArmatureZ = 10, kLoadingGroupZ = 20, kAdviceTextZ = 3 };
 enum HostMode : int { kFrontHost = 0, kNextHost = 1, kNewestList = 2 };
@@ -158,6 +159,7 @@ bool RQ_GameLoadScene::init() {
     scheduleOnce(&RQ_GameLoadScene::delayToUpdateClickStatus, kDanjiButtonDelay);
   }
   schedule(&RQ_GameLoadScene::gotoLoading, kLoginWait);
+  schedule(&RQ_GameLoadScene::prefetchHallAhead, 0, engine::Scheduler::kForever, kHallAheadWait);
   return true;
 }
 
@@ -306,6 +308,11 @@ void RQ_GameLoadScene::executeLoadingOp(int op) {
     case kOpRanks: api()->doRankList(1); break;
     default: break;
   }
+}
+
+// The login step would start them all in its frame; the frames before it are all but idle.
+void RQ_GameLoadScene::prefetchHallAhead(float) {
+  if (lobby::prefetchSomeOfHall(reviewMode())) unschedule(&RQ_GameLoadScene::prefetchHallAhead);
 }
 
 void RQ_GameLoadScene::loginWithSavedAccount() {

@@ -64,6 +64,7 @@ class RQ_GameLoadScene : public engine::Layer {
   /// background's own animation.
   void addLoadingGroup(bool review, engine::Sprite* background);
   void addAnimations(float dt);
+  void prefetchHallAhead(float dt);
   void addChannelButtons();
   void hideChannelButtons();
   MyButton* addFrameButton(const char* frame, engine::Vec2 at, int tag, engine::Size size);

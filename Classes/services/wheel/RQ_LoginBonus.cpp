@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawAhead.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "net/http/CCHttpAgent.h"
@@ -70,6 +73,22 @@ void loadPicture(engine::Widget* widget, const std::string& file) {
   }
 }
 
+/// The ten prizes of the login reply, when it lists them.
+std::optional<JsonView> loginPrizes() {
+  const CCHttpPacket* login = CCHttpAgent::getInstance()->packetOf(requests::kLoginProxy.code);
+  if (!login) return std::nullopt;
+  JsonView prizes = JsonView(login->respValue)["data"]["login_rewards"];
+  if (prizes.size() != RQ_LoginBonus::kPrizeCount || !prizes.isArray()) return std::nullopt;
+  return prizes;
+}
+
+engine::Widget* titleOf(engine::Widget* disk, int i) {
+  return engine::findWidgetByName(disk, numbered("title_", i + 1));
+}
+
+// What a call of the drawing ahead spends, past its first node.
+constexpr std::chrono::microseconds kDrawAheadSlice{250};
+
 }  // namespace
 
 float RQ_LoginBonus::rotationFor(int prizeIndex) { return kFullTurns - kSectorDegrees * prizeIndex; }
@@ -87,6 +106,28 @@ engine::Preparation RQ_LoginBonus::prefetch() {
   steps.emplace_back(
       [](std::chrono::steady_clock::time_point until) { return engine::LayoutReader::readAhead(kLayout, until); });
   return engine::Preparation(pictures, std::move(steps));
+}
+
+engine::Preparation RQ_LoginBonus::drawAhead() {
+  std::vector<engine::Preparation::Step> steps;
+  steps.emplace_back(
+      [ahead = std::make_shared<std::optional<engine::DrawAhead>>()](std::chrono::steady_clock::time_point until) {
+        engine::Widget* root = engine::LayoutReader::treeReadAhead(kLayout);
+        if (!root || until == engine::Preparation::kFinishing) return true;
+        if (!*ahead) {
+          ahead->emplace();
+          engine::Widget* disk = engine::findWidgetByName(engine::findWidgetByName(root, "bgView"), "dipan");
+          auto prizes = loginPrizes();
+          for (int i = 0; disk && prizes && i < kPrizeCount; ++i) {
+            if (engine::Widget* title = titleOf(disk, i)) kit::setText(title, (*prizes)[i]["reward_name"].asString());
+          }
+        }
+        while (!(*ahead)->drawSome(root, until, kDrawAheadSlice)) {
+          if (std::chrono::steady_clock::now() >= until) return false;
+        }
+        return true;
+      });
+  return engine::Preparation({}, std::move(steps));
 }
 
 bool RQ_LoginBonus::init() {
@@ -120,17 +161,15 @@ bool RQ_LoginBonus::init() {
 }
 
 void RQ_LoginBonus::fillPrizes() {
-  const CCHttpPacket* login = CCHttpAgent::getInstance()->packetOf(requests::kLoginProxy.code);
-  if (!login || !disk_) return;
-  JsonView prizes = JsonView(login->respValue)["data"]["login_rewards"];
-  if (prizes.size() != kPrizeCount || !prizes.isArray()) return;
+  const std::optional<JsonView> prizes = loginPrizes();
+  if (!prizes || !disk_) return;
   const int64_t won = RQ_ZJHModel::getInstance()->loginRewardIndex;
   for (int i = 0; i < kPrizeCount; ++i) {
-    JsonView prize = prizes[i];
+    JsonView prize = (*prizes)[i];
     const std::string picture = prizePictureOf(prize["type"].asInt64());
     const std::string name = prize["reward_name"].asString();
     engine::Widget* sector = engine::findWidgetByName(disk_, numbered("goods_", i + 1));
-    engine::Widget* title = engine::findWidgetByName(disk_, numbered("title_", i + 1));
+    engine::Widget* title = titleOf(disk_, i);
     if (sector) loadPicture(sector, picture);
     if (title) kit::setText(title, name);
     if (prize["type"].asInt64() != won) continue;

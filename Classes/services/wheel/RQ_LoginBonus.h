@@ -25,6 +25,9 @@ class RQ_LoginBonus : public kit::ModalLayer {
   /// frame takes them decoded; what is left to do ahead of it: those pictures to copy to the GPU, then its sheets
   /// loaded and its layout read.
   static engine::Preparation prefetch();
+  /// Once its layout is read ahead: the prizes' names, outlined texts, set on its widgets as the set-up sets them,
+  /// and what shows of it drawn ahead, a slice a frame, so that its first frame does not draw them.
+  static engine::Preparation drawAhead();
   bool init() override;
 
   /// The degrees that the disk turns to bring the prize at `index` under the pointer: six turns, then back by its

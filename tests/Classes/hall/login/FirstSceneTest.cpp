@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
 #include "hall/lobby/HallKit.h"
 #include "hall/lobby/HallVariant.h"
 #include "hall/login/LoginSteps.h"
 #include "hall/login/RQ_GameLoadScene.h"
 #include "net/hosts/RQ_NetWorkDataManager.h"
+#include "net/http/CCHttpAgent.h"
+#include "net/http/RequestCatalogue.h"
 #include "practice/server/Server.h"
+#include "services/wheel/RQ_LoginBonus.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
 
 namespace test {
@@ -55,6 +62,49 @@ TEST_F(FirstScene, ThePicturesOfItsFirstFrameAreDecodedAheadOfItAndAllTakenByIt)
   EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 3u) << "the animations' sheets, for its second frame";
   harness.run(2 * harness::Harness::kFrame);
   EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 0u);
+}
+
+// The hall's pictures start decoding in the second the first scene stands before the login, a part a frame, so that
+// the login step's frame reads none of their files; the login then takes them as they stand.
+TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheSecondBeforeTheLogin) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  cache->removeAllTextures();
+  launch();
+  harness.run(0.4);
+  EXPECT_EQ(cache->prefetching(), 0u) << "the first scene's own are taken";
+  // The hall's layout is parsed on a worker meanwhile, long done after 0.4 s at the game's pace.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (engine::LayoutReader::isParsingAhead(lobby::kNormalHall.layout) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  harness.run(0.2);
+  EXPECT_GT(cache->prefetching(), 20u) << "the hall's sheets and its layout's pictures";
+  EXPECT_TRUE(screens->halls.empty());
+  ASSERT_TRUE(reachesHall());
+  EXPECT_EQ(cache->prefetching(), 0u) << "all taken by the hall";
+}
+
+// A login step that comes after the cache has let go of those decodings, not asked for in time, starts them again,
+// each claimed once.
+TEST_F(FirstScene, TheHallsPicturesLetGoBeforeALateLoginStartAgain) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  cache->removeAllTextures();
+  lobby::prefetchHall(false);
+  const std::size_t all = cache->prefetching();
+  lobby::takeHallPreparation(false).drop();
+  ASSERT_EQ(cache->prefetching(), 0u);
+
+  ASSERT_FALSE(lobby::prefetchSomeOfHall(false)) << "the first sheets";
+  ASSERT_GT(cache->prefetching(), 0u);
+  cache->setPrefetchLimits(32u << 20, std::chrono::milliseconds(0));
+  cache->prefetch({});
+  EXPECT_EQ(cache->prefetching(), 0u) << "let go";
+  cache->setPrefetchLimits(32u << 20, std::chrono::seconds(10));
+  lobby::prefetchHall(false);
+  EXPECT_EQ(cache->prefetching(), all) << "started again with the rest";
+  lobby::takeHallPreparation(false).drop();
+  EXPECT_EQ(cache->prefetching(), 0u) << "given up with the hall";
+  engine::LayoutReader::dropReadAhead();
 }
 
 TEST_F(FirstScene, ADeadFirstHostIsPassedOverWithoutAWord) {
@@ -203,6 +253,35 @@ INSTANTIATE_TEST_SUITE_P(Rows, FatalReply,
                          [](const auto& info) {
                            return std::string(info.param.action) + std::to_string(info.param.ret);
                          });
+
+// The wheel that the hall opens after the login shows the prizes' names, outlined texts, drawn ahead of it on the
+// widgets read ahead for it: its first frame does not draw them.
+TEST_F(FirstScene, TheWheelsPrizeNamesAreDrawnAheadOfItOnItsOwnWidgets) {
+  launch();
+  ASSERT_TRUE(reachesHall());
+  const CCHttpPacket* login = CCHttpAgent::getInstance()->packetOf(requests::kLoginProxy.code);
+  ASSERT_NE(login, nullptr);
+  const engine::JsonView prizes = engine::JsonView(login->respValue)["data"]["login_rewards"];
+  ASSERT_EQ(prizes.size(), static_cast<std::size_t>(RQ_LoginBonus::kPrizeCount));
+  engine::Widget* wheel = engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout);
+  ASSERT_NE(wheel, nullptr) << "read ahead for the wheel, not taken yet";
+  engine::Preparation drawing = RQ_LoginBonus::drawAhead();
+  EXPECT_TRUE(drawing.runSlice(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  std::vector<engine::Text*> titles;
+  for (int i = 0; i < RQ_LoginBonus::kPrizeCount; ++i) {
+    auto* title = engine::seekWidgetByName<engine::Text>(wheel, "title_" + std::to_string(i + 1));
+    ASSERT_NE(title, nullptr) << i;
+    EXPECT_EQ(title->getString(), prizes[i]["reward_name"].asString()) << i;
+    EXPECT_FALSE(title->getLabel()->waitsToBeDrawn()) << i;
+    titles.push_back(title);
+  }
+  for (int frame = 0; frame < 30 && engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout); ++frame) {
+    harness.step();
+  }
+  ASSERT_EQ(engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout), nullptr) << "the wheel opened";
+  EXPECT_TRUE(shows(prizes[0]["reward_name"].asString()));
+  EXPECT_EQ(engine::seekWidgetByName<engine::Text>(player.scene(), "title_1"), titles[0]) << "the same widget";
+}
 
 }  // namespace
 }  // namespace test
