@@ -42,7 +42,8 @@ void startAvatarFetch(engine::Node* avatar);
 /// that is about to open it: the review hall's when `review`. What `prefetchSomeOfHall` started for the same hall
 /// stands, but for what the cache has let go of since, which starts again with the rest.
 void prefetchHall(bool review);
-/// Starts a part of those decodings ahead of the login, a part a call; true once all have started.
+/// Starts a part of those decodings ahead of the login, a part a call (none while the hall's layout is still being
+/// parsed, and none in the call that lists its pictures); true once all have started.
 bool prefetchSomeOfHall(bool review);
 /// What the hall that `prefetchHall` prepared waits for before it is built (`Director::replaceSceneWhenReady`): the
 /// pictures it started decoding, then its first sheets loaded and its layout read ahead. Handed out once; nothing

@@ -90,6 +90,11 @@ void openAlert(const std::string& text, RQ_GameLoadScene* owner, void (B::*onRes
 
 bool reviewBackground(bool review) { return review && RQ_ChannelManager::getInstance()->hallKind == 0; }
 
+// On a channel whose kit logs the player in, the login waits for the kit's answer.
+bool waitsForOutsideLogin() {
+  return RQ_ChannelManager::getInstance()->outsideLogin && !RQ_ZJHModel::getInstance()->outsideLoginOk;
+}
+
 }  // namespace
 
 // The channel's switches were read as the runtime was set up, from the string files the scene reads them from again.
@@ -273,7 +278,7 @@ void RQ_GameLoadScene::delayToUpdateClickStatus(float) { clickable_ = true; }
 
 void RQ_GameLoadScene::gotoLoading(float) {
   RQ_ZJHModel* model = RQ_ZJHModel::getInstance();
-  if (RQ_ChannelManager::getInstance()->outsideLogin && !model->outsideLoginOk) return;
+  if (waitsForOutsideLogin()) return;
   loadingGroup_->setVisible(!isChannel(channel::kWifiKey));
   hideChannelButtons();
   if (loadEffect_) loadEffect_->setVisible(false);
@@ -310,8 +315,10 @@ void RQ_GameLoadScene::executeLoadingOp(int op) {
   }
 }
 
-// The login step would start them all in its frame; the frames before it are all but idle.
+// The login step would start them all in its frame; the frames before it are all but idle. A login that waits for
+// the kit's answer may be long in coming: the decodings wait with it.
 void RQ_GameLoadScene::prefetchHallAhead(float) {
+  if (waitsForOutsideLogin()) return;
   if (lobby::prefetchSomeOfHall(reviewMode())) unschedule(&RQ_GameLoadScene::prefetchHallAhead);
 }
 

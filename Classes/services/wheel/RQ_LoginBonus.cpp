@@ -86,7 +86,8 @@ engine::Widget* titleOf(engine::Widget* disk, int i) {
   return engine::findWidgetByName(disk, numbered("title_", i + 1));
 }
 
-// What a call of the drawing ahead spends, past its first node.
+// What one call of `DrawAhead::drawSome` spends, past its first node; the step calls it again until the frame's budget
+// is spent.
 constexpr std::chrono::microseconds kDrawAheadSlice{250};
 
 }  // namespace

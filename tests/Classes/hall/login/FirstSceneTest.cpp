@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "core/config/RQ_ChannelManager.h"
 #include "core/model/RQ_ZJHModel.h"
 #include "core/model/SavedAccount.h"
 #include "engine/base/Clock.h"
@@ -64,9 +66,9 @@ TEST_F(FirstScene, ThePicturesOfItsFirstFrameAreDecodedAheadOfItAndAllTakenByIt)
   EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 0u);
 }
 
-// The hall's pictures start decoding in the second the first scene stands before the login, a part a frame, so that
+// The hall's pictures start decoding in the half second before the login, a part a frame, so that
 // the login step's frame reads none of their files; the login then takes them as they stand.
-TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheSecondBeforeTheLogin) {
+TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheHalfSecondBeforeTheLogin) {
   engine::TextureCache* cache = engine::TextureCache::getInstance();
   cache->removeAllTextures();
   launch();
@@ -82,6 +84,22 @@ TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheSecondBeforeTheLogin) {
   EXPECT_TRUE(screens->halls.empty());
   ASSERT_TRUE(reachesHall());
   EXPECT_EQ(cache->prefetching(), 0u) << "all taken by the hall";
+}
+
+// Where the login waits for the kit that logs the player in, which may be long in coming, so do those decodings.
+TEST_F(FirstScene, TheHallsPicturesWaitWithALoginThatWaitsForTheOutsideKit) {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  cache->removeAllTextures();
+  launch();
+  RQ_ChannelManager* channel = RQ_ChannelManager::getInstance();
+  const bool outside = std::exchange(channel->outsideLogin, true);
+  harness.run(2);
+  EXPECT_EQ(cache->prefetching(), 0u);
+  EXPECT_TRUE(screens->halls.empty());
+  RQ_ZJHModel::getInstance()->outsideLoginOk = true;
+  harness.run(0.6);
+  EXPECT_GT(cache->prefetching(), 0u) << "started once the kit answered";
+  channel->outsideLogin = outside;
 }
 
 // A login step that comes after the cache has let go of those decodings, not asked for in time, starts them again,
@@ -255,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FatalReply,
                          });
 
 // The wheel that the hall opens after the login shows the prizes' names, outlined texts, drawn ahead of it on the
-// widgets read ahead for it: its first frame does not draw them.
+// widgets read ahead for it: the hall's frames before it opens set them, and its first frame does not draw them.
 TEST_F(FirstScene, TheWheelsPrizeNamesAreDrawnAheadOfItOnItsOwnWidgets) {
   launch();
   ASSERT_TRUE(reachesHall());
@@ -265,22 +283,44 @@ TEST_F(FirstScene, TheWheelsPrizeNamesAreDrawnAheadOfItOnItsOwnWidgets) {
   ASSERT_EQ(prizes.size(), static_cast<std::size_t>(RQ_LoginBonus::kPrizeCount));
   engine::Widget* wheel = engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout);
   ASSERT_NE(wheel, nullptr) << "read ahead for the wheel, not taken yet";
-  engine::Preparation drawing = RQ_LoginBonus::drawAhead();
-  EXPECT_TRUE(drawing.runSlice(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
   std::vector<engine::Text*> titles;
   for (int i = 0; i < RQ_LoginBonus::kPrizeCount; ++i) {
     auto* title = engine::seekWidgetByName<engine::Text>(wheel, "title_" + std::to_string(i + 1));
     ASSERT_NE(title, nullptr) << i;
-    EXPECT_EQ(title->getString(), prizes[i]["reward_name"].asString()) << i;
-    EXPECT_FALSE(title->getLabel()->waitsToBeDrawn()) << i;
+    // The layout's own texts are the practice server's names: what the hall sets ahead must show against another.
+    title->setString("?");
     titles.push_back(title);
   }
+  const auto named = [&] {
+    for (int i = 0; i < RQ_LoginBonus::kPrizeCount; ++i) {
+      if (titles[i]->getString() != prizes[i]["reward_name"].asString()) return false;
+    }
+    return true;
+  };
+  bool namedBeforeItOpened = false;
   for (int frame = 0; frame < 30 && engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout); ++frame) {
+    namedBeforeItOpened = named();
     harness.step();
   }
   ASSERT_EQ(engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout), nullptr) << "the wheel opened";
+  EXPECT_TRUE(namedBeforeItOpened);
   EXPECT_TRUE(shows(prizes[0]["reward_name"].asString()));
   EXPECT_EQ(engine::seekWidgetByName<engine::Text>(player.scene(), "title_1"), titles[0]) << "the same widget";
+}
+
+// Given the time, what the hall's frames run for the wheel draws its texts; what a frame's budget leaves waits for it.
+TEST_F(FirstScene, TheWheelsDrawingAheadLeavesNoTextToItsFirstFrame) {
+  launch();
+  ASSERT_TRUE(reachesHall());
+  engine::Widget* wheel = engine::LayoutReader::treeReadAhead(RQ_LoginBonus::kLayout);
+  ASSERT_NE(wheel, nullptr);
+  auto* title = engine::seekWidgetByName<engine::Text>(wheel, "title_1");
+  ASSERT_NE(title, nullptr);
+  title->setString("?");
+  ASSERT_TRUE(title->getLabel()->waitsToBeDrawn());
+  engine::Preparation drawing = RQ_LoginBonus::drawAhead();
+  EXPECT_TRUE(drawing.runSlice(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  EXPECT_FALSE(title->getLabel()->waitsToBeDrawn());
 }
 
 }  // namespace
