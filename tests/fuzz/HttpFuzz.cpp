@@ -156,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   engine::HttpClient::setReplyFilter({});
   fuzz::frames(30);
+  fuzz::answerAlert();
   fuzz::endInput();
   return 0;
 }
