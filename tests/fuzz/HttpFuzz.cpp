@@ -17,6 +17,7 @@
 #include "core/model/ReplyCodes.h"
 #include "engine/base/Json.h"
 #include "engine/network/HttpClient.h"
+#include "hall/login/LoginFlow.h"
 #include "net/http/HttpLinks.h"
 #include "tests/fuzz/World.h"
 #include "tests/support/Player.h"
@@ -156,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   engine::HttpClient::setReplyFilter({});
   fuzz::frames(30);
+  // An expired session's alert on the first scene waits for the user, and no later input could log in behind it.
+  if (login::loginChainRunning()) fuzz::answerAlert();
   fuzz::endInput();
   return 0;
 }

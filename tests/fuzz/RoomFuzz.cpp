@@ -18,7 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "net/socket/CCTcpClient.h"
@@ -29,7 +28,6 @@
 #include "rooms/hundred/HundredRoom.h"
 #include "rooms/hundred/RedBlackCommands.h"
 #include "tests/fuzz/World.h"
-#include "tests/support/Failure.h"
 #include "tests/support/Player.h"
 #include "tests/support/Registry.h"
 
@@ -147,19 +145,6 @@ void tap(int code) {
   if (std::ranges::find(buttons, code) != buttons.end()) room->actionCallback(code);
 }
 
-/// An alert that an input raised waits for the user, and a room may read nothing until it is answered (a refused
-/// login stops the reading for good): it is answered as the user would, so that the next input is read, not queued
-/// behind the alert.
-void answerAlert() {
-  harness::Player& me = fuzz::player();
-  if (!me.scene() || !me.scene()->getChildByTag(RQ_CommAlert::kTag)) return;
-  try {
-    me.tap("assure");
-  } catch (const harness::Failure& failure) {
-    std::fprintf(stderr, "fuzz: the alert cannot be answered: %s\n", failure.what());
-  }
-}
-
 /// A hundred-player room that shows but no longer reads its messages: each later input would only be queued, unread
 /// and unbounded, so the world is stuck.
 void demandReading() {
@@ -240,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::frames(1);
   }
   fuzz::frames(2);
-  answerAlert();
+  fuzz::answerAlert();
   fuzz::endInput();
   return 0;
 }

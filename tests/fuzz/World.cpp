@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "RQ_MyGUI/RQ_CommAlert.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Harness.h"
@@ -77,6 +78,16 @@ bool showing(std::string_view screen) {
     std::abort();
   }
   return false;
+}
+
+void answerAlert() {
+  harness::Player& me = player();
+  if (!me.scene() || !me.scene()->getChildByTag(RQ_CommAlert::kTag)) return;
+  try {
+    me.tap("assure");
+  } catch (const harness::Failure& failure) {
+    std::fprintf(stderr, "fuzz: the alert cannot be answered: %s\n", failure.what());
+  }
 }
 
 void endInput() { world()->harness.java().clear(); }

@@ -21,6 +21,10 @@ void frames(int count);
 /// Brings up the screen or dialog of the screen table by that name unless it shows; false when it cannot be
 /// opened (the input that led there is then not played).
 bool showing(std::string_view screen);
+/// An alert that an input raised waits for the user, and a room may read nothing until it is answered (a refused
+/// login stops the reading for good) nor a login end (an expired session's alert waits on the first scene): it is
+/// answered as the user would, so that the next input is played, not kept behind the alert.
+void answerAlert();
 /// Closes an input: the fake Java side forgets the calls it recorded. No fuzzer reads them, and kept they grow by
 /// every call the library makes (a device fact a request, a Wi-Fi look an avatar), so the memory of a long run
 /// would climb without bound.
