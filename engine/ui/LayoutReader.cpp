@@ -543,6 +543,14 @@ std::vector<std::string> LayoutReader::pictureFiles(std::string_view path) {
   return SpriteFrameCache::getInstance()->picturesToDecode(files, frames);
 }
 
+std::vector<std::string> LayoutReader::pictureFilesBeforeReading(std::string_view path) {
+  if (!parsedAhead().contains(path) && !readingsAhead().contains(path)) {
+    Parsed parsed = readLayout(path);
+    if (parsed.document) parsedAhead().emplace(std::string(path), ParsedAhead{{}, std::move(parsed)});
+  }
+  return pictureFiles(path);
+}
+
 Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view name) {
   auto document = parseJson(text);
   if (!document) {

@@ -46,6 +46,10 @@ class LayoutReader {
   /// the frames they take), for decoding them ahead of reading it with others; none when the file cannot be read,
   /// which reading it then reports.
   static std::vector<std::string> pictureFiles(std::string_view path);
+  /// The same for a screen that reads the layout right after, in the same call: the document parsed here stays for
+  /// that reading, as one parsed ahead does, so that the file is read and parsed once. One that cannot be read or
+  /// parsed is not kept, and reading it reads it again and reports it.
+  static std::vector<std::string> pictureFilesBeforeReading(std::string_view path);
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void loadSheets(std::span<const char* const> sheets) {
 
 void loadSheets(std::span<const char* const> sheets, std::string_view layout) {
   std::vector<std::string> pictures = sheetPictures(sheets);
-  std::ranges::move(engine::LayoutReader::pictureFiles(layout), std::back_inserter(pictures));
+  std::ranges::move(engine::LayoutReader::pictureFilesBeforeReading(layout), std::back_inserter(pictures));
   engine::TextureCache::getInstance()->prefetch(pictures);
   loadSheets(sheets);
 }

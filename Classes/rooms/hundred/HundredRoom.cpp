@@ -96,7 +96,7 @@ bool HundredRoom::initRoom(const char* name, const char* layoutFile, std::span<c
   if (!Layer::init()) return false;
   setName(name);
   std::vector<std::string> first = firstPictures(sheets, pictures);
-  std::ranges::move(engine::LayoutReader::pictureFiles(layoutFile), std::back_inserter(first));
+  std::ranges::move(engine::LayoutReader::pictureFilesBeforeReading(layoutFile), std::back_inserter(first));
   engine::TextureCache::getInstance()->prefetch(first);
   kit::loadSheets(kSharedSheets);
   kit::loadSheets(sheets);

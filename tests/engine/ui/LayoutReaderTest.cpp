@@ -243,5 +243,30 @@ TEST_F(Layouts, ALayoutParsedAheadGivesItsPicturesAndItsTreeOnceAndABrokenOneIsR
   EXPECT_NE(log[0].find("not a layout file"), std::string::npos) << log[0];
 }
 
+// Listed just before it is read: the file is gone by the reading, which builds the same tree from the document listed,
+// once. What cannot be parsed is not kept, and the reading reports it as before.
+TEST_F(Layouts, ALayoutListedBeforeItsReadingIsReadOnceAndABrokenOneStillReported) {
+  const std::string path = write("dialog.json", kDialog);
+  RefPtr<Widget> direct(LayoutReader::widgetFromFile(path));
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(LayoutReader::pictureFilesBeforeReading(path), std::vector<std::string>{"no/such.png"});
+  std::filesystem::remove(path);
+  RefPtr<Widget> listed(LayoutReader::widgetFromFile(path));
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(describe(listed.get()), describe(direct.get()));
+  EXPECT_EQ(LayoutReader::widgetFromFile(path), nullptr) << "taken once";
+
+  log.clear();
+  const std::string broken = write("broken.json", "PK\x03\x04");
+  EXPECT_TRUE(LayoutReader::pictureFilesBeforeReading(broken).empty());
+  EXPECT_TRUE(log.empty());
+  write("broken.json", kDialog);
+  RefPtr<Widget> mended(LayoutReader::widgetFromFile(broken));
+  EXPECT_TRUE(mended) << "read again, not kept broken";
+  EXPECT_TRUE(LayoutReader::pictureFilesBeforeReading((folder / "absent.json").string()).empty());
+  EXPECT_EQ(LayoutReader::widgetFromFile((folder / "absent.json").string()), nullptr);
+  ASSERT_EQ(log.size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
