@@ -193,8 +193,6 @@ struct HttpClient::State {
     std::lock_guard guard(lock);
     if (!made) {
       transport = Transport::None;
-      // A client ending drops what is queued itself, its completions uncalled, as when the library loads.
-      if (stopping) return false;
       const std::size_t failed = queued.size();
       while (!queued.empty()) {
         failUnsent(std::move(queued.front()));

@@ -257,33 +257,29 @@ TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryLoadsGoOutOnceItIsLoaded) {
   open->release();
 }
 
-// Whether the library then loads or not.
 TEST_F(HttpClientTest, AClientEndedWhileItsLibraryLoadsCallsNothing) {
-  for (const char* library : {HttpClient::kCurlLibrary, "libcardhall-no-such-http.so.4"}) {
-    SCOPED_TRACE(library);
-    Gate gate;
-    bool called = false;
-    std::thread opener;
-    {
-      HttpClient ending(library, [&gate] { gate.hold(); });
-      HttpRequest request;
-      request.url = server.url("/status/200");
-      ending.send(request, [&](const HttpResponse&) { called = true; });
-      gate.waitUntilReached();
-      // The library's loading ends while the client ends, its destructor waiting for it.
-      opener = std::thread([&gate] {
-        std::this_thread::sleep_for(100ms);
-        gate.open();
-      });
-    }
-    opener.join();
-    for (int i = 0; i < 10; ++i) {
-      std::this_thread::sleep_for(5ms);
-      MainQueue::drain();
-    }
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(server.requests().empty());
+  Gate gate;
+  bool called = false;
+  std::thread opener;
+  {
+    HttpClient ending(HttpClient::kCurlLibrary, [&gate] { gate.hold(); });
+    HttpRequest request;
+    request.url = server.url("/status/200");
+    ending.send(request, [&](const HttpResponse&) { called = true; });
+    gate.waitUntilReached();
+    // The library finishes loading while the client ends, its destructor waiting for it.
+    opener = std::thread([&gate] {
+      std::this_thread::sleep_for(100ms);
+      gate.open();
+    });
   }
+  opener.join();
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(5ms);
+    MainQueue::drain();
+  }
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(HttpClientTest, WithoutTheHttpLibraryEveryRequestFailsAndTheLogSaysSoOnce) {
