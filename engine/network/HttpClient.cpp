@@ -5,9 +5,9 @@
 #include <atomic>
 #include <cctype>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -28,8 +28,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 bool isWebUrl(std::string_view url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
 
-// libcurl and what it links are many libraries that the first frame does not need: they are loaded on the client's
-// own thread, started by the first request or ahead of it.
+// libcurl and what it links are many libraries that the first frame does not need: they are loaded by the first
+// request.
 struct Curl {
   explicit Curl(const std::string& file) : library({file.c_str()}) {
     library.bind(globalInit, "curl_global_init");
@@ -130,80 +130,46 @@ void post(const std::shared_ptr<Completions>& completions, std::uint64_t id, Htt
 }  // namespace
 
 struct HttpClient::State {
-  // Unstarted until the first request or loadTransportAhead; Loading while the client's thread loads the library;
-  // then Ready, or None for good when the library (or a thread for it) cannot be had.
-  enum class Transport { Unstarted, Loading, Ready, None };
+  enum class Transport { Unloaded, Ready, None };
 
   std::string curlFile;
-  std::function<void()> beforeLoading;
+  std::unique_ptr<Curl> curl;                  // once loaded
+  std::future<std::unique_ptr<Curl>> loading;  // the library, when loaded ahead of the first request
+  Transport transport = Transport::Unloaded;
   std::atomic<int> connectTimeout{30};
   std::atomic<int> transferTimeout{60};
   std::shared_ptr<Completions> completions = std::make_shared<Completions>();
   // Counts down only after the reply is posted, so that 0 never hides a reply on its way to the queue.
   std::atomic<std::size_t> inFlight{0};
 
-  std::mutex lock;
-  // Under `lock`. The library and its multi handle are set once, by the client's thread, as it becomes Ready.
-  Transport transport = Transport::Unstarted;
-  std::unique_ptr<Curl> curl;
   CURLM* multi = nullptr;
+  std::mutex lock;
   std::deque<std::unique_ptr<Transfer>> queued;
   bool stopping = false;
-  std::thread worker;  // main thread only
+  std::thread worker;
 
-  // The client's thread: its own transfers, by easy handle.
+  // Worker thread: its own transfers, by easy handle.
   std::map<CURL*, std::unique_ptr<Transfer>> running;
 
-  // Main thread. Starts the client's thread, which loads the library, so that no request waits for it.
-  void startTransport() {
-    {
-      std::lock_guard guard(lock);
-      if (transport != Transport::Unstarted) return;
-      transport = Transport::Loading;
-    }
-    try {
-      worker = std::thread([this] { run(); });
-    } catch (const std::system_error&) {
-      logf("no HTTP (no thread to load it on); requests fail");
-      std::lock_guard guard(lock);
-      transport = Transport::None;
-    }
-  }
-
-  // Caller holds `lock`. Fails a request without a transfer, through the main queue as every reply comes.
-  void failUnsent(std::unique_ptr<Transfer> transfer) {
-    transfer->response.error = "HTTP is not available on this machine";
-    post(completions, transfer->id, std::move(transfer->response));
-  }
-
-  // The client's thread: loads libcurl and makes the multi handle. Without them, the requests queued meanwhile and
-  // every later one fail.
-  bool openTransport() {
-    if (beforeLoading) beforeLoading();
-    auto loaded = std::make_unique<Curl>(curlFile);
-    CURLM* made = nullptr;
+  // Loads libcurl and starts the worker on the first request; false, and every request failing, without it.
+  bool ensureTransport() {
+    if (transport != Transport::Unloaded) return transport == Transport::Ready;
+    transport = Transport::None;
+    auto loaded = loading.valid() ? loading.get() : std::make_unique<Curl>(curlFile);
     if (!loaded->library.ok()) {
       logf("no HTTP (%s); requests fail", loaded->library.error().c_str());
-    } else {
-      static std::once_flag initialised;
-      std::call_once(initialised, [&loaded] { loaded->globalInit(CURL_GLOBAL_DEFAULT); });
-      made = loaded->multiInit();
-      if (!made) logf("no HTTP (cannot start libcurl); requests fail");
+      return false;
     }
-    std::lock_guard guard(lock);
-    if (!made) {
-      transport = Transport::None;
-      const std::size_t failed = queued.size();
-      while (!queued.empty()) {
-        failUnsent(std::move(queued.front()));
-        queued.pop_front();
-      }
-      inFlight -= failed;
+    static std::once_flag initialised;
+    std::call_once(initialised, [&loaded] { loaded->globalInit(CURL_GLOBAL_DEFAULT); });
+    multi = loaded->multiInit();
+    if (!multi) {
+      logf("no HTTP (cannot start libcurl); requests fail");
       return false;
     }
     curl = std::move(loaded);
-    multi = made;
     transport = Transport::Ready;
+    worker = std::thread([this] { run(); });
     return true;
   }
 
@@ -258,7 +224,6 @@ struct HttpClient::State {
   }
 
   void run() {
-    if (!openTransport()) return;
     while (true) {
       {
         std::unique_lock guard(lock);
@@ -291,8 +256,6 @@ struct HttpClient::State {
     for (auto& [easy, transfer] : running) curl->multiRemoveHandle(multi, easy);
     inFlight -= running.size();
     running.clear();
-    // Nothing wakes it once stopping: the destructor's wake-up was made under the lock, before the check above.
-    curl->multiCleanup(multi);
   }
 };
 
@@ -303,22 +266,21 @@ HttpClient& HttpClient::shared() {
 
 const char* const HttpClient::kCurlLibrary = "libcurl.so.4";
 
-HttpClient::HttpClient(std::string curlLibrary, std::function<void()> beforeLoading)
-    : state_(std::make_unique<State>()) {
+HttpClient::HttpClient(std::string curlLibrary) : state_(std::make_unique<State>()) {
   state_->curlFile = std::move(curlLibrary);
-  state_->beforeLoading = std::move(beforeLoading);
 }
 
 HttpClient::~HttpClient() {
+  if (state_->transport != State::Transport::Ready) return;
   {
     std::lock_guard guard(state_->lock);
     state_->stopping = true;
-    if (state_->transport == State::Transport::Ready) state_->curl->multiWakeup(state_->multi);
   }
-  // A library still loading is waited for: its thread then sees the client ending and stops.
-  if (state_->worker.joinable()) state_->worker.join();
+  state_->curl->multiWakeup(state_->multi);
+  state_->worker.join();
   state_->inFlight -= state_->queued.size();
   state_->queued.clear();
+  state_->curl->multiCleanup(state_->multi);
 }
 
 void HttpClient::setReplyFilter(ReplyFilter filter) { replyFilter() = std::move(filter); }
@@ -327,22 +289,30 @@ void HttpClient::send(HttpRequest request, HttpCompletion completion) {
   auto transfer = std::make_unique<Transfer>();
   transfer->id = state_->completions->add(std::move(completion));
   transfer->response.request = std::move(request);
-  // This fails without a transfer, but still through the main queue, as every reply comes.
+  // These fail without a transfer, but still through the main queue, as every reply comes.
   if (!isWebUrl(transfer->response.request.url)) {
     transfer->response.error = "not an http or https URL";
     post(state_->completions, transfer->id, std::move(transfer->response));
     return;
   }
-  state_->startTransport();
-  std::lock_guard guard(state_->lock);
-  if (state_->transport == State::Transport::None) return state_->failUnsent(std::move(transfer));
+  if (!state_->ensureTransport()) {
+    transfer->response.error = "HTTP is not available on this machine";
+    post(state_->completions, transfer->id, std::move(transfer->response));
+    return;
+  }
   ++state_->inFlight;
-  state_->queued.push_back(std::move(transfer));
-  // While the library loads, its thread takes the queue once it is ready.
-  if (state_->transport == State::Transport::Ready) state_->curl->multiWakeup(state_->multi);
+  {
+    std::lock_guard guard(state_->lock);
+    state_->queued.push_back(std::move(transfer));
+  }
+  state_->curl->multiWakeup(state_->multi);
 }
 
-void HttpClient::loadTransportAhead() { state_->startTransport(); }
+void HttpClient::loadTransportAhead() {
+  if (state_->transport != State::Transport::Unloaded || state_->loading.valid()) return;
+  // Nothing else touches this library until the first request takes it.
+  state_->loading = loadAhead<Curl>(state_->curlFile);
+}
 
 std::size_t HttpClient::inFlight() const { return state_->inFlight; }
 

@@ -35,9 +35,8 @@ using HttpCompletion = std::function<void(const HttpResponse&)>;
 
 /// Requests carried out on a thread of the client's own, each reply handed to its completion on the main thread
 /// (through MainQueue, so before a frame). `send` and the settings may be called from the main thread only. The
-/// thread is started by the first request, or ahead of it, and loads the HTTP library itself: a request made
-/// meanwhile waits on that thread, never on the main one. Without the library every request fails with an error,
-/// said once in the log.
+/// HTTP library is loaded, and the thread started, by the first request; without the library every request fails
+/// with an error, said once in the log.
 class HttpClient {
  public:
   /// The file the HTTP library is loaded from.
@@ -45,18 +44,15 @@ class HttpClient {
 
   static HttpClient& shared();
 
-  /// `beforeLoading`, when given, runs on the client's thread just before it loads the library: the means for a test
-  /// to hold the loading back, so that requests meet the library still loading.
-  explicit HttpClient(std::string curlLibrary = kCurlLibrary, std::function<void()> beforeLoading = {});
-  /// Ends the transfers still running or waiting for the library; their completions are not called. A library still
-  /// loading is waited for.
+  explicit HttpClient(std::string curlLibrary = kCurlLibrary);
+  /// Ends the transfers still running; their completions are not called.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
   void send(HttpRequest request, HttpCompletion completion);
-  /// Starts the client's thread, and with it the loading of the HTTP library, ahead of the first request, so that
-  /// the request goes out without waiting for the library. Does nothing once started. Main thread only.
+  /// Starts loading the HTTP library on another thread, so that the first request finds it loaded rather than
+  /// loading it in its frame. Does nothing once the library is loaded or loading. Main thread only.
   void loadTransportAhead();
   /// Sees, and may change, every reply on the main thread before its completion does: the means for a test or a
   /// fuzzer to record the replies or to answer in the server's place. One for all clients; empty ends it.

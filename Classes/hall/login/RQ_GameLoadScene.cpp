@@ -165,6 +165,9 @@ bool RQ_GameLoadScene::init() {
   }
   schedule(&RQ_GameLoadScene::gotoLoading, kLoginWait);
   schedule(&RQ_GameLoadScene::prefetchHallAhead, 0, engine::Scheduler::kForever, kHallAheadWait);
+  // The login's first request comes a second later: the HTTP library loads meanwhile, from the scene's set-up, rather
+  // than in the request's frame.
+  engine::HttpClient::shared().loadTransportAhead();
   return true;
 }
 
@@ -237,9 +240,7 @@ void RQ_GameLoadScene::addAnimations(float) {
   }
   unschedule(&RQ_GameLoadScene::addAnimations);
   // The login step comes a second later: the hall's layout, whose pictures it starts decoding, is parsed meanwhile on
-  // a worker, and the HTTP library loads on the client's thread for its first request (after the first frame, which
-  // does not need it).
-  engine::HttpClient::shared().loadTransportAhead();
+  // a worker.
   engine::LayoutReader::parseAhead((reviewMode() ? lobby::kReviewHall : lobby::kNormalHall).layout);
   const engine::Size size = engine::Director::getInstance()->getWinSize();
   auto* frames = engine::SpriteFrameCache::getInstance();

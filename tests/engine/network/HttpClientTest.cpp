@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -199,97 +198,13 @@ TEST_F(HttpClientTest, EndingTheClientDropsWhatIsInFlight) {
   EXPECT_FALSE(called);
 }
 
-/// Holds a client's loading of its library until opened, or for 10 s at most, so that a test fails rather than hangs.
-class Gate {
- public:
-  void hold() {
-    std::unique_lock guard(lock_);
-    reached_ = true;
-    changed_.notify_all();
-    changed_.wait_for(guard, 10s, [this] { return open_; });
-  }
-  void waitUntilReached() {
-    std::unique_lock guard(lock_);
-    EXPECT_TRUE(changed_.wait_for(guard, 10s, [this] { return reached_; }));
-  }
-  void open() {
-    std::lock_guard guard(lock_);
-    open_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool reached_ = false;
-  bool open_ = false;
-};
-
-TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryLoadsGoOutOnceItIsLoaded) {
-  Gate gate;
-  HttpClient loading(HttpClient::kCurlLibrary, [&gate] { gate.hold(); });
-  loading.loadTransportAhead();
-  gate.waitUntilReached();
-  auto* closed = new Screen;
-  auto* open = new Screen;
-  HttpRequest request;
-  request.url = server.url("/status/200");
-  const auto before = std::chrono::steady_clock::now();
-  loading.send(request, Callback<void(const HttpResponse&)>(closed, &Screen::onReply));
-  loading.send(request, Callback<void(const HttpResponse&)>(open, &Screen::onReply));
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "a request does not wait for the library";
-  EXPECT_EQ(loading.inFlight(), 2u) << "both wait for the library, and the clock is held for them";
-  closed->release();
-  for (int i = 0; i < 10; ++i) {
-    std::this_thread::sleep_for(5ms);
-    MainQueue::drain();
-  }
-  EXPECT_EQ(open->replies, 0);
-  EXPECT_TRUE(server.requests().empty());
-
-  gate.open();
-  waitFor([&] { return open->replies == 1 && server.requests().size() == 2 && loading.inFlight() == 0; });
-  for (int i = 0; i < 10; ++i) {
-    std::this_thread::sleep_for(5ms);
-    MainQueue::drain();
-  }
-  EXPECT_EQ(open->replies, 1) << "the closed screen's reply went nowhere";
-  open->release();
-}
-
-TEST_F(HttpClientTest, AClientEndedWhileItsLibraryLoadsCallsNothing) {
-  Gate gate;
-  bool called = false;
-  std::thread opener;
-  {
-    HttpClient ending(HttpClient::kCurlLibrary, [&gate] { gate.hold(); });
-    HttpRequest request;
-    request.url = server.url("/status/200");
-    ending.send(request, [&](const HttpResponse&) { called = true; });
-    gate.waitUntilReached();
-    // The library finishes loading while the client ends, its destructor waiting for it.
-    opener = std::thread([&gate] {
-      std::this_thread::sleep_for(100ms);
-      gate.open();
-    });
-  }
-  opener.join();
-  for (int i = 0; i < 10; ++i) {
-    std::this_thread::sleep_for(5ms);
-    MainQueue::drain();
-  }
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(server.requests().empty());
-}
-
 TEST_F(HttpClientTest, WithoutTheHttpLibraryEveryRequestFailsAndTheLogSaysSoOnce) {
   std::vector<std::string> lines;
   setLogSink([&](std::string_view line) { lines.emplace_back(line); });
-  Gate gate;
   int failed = 0;
   {
-    HttpClient without("libcardhall-no-such-http.so.4", [&gate] { gate.hold(); });
-    auto sendOne = [&] {
+    HttpClient without("libcardhall-no-such-http.so.4");
+    for (int i = 0; i < 2; ++i) {
       HttpRequest request;
       request.url = server.url("/status/200");
       without.send(request, [&](const HttpResponse& response) {
@@ -298,20 +213,12 @@ TEST_F(HttpClientTest, WithoutTheHttpLibraryEveryRequestFailsAndTheLogSaysSoOnce
         EXPECT_FALSE(response.error.empty());
         ++failed;
       });
-    };
-    // Two meet the library still loading, one comes after it failed.
-    sendOne();
-    sendOne();
-    EXPECT_EQ(without.inFlight(), 2u);
-    gate.open();
-    waitFor([&] { return failed == 2; });
-    EXPECT_EQ(without.inFlight(), 0u);
-    sendOne();
-    EXPECT_EQ(without.inFlight(), 0u);
+      EXPECT_EQ(without.inFlight(), 0u);
+    }
     MainQueue::drain();
   }
   setLogSink({});
-  EXPECT_EQ(failed, 3);
+  EXPECT_EQ(failed, 2);
   EXPECT_EQ(lines.size(), 1u);
   EXPECT_TRUE(server.requests().empty());
   EXPECT_EQ(fetch({.url = server.url("/status/200")}).status, 200) << "a client that has the library still works";
