@@ -320,7 +320,7 @@ TEST_F(ScreenPixels, RenderTextureCutsOnePictureByAnotherAndShowsItUpright) {
 }
 
 // A target starts transparent whether it is first drawn into, read, or drawn from in the middle of a clipped frame,
-// which goes on clipped after it.
+// whose drawing then goes on in the window where it was.
 TEST_F(ScreenPixels, ATargetStartsTransparentWhereverItIsFirstUsed) {
   scene().addChild(LayerColor::create({255, 0, 0, 255}));
   RefPtr<Texture> apart(Texture::createTarget(64, 64)), clipped(Texture::createTarget(64, 64));
