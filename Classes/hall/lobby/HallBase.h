@@ -88,7 +88,7 @@ class HallBase : public engine::Layer {
   static void dropFirstWindowsAhead();
 
   /// The hall's set-up in parts, for a hall made ahead of its show, held in its scene and not yet entered: each call
-  /// builds the next part of its widgets, a small piece of a frame, and says whether they are all built (or the
+  /// builds the next share of its widgets, a small piece of a frame, and says whether they are all built (or the
   /// layout could not be read). What tells the model and the server, and what counts from the show, waits for
   /// `finishSetUp`.
   bool setUpSomeAhead();

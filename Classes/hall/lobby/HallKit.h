@@ -42,14 +42,14 @@ void startAvatarFetch(engine::Node* avatar);
 /// that is about to open it: the review hall's when `review`. What `prefetchSomeOfHall` started for the same hall
 /// stands, but for what the cache has let go of since, which starts again with the rest.
 void prefetchHall(bool review);
-/// Starts a part of those decodings ahead of the login, a part a call (none while the hall's layout is still being
+/// Starts a share of those decodings ahead of the login, one share a call (none while the hall's layout is still being
 /// parsed, and none in the call that lists its pictures); true once all have started.
 bool prefetchSomeOfHall(bool review);
 /// What the hall that `prefetchHall` prepared waits for before it is built (`Director::replaceSceneWhenReady`): the
 /// pictures it started decoding, then its first sheets loaded and its layout read ahead. Handed out once; nothing
 /// for a hall opened without it, or for the other hall than the one prepared (the review hall's when `review`).
 engine::Preparation takeHallPreparation(bool review);
-/// Makes the next hall of that kind ahead of its show, held until its scene is asked for, a part at a time until
+/// Makes the next hall of that kind ahead of its show, held until its scene is asked for, a share at a time until
 /// `until` (at least one); true once its widgets are all built.
 bool makeHallAhead(bool review, std::chrono::steady_clock::time_point until);
 /// The hall made ahead is given up.

@@ -89,7 +89,7 @@ HallBase* HallBase::running() {
   return scene ? scene->getChildByTag<HallBase>(kHallTag) : nullptr;
 }
 
-// The parts of the set-up that only build the hall's widgets, in their order. Each is a small piece of a frame, so
+// The steps of the set-up that only build the hall's widgets, in their order. Each is a small piece of a frame, so
 // that a hall made ahead of its show (`setUpSomeAhead`) is built over frames while the scene before it goes on.
 void (HallBase::*const HallBase::kAheadParts[])() = {
     &HallBase::readLayout,   &HallBase::addBackground, &HallBase::bindPages,    &HallBase::bindGameButtons,
@@ -205,9 +205,9 @@ Prepared& preparedFor(bool review) {
   return *prepared;
 }
 
-/// Starts the next part of the decodings the hall's preparation waits for, in this order: its first sheets, its
+/// Starts the next share of the decodings the hall's preparation waits for, in this order: its first sheets, its
 /// layout's pictures a few at a time, the sheets of the animations its first frame builds; true once none is left.
-/// Without `mayWait`, a part that would wait for a worker waits for a later call instead.
+/// Without `mayWait`, a share that would wait for a worker waits for a later call instead.
 bool startNextPart(Prepared& prepared, bool mayWait) {
   const std::string_view layout = (prepared.review ? kReviewHall : kNormalHall).layout;
   const auto started = [&](std::vector<std::string> pictures) {

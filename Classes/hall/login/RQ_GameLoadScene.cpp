@@ -47,7 +47,7 @@ namespace channel = core::channel;
 
 constexpr int kQuitDialogCode = 200;
 constexpr float kLoginWait = 1.0f;         // the first screen stands this long before the login starts
-constexpr float kHallAheadWait = 0.5f;     // and this long before the hall's pictures start decoding, a part a frame
+constexpr float kHallAheadWait = 0.5f;     // and this long before the hall's pictures start decoding, a share a frame
 constexpr float kDanjiButtonDelay = 3.0f;  // that channel's buttons wait for the outside login kit
 enum Z : int { kBackgroundArmatureZ = 10, kLoadingGroupZ = 20, kAdviceTextZ = 3 };
 enum HostMode : int { kFrontHost = 0, kNextHost = 1, kNewestList = 2 };

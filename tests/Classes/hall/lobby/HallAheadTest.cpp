@@ -1,4 +1,4 @@
-// A hall made ahead of its show, a part a frame, against one built at once.
+// A hall made ahead of its show, a share a frame, against one built at once.
 
 #include <chrono>
 #include <string>
@@ -41,7 +41,7 @@ class HallAhead : public HallFixture {
     engine::Director::getInstance()->replaceScene(scene);
     harness.step();
   }
-  /// The hall made ahead, a part a call, then held for `seconds` before it shows. The frames meanwhile run.
+  /// The hall made ahead, a share a call, then held for `seconds` before it shows. The frames meanwhile run.
   int makeAheadAndHold(double seconds) {
     int calls = 1;
     while (!lobby::makeHallAhead(false, std::chrono::steady_clock::now())) {
@@ -62,7 +62,7 @@ TEST_F(HallAhead, ShowsAsTheHallBuiltAtOnceWithItsTimersCountedFromItsShow) {
   const std::vector<std::string> atOnce = shown();
   ASSERT_EQ(rankRows(), 5u);
 
-  EXPECT_GT(makeAheadAndHold(3.5), 10) << "a part a call";
+  EXPECT_GT(makeAheadAndHold(3.5), 10) << "a share a call";
   show(RQ_GameNewHall::scene());
   EXPECT_EQ(rankRows(), 5u) << "its rows were held for their show";
   player.run(0.5);

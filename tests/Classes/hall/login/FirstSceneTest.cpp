@@ -81,7 +81,7 @@ TEST_F(FirstScene, ThePicturesOfItsFirstFrameAreDecodedAheadOfItAndAllTakenByIt)
   EXPECT_EQ(engine::TextureCache::getInstance()->prefetching(), 0u);
 }
 
-// The hall's pictures start decoding in the half second before the login, a part a frame, so that
+// The hall's pictures start decoding in the half second before the login, a share a frame, so that
 // the login step's frame reads none of their files; the login then takes them as they stand.
 TEST_F(FirstScene, TheHallsPicturesStartDecodingInTheHalfSecondBeforeTheLogin) {
   engine::TextureCache* cache = engine::TextureCache::getInstance();
