@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "RQ_MyGUI/AvatarPictures.h"
 #include "core/bridge/AppInfo.h"
 #include "core/bridge/DeviceInfo.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/RenderTexture.h"
 #include "net/http/CCHttpAgent.h"
 
 namespace {
@@ -44,9 +43,7 @@ std::string RQ_NetAvatar::pathToShow() const {
 }
 
 engine::Sprite* RQ_NetAvatar::pictureOf(const std::string& path) const {
-  engine::Sprite* sprite = engine::Sprite::create(path);
-  if (sprite && masked_) return getCornerTexture(sprite, kMask);
-  return sprite;
+  return masked_ ? AvatarPictures::shared().masked(path, kMask) : AvatarPictures::shared().picture(path);
 }
 
 void RQ_NetAvatar::place(engine::Node* shown, engine::Vec2 anchor, engine::Vec2 position) {
@@ -67,7 +64,11 @@ void RQ_NetAvatar::show(int uid, std::string imageName, int sex, float size, Fet
   CCHttpAgent* agent = CCHttpAgent::getInstance();
   std::string path = pathToShow();
   engine::Sprite* shown = pictureOf(path);
-  if (!shown) shown = pictureOf(agent->getImagePath(0, "gg_1.png", sex));
+  shownPath_ = path;
+  if (!shown) {
+    shownPath_ = agent->getImagePath(0, "gg_1.png", sex);
+    shown = pictureOf(shownPath_);
+  }
   if (shown) place(shown, {0.5f, 0.5f}, {size / 2, size / 2});
 
   if (isOneOf(imageName_, kBuiltInDefaults)) return;
@@ -100,12 +101,17 @@ void RQ_NetAvatar::poll(float) {
   if (status == CCHttpImagePacket::kWaiting) return;
   unschedule(&RQ_NetAvatar::poll);
   if (status != CCHttpImagePacket::kOnDisk) return;
-  // The file may have changed under the same name: read it again.
+  // The file may have changed under the same name; the same bytes written again leave the picture shown.
   std::string path = pathToShow();
-  engine::TextureCache::getInstance()->removeTextureForKey(path);
+  AvatarPictures::shared().downloaded(path);
   engine::Sprite* fresh = pictureOf(path);
   if (!fresh) return;
   engine::Node* old = picture();
+  if (auto* shown = dynamic_cast<engine::Sprite*>(old);
+      shown && path == shownPath_ && shown->getTexture() == fresh->getTexture()) {
+    return;
+  }
+  shownPath_ = path;
   engine::Vec2 anchor = old ? old->getAnchorPoint() : engine::Vec2{0.5f, 0.5f};
   engine::Vec2 position = old ? old->getPosition() : engine::Vec2{size_ / 2, size_ / 2};
   place(fresh, anchor, position);
@@ -122,26 +128,7 @@ void RQ_NetAvatar::setAvatarFrame(const std::string& path, float extra) {
 }
 
 engine::Sprite* RQ_NetAvatar::getCornerTexture(engine::Sprite* picture, const char* maskFile) {
-  if (!picture) return engine::Sprite::create();
-  engine::Sprite* mask = engine::Sprite::create(maskFile);
-  if (!mask) return picture;
-  engine::Size size = mask->getContentSize();
-  engine::Size drawn = picture->getContentSize();
-  if (drawn.width > 0 && drawn.height > 0) picture->setScale(size.width / drawn.width, size.height / drawn.height);
-  auto* target = engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-  if (!target) return picture;
-  engine::Vec2 centre{size.width / 2, size.height / 2};
-  mask->setPosition(centre);
-  mask->setBlendMode({engine::BlendFactor::One, engine::BlendFactor::Zero});
-  picture->setPosition(centre);
-  // Where the mask is clear, so is the result.
-  picture->setBlendMode({engine::BlendFactor::DstAlpha, engine::BlendFactor::Zero});
-  target->begin();
-  target->render(mask);
-  target->render(picture);
-  target->end();
-  // The engine's render textures are kept the right way up, so the sprite needs no flip.
-  return engine::Sprite::createWithTexture(target->getTexture());
+  return cutToMask(picture, maskFile);
 }
 
 RQ_NetAvatar* putNetAvatar(engine::Widget* holder, int uid, const std::string& avatar, int sex, float size,

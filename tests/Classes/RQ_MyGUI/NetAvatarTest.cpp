@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "net/http/CCHttpAgent.h"
 #include "tests/Classes/RQ_MyGUI/KitFixture.h"
 #include "tests/Classes/core/TempFolder.h"
@@ -65,23 +66,26 @@ TEST_F(NetAvatarTest, ThePictureIsFetchedWhenTheDeviceMayLackItAndSwappedInOnlyW
     const char* name;
     bool wifi;
     bool onDevice;  // the Java side names a file for the picture
-    int answer;     // the server's status, with a picture for 200
-    bool junk;      // the body is no picture
+    int answer;     // the server's status, with a body for 200
+    const char* body;  // the picture sent, or none for a body that is no picture
     int slot;       // the picture slot's status at the end: waiting while nothing was asked
     bool fetched;
     bool swapped;
   };
   using Slot = CCHttpImagePacket;
+  constexpr const char* kOld = "zjh_comm/gg_3.png";
+  constexpr const char* kNew = "zjh_comm/mm_2.png";
   const Row rows[] = {
-      {"a built-in picture", "gg_1.png", true, true, 200, false, Slot::kWaiting, false, false},
-      {"a built-in default", "mm_1.png", false, false, 200, false, Slot::kWaiting, false, false},
-      {"on the device, on mobile data", "p.png", false, true, 200, false, Slot::kWaiting, false, false},
-      {"on the device, on Wi-Fi", "p.png", true, true, 200, false, Slot::kOnDisk, true, true},
-      {"not on the device, nowhere to write it", "p.png", false, false, 200, false, Slot::kNotWritable, false, false},
-      {"a failed download", "p.png", true, true, 404, false, Slot::kFailed, true, false},
-      {"a download that is no picture", "p.png", true, true, 200, true, Slot::kOnDisk, true, false},
+      {"a built-in picture", "gg_1.png", true, true, 200, kNew, Slot::kWaiting, false, false},
+      {"a built-in default", "mm_1.png", false, false, 200, kNew, Slot::kWaiting, false, false},
+      {"on the device, on mobile data", "p.png", false, true, 200, kNew, Slot::kWaiting, false, false},
+      {"on the device, on Wi-Fi", "p.png", true, true, 200, kNew, Slot::kOnDisk, true, true},
+      {"on the device, on Wi-Fi, the same picture again", "p.png", true, true, 200, kOld, Slot::kOnDisk, true, false},
+      {"not on the device, nowhere to write it", "p.png", false, false, 200, kNew, Slot::kNotWritable, false, false},
+      {"a failed download", "p.png", true, true, 404, kNew, Slot::kFailed, true, false},
+      {"a download that is no picture", "p.png", true, true, 200, nullptr, Slot::kOnDisk, true, false},
   };
-  const std::string before = picture("zjh_comm/gg_3.png");
+  const std::string before = picture(kOld);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     freshScene();
@@ -89,7 +93,7 @@ TEST_F(NetAvatarTest, ThePictureIsFetchedWhenTheDeviceMayLackItAndSwappedInOnlyW
     folder.write("p.png", before);
     java->script(kMisc, "isWiFiActive", row.wifi ? 1 : 0);
     java->script(kMisc, "getFilePath", std::string(row.onDevice ? folder.pathOf("p.png") : "noFile"));
-    server.answer("/avatar/p.png", row.answer, row.junk ? "not a picture" : picture("zjh_comm/mm_2.png"));
+    server.answer("/avatar/p.png", row.answer, row.body ? picture(row.body) : "not a picture");
     std::size_t asked = server.requests().size();
 
     RQ_NetAvatar* avatar = show(row.name);
@@ -165,6 +169,33 @@ TEST_F(NetAvatarTest, ADownloadedPictureThatCannotBeDecodedLeavesTheDefaultAndIs
     EXPECT_EQ(linesNaming(file), 1);
   }
   engine::setLogSink({});
+}
+
+TEST_F(NetAvatarTest, AvatarsOfOnePictureShareItsCutUntilItsFileHoldsAnotherPicture) {
+  java->script(kMisc, "getFilePath", folder.pathOf("p.png"));
+  folder.write("p.png", picture("zjh_comm/gg_3.png"));
+  const auto textureOf = [](RQ_NetAvatar* avatar) {
+    return dynamic_cast<engine::Sprite&>(*avatar->picture()).getTexture();
+  };
+  RQ_NetAvatar* first = show("p.png");
+  engine::Texture* cut = textureOf(first);
+  EXPECT_EQ(textureOf(show("p.png", 50)), cut);
+  EXPECT_NE(textureOf(show("gg_2.png")), cut);
+
+  folder.write("p.png", picture("zjh_comm/gg_3.png"));
+  EXPECT_EQ(textureOf(show("p.png")), cut) << "the same bytes written again";
+  folder.write("p.png", picture("zjh_comm/mm_2.png"));
+  RQ_NetAvatar* changed = show("p.png");
+  EXPECT_NE(textureOf(changed), cut);
+  EXPECT_EQ(textureOf(show("p.png")), textureOf(changed));
+  EXPECT_EQ(textureOf(first), cut) << "an avatar shown keeps its picture";
+
+  // Off the screen, a picture is kept for the next avatar that shows it, which need not decode it again.
+  freshScene();
+  engine::TextureCache::getInstance()->removeTextureForKey("zjh_comm/gg_2.png");
+  show("gg_2.png");
+  EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("zjh_comm/gg_2.png"), nullptr);
+  EXPECT_TRUE(missing().empty());
 }
 
 TEST_F(NetAvatarTest, ItIsAsWideAndHighAsAskedWhateverThePicture) {

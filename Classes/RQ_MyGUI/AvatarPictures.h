@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// The pictures that avatars show, decoded once for what their file holds and, cut to a mask, masked once: the
+/// avatars that show the same picture share its texture. A file is known by its size and time on disk and, when those
+/// change, by its bytes, so that a download that wrote the same bytes again changes nothing. The masked pictures that
+/// no avatar shows any more are kept while they are few, the most lately asked for first, for the next screen with the
+/// same players.
+class AvatarPictures {
+ public:
+  static constexpr std::size_t kUnusedKept = 16;
+
+  static AvatarPictures& shared();
+
+  /// A new sprite of the picture at `path` as its file is now; null when it cannot be read. The picture is decoded
+  /// again once the file's bytes change.
+  engine::Sprite* picture(const std::string& path);
+  /// The same, cut to the opaque part of `mask` at the mask's size (`cutToMask`); its texture is shared.
+  engine::Sprite* masked(const std::string& path, const std::string& mask);
+  /// After a download into `path`: a file not seen here yet may be held by the texture cache as it was before.
+  void downloaded(const std::string& path);
+
+  /// Masked pictures held, shown or kept.
+  std::size_t size() const { return masks_.size(); }
+  void clear();
+
+ private:
+  /// What a file holds, as far as telling a new one from the same goes.
+  struct Contents {
+    bool found = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    std::size_t digest = 0;
+  };
+  struct Masked {
+    engine::RefPtr<engine::Texture> texture;
+    std::size_t digest = 0;
+    std::uint64_t asked = 0;
+  };
+  /// Brings the record of `path` up to its file, and drops what was made of the file before when its bytes changed.
+  const Contents& follow(const std::string& path);
+  void dropUnused();
+
+  std::map<std::string, Contents, std::less<>> files_;
+  std::map<std::pair<std::string, std::string>, Masked> masks_;
+  std::uint64_t asks_ = 0;
+  const void* device_ = nullptr;
+};
+
+/// A new sprite of the picture cut to the opaque part of the mask picture, at the mask's size; the picture itself
+/// when the mask cannot be read, and an empty sprite for a null picture.
+engine::Sprite* cutToMask(engine::Sprite* picture, const char* maskFile);
