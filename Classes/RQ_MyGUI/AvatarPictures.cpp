@@ -11,15 +11,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 AvatarPictures& AvatarPictures::shared() {
   static AvatarPictures pictures;
   return pictures;
-}
-
-void AvatarPictures::clear() {
-  masks_.clear();
-  files_.clear();
 }
 
 const AvatarPictures::Contents& AvatarPictures::follow(const std::string& path) {
@@ -56,6 +52,27 @@ engine::Sprite* AvatarPictures::picture(const std::string& path) {
 
 void AvatarPictures::downloaded(const std::string& path) {
   if (!files_.contains(path)) engine::TextureCache::getInstance()->removeTextureForKey(path);
+}
+
+bool AvatarPictures::ready(const std::string& path, const std::string& mask) {
+  const Contents& file = follow(path);
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  const auto made = masks_.find(std::make_pair(path, mask));
+  const bool decoded = !file.found || (made != masks_.end() && made->second.digest == file.digest) ||
+                       cache->adoptPrefetched(path, false) ||
+                       engine::SpriteFrameCache::getInstance()->pictureOnSheet(path);
+  if (decoded) {
+    decoding_.erase(path);
+    return true;
+  }
+  if (cache->isPrefetching(path)) return false;
+  // Its decoding ahead ended without a picture, or none could start.
+  if (decoding_.erase(path)) return true;
+  const std::string paths[] = {path};
+  cache->prefetch(paths);
+  if (!cache->isPrefetching(path)) return true;
+  decoding_.insert(path);
+  return false;
 }
 
 engine::Sprite* AvatarPictures::masked(const std::string& path, const std::string& mask) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -21,7 +22,7 @@ class Sprite;
 /// same players.
 class AvatarPictures {
  public:
-  static constexpr std::size_t kUnusedKept = 16;
+  static constexpr std::size_t kUnusedKept = 8;
 
   static AvatarPictures& shared();
 
@@ -32,10 +33,10 @@ class AvatarPictures {
   engine::Sprite* masked(const std::string& path, const std::string& mask);
   /// After a download into `path`: a file not seen here yet may be held by the texture cache as it was before.
   void downloaded(const std::string& path);
-
-  /// Masked pictures held, shown or kept.
-  std::size_t size() const { return masks_.size(); }
-  void clear();
+  /// Whether `picture` or `masked` (with a `mask`) of `path` would now find the picture decoded; when not, it is
+  /// being decoded on the worker pool, started by the first call. Also true when it cannot be decoded ahead: the
+  /// look-up then reads it, and says why it cannot.
+  bool ready(const std::string& path, const std::string& mask);
 
  private:
   /// What a file holds, as far as telling a new one from the same goes.
@@ -56,8 +57,9 @@ class AvatarPictures {
 
   std::map<std::string, Contents, std::less<>> files_;
   std::map<std::pair<std::string, std::string>, Masked> masks_;
+  std::set<std::string, std::less<>> decoding_;  // decodings ahead started by `ready`
   std::uint64_t asks_ = 0;
-  const void* device_ = nullptr;
+  const void* device_ = nullptr;  // the render device that drew the masks held
 };
 
 /// A new sprite of the picture cut to the opaque part of the mask picture, at the mask's size; the picture itself

@@ -88,6 +88,7 @@ void RQ_NetAvatar::startHeldFetch() {
 
 void RQ_NetAvatar::fetchPicture(Fetch fetch) {
   CCHttpAgent* agent = CCHttpAgent::getInstance();
+  downloadPath_.clear();
   if (fetch == Fetch::ByName) {
     agent->doGetImageByName(uid_, uid_, imageName_);
   } else {
@@ -97,13 +98,21 @@ void RQ_NetAvatar::fetchPicture(Fetch fetch) {
 }
 
 void RQ_NetAvatar::poll(float) {
-  int status = CCHttpAgent::getInstance()->imagePacketOf(uid_).status;
-  if (status == CCHttpImagePacket::kWaiting) return;
+  if (downloadPath_.empty()) {
+    int status = CCHttpAgent::getInstance()->imagePacketOf(uid_).status;
+    if (status == CCHttpImagePacket::kWaiting) return;
+    if (status != CCHttpImagePacket::kOnDisk) {
+      unschedule(&RQ_NetAvatar::poll);
+      return;
+    }
+    downloadPath_ = pathToShow();
+    AvatarPictures::shared().downloaded(downloadPath_);
+  }
+  // The picture shown stays while the new one is decoded on the worker pool.
+  if (!AvatarPictures::shared().ready(downloadPath_, masked_ ? kMask : "")) return;
   unschedule(&RQ_NetAvatar::poll);
-  if (status != CCHttpImagePacket::kOnDisk) return;
+  const std::string path = std::exchange(downloadPath_, {});
   // The file may have changed under the same name; the same bytes written again leave the picture shown.
-  std::string path = pathToShow();
-  AvatarPictures::shared().downloaded(path);
   engine::Sprite* fresh = pictureOf(path);
   if (!fresh) return;
   engine::Node* old = picture();

@@ -8,8 +8,9 @@
 
 /// A player's avatar: it shows the best picture there is at once (a built-in one, the file downloaded before, or
 /// the default of the player's sex), cut to a circle, and asks for the picture when the device may not have it
-/// yet, or always on Wi-Fi; once the download is on disk the new picture takes the old one's place. A download
-/// that fails, cannot be written or cannot be read, or that brought the bytes shown, leaves the picture shown.
+/// yet, or always on Wi-Fi; once the download is on disk and decoded, the new picture takes the old one's place. A
+/// download that fails, cannot be written or cannot be read, or that brought the bytes shown, leaves the picture
+/// shown.
 /// Avatars of one player share the HTTP agent's picture slot of his user id; avatars that show the same picture
 /// share its decoding and its cut (`AvatarPictures`).
 class RQ_NetAvatar : public engine::Sprite {
@@ -57,6 +58,7 @@ class RQ_NetAvatar : public engine::Sprite {
   float size_ = 0;
   bool masked_ = true;
   bool holdsFetch_ = false;
+  std::string downloadPath_;  // the file downloaded, while its picture is decoded
   std::optional<Fetch> heldFetch_;
 };
 

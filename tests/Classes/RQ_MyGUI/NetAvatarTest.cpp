@@ -48,11 +48,14 @@ struct NetAvatarTest : test::KitFixture {
     scene().addChild(avatar);
     return avatar;
   }
-  /// Frames pass until a download that was sent has ended and the avatar has seen it.
+  /// Frames pass until a download that was sent has ended, its picture is decoded and the avatar has seen it.
   void settle(bool sent) {
+    const auto busy = [] {
+      return CCHttpAgent::getInstance()->imagePacketOf(kUid).status == CCHttpImagePacket::kWaiting ||
+             engine::TextureCache::getInstance()->prefetching() > 0;
+    };
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (sent && CCHttpAgent::getInstance()->imagePacketOf(kUid).status == CCHttpImagePacket::kWaiting &&
-           std::chrono::steady_clock::now() < deadline) {
+    while (sent && busy() && std::chrono::steady_clock::now() < deadline) {
       frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
