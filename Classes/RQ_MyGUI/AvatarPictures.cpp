@@ -107,8 +107,8 @@ void AvatarPictures::dropUnused() {
   for (std::size_t i = kUnusedKept; i < unused.size(); ++i) masks_.erase(unused[i]);
   // A file that nothing made of it is held for is read afresh when next asked for.
   std::erase_if(files_, [this](const auto& entry) {
-    const bool masked = std::any_of(masks_.begin(), masks_.end(),
-                                    [&](const auto& made) { return made.first.first == entry.first; });
+    const bool masked =
+        std::any_of(masks_.begin(), masks_.end(), [&](const auto& made) { return made.first.first == entry.first; });
     return !masked && !engine::TextureCache::getInstance()->getTextureForKey(entry.first);
   });
 }

@@ -68,10 +68,10 @@ TEST_F(NetAvatarTest, ThePictureIsFetchedWhenTheDeviceMayLackItAndSwappedInOnlyW
     const char* what;
     const char* name;
     bool wifi;
-    bool onDevice;  // the Java side names a file for the picture
-    int answer;     // the server's status, with a body for 200
+    bool onDevice;     // the Java side names a file for the picture
+    int answer;        // the server's status, with a body for 200
     const char* body;  // the picture sent, or none for a body that is no picture
-    int slot;       // the picture slot's status at the end: waiting while nothing was asked
+    int slot;          // the picture slot's status at the end: waiting while nothing was asked
     bool fetched;
     bool swapped;
   };
