@@ -60,6 +60,7 @@ void RQ_NetAvatar::show(int uid, std::string imageName, int sex, float size, Fet
   imageName_ = std::move(imageName);
   sex_ = sex;
   size_ = size;
+  downloadPath_.clear();
   setContentSize({size, size});
   CCHttpAgent* agent = CCHttpAgent::getInstance();
   std::string path = pathToShow();

@@ -10,9 +10,8 @@
 /// the default of the player's sex), cut to a circle, and asks for the picture when the device may not have it
 /// yet, or always on Wi-Fi; once the download is on disk and decoded, the new picture takes the old one's place. A
 /// download that fails, cannot be written or cannot be read, or that brought the bytes shown, leaves the picture
-/// shown.
-/// Avatars of one player share the HTTP agent's picture slot of his user id; avatars that show the same picture
-/// share its decoding and its cut (`AvatarPictures`).
+/// shown. Avatars of one player share the HTTP agent's picture slot of his user id; avatars that show the same
+/// picture share its decoding and its cut (`AvatarPictures`).
 class RQ_NetAvatar : public engine::Sprite {
  public:
   static constexpr int kPictureTag = 0;
