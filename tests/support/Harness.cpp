@@ -229,9 +229,11 @@ void Harness::step() {
     lastFrame_ = now;
   } else {
     quiet_->settle();
+    if (paced_) std::this_thread::sleep_until(frameBegan_ + kFrameTime);
     engine::Clock::advance(kFrame);
   }
   const Moment::time_point begun = Moment::now();
+  frameBegan_ = begun;
   director->frame(dt);
   const Moment::time_point ended = Moment::now();
   // The server hears at once what the frame sent, and runs its timers at the new time.

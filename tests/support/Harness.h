@@ -42,6 +42,8 @@ struct Options {
 class Harness {
  public:
   static constexpr double kFrame = 1.0 / 60;
+  static constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::duration<double>(kFrame));
 
   explicit Harness(Options options = {});
   ~Harness();
@@ -51,9 +53,14 @@ class Harness {
   /// Hands the application its launch; throws Failure when it refuses to start.
   void launch(engine::Application& application);
 
-  /// One frame. Stepped, it first waits for quiet (see Quiet), then moves the clock by a frame; in real time it
-  /// waits for the frame's moment.
+  /// One frame. Stepped, it first waits for quiet (see Quiet), then, paced, for a frame's time since the frame
+  /// before began, then moves the clock by a frame; in real time it waits for the frame's moment.
   void step();
+  /// Paced, a stepped frame begins no sooner than a frame's time after the one before began, as the frame loop
+  /// sleeps out each frame's spare time, so that what goes at its own pace beside the frames (the workers'
+  /// decodings, the disk) meets them at the game's rate; the clock still moves a frame a step, and the wait is left
+  /// out of the frame's cost as the wait for quiet is. Off at first: tests run their frames back to back.
+  void pace(bool paced) { paced_ = paced; }
   void run(double seconds);
   /// Steps until `done` holds (checked before each frame); false when `seconds` of clock time passed first.
   bool runUntil(const std::function<bool()>& done, double seconds);
@@ -107,6 +114,8 @@ class Harness {
   std::unique_ptr<engine::Window> window_;
   bool windowTried_ = false;
   double lastFrame_ = 0;  // real time: when the last frame began
+  bool paced_ = false;
+  std::chrono::steady_clock::time_point frameBegan_;  // when the director's last frame began
   std::function<void(double)> frameWatch_;
   std::chrono::steady_clock::time_point sinceFrame_;  // when the library's part of the last step ended
 };

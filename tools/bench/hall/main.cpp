@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppDelegate.h"
@@ -114,8 +115,11 @@ std::vector<std::string> tables() {
 Floor measureFloor(BenchTarget& target) {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
+  // Paced as the screens' frames are.
+  std::chrono::steady_clock::time_point began;
   const auto frame = [&] {
-    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_until(began + harness::Harness::kFrameTime);
+    const auto start = began = std::chrono::steady_clock::now();
     director->requestRedraw();
     director->frame(static_cast<float>(harness::Harness::kFrame));
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -166,6 +170,9 @@ void leaveForHall(harness::Player& player, double patience) {
 }
 
 void measureScreen(harness::Player& player, BenchTarget& target, const Settings& settings, ScreenRow& row) {
+  // Its frames come at the game's rate, as the frame loop runs them; the way back to the hall between screens and
+  // the room entries, which are not timed, run back to back.
+  player.harness().pace(true);
   try {
     target.setMode(Mode::Drawn);
     bench::FrameLog::nameFramesOver(settings.slow, row.name + " opening");
@@ -194,6 +201,7 @@ void measureScreen(harness::Player& player, BenchTarget& target, const Settings&
   } catch (const std::exception& failure) {
     row.error = failure.what();
   }
+  player.harness().pace(false);
   target.setMode(Mode::Nowhere);
 }
 
