@@ -15,6 +15,7 @@
 #include "tests/Classes/hall/lobby/HallFixture.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Registry.h"
+#include "tests/support/SlowBuild.h"
 
 namespace test {
 namespace {
@@ -145,7 +146,10 @@ TEST_F(HallAhead, TheLoginsHallIsBuiltInTheFramesBeforeItsShow) {
   }
   ASSERT_NE(player.scene(), before);
   EXPECT_GT(frames, 3);
-  EXPECT_GT(madeAhead, 300u) << "the widgets were built in the frames before";
+  // The preparation's work is held to each frame's time budget, so a sanitized build makes fewer widgets in the
+  // frames it is given before the rest are made at the show.
+  const std::size_t expected = kSlowBuild ? 100u : 300u;
+  EXPECT_GT(madeAhead, expected) << "the widgets were built in the frames before";
   EXPECT_EQ(rankRows(), 5u);
   EXPECT_TRUE(model()->inHall);
 }

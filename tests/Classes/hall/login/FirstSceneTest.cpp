@@ -21,24 +21,14 @@
 #include "practice/server/Server.h"
 #include "services/wheel/RQ_LoginBonus.h"
 #include "tests/Classes/hall/login/LoginFixture.h"
+#include "tests/support/SlowBuild.h"
 
-// A sanitized build runs several times slower: the hall's frames then leave the wheel's reading ahead to the wheel.
-#if defined(__SANITIZE_ADDRESS__)
-#define CARDHALL_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CARDHALL_SLOW_BUILD 1
-#endif
-#endif
 
 namespace test {
 namespace {
 
-#ifdef CARDHALL_SLOW_BUILD
-constexpr bool kFramesReadTheWheelAhead = false;
-#else
-constexpr bool kFramesReadTheWheelAhead = true;
-#endif
+// In a sanitized build the hall's frames leave the wheel's reading ahead to the wheel.
+constexpr bool kFramesReadTheWheelAhead = !kSlowBuild;
 
 constexpr const char* kTimedOut = RQ_GameLoadScene::kStepTimedOut;
 constexpr const char* kNoHostLeft = RQ_GameLoadScene::kNoHostLeft;
