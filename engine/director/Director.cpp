@@ -164,6 +164,7 @@ void Director::frame(float dt) {
     if (build_) prepareScene();
   }
   if (next_) switchScene();
+  SpriteFrameCache::getInstance()->loadSheetsDecoded();
   draw();
   TextureCache::getInstance()->copySomeToGpu(FrameBudget::until());
   AutoreleasePool::drain();

@@ -111,11 +111,24 @@ void readPages(Widget* widget, const JsonMember& m) {
   if (auto clip = m["clip"].flag()) static_cast<PageView*>(widget)->setClippingEnabled(*clip);
 }
 
+/// An image the layout hides, of a picture file drawn whole: it may take its picture once it is first drawn.
+bool hiddenPictureFile(JsonView widget) {
+  return widget["type"].asString() == "Image" && widget["visible"].isBool() && !widget["visible"].asBool() &&
+         !(widget["frame"].isBool() && widget["frame"].asBool()) && !widget["slice"].isArray();
+}
+
+/// Whether the layout being read may put off the pictures of its hidden images (`LayoutReader::Reading`).
+bool puttingOff = false;
+
 void readImage(Widget* widget, const JsonMember& m) {
   auto* picture = static_cast<ImageView*>(widget);
   const std::string name = m["image"].text("");
   readSlice(picture, m, name);
-  picture->loadTexture(name, source(m));
+  if (puttingOff && hiddenPictureFile(m.view())) {
+    picture->loadTextureWhenShown(name);
+  } else {
+    picture->loadTexture(name, source(m));
+  }
 }
 
 void readButton(Widget* widget, const JsonMember& m) {
@@ -275,20 +288,26 @@ void adopt(Widget& parent, Widget* child) {
   }
 }
 
-/// The pictures that the widgets of a tree name, by file and by frame. Atlas labels read theirs as glyphs.
-void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vector<std::string>& frames) {
+/// The pictures that the widgets of a tree name, by file and by frame. Atlas labels read theirs as glyphs. With
+/// `hidden`, the picture files of the images the layout hides go there instead of `files`.
+void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vector<std::string>& frames,
+                    std::vector<std::string>* hidden = nullptr) {
   static constexpr const char* kPictureMembers[] = {"image",    "normal", "pressed", "disabled",    "bar",
                                                     "progress", "ball",   "box",     "boxSelected", "check"};
   if (!widget.isObject()) return;
   if (widget["type"].asString() != "AtlasLabel") {
-    auto& names = widget["frame"].isBool() && widget["frame"].asBool() ? frames : files;
+    auto& names = widget["frame"].isBool() && widget["frame"].asBool() ? frames
+                  : hidden && hiddenPictureFile(widget)                 ? *hidden
+                                                                        : files;
     for (const char* member : kPictureMembers) {
       if (widget[member].isString() && !widget[member].asString().empty()) names.push_back(widget[member].asString());
     }
   }
   JsonView children = widget["children"];
   if (!children.isArray()) return;
-  for (unsigned i = 0; i < children.size(); ++i) gatherPictures(children[static_cast<int>(i)], files, frames);
+  for (unsigned i = 0; i < children.size(); ++i) {
+    gatherPictures(children[static_cast<int>(i)], files, frames, hidden);
+  }
 }
 
 /// A widget with its own members read, its children not yet; null at the first wrong member.
@@ -318,7 +337,11 @@ struct LayoutReader::Reading {
     unsigned next = 0;  // the child to read next
   };
 
-  Reading(std::string name, Json::Value document) : name(std::move(name)), document(std::move(document)) {}
+  /// With `putOff`, hidden images whose sheets are still being decoded ahead take their frames when first drawn
+  /// (`ImageView::loadTextureWhenShown`), so that a screen built at once does not wait for those; a layout read
+  /// over the frames before its screen (`readAhead`) has them all before that screen's build.
+  Reading(std::string name, Json::Value document, bool putOff = false)
+      : name(std::move(name)), document(std::move(document)), putOff(putOff) {}
 
   /// Reads widgets until `until`, at least one; true once the tree is done or has failed.
   bool readSome(std::chrono::steady_clock::time_point until);
@@ -327,6 +350,7 @@ struct LayoutReader::Reading {
 
   std::string name;
   Json::Value document;
+  bool putOff = false;
   JsonFault fault;
   bool started = false;
   bool done = false;
@@ -336,13 +360,22 @@ struct LayoutReader::Reading {
 
 bool LayoutReader::Reading::readSome(std::chrono::steady_clock::time_point until) {
   if (done) return true;
+  struct PuttingOff {
+    explicit PuttingOff(bool on) { puttingOff = on; }
+    ~PuttingOff() { puttingOff = false; }
+  } puttingOffHere(putOff);
   const JsonMember top(document, fault);
   if (!started) {
     started = true;
-    // A screen's pictures are decoded side by side before its widgets ask for them one by one.
-    std::vector<std::string> files, frames;
-    gatherPictures(JsonView(document)["root"], files, frames);
-    SpriteFrameCache::getInstance()->preloadPictures(files, frames);
+    // A screen's pictures are decoded side by side before its widgets ask for them one by one, but for those of
+    // hidden images whose sheets are still being decoded ahead: they are taken when first drawn.
+    std::vector<std::string> files, frames, hidden;
+    gatherPictures(JsonView(document)["root"], files, frames, putOff ? &hidden : nullptr);
+    SpriteFrameCache* sheets = SpriteFrameCache::getInstance();
+    for (std::string& file : hidden) {
+      if (!sheets->sizeToCome(file)) files.push_back(std::move(file));
+    }
+    sheets->preloadPictures(files, frames);
     JsonMember version = top["layout"];
     JsonMember rootMember = top["root"];
     Widget* widget = nullptr;
@@ -488,7 +521,7 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
     return reading->finish();
   }
   auto document = documentOf(path);
-  return document ? Reading(std::string(path), std::move(*document)).finish() : nullptr;
+  return document ? Reading(std::string(path), std::move(*document), true).finish() : nullptr;
 }
 
 void LayoutReader::dropReadAhead() {
@@ -557,7 +590,7 @@ Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view nam
     logf("cannot read layout %.*s: not a layout file", static_cast<int>(name.size()), name.data());
     return nullptr;
   }
-  return Reading(std::string(name), std::move(*document)).finish();
+  return Reading(std::string(name), std::move(*document), true).finish();
 }
 
 }  // namespace engine
