@@ -297,8 +297,8 @@ void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vecto
   if (!widget.isObject()) return;
   if (widget["type"].asString() != "AtlasLabel") {
     auto& names = widget["frame"].isBool() && widget["frame"].asBool() ? frames
-                  : hidden && hiddenPictureFile(widget)                 ? *hidden
-                                                                        : files;
+                  : hidden && hiddenPictureFile(widget)                ? *hidden
+                                                                       : files;
     for (const char* member : kPictureMembers) {
       if (widget[member].isString() && !widget[member].asString().empty()) names.push_back(widget[member].asString());
     }

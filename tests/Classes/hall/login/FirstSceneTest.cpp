@@ -23,7 +23,6 @@
 #include "tests/Classes/hall/login/LoginFixture.h"
 #include "tests/support/SlowBuild.h"
 
-
 namespace test {
 namespace {
 
