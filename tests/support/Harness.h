@@ -42,8 +42,8 @@ struct Options {
 class Harness {
  public:
   static constexpr double kFrame = 1.0 / 60;
-  static constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::nanoseconds>(
-      std::chrono::duration<double>(kFrame));
+  static constexpr auto kFrameTime =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(kFrame));
 
   explicit Harness(Options options = {});
   ~Harness();
