@@ -35,7 +35,11 @@ const AvatarPictures::Contents& AvatarPictures::follow(const std::string& path) 
     const std::optional<std::string> bytes = engine::FileUtils::shared().read(path);
     now.digest = bytes ? std::hash<std::string_view>{}(*bytes) : 0;
   }
-  if (known == files_.end()) return files_.emplace(path, now).first->second;
+  if (known == files_.end()) {
+    // What the texture cache holds of a downloaded file not followed here may be of the file before.
+    if (std::filesystem::path(path).is_absolute()) engine::TextureCache::getInstance()->removeTextureForKey(path);
+    return files_.emplace(path, now).first->second;
+  }
   // Written again with other bytes: the texture cache's copy is of the file before. The masks made of it no longer
   // match the digest and are made again when asked for.
   if (known->second.found != now.found || known->second.digest != now.digest) {
@@ -51,7 +55,8 @@ engine::Sprite* AvatarPictures::picture(const std::string& path) {
 }
 
 void AvatarPictures::downloaded(const std::string& path) {
-  if (!files_.contains(path)) engine::TextureCache::getInstance()->removeTextureForKey(path);
+  // Written again: its bytes are compared whatever its size and time.
+  if (auto known = files_.find(path); known != files_.end()) known->second.size = ~std::uintmax_t{0};
 }
 
 bool AvatarPictures::ready(const std::string& path, const std::string& mask) {
@@ -105,6 +110,9 @@ void AvatarPictures::dropUnused() {
   }
   std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.asked > b->second.asked; });
   for (std::size_t i = kUnusedKept; i < unused.size(); ++i) masks_.erase(unused[i]);
+  // Those of avatars gone: nothing waits for them.
+  std::erase_if(decoding_,
+                [](const std::string& path) { return !engine::TextureCache::getInstance()->isPrefetching(path); });
   // A file that nothing made of it is held for is read afresh when next asked for.
   std::erase_if(files_, [this](const auto& entry) {
     const bool masked =

@@ -31,7 +31,9 @@ class AvatarPictures {
   engine::Sprite* picture(const std::string& path);
   /// The same, cut to the opaque part of `mask` at the mask's size (`cutToMask`); its texture is shared.
   engine::Sprite* masked(const std::string& path, const std::string& mask);
-  /// After a download into `path`: a file not seen here yet may be held by the texture cache as it was before.
+  /// After a download into `path`: its bytes are compared with those shown at the next look, whatever its size and
+  /// time on disk. A downloaded file first seen here is taken afresh from the disk, not from the texture cache, which
+  /// may hold it as it was before.
   void downloaded(const std::string& path);
   /// Whether `picture` or `masked` (with a `mask`) of `path` would now find the picture decoded; when not, it is
   /// being decoded on the worker pool, started by the first call. Also true when it cannot be decoded ahead: the

@@ -6,9 +6,13 @@
 
 #include "RQ_MyGUI/RQ_NetAvatar.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/jni/FakeJavaBridge.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "net/http/CCHttpAgent.h"
 #include "tests/Classes/RQ_MyGUI/KitFixture.h"
 #include "tests/Classes/core/TempFolder.h"
@@ -108,6 +112,27 @@ TEST_F(NetAvatarTest, ThePictureIsFetchedWhenTheDeviceMayLackItAndSwappedInOnlyW
     ASSERT_NE(avatar->picture(), nullptr);
     EXPECT_EQ(avatar->picture() != shown, row.swapped);
   }
+}
+
+// Another screen took the file's picture into the texture cache before a download that no avatar saw wrote it again;
+// the avatar's own download then brings the same bytes as the file holds.
+TEST_F(NetAvatarTest, APictureCachedBeforeItsFileWasWrittenAgainIsNotCut) {
+  const std::string file = folder.pathOf("p.png");
+  java->script(kMisc, "getFilePath", file);
+  folder.write("p.png", picture("zjh_comm/gg_3.png"));
+  engine::RefPtr<engine::Sprite> elsewhere(engine::Sprite::create(file));
+  ASSERT_TRUE(elsewhere);
+  const std::string after = picture("zjh_comm/mm_2.png");
+  folder.write("p.png", after);
+  java->script(kMisc, "isWiFiActive", 1);
+  server.answer("/avatar/p.png", 200, after);
+
+  show("p.png");
+  settle(true);
+  engine::Texture* source = engine::TextureCache::getInstance()->getTextureForKey(file);
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->pixels() == engine::decodeImage(after, "p.png", engine::Alpha::Premultiplied)->rgba)
+      << "the cut is made of the file as it is";
 }
 
 TEST_F(NetAvatarTest, ADownloadedPictureThatCannotBeDecodedLeavesTheDefaultAndIsLoggedOnce) {
