@@ -305,11 +305,6 @@ bool done(const std::future<std::optional<Image>>& image) {
 
 }  // namespace
 
-bool TextureCache::isDecodingAhead(std::string_view path) const {
-  auto it = prefetched_.find(path);
-  return it != prefetched_.end() && (it->second.file || (it->second.image.valid() && !done(it->second.image)));
-}
-
 Texture* TextureCache::adoptPrefetched(std::string_view path, bool toGpu) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
   auto it = prefetched_.find(path);

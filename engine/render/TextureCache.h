@@ -47,9 +47,6 @@ class TextureCache {
   /// Pictures being decoded ahead or waiting for room to be, or decoded and not asked for yet.
   std::size_t prefetching() const { return prefetched_.size(); }
   bool isPrefetching(std::string_view path) const { return prefetched_.contains(path); }
-  /// Whether the decoding ahead of `path` is still to finish (running, or its file waiting for room), which taking it
-  /// would wait for.
-  bool isDecodingAhead(std::string_view path) const;
   /// The texture of `path` when the cache holds it or its decoding ahead is done, added then as `addImage` would but
   /// copied to the GPU at once; null while that decoding still runs (it is not waited for) and when there is none.
   /// Copying pictures to the GPU a few a frame this way, before a screen is built, spares that screen's frame. Without

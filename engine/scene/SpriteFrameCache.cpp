@@ -226,6 +226,17 @@ SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
   return findSpriteFrame(path);
 }
 
+namespace {
+
+/// Whether the picture is still to be decoded ahead: not in the cache, and its decoding ahead not done (one that is
+/// done is taken into the cache here).
+bool stillDecoding(const std::string& picture) {
+  TextureCache* cache = TextureCache::getInstance();
+  return cache->isPrefetching(picture) && !cache->adoptPrefetched(picture, false);
+}
+
+}  // namespace
+
 std::optional<Size> SpriteFrameCache::sizeToCome(std::string_view path) {
   readIndex();
   auto onSheet = sheetOfPicture_.find(path);
@@ -248,7 +259,7 @@ std::optional<Size> SpriteFrameCache::sizeToCome(std::string_view path) {
     toCome = sheetsToCome_.emplace(sheet, std::move(entry)).first;
   }
   auto size = toCome->second.sizes.find(path);
-  if (!TextureCache::getInstance()->isDecodingAhead(toCome->second.picture) || size == toCome->second.sizes.end()) {
+  if (!stillDecoding(toCome->second.picture) || size == toCome->second.sizes.end()) {
     sheetsToCome_.erase(toCome);
     return std::nullopt;
   }
@@ -256,15 +267,15 @@ std::optional<Size> SpriteFrameCache::sizeToCome(std::string_view path) {
 }
 
 void SpriteFrameCache::loadSheetsDecoded() {
-  TextureCache* cache = TextureCache::getInstance();
   for (auto it = sheetsToCome_.begin(); it != sheetsToCome_.end();) {
+    TextureCache* cache = TextureCache::getInstance();
     const std::string& picture = it->second.picture;
-    if (cache->isDecodingAhead(picture)) {
+    const bool decoded = cache->getTextureForKey(picture) || cache->adoptPrefetched(picture, false);
+    if (!decoded && cache->isPrefetching(picture)) {
       ++it;
       continue;
     }
     // Decoded, or let go of: in the second case its frames are looked up, and decoded then, when first drawn.
-    const bool decoded = cache->isPrefetching(picture) || cache->getTextureForKey(picture);
     const std::string sheet = it->first;
     it = sheetsToCome_.erase(it);
     if (decoded) addSpriteFramesWithFile(sheet);

@@ -117,14 +117,11 @@ bool hiddenPictureFile(JsonView widget) {
          !(widget["frame"].isBool() && widget["frame"].asBool()) && !widget["slice"].isArray();
 }
 
-/// Whether the layout being read may put off the pictures of its hidden images (`LayoutReader::Reading`).
-bool puttingOff = false;
-
 void readImage(Widget* widget, const JsonMember& m) {
   auto* picture = static_cast<ImageView*>(widget);
   const std::string name = m["image"].text("");
   readSlice(picture, m, name);
-  if (puttingOff && hiddenPictureFile(m.view())) {
+  if (hiddenPictureFile(m.view())) {
     picture->loadTextureWhenShown(name);
   } else {
     picture->loadTexture(name, source(m));
@@ -337,11 +334,7 @@ struct LayoutReader::Reading {
     unsigned next = 0;  // the child to read next
   };
 
-  /// With `putOff`, hidden images whose sheets are still being decoded ahead take their frames when first drawn
-  /// (`ImageView::loadTextureWhenShown`), so that a screen built at once does not wait for those; a layout read
-  /// over the frames before its screen (`readAhead`) has them all before that screen's build.
-  Reading(std::string name, Json::Value document, bool putOff = false)
-      : name(std::move(name)), document(std::move(document)), putOff(putOff) {}
+  Reading(std::string name, Json::Value document) : name(std::move(name)), document(std::move(document)) {}
 
   /// Reads widgets until `until`, at least one; true once the tree is done or has failed.
   bool readSome(std::chrono::steady_clock::time_point until);
@@ -350,7 +343,6 @@ struct LayoutReader::Reading {
 
   std::string name;
   Json::Value document;
-  bool putOff = false;
   JsonFault fault;
   bool started = false;
   bool done = false;
@@ -360,17 +352,13 @@ struct LayoutReader::Reading {
 
 bool LayoutReader::Reading::readSome(std::chrono::steady_clock::time_point until) {
   if (done) return true;
-  struct PuttingOff {
-    explicit PuttingOff(bool on) { puttingOff = on; }
-    ~PuttingOff() { puttingOff = false; }
-  } puttingOffHere(putOff);
   const JsonMember top(document, fault);
   if (!started) {
     started = true;
     // A screen's pictures are decoded side by side before its widgets ask for them one by one, but for those of
     // hidden images whose sheets are still being decoded ahead: they are taken when first drawn.
     std::vector<std::string> files, frames, hidden;
-    gatherPictures(JsonView(document)["root"], files, frames, putOff ? &hidden : nullptr);
+    gatherPictures(JsonView(document)["root"], files, frames, &hidden);
     SpriteFrameCache* sheets = SpriteFrameCache::getInstance();
     for (std::string& file : hidden) {
       if (!sheets->sizeToCome(file)) files.push_back(std::move(file));
@@ -521,7 +509,7 @@ Widget* LayoutReader::widgetFromFile(std::string_view path) {
     return reading->finish();
   }
   auto document = documentOf(path);
-  return document ? Reading(std::string(path), std::move(*document), true).finish() : nullptr;
+  return document ? Reading(std::string(path), std::move(*document)).finish() : nullptr;
 }
 
 void LayoutReader::dropReadAhead() {
@@ -590,7 +578,7 @@ Widget* LayoutReader::widgetFromText(std::string_view text, std::string_view nam
     logf("cannot read layout %.*s: not a layout file", static_cast<int>(name.size()), name.data());
     return nullptr;
   }
-  return Reading(std::string(name), std::move(*document), true).finish();
+  return Reading(std::string(name), std::move(*document)).finish();
 }
 
 }  // namespace engine
