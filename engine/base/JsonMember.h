@@ -38,8 +38,6 @@ class JsonMember {
   /// Members of an object or elements of an array; 0 for anything else.
   unsigned size() const { return view_.size(); }
   std::vector<std::string> keys() const { return view_.keys(); }
-  /// The member as it stands, read without checking.
-  JsonView view() const { return view_; }
 
   /// Records this member as wrong; returns false so that a reader can `return member.fail();`.
   bool fail() const;

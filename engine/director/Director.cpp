@@ -164,7 +164,6 @@ void Director::frame(float dt) {
     if (build_) prepareScene();
   }
   if (next_) switchScene();
-  SpriteFrameCache::getInstance()->loadSheetsDecoded();
   draw();
   TextureCache::getInstance()->copySomeToGpu(FrameBudget::until());
   AutoreleasePool::drain();

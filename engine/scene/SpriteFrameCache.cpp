@@ -124,7 +124,6 @@ bool SpriteFrameCache::loadSheet(std::string_view sheetPath, std::string_view te
     sheetOfFrame_[frame.name] = name;
   }
   if (outside && !onlyDropped) logf("%s: frames outside the picture were left out", name.c_str());
-  sheetsToCome_.erase(name);
   return true;
 }
 
@@ -226,62 +225,6 @@ SpriteFrame* SpriteFrameCache::pictureOnSheet(std::string_view path) {
   return findSpriteFrame(path);
 }
 
-namespace {
-
-/// Whether the picture is still to be decoded ahead: not in the cache, and its decoding ahead not done (one that is
-/// done is taken into the cache here).
-bool stillDecoding(const std::string& picture) {
-  TextureCache* cache = TextureCache::getInstance();
-  return cache->isPrefetching(picture) && !cache->adoptPrefetched(picture, false);
-}
-
-}  // namespace
-
-std::optional<Size> SpriteFrameCache::sizeToCome(std::string_view path) {
-  readIndex();
-  auto onSheet = sheetOfPicture_.find(path);
-  if (onSheet == sheetOfPicture_.end() || frames_.contains(path)) return std::nullopt;
-  const std::string& sheet = onSheet->second;
-  auto toCome = sheetsToCome_.find(sheet);
-  if (toCome == sheetsToCome_.end()) {
-    auto document = readSheet(sheet);
-    if (!document) return std::nullopt;
-    JsonFault fault;
-    JsonMember member(*document, fault);
-    SheetToCome entry{pictureFor(sheet, {}, member["texture"].text("")), {}};
-    const float texels = member["scale"].number(1);
-    if (entry.picture.empty() || !(texels > 0) || !member["frames"].object(true)) return std::nullopt;
-    for (const FrameRect& frame : readFrames(member["frames"])) {
-      entry.sizes[frame.name] = {frame.rect.size.width / texels, frame.rect.size.height / texels};
-    }
-    // A sheet that loading would refuse is loaded now, and reported.
-    if (fault.failed()) return std::nullopt;
-    toCome = sheetsToCome_.emplace(sheet, std::move(entry)).first;
-  }
-  auto size = toCome->second.sizes.find(path);
-  if (!stillDecoding(toCome->second.picture) || size == toCome->second.sizes.end()) {
-    sheetsToCome_.erase(toCome);
-    return std::nullopt;
-  }
-  return size->second;
-}
-
-void SpriteFrameCache::loadSheetsDecoded() {
-  for (auto it = sheetsToCome_.begin(); it != sheetsToCome_.end();) {
-    TextureCache* cache = TextureCache::getInstance();
-    const std::string& picture = it->second.picture;
-    const bool decoded = cache->getTextureForKey(picture) || cache->adoptPrefetched(picture, false);
-    if (!decoded && cache->isPrefetching(picture)) {
-      ++it;
-      continue;
-    }
-    // Decoded, or let go of: in the second case its frames are looked up, and decoded then, when first drawn.
-    const std::string sheet = it->first;
-    it = sheetsToCome_.erase(it);
-    if (decoded) addSpriteFramesWithFile(sheet);
-  }
-}
-
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, std::string_view name) {
   if (!frame) return;
   frames_[std::string(name)] = frame;
@@ -340,7 +283,6 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 
 void SpriteFrameCache::removeSpriteFrames() {
   frames_.clear();
-  sheetsToCome_.clear();
   sheetOfFrame_.clear();
   pictureOfSheet_.clear();
 }

@@ -32,15 +32,6 @@ class SpriteFrameCache {
   /// recording nothing, when no sheet of the index holds it (or its sheet cannot be read, which that records). The
   /// index is read again when the resource folders change.
   SpriteFrame* pictureOnSheet(std::string_view path);
-  /// The size in points that the picture file `path`, held on a sheet of the index, will have, when that sheet is not
-  /// loaded and its picture is still being decoded ahead (`TextureCache::prefetch`): for a widget that is not shown
-  /// yet, which takes its frame once it is drawn rather than wait for the decoding now. The sheet is loaded once its
-  /// picture is decoded (`loadSheetsDecoded`), or when one of its frames is looked up before, which waits for it then.
-  /// None when the frame can be had now, or not at all: `pictureOnSheet` then gives it or records what is missing.
-  std::optional<Size> sizeToCome(std::string_view path);
-  /// Loads the sheets whose frames `sizeToCome` gave the sizes of, once their pictures are decoded, without waiting
-  /// for any; called once a frame.
-  void loadSheetsDecoded();
 
   /// Loads a sheet and its picture; false, and one log line, when either is missing or malformed.
   bool addSpriteFramesWithFile(std::string_view sheetPath);
@@ -107,12 +98,6 @@ class SpriteFrameCache {
   std::map<std::string, std::string, std::less<>> pictureOfSheet_;
   /// The index: picture file name -> the sheet that holds it, as read for these resource folders.
   std::map<std::string, std::string, std::less<>> sheetOfPicture_;
-  /// The sheets `sizeToCome` answered for, their pictures still being decoded: the picture and the frames' sizes.
-  struct SheetToCome {
-    std::string picture;
-    std::map<std::string, Size, std::less<>> sizes;
-  };
-  std::map<std::string, SheetToCome, std::less<>> sheetsToCome_;
   std::string indexRoot_;
   std::vector<std::string> indexSearchPaths_;
   bool indexRead_ = false;

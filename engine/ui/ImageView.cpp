@@ -1,9 +1,5 @@
 #include "engine/ui/ImageView.h"
 
-#include <optional>
-
-#include "engine/scene/SpriteFrameCache.h"
-
 namespace engine {
 
 ImageView* ImageView::create() { return createWith<ImageView>(); }
@@ -23,31 +19,6 @@ bool ImageView::loadTexture(std::string_view name, ImageSource source) {
   }
   picture_.fit(getContentSize());
   return found;
-}
-
-void ImageView::loadTextureWhenShown(std::string_view name) {
-  std::optional<Size> size = sliced_ ? std::nullopt : SpriteFrameCache::getInstance()->sizeToCome(name);
-  if (!size) {
-    loadTexture(name);
-    return;
-  }
-  if (picture_.node()) removeRenderer(picture_.node());
-  picture_.putOff(name, ImageSource::File, *size);
-  adaptSizeTo(*size);
-}
-
-void ImageView::loadPutOff() {
-  if (picture_.isPutOff()) loadTexture(picture_.name(), picture_.source());
-}
-
-Node* ImageView::getPictureRenderer() {
-  loadPutOff();
-  return picture_.node();
-}
-
-void ImageView::draw(Renderer& renderer, const Affine& transform) {
-  loadPutOff();
-  Widget::draw(renderer, transform);
 }
 
 void ImageView::setScale9Enabled(bool enabled) {

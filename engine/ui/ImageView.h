@@ -13,27 +13,19 @@ class ImageView : public Widget {
 
   /// False when the picture is missing; the widget stays, showing nothing.
   bool loadTexture(std::string_view name, ImageSource source = ImageSource::File);
-  /// The same for a widget not shown yet: a picture file on a sheet that is still being decoded ahead is loaded when
-  /// the widget is first drawn, or its picture asked for, with its size known from the start
-  /// (`SpriteFrameCache::sizeToCome`); any other is loaded now.
-  void loadTextureWhenShown(std::string_view name);
   const std::string& getTextureFile() const { return picture_.name(); }
   void setScale9Enabled(bool enabled);
   bool isScale9Enabled() const { return sliced_; }
   void setCapInsets(const Rect& insets);
   const Rect& getCapInsets() const { return insets_; }
-  Node* getPictureRenderer();
+  Node* getPictureRenderer() const { return picture_.node(); }
 
  protected:
   Widget* createCloneInstance() const override;
   void copyOwnProperties(const Widget* source) override;
   void onSizeChanged() override { picture_.fit(getContentSize()); }
-  void draw(Renderer& renderer, const Affine& transform) override;
 
  private:
-  /// Loads the picture `loadTextureWhenShown` put off, if any.
-  void loadPutOff();
-
   Picture picture_;
   bool sliced_ = false;
   Rect insets_;

@@ -111,21 +111,11 @@ void readPages(Widget* widget, const JsonMember& m) {
   if (auto clip = m["clip"].flag()) static_cast<PageView*>(widget)->setClippingEnabled(*clip);
 }
 
-/// An image the layout hides, of a picture file drawn whole: it may take its picture once it is first drawn.
-bool hiddenPictureFile(JsonView widget) {
-  return widget["type"].asString() == "Image" && widget["visible"].isBool() && !widget["visible"].asBool() &&
-         !(widget["frame"].isBool() && widget["frame"].asBool()) && !widget["slice"].isArray();
-}
-
 void readImage(Widget* widget, const JsonMember& m) {
   auto* picture = static_cast<ImageView*>(widget);
   const std::string name = m["image"].text("");
   readSlice(picture, m, name);
-  if (hiddenPictureFile(m.view())) {
-    picture->loadTextureWhenShown(name);
-  } else {
-    picture->loadTexture(name, source(m));
-  }
+  picture->loadTexture(name, source(m));
 }
 
 void readButton(Widget* widget, const JsonMember& m) {
@@ -285,26 +275,20 @@ void adopt(Widget& parent, Widget* child) {
   }
 }
 
-/// The pictures that the widgets of a tree name, by file and by frame. Atlas labels read theirs as glyphs. With
-/// `hidden`, the picture files of the images the layout hides go there instead of `files`.
-void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vector<std::string>& frames,
-                    std::vector<std::string>* hidden = nullptr) {
+/// The pictures that the widgets of a tree name, by file and by frame. Atlas labels read theirs as glyphs.
+void gatherPictures(JsonView widget, std::vector<std::string>& files, std::vector<std::string>& frames) {
   static constexpr const char* kPictureMembers[] = {"image",    "normal", "pressed", "disabled",    "bar",
                                                     "progress", "ball",   "box",     "boxSelected", "check"};
   if (!widget.isObject()) return;
   if (widget["type"].asString() != "AtlasLabel") {
-    auto& names = widget["frame"].isBool() && widget["frame"].asBool() ? frames
-                  : hidden && hiddenPictureFile(widget)                ? *hidden
-                                                                       : files;
+    auto& names = widget["frame"].isBool() && widget["frame"].asBool() ? frames : files;
     for (const char* member : kPictureMembers) {
       if (widget[member].isString() && !widget[member].asString().empty()) names.push_back(widget[member].asString());
     }
   }
   JsonView children = widget["children"];
   if (!children.isArray()) return;
-  for (unsigned i = 0; i < children.size(); ++i) {
-    gatherPictures(children[static_cast<int>(i)], files, frames, hidden);
-  }
+  for (unsigned i = 0; i < children.size(); ++i) gatherPictures(children[static_cast<int>(i)], files, frames);
 }
 
 /// A widget with its own members read, its children not yet; null at the first wrong member.
@@ -355,15 +339,10 @@ bool LayoutReader::Reading::readSome(std::chrono::steady_clock::time_point until
   const JsonMember top(document, fault);
   if (!started) {
     started = true;
-    // A screen's pictures are decoded side by side before its widgets ask for them one by one, but for those of
-    // hidden images whose sheets are still being decoded ahead: they are taken when first drawn.
-    std::vector<std::string> files, frames, hidden;
-    gatherPictures(JsonView(document)["root"], files, frames, &hidden);
-    SpriteFrameCache* sheets = SpriteFrameCache::getInstance();
-    for (std::string& file : hidden) {
-      if (!sheets->sizeToCome(file)) files.push_back(std::move(file));
-    }
-    sheets->preloadPictures(files, frames);
+    // A screen's pictures are decoded side by side before its widgets ask for them one by one.
+    std::vector<std::string> files, frames;
+    gatherPictures(JsonView(document)["root"], files, frames);
+    SpriteFrameCache::getInstance()->preloadPictures(files, frames);
     JsonMember version = top["layout"];
     JsonMember rootMember = top["root"];
     Widget* widget = nullptr;

@@ -9,7 +9,6 @@ bool Picture::load(std::string_view name, ImageSource source, bool sliced, const
   name_ = name;
   source_ = source;
   node_ = RefPtr<Node>();
-  putOffSize_.reset();
   if (name.empty()) return true;
   if (sliced) {
     node_ = source == ImageSource::Frame ? static_cast<Node*>(NineSlice::createWithSpriteFrameName(name, insets))
@@ -20,15 +19,7 @@ bool Picture::load(std::string_view name, ImageSource source, bool sliced, const
   return static_cast<bool>(node_);
 }
 
-void Picture::putOff(std::string_view name, ImageSource source, Size size) {
-  name_ = name;
-  source_ = source;
-  node_ = RefPtr<Node>();
-  putOffSize_ = size;
-}
-
 Size Picture::size() const {
-  if (putOffSize_) return *putOffSize_;
   if (auto* slice = dynamic_cast<NineSlice*>(node_.get())) return slice->getOriginalSize();
   return node_ ? node_->getContentSize() : Size{};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,6 @@ class Picture {
  public:
   /// Loads the picture; false when it is missing. An empty name clears it.
   bool load(std::string_view name, ImageSource source, bool sliced, const Rect& insets);
-  /// Puts off loading the picture, whose size is known to be `size`, until `load` (a widget not shown yet, whose
-  /// picture is still being decoded): no node until then.
-  void putOff(std::string_view name, ImageSource source, Size size);
-  bool isPutOff() const { return putOffSize_.has_value(); }
   /// Loads again with the same name and source, as after switching 9-slicing.
   void reload(bool sliced, const Rect& insets) { load(name_, source_, sliced, insets); }
   Node* node() const { return node_.get(); }
@@ -33,7 +28,6 @@ class Picture {
   RefPtr<Node> node_;
   std::string name_;
   ImageSource source_ = ImageSource::File;
-  std::optional<Size> putOffSize_;
 };
 
 /// The pictures of a widget's normal, pressed and disabled states. A state without a picture of its own shows the

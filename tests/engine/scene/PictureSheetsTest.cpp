@@ -5,12 +5,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 
 namespace engine {
 namespace {
@@ -120,75 +118,6 @@ TEST_F(PictureSheets, WithoutTheSheetOrTheIndexPicturesComeFromTheirFiles) {
   setLogSink({});
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("sheets.seats.plist"), std::string::npos) << log[0];
-}
-
-// A layout's hidden image whose sheet is still being decoded ahead does not wait for it: it has its size at once and
-// its frame when first drawn, or once the sheet's picture is decoded. A shown one, on the same sheet, waits.
-TEST_F(PictureSheets, AHiddenImageTakesItsFrameOnceDrawnOrOnceItsSheetIsDecoded) {
-  TextureCache* cache = TextureCache::getInstance();
-  SpriteFrameCache* sheets = SpriteFrameCache::getInstance();
-  // The bound holds one picture of 64 x 64: the sheet's waits behind the other's until that is taken.
-  pictures.solid("ahead.png", 64, 64, {0, 255, 0, 255});
-  cache->setPrefetchLimits(64 * 64 * 4, std::chrono::seconds(60));
-  const std::string ahead[] = {"ahead.png"}, sheet[] = {"seats_P.png"};
-  const auto read = [&](const char* visible) {
-    cache->prefetch(ahead);
-    cache->prefetch(sheet);
-    const std::string layout = std::string(R"({"layout": 1, "size": [200, 200], "root": {"type": "Panel",
-        "children": [{"type": "Image", "name": "badge", "image": "badge.png", "visible": )") +
-                               visible + "}]}}";
-    return RefPtr<Widget>(LayoutReader::widgetFromText(layout, "hidden.json"));
-  };
-
-  RefPtr<Widget> hidden = read("false");
-  ASSERT_TRUE(hidden);
-  auto* badge = dynamic_cast<ImageView*>(hidden->getChildByName("badge"));
-  ASSERT_NE(badge, nullptr);
-  EXPECT_EQ(badge->getContentSize(), (Size{40, 60}));
-  EXPECT_EQ(cache->getTextureForKey("seats_P.png"), nullptr);
-  EXPECT_TRUE(cache->isPrefetching("seats_P.png"));
-  EXPECT_EQ(drawCalls({hidden.get()}), 0u);
-  // Shown and drawn, it waits for the sheet then.
-  badge->setVisible(true);
-  EXPECT_EQ(drawCalls({hidden.get()}), 1u);
-  auto* sprite = dynamic_cast<Sprite*>(badge->getPictureRenderer());
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->getSpriteFrame()->getName(), "badge.png");
-  EXPECT_EQ(sprite->getTexture(), cache->getTextureForKey("seats_P.png"));
-  EXPECT_EQ(badge->getContentSize(), (Size{40, 60}));
-
-  // Again, left hidden: the sheet is loaded in a frame once its picture is decoded, waiting for nothing.
-  sheets->removeSpriteFrames();
-  cache->removeAllTextures();
-  hidden = read("false");
-  badge = dynamic_cast<ImageView*>(hidden->getChildByName("badge"));
-  ASSERT_NE(badge, nullptr);
-  sheets->loadSheetsDecoded();
-  EXPECT_EQ(cache->getTextureForKey("seats_P.png"), nullptr);  // still waiting for room
-  ASSERT_NE(cache->addImage("ahead.png"), nullptr);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!cache->getTextureForKey("seats_P.png") && std::chrono::steady_clock::now() < until) {
-    sheets->loadSheetsDecoded();
-  }
-  ASSERT_NE(cache->getTextureForKey("seats_P.png"), nullptr);
-  EXPECT_FALSE(cache->isPrefetching("seats_P.png"));
-  auto* frame = sheets->findSpriteFrame("badge.png");
-  ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->getTexture(), cache->getTextureForKey("seats_P.png"));
-  sprite = dynamic_cast<Sprite*>(badge->getPictureRenderer());
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->getSpriteFrame(), frame);
-
-  // Shown in the layout, the image takes its frame as it is read.
-  sheets->removeSpriteFrames();
-  cache->removeAllTextures();
-  RefPtr<Widget> shown = read("true");
-  badge = dynamic_cast<ImageView*>(shown->getChildByName("badge"));
-  ASSERT_NE(badge, nullptr);
-  EXPECT_NE(cache->getTextureForKey("seats_P.png"), nullptr);
-  EXPECT_NE(sheets->findSpriteFrame("badge.png"), nullptr);
-  EXPECT_FALSE(missing(Missing::Kind::File, "badge.png"));
-  cache->setPrefetchLimits(32u << 20, std::chrono::seconds(10));
 }
 
 }  // namespace
