@@ -27,8 +27,8 @@ const AvatarPictures::Contents& AvatarPictures::follow(const std::string& path) 
     now.found = !error;
   }
   auto known = files_.find(path);
-  if (known != files_.end() && known->second.found == now.found && known->second.size == now.size &&
-      known->second.written == now.written) {
+  if (known != files_.end() && !known->second.rewritten && known->second.found == now.found &&
+      known->second.size == now.size && known->second.written == now.written) {
     return known->second;
   }
   if (now.found) {
@@ -56,7 +56,7 @@ engine::Sprite* AvatarPictures::picture(const std::string& path) {
 
 void AvatarPictures::downloaded(const std::string& path) {
   // Written again: its bytes are compared whatever its size and time.
-  if (auto known = files_.find(path); known != files_.end()) known->second.size = ~std::uintmax_t{0};
+  if (auto known = files_.find(path); known != files_.end()) known->second.rewritten = true;
 }
 
 bool AvatarPictures::ready(const std::string& path, const std::string& mask) {

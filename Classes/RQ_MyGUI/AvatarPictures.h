@@ -47,6 +47,7 @@ class AvatarPictures {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written{};
     std::size_t digest = 0;
+    bool rewritten = false;  // downloaded into since: its bytes are compared whatever its size and time
   };
   struct Masked {
     engine::RefPtr<engine::Texture> texture;
